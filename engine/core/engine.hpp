@@ -1,0 +1,75 @@
+#pragma once
+// Engine: the frame loop. One runs at a time; game code reaches its parts
+// through Time, World (Find, Destroy, GameObject::Create), the awaitables and
+// MainQueue. Each Step(dt) runs, in order:
+//   1. time advances (scaled by the time scale); due fixed steps run FixedUpdate
+//   2. Start of components created since the last frame, then Update
+//   3. LateUpdate
+//   4. the tween phase (systems registered with AddTweenPhase)
+//   5. due task continuations: frame waits, delays, polls, then work posted
+//      by workers
+//   6. end of frame: end-of-frame waits, then deferred Destroys
+// Tests drive it with Step/RunFrames/RunFor/RunUntil; the app runs the same
+// loop against the wall clock. Destroying the engine destroys every object and
+// every task frame still suspended.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/world.hpp"
+#include "engine/tasks/main_queue.hpp"
+#include "engine/tasks/scheduler.hpp"
+#include "engine/time/time.hpp"
+
+namespace engine {
+
+class Engine {
+ public:
+  static constexpr double kFrame60 = 1.0 / 60.0;
+
+  struct Options {
+    std::string firstScene = "Main";
+    std::uint32_t seed = 0;
+    double fixedDeltaTime = 0.02;
+  };
+
+  Engine() : Engine(Options{}) {}
+  explicit Engine(Options options);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine* Current();
+
+  void Step(double dt = kFrame60);
+  void RunFrames(int frames, double dt = kFrame60);
+  void RunFor(double seconds, double dt = kFrame60);
+  // Steps until `done` holds (checked before each step) or `timeoutSeconds` of
+  // unscaled time pass; returns whether it held.
+  bool RunUntil(const std::function<bool()>& done, double timeoutSeconds, double dt = kFrame60);
+
+  void SetApplicationPause(bool paused);
+
+  using Phase = std::function<void()>;
+  int AddTweenPhase(Phase phase);
+  void RemoveTweenPhase(int id);
+
+  World& world() { return *world_; }
+  Scheduler& Tasks() { return scheduler_; }
+  const std::shared_ptr<MainQueue>& Queue() const { return queue_; }
+  TimeState& time() { return time_; }
+
+ private:
+  TimeState time_;
+  double fixedAccumulator_ = 0;
+  bool stepping_ = false;
+  Scheduler scheduler_;
+  std::shared_ptr<MainQueue> queue_;
+  std::unique_ptr<World> world_;
+  std::vector<std::pair<int, Phase>> tweenPhases_;
+  int nextPhaseId_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/core/random.hpp"
+
+#include <random>
+
+namespace engine {
+namespace {
+std::mt19937& Generator() {
+  static std::mt19937 generator(0);
+  return generator;
+}
+}  // namespace
+
+void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+
+int Random::Range(int min, int max) {
+  if (max <= min) return min;
+  // Our own reduction, not std::uniform_int_distribution, so the sequence is
+  // the same with every standard library.
+  const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+  const std::uint64_t draw = (static_cast<std::uint64_t>(Generator()()) << 32) | Generator()();
+  return static_cast<int>(min + static_cast<std::int64_t>(draw % span));
+}
+
+float Random::value() { return static_cast<float>(Generator()() / static_cast<double>(0xFFFFFFFFu)); }
+
+float Random::Range(float min, float max) { return min + (max - min) * value(); }
+
+}  // namespace engine

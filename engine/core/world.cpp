@@ -1,0 +1,329 @@
+#include "engine/core/world.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+
+World* g_world = nullptr;
+
+// A hook that throws is logged and ends only that call, as a frame's other
+// components must still run.
+template <typename F>
+void Guarded(F&& hook) {
+  try {
+    hook();
+  } catch (...) {
+    Log::Exception(std::current_exception());
+  }
+}
+
+template <typename F>
+void ForEachInHierarchy(GameObject& root, F&& visit) {
+  Handle<GameObject> handle(&root);
+  visit(root);
+  if (!handle) return;
+  std::vector<Handle<GameObject>> children;
+  for (std::size_t i = 0; i < root.childCount(); ++i) children.emplace_back(root.GetChild(i));
+  for (auto& child : children)
+    if (child) ForEachInHierarchy(*child, visit);
+}
+
+std::vector<Handle<Component>> ComponentsOf(const GameObject& object) {
+  std::vector<Handle<Component>> list;
+  for (const auto& c : object.components()) list.emplace_back(c.get());
+  return list;
+}
+
+}  // namespace
+
+struct ComponentHooks {
+  static void Awake(Component& c) { Guarded([&] { c.Awake(); }); }
+  static void OnEnable(Component& c) { Guarded([&] { c.OnEnable(); }); }
+  static void OnDisable(Component& c) { Guarded([&] { c.OnDisable(); }); }
+  static void OnDestroy(Component& c) { Guarded([&] { c.OnDestroy(); }); }
+};
+
+World::World(std::string firstSceneName) : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {
+  if (g_world != nullptr) throw std::logic_error("Only one engine world may run at a time");
+  scenes_.push_back(std::make_unique<Scene>(std::move(firstSceneName)));
+  active_ = scenes_.front().get();
+  g_world = this;
+}
+
+World::~World() {
+  for (auto& scene : scenes_)
+    while (!scene->roots_.empty()) DestroyGameObjectNow(scene->roots_.back().get());
+  while (!persistent_->roots_.empty()) DestroyGameObjectNow(persistent_->roots_.back().get());
+  g_world = nullptr;
+}
+
+World* World::TryCurrent() { return g_world; }
+
+World& World::Current() {
+  if (g_world == nullptr) throw std::logic_error("No engine is running: there is no scene to put objects in");
+  return *g_world;
+}
+
+GameObject* World::AdoptNew(std::unique_ptr<GameObject> object, GameObject* parent) {
+  GameObject* raw = object.get();
+  if (parent != nullptr) {
+    raw->parent_ = parent;
+    raw->scene_ = parent->scene_;
+    parent->children_.push_back(std::move(object));
+  } else {
+    if (active_ == nullptr) throw std::logic_error("No scene is loaded to hold " + raw->name());
+    raw->scene_ = active_;
+    active_->roots_.push_back(std::move(object));
+  }
+  return raw;
+}
+
+void World::OnComponentAdded(Component* component) {
+  components_.push_back(component);
+  pendingStart_.emplace_back(component);
+  Handle<Component> handle(component);
+  if (component->owner_->activeInHierarchy()) {
+    component->awoken_ = true;
+    ComponentHooks::Awake(*component);
+    if (handle && component->enabled_ && !component->enabledCalled_ && component->owner_->activeInHierarchy()) {
+      component->enabledCalled_ = true;
+      ComponentHooks::OnEnable(*component);
+    }
+  }
+}
+
+void World::ActivateComponents(GameObject& object) {
+  ForEachInHierarchy(object, [](GameObject& o) {
+    if (!o.activeInHierarchy()) return;
+    for (auto& handle : ComponentsOf(o)) {
+      if (!handle) continue;
+      Component& c = *handle;
+      if (!c.awoken_) {
+        c.awoken_ = true;
+        ComponentHooks::Awake(c);
+      }
+      if (handle && c.enabled_ && !c.enabledCalled_ && o.activeInHierarchy()) {
+        c.enabledCalled_ = true;
+        ComponentHooks::OnEnable(c);
+      }
+    }
+  });
+}
+
+void World::DeactivateComponents(GameObject& object) {
+  ForEachInHierarchy(object, [](GameObject& o) {
+    for (auto& handle : ComponentsOf(o)) {
+      if (handle && handle->enabledCalled_) {
+        handle->enabledCalled_ = false;
+        ComponentHooks::OnDisable(*handle);
+      }
+    }
+  });
+}
+
+void World::OnActiveChanged(GameObject& object, bool wasActive) {
+  const bool isActive = object.activeInHierarchy();
+  if (isActive == wasActive) return;
+  if (isActive)
+    ActivateComponents(object);
+  else
+    DeactivateComponents(object);
+}
+
+void World::OnEnabledChanged(Component& component) {
+  if (!component.owner_->activeInHierarchy()) return;
+  if (component.enabled_ && !component.enabledCalled_) {
+    component.enabledCalled_ = true;
+    ComponentHooks::OnEnable(component);
+  } else if (!component.enabled_ && component.enabledCalled_) {
+    component.enabledCalled_ = false;
+    ComponentHooks::OnDisable(component);
+  }
+}
+
+void World::RunStarts() {
+  std::vector<Handle<Component>> pending;
+  pending.swap(pendingStart_);
+  for (auto& handle : pending) {
+    if (!handle) continue;
+    Component& c = *handle;
+    if (c.started_) continue;
+    if (!c.isActiveAndEnabled()) {
+      pendingStart_.push_back(handle);  // starts once it is first enabled and active
+      continue;
+    }
+    c.started_ = true;
+    Guarded([&] { c.Start(); });
+  }
+}
+
+void World::RunUpdates() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c != nullptr && c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->Update(); });
+  }
+}
+
+void World::RunLateUpdates() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c != nullptr && c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->LateUpdate(); });
+  }
+}
+
+void World::RunFixedUpdates() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c != nullptr && c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->FixedUpdate(); });
+  }
+}
+
+void World::SendApplicationPause(bool paused) {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i]; c != nullptr && c->awoken_) Guarded([&] { c->OnApplicationPause(paused); });
+}
+
+void World::QueueDestroy(Object* object) {
+  if (object == nullptr || !object->IsAlive()) return;
+  if (auto* go = dynamic_cast<GameObject*>(object)) {
+    if (go->destroyQueued_) return;
+    go->destroyQueued_ = true;
+  } else if (auto* c = dynamic_cast<Component*>(object)) {
+    if (c->destroyQueued_) return;
+    c->destroyQueued_ = true;
+  }
+  destroyQueue_.emplace_back(object);
+}
+
+void World::RunDeferredDestroys() {
+  while (!destroyQueue_.empty()) {
+    std::vector<Handle<Object>> due;
+    due.swap(destroyQueue_);
+    for (auto& handle : due)
+      if (handle) DestroyNow(handle.get());
+  }
+  Compact();
+}
+
+void World::DestroyNow(Object* object) {
+  if (object == nullptr || !object->IsAlive()) return;
+  if (auto* go = dynamic_cast<GameObject*>(object))
+    DestroyGameObjectNow(go);
+  else if (auto* c = dynamic_cast<Component*>(object))
+    DestroyComponentNow(c);
+}
+
+void World::DestroyGameObjectNow(GameObject* object) {
+  Handle<GameObject> handle(object);
+  object->destroyQueued_ = true;
+  if (object->activeInHierarchy()) DeactivateComponents(*object);
+  if (!handle) return;
+  ForEachInHierarchy(*object, [](GameObject& o) {
+    for (auto& c : ComponentsOf(o))
+      if (c && c->awoken_) {
+        c->awoken_ = false;
+        ComponentHooks::OnDestroy(*c);
+      }
+  });
+  if (!handle) return;
+  ForEachInHierarchy(*object, [this](GameObject& o) {
+    for (auto& c : o.components_) {
+      Unregister(c.get());
+      c->MarkDestroyed();
+    }
+    o.MarkDestroyed();
+  });
+  std::unique_ptr<GameObject> owned = object->DetachFromOwner();
+}
+
+void World::DestroyComponentNow(Component* component) {
+  Handle<Component> handle(component);
+  if (component->enabledCalled_) {
+    component->enabledCalled_ = false;
+    ComponentHooks::OnDisable(*component);
+  }
+  if (handle && component->awoken_) {
+    component->awoken_ = false;
+    ComponentHooks::OnDestroy(*component);
+  }
+  if (!handle) return;
+  Unregister(component);
+  auto& list = component->owner_->components_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == component; });
+  if (it != list.end()) list.erase(it);
+}
+
+void World::Unregister(Component* component) {
+  auto it = std::find(components_.begin(), components_.end(), component);
+  if (it != components_.end()) {
+    *it = nullptr;
+    needsCompact_ = true;
+  }
+}
+
+void World::Compact() {
+  if (!needsCompact_) return;
+  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  needsCompact_ = false;
+}
+
+bool World::SetActiveScene(Scene* scene) {
+  if (scene == nullptr || !scene->loaded_ || scene == persistent_.get()) return false;
+  active_ = scene;
+  return true;
+}
+
+Scene* World::SceneByName(const std::string& name) const {
+  for (const auto& scene : scenes_)
+    if (scene->name_ == name) return scene.get();
+  return name == persistent_->name_ ? persistent_.get() : nullptr;
+}
+
+std::vector<Scene*> World::LoadedScenes() const {
+  std::vector<Scene*> loaded;
+  for (const auto& scene : scenes_) loaded.push_back(scene.get());
+  return loaded;
+}
+
+Scene* World::AddScene(const std::string& name) {
+  scenes_.push_back(std::make_unique<Scene>(name));
+  return scenes_.back().get();
+}
+
+void World::UnloadScene(Scene* scene) {
+  while (!scene->roots_.empty()) DestroyGameObjectNow(scene->roots_.back().get());
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& p) { return p.get() == scene; });
+  if (it == scenes_.end()) return;
+  std::unique_ptr<Scene> owned = std::move(*it);
+  scenes_.erase(it);
+  if (active_ == scene) active_ = scenes_.empty() ? nullptr : scenes_.front().get();
+}
+
+void World::MoveRoot(GameObject* root, Scene* scene) {
+  std::unique_ptr<GameObject> owned = root->DetachFromOwner();
+  scene->roots_.push_back(std::move(owned));
+  root->SetSceneRecursive(scene);
+}
+
+const std::function<void()>* World::SceneBuilder(const std::string& name) const {
+  auto it = builders_.find(name);
+  return it != builders_.end() ? &it->second : nullptr;
+}
+
+void Destroy(Object* object) {
+  if (World* world = World::TryCurrent()) world->QueueDestroy(object);
+}
+
+void DestroyImmediate(Object* object) {
+  if (World* world = World::TryCurrent()) world->DestroyNow(object);
+}
+
+}  // namespace engine
