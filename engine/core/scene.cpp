@@ -19,7 +19,7 @@ void SceneManager::RegisterScene(const std::string& name, std::function<void()> 
   World::Current().RegisterSceneBuilder(name, std::move(builder));
 }
 
-Task<void> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+Task<void> SceneManager::LoadSceneAsync(std::string name, LoadSceneMode mode) {
   World& world = World::Current();
   const std::function<void()>* builder = world.SceneBuilder(name);
   if (builder == nullptr)
@@ -36,7 +36,7 @@ Task<void> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode m
   if (mode == LoadSceneMode::Additive && previous != nullptr) world.SetActiveScene(previous);
 }
 
-Task<void> SceneManager::UnloadSceneAsync(const std::string& name) {
+Task<void> SceneManager::UnloadSceneAsync(std::string name) {
   World& world = World::Current();
   Scene* scene = world.SceneByName(name);
   if (scene == nullptr || scene == &world.dontDestroyOnLoadScene())

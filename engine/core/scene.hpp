@@ -39,8 +39,8 @@ class SceneManager {
  public:
   // The builder runs when the scene loads, with the new scene active.
   static void RegisterScene(const std::string& name, std::function<void()> builder);
-  static Task<void> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
-  static Task<void> UnloadSceneAsync(const std::string& name);
+  static Task<void> LoadSceneAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Additive);
+  static Task<void> UnloadSceneAsync(std::string name);
   static Scene* GetActiveScene();
   static bool SetActiveScene(Scene* scene);
   static Scene* GetSceneByName(const std::string& name);
