@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/json/fields.hpp"
 #include "engine/time/date_time.hpp"
 
 struct QDTimeSpan {
@@ -19,3 +20,4 @@ struct QDTimeSpan {
 
   bool operator==(const QDTimeSpan&) const = default;
 };
+VELMORA_FIELDS(QDTimeSpan, Days, Hours, Minutes, Seconds)
