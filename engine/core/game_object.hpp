@@ -46,12 +46,13 @@ class GameObject : public Object {
   Transform& transform() const { return *transform_; }
   RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform_.get()); }
 
+  // The new component, or nullptr when its Awake destroyed it (or its object).
   template <typename T, typename... Args>
   T* AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
-    T* raw = component.get();
+    Handle<T> added(component.get());
     Attach(std::move(component));
-    return raw;
+    return added.get();
   }
 
   template <typename T>
