@@ -1,0 +1,51 @@
+#pragma once
+// Files: whole-file reads and atomic whole-file writes, the way the engine
+// touches the disk. A write goes to a hidden temp file in the target's folder,
+// is flushed and fsynced, then renamed over the target, so a reader (or a
+// process killed mid-write) finds the old content or the new one, never a mix.
+// Missing parent folders are created.
+// Nothing here logs: a failure comes back in the result, its `error` naming the
+// path and the cause, and the caller decides what to log. A read tells a
+// missing file (ReadStatus::Missing) from one that exists and cannot be read.
+// Leaves out: appends, partial reads, streaming, locks between processes, and
+// clearing temp files left behind by a process killed mid-write.
+// Results are values owned by the caller.
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+using Bytes = std::vector<std::uint8_t>;
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+template <typename T>
+struct ReadResult {
+  ReadStatus status = ReadStatus::Failed;
+  T data{};           // the whole content when Ok, else empty
+  std::string error;  // set unless Ok
+  bool Ok() const { return status == ReadStatus::Ok; }
+};
+
+struct WriteResult {
+  std::string error;  // empty on success
+  bool Ok() const { return error.empty(); }
+};
+
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
+
+ReadResult<Bytes> ReadFileBytes(const std::filesystem::path& path);
+// The bytes as they are (no encoding check, a byte-order mark is kept).
+ReadResult<std::string> ReadFileText(const std::filesystem::path& path);
+
+inline std::span<const std::uint8_t> AsByteSpan(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace engine
