@@ -53,8 +53,8 @@ auto FieldsOf() {
 #define VELMORA_FOR_EACH_AGAIN() VELMORA_FOR_EACH_STEP
 
 #define VELMORA_JSON_FIELD_(name) ::engine::json::MakeField(#name, &Self::name),
-#define VELMORA_JSON_FIELD_LIST_(Type, ...)    \
-  using Self = Type;                           \
+#define VELMORA_JSON_FIELD_LIST_(Type, ...) \
+  using Self [[maybe_unused]] = Type;       \
   return std::tuple { VELMORA_FOR_EACH(VELMORA_JSON_FIELD_, __VA_ARGS__) }
 
 #define VELMORA_FIELDS(Type, ...) \
@@ -63,9 +63,9 @@ auto FieldsOf() {
 #define VELMORA_FIELDS_FRIEND(Type, ...) \
   friend auto VelmoraFields(::engine::json::Tag<Type>) { VELMORA_JSON_FIELD_LIST_(Type, __VA_ARGS__); }
 
-#define VELMORA_FIELDS_WITH_BASE(Type, Base, ...)                                     \
-  inline auto VelmoraFields(::engine::json::Tag<Type>) {                               \
-    using Self = Type;                                                                 \
-    return std::tuple_cat(VelmoraFields(::engine::json::Tag<Base>{}),                  \
-                          std::tuple{VELMORA_FOR_EACH(VELMORA_JSON_FIELD_, __VA_ARGS__)}); \
+#define VELMORA_FIELDS_WITH_BASE(Type, Base, ...)                                            \
+  inline auto VelmoraFields(::engine::json::Tag<Type>) {                                      \
+    using Self [[maybe_unused]] = Type;                                                       \
+    return std::tuple_cat(VelmoraFields(::engine::json::Tag<Base>{}),                         \
+                          std::tuple{VELMORA_FOR_EACH(VELMORA_JSON_FIELD_, __VA_ARGS__)});     \
   }
