@@ -1,0 +1,46 @@
+#pragma once
+// HeartManager: the owner of the lives. For now: the unlimited-lives grant it
+// hears on the bus (BuyInfiniteHeart, minutes) while enabled, the full refill
+// it makes, and its record; the refill over time, the spending and the
+// popups come with the lives feature.
+
+#include <cstdint>
+#include <memory>
+
+#include "game/features/hearts/user_heart.hpp"
+#include "kit/core/multicast_event.hpp"
+#include "kit/core/singleton_component.hpp"
+
+namespace Velmora::Features::Hearts {
+
+enum class HeartState : std::int32_t { None = 0, Full = 10, Filling = 20, Empty = 30, Infinite = 40 };
+
+class HeartManager : public SingletonComponent<HeartManager> {
+ public:
+  static inline MulticastEvent<int> OnUpdateHeart;
+  static inline MulticastEvent<HeartState> OnChangeHeartState;
+
+  std::shared_ptr<UserHeart> userHeart = std::make_shared<UserHeart>();
+  int MaxHeart = 5;
+
+  HeartState GetHeartState() const { return heartState_; }
+  // Stores the state; raises OnChangeHeartState only when it changes.
+  void SetHeartState(HeartState state);
+  int CurrentHeart() const { return userHeart->HeartAmount; }
+
+  // Unless unlimited lives run: state Full. Then hearts = MaxHeart; saves.
+  void Refill();
+  // Minutes of unlimited lives granted: starts the period (refilled, timed
+  // from now) unless one runs, then adds the minutes to it; saves.
+  void OnInfiniteHeartGranted(int minutes);
+  void Save() { userHeart->Save(); }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  HeartState heartState_ = HeartState::None;
+};
+
+}  // namespace Velmora::Features::Hearts

@@ -1,0 +1,171 @@
+#include "kit/data/user_data_manager.hpp"
+
+#include <cmath>
+
+#include "engine/core/log.hpp"
+#include "engine/tasks/awaitables.hpp"
+#include "game/features/profile/profile_manager.hpp"
+#include "game/ui/coin_hub_updater.hpp"
+#include "game/ui/game_header_controller.hpp"
+#include "kit/core/listener_manager.hpp"
+#include "kit/data/json_extensions.hpp"
+#include "kit/data/save_file.hpp"
+#include "kit/data/save_manager.hpp"
+
+namespace ZIDeroRor::Data {
+
+namespace Log = engine::Log;
+using Velmora::Features::Profile::ProfileManager;
+using Velmora::UI::CoinHubUpdater;
+using Velmora::UI::Header::GameHeaderController;
+
+std::size_t UserDataManager::IndexOf(ItemType type) {
+  std::vector<Item>& items = userData->Items;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (items[i].Type == type) return i;
+  items.emplace_back(type, 0);
+  return items.size() - 1;
+}
+
+Item& UserDataManager::GetItem(ItemType type) { return userData->Items[IndexOf(type)]; }
+
+std::int32_t UserDataManager::GetAmountItem(ItemType type) { return GetItem(type).Amount; }
+
+std::vector<Item>& UserDataManager::GetItems() { return userData->Items; }
+
+// Listeners may append entries, so entries are found again by index.
+void UserDataManager::Claim(const Item& item) {
+  const Item claimed = item;
+  const std::size_t index = IndexOf(claimed.Type);
+  if (claimed.Type == ItemType::InfiniteHeart) {
+    ListenerManager::Instance().Broadcast<int>(ListenType::BuyInfiniteHeart, claimed.Amount);
+  } else {
+    userData->Items[index].Amount += claimed.Amount;
+  }
+  Save();
+  OnItemDataChange.Invoke(claimed.Type);
+  const Item entry = userData->Items[index];
+  OnItemDataUpdated.Invoke(entry.Type, entry.Amount);
+}
+
+void UserDataManager::Claim(std::vector<Item> items) {
+  for (const Item& item : items) Claim(item);
+  Save();
+}
+
+void UserDataManager::AddItem(ItemType type, std::int32_t amount) {
+  Item& entry = GetItem(type);
+  entry.Amount += amount;
+  OnItemDataUpdated.Invoke(type, GetItem(type).Amount);
+  Save();
+}
+
+void UserDataManager::SpendItem(ItemType type, std::int32_t amount) {
+  GetItem(type).Amount -= amount;
+  OnItemDataUpdated.Invoke(type, GetItem(type).Amount);
+  Save();
+  if (type != ItemType::Star && type != ItemType::Coin) return;
+  if (!GameHeaderController::HasInstance()) return;
+  if (type == ItemType::Star) GameHeaderController::Instance()->UpdateStar();
+  if (type == ItemType::Coin) GameHeaderController::Instance()->UpdateCoin();
+}
+
+void UserDataManager::Reduce(ItemType type, std::int32_t amount, bool save, bool isClaimUI) {
+  GetItem(type).Amount -= amount;
+  const ItemData data(type, -amount, GetItem(type).Amount, isClaimUI);
+  ListenerManager::Instance().BroadcastStruct(ListenType::UpdateItemData, data);
+  if (save) Save();
+}
+
+void UserDataManager::SetItem(ItemType type, std::int32_t amount) {
+  GetItem(type).Amount = amount;
+  OnItemDataChange.Invoke(type);
+}
+
+void UserDataManager::IncrementInterAdsWatched() {
+  ++userData->InterAdsWatched;
+  Save();
+}
+
+void UserDataManager::IncrementRewardAdsWatched() {
+  ++userData->RewardAdsWatched;
+  Save();
+}
+
+void UserDataManager::IncreaseDataVersion() {
+  ++userData->DataVersion;
+  Save();
+}
+
+void UserDataManager::ResetUserData() {
+  userData->Reset();
+  Save();
+}
+
+void UserDataManager::UpdateFirstTryWins() {
+  ProfileManager* profile = ProfileManager::Instance();
+  if (profile != nullptr) {
+    using Velmora::Features::Profile::StatsEnum;
+    if (userData->IsFirstTry) profile->AddStatValue(StatsEnum::FirstTryWin, 1);
+    const int level = userData->CurrentLevel;
+    if (level > 0) {
+      const float rate = static_cast<float>(profile->GetStatValue(StatsEnum::FirstTryWin)) /
+                         static_cast<float>(level) * 100.0f;
+      // The default rounding mode sends halves to the even neighbour.
+      profile->SetStatValue(StatsEnum::WinRate, static_cast<int>(std::nearbyint(rate)));
+    } else {
+      Log::Warning("[UserDataManager] No win rate at level " + std::to_string(level) + "; it stays as it was.");
+    }
+  }
+  userData->IsFirstTry = true;
+}
+
+void UserDataManager::Save() {
+  if (auto* saveManager = ::ZIDeroRor::Save::SaveManager::Instance()) saveManager->Save(*userData);
+  userData->Save();
+}
+
+std::string UserDataManager::UserDataJson() const { return JsonExtensions::ToJson(*userData); }
+
+engine::Task<void> UserDataManager::OnInited() {
+  if (!listensForHubs_) {
+    CoinHubUpdater::OnCoinHubUpdaterSpawned.Add(Listener(this, &UserDataManager::OnCoinHubUpdaterSpawned));
+    listensForHubs_ = true;
+  }
+  std::shared_ptr<UserData> record = userData;
+  record->Init();
+  ::ZIDeroRor::Save::SaveManager* saveManager = ::ZIDeroRor::Save::SaveManager::Instance();
+  const bool hasSaveFile =
+      saveManager != nullptr &&
+      ::ZIDeroRor::Save::SaveFile::Exists(::ZIDeroRor::Save::SaveManager::FullPathOf(saveManager->GetSavePathInfo(*record)));
+  if (hasSaveFile) {
+    saveManager->Load(*record);
+    Log::Info("[UserDataManager] Loaded user data from the save file.");
+  } else {
+    bool loaded = true;
+    try {
+      co_await record->Load();
+    } catch (const std::exception&) {
+      // Logged by the store, which kept the file aside; the record keeps its values.
+      loaded = false;
+    }
+    Save();
+    if (loaded) Log::Info("[UserDataManager] Loaded user data from the old save system.");
+  }
+  co_await engine::Yield();
+  ++record->Session;
+}
+
+void UserDataManager::OnDestroy() {
+  if (listensForHubs_) {
+    CoinHubUpdater::OnCoinHubUpdaterSpawned.Remove(Listener(this, &UserDataManager::OnCoinHubUpdaterSpawned));
+    listensForHubs_ = false;
+  }
+}
+
+void UserDataManager::OnCoinHubUpdaterSpawned(CoinHubUpdater* hub) {
+  hub->BindDependencies(this);
+  hub->UpdateQuantity(GetAmountItem(ItemType::Coin));
+}
+
+}  // namespace ZIDeroRor::Data

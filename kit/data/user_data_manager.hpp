@@ -1,0 +1,79 @@
+#pragma once
+// UserDataManager: the owner of the player record. Every feature claims,
+// adds, spends and counts items through it. Each save writes both stores:
+// the save-file store (SaveManager) first, then the record's `.dat` file.
+// Init loads the record (from the save-file store, or once from the `.dat`
+// store of an older install) and counts the session one frame later; a record
+// that cannot be read is logged and start-up goes on with the values the
+// record then holds. Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/core/multicast_event.hpp"
+#include "kit/core/singleton_component.hpp"
+#include "kit/data/item.hpp"
+#include "kit/data/user_data.hpp"
+
+namespace Velmora::UI {
+class CoinHubUpdater;
+}
+
+namespace ZIDeroRor::Data {
+
+class UserDataManager : public SingletonComponent<UserDataManager> {
+ public:
+  MulticastEvent<ItemType> OnItemDataChange;
+  MulticastEvent<ItemType, std::int32_t> OnItemDataUpdated;
+  // The record; the authored one unless another is assigned before Init.
+  std::shared_ptr<UserData> userData = std::make_shared<UserData>(UserData::Authored());
+
+  // The first entry of that type; a missing type is appended with 0.
+  Item& GetItem(ItemType type);
+  std::int32_t GetAmountItem(ItemType type);
+  std::vector<Item>& GetItems();
+
+  void Claim(const Item& item);
+  void Claim(std::vector<Item> items);
+  void AddItem(ItemType type, std::int32_t amount);
+  void SpendItem(ItemType type, std::int32_t amount);
+  void Reduce(ItemType type, std::int32_t amount, bool save, bool isClaimUI);
+  void SetItem(ItemType type, std::int32_t amount);
+
+  void IncrementInterAdsWatched();
+  void IncrementRewardAdsWatched();
+  void IncreaseDataVersion();
+  void ResetUserData();
+  // First-try statistics of the level just won, written through the profile.
+  void UpdateFirstTryWins();
+  void Save();
+
+  // Properties; no setter saves.
+  std::int32_t CurrentLevel() const { return userData->CurrentLevel; }
+  void SetCurrentLevel(std::int32_t level) { userData->CurrentLevel = level; }
+  std::int32_t CurrentChapter() const { return userData->Chapter; }
+  void SetCurrentChapter(std::int32_t chapter) { userData->Chapter = chapter; }
+  std::int32_t Session() const { return userData->Session; }
+  bool IsRemoveAds() const { return userData->IsRemoveAds(); }
+  std::uint64_t InterstitialAdsWatched() const { return userData->InterAdsWatched; }
+  std::uint64_t RewardAdsWatched() const { return userData->RewardAdsWatched; }
+  bool IsFirstTry() const { return userData->IsFirstTry; }
+  void SetIsFirstTry(bool value) { userData->IsFirstTry = value; }
+  std::int64_t DataVersion() const { return userData->DataVersion; }
+  void SetDataVersion(std::int64_t value) { userData->DataVersion = value; }
+  // The record as compact JSON by the JSON library convention.
+  std::string UserDataJson() const;
+
+ protected:
+  engine::Task<void> OnInited() override;
+  void OnDestroy() override;
+
+ private:
+  std::size_t IndexOf(ItemType type);
+  void OnCoinHubUpdaterSpawned(Velmora::UI::CoinHubUpdater* hub);
+  bool listensForHubs_ = false;
+};
+
+}  // namespace ZIDeroRor::Data
