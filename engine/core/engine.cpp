@@ -58,7 +58,9 @@ void Engine::Step(double dt) {
     time_.deltaTime = scaled;
   }
 
-  // 2-3. Components.
+  // 2-3. Input, then components.
+  const auto inputPhases = inputPhases_;
+  for (const auto& [id, phase] : inputPhases) phase();
   world_->RunStarts();
   world_->RunUpdates();
   world_->RunLateUpdates();
@@ -104,6 +106,16 @@ int Engine::AddTweenPhase(Phase phase) {
 
 void Engine::RemoveTweenPhase(int id) {
   std::erase_if(tweenPhases_, [id](const auto& entry) { return entry.first == id; });
+}
+
+int Engine::AddInputPhase(Phase phase) {
+  const int id = nextPhaseId_++;
+  inputPhases_.emplace_back(id, std::move(phase));
+  return id;
+}
+
+void Engine::RemoveInputPhase(int id) {
+  std::erase_if(inputPhases_, [id](const auto& entry) { return entry.first == id; });
 }
 
 }  // namespace engine

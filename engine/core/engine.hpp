@@ -3,7 +3,9 @@
 // through Time, World (Find, Destroy, GameObject::Create), the awaitables and
 // MainQueue. Each Step(dt) runs, in order:
 //   1. time advances (scaled by the time scale); due fixed steps run FixedUpdate
-//   2. Start of components created since the last frame, then Update
+//   2. the input phase (systems registered with AddInputPhase: device input
+//      queued since the last frame becomes action phases), then Start of
+//      components created since the last frame, then Update
 //   3. LateUpdate
 //   4. the tween phase (systems registered with AddTweenPhase)
 //   5. due task continuations: frame waits, delays, polls, then work posted
@@ -55,6 +57,10 @@ class Engine {
   using Phase = std::function<void()>;
   int AddTweenPhase(Phase phase);
   void RemoveTweenPhase(int id);
+  // Phases run before Start and Update; they live (with what they capture)
+  // until removed or until the engine has destroyed its world.
+  int AddInputPhase(Phase phase);
+  void RemoveInputPhase(int id);
 
   World& world() { return *world_; }
   Scheduler& Tasks() { return scheduler_; }
@@ -69,6 +75,7 @@ class Engine {
   std::shared_ptr<MainQueue> queue_;
   std::unique_ptr<World> world_;
   std::vector<std::pair<int, Phase>> tweenPhases_;
+  std::vector<std::pair<int, Phase>> inputPhases_;
   int nextPhaseId_ = 1;
 };
 

@@ -1,0 +1,88 @@
+#pragma once
+// "Is the pointer over UI": the raycast part of a UI event system, on which the
+// UI module builds its widgets.
+//   EventSystem     a component; current() is the first one active and enabled
+//   PointerEventData a pointer at a screen position
+//   BaseRaycaster   a component that casts a pointer into what it covers
+//   GraphicRaycaster the raycaster of a canvas: hits the Graphics under its
+//                   object (not those under a nested GraphicRaycaster)
+//   Graphic         a raycast target: hit when active and enabled, with
+//                   `raycastTarget` set, and the pointer inside its screen rect
+//
+// Where a rect lies on the screen: the top of a UI tree (a RectTransform whose
+// parent has none) is a screen-space overlay canvas covering the whole Screen,
+// one unit a pixel, (0, 0) at the lower-left. Each RectTransform below it is
+// placed in its parent's rect by its anchors, pivot, sizeDelta and
+// anchoredPosition, and scaled about its pivot by its localScale (inherited by
+// its children); its localPosition and Z rotation are not read. A Graphic on an
+// object without a RectTransform is never hit. A rect holds its lower and left
+// edges, not its upper and right ones.
+//
+// Leaves out: sort order between canvases (RaycastAll keeps the raycasters'
+// creation order; within one, topmost first: later siblings and children draw
+// over earlier ones), canvas scalers, world-space canvases, pointer events
+// themselves (enter, click, drag).
+// Ownership: all are components owned by their GameObjects; a RaycastResult
+// points at objects that live at least until the end of the frame.
+
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/time/application.hpp"
+
+namespace engine {
+
+class BaseRaycaster;
+class EventSystem;
+class GameObject;
+class RectTransform;
+
+struct PointerEventData {
+  explicit PointerEventData(EventSystem* eventSystem = nullptr) : eventSystem(eventSystem) {}
+  EventSystem* eventSystem;
+  Vector2 position{};
+};
+
+struct RaycastResult {
+  GameObject* gameObject = nullptr;
+  BaseRaycaster* module = nullptr;
+  int depth = 0;  // draw order within its raycaster: higher is nearer the front
+  Vector2 screenPosition{};
+  bool isValid() const { return gameObject != nullptr && module != nullptr; }
+};
+
+class Graphic : public Component {
+ public:
+  bool raycastTarget = true;
+
+  // Its rect in screen pixels; false without a RectTransform.
+  bool TryGetScreenRect(Rect& out) const;
+  // Whether the pointer at `screen` hits it. The UI module overrides this to add
+  // its own filters (canvas groups that block no raycasts, masks), calling this
+  // first.
+  virtual bool Raycast(Vector2 screen) const;
+};
+
+class BaseRaycaster : public Component {
+ public:
+  // Appends its hits for the pointer to `results`.
+  virtual void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) = 0;
+};
+
+class GraphicRaycaster : public BaseRaycaster {
+ public:
+  void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
+};
+
+class EventSystem : public Component {
+ public:
+  static EventSystem* current();
+  // Clears `results`, then casts into every raycaster active and enabled.
+  void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
+};
+
+// The screen rect of a RectTransform by the rule above.
+Rect ScreenRectOf(const RectTransform& rect);
+
+}  // namespace engine
