@@ -371,7 +371,12 @@ void Finish(TweenCore& core, bool completed) {
   core.onComplete = nullptr;
   core.onKill = nullptr;
   core.onWaypoint = nullptr;
-  if (core.IsSequence()) static_cast<SequenceCore&>(core).items.clear();
+  if (core.IsSequence()) {
+    auto& items = static_cast<SequenceCore&>(core).items;
+    for (const auto& item : items)
+      if (item.tween) item.tween->active = false;  // its parts go with it
+    items.clear();
+  }
 }
 
 void Kill(TweenCore& core, bool complete) {

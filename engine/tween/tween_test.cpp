@@ -245,8 +245,9 @@ TEST_F(TweenTest, SequenceHandsOnValuesAndRunsInOrderThroughOneLongStep) {
   GameObject* car = Make("car");
   auto order = std::make_shared<std::vector<std::string>>();
   auto seen = std::make_shared<float>(0);
+  Tween stretch = Tweens::ScaleX(car->transform(), 2, 0.1f);
   Sequence s = Sequence::Create();
-  s.Append(Tweens::ScaleX(car->transform(), 2, 0.1f))
+  s.Append(stretch)
       .AppendCallback([order] { order->push_back("stretched"); })
       .Append(Tweens::ScaleX(car->transform(), 0.5f, 0.2f).OnUpdate([car, seen] {
         *seen = std::max(*seen, car->transform().localScale.x);
@@ -255,6 +256,7 @@ TEST_F(TweenTest, SequenceHandsOnValuesAndRunsInOrderThroughOneLongStep) {
       .AppendCallback([order] { order->push_back("end"); });
   Step(10);
   EXPECT_FALSE(s.IsActive());
+  EXPECT_FALSE(stretch.IsActive());
   EXPECT_EQ(car->transform().localScale.x, 0.5f);
   EXPECT_EQ(car->transform().position(), (Vector3{1, 0, 0}));
   EXPECT_EQ(*seen, 0.5f);  // the second stretch started from 2, not from 1
