@@ -2,6 +2,7 @@
 // Small value types of the object model: 2D and 3D vectors of floats.
 
 #include <cmath>
+#include <numbers>
 
 namespace engine {
 
@@ -41,6 +42,13 @@ struct Vector3 {
   static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
   static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
   static constexpr Vector3 Lerp(Vector3 a, Vector3 b, float t) { return a + (b - a) * t; }
+  // `v` turned counter-clockwise about the Z axis.
+  static Vector3 RotateZ(Vector3 v, float degrees) {
+    if (degrees == 0) return v;
+    const double r = degrees * std::numbers::pi / 180.0;
+    const auto c = static_cast<float>(std::cos(r)), s = static_cast<float>(std::sin(r));
+    return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+  }
   static constexpr Vector3 zero() { return {0, 0, 0}; }
   static constexpr Vector3 one() { return {1, 1, 1}; }
 };

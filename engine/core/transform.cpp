@@ -8,13 +8,6 @@
 namespace engine {
 namespace {
 
-Vector3 Rotate(Vector3 v, float degrees) {
-  if (degrees == 0) return v;
-  const double r = degrees * std::numbers::pi / 180.0;
-  const auto c = static_cast<float>(std::cos(r)), s = static_cast<float>(std::sin(r));
-  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
-
 Vector3 Divide(Vector3 a, Vector3 b) {
   auto safe = [](float n, float d) { return d != 0 ? n / d : 0.0f; };
   return {safe(a.x, b.x), safe(a.y, b.y), safe(a.z, b.z)};
@@ -28,11 +21,11 @@ Transform* Transform::parent() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  return position() + Rotate(Vector3::Scale(lossyScale(), local), rotationZ());
+  return position() + Vector3::RotateZ(Vector3::Scale(lossyScale(), local), rotationZ());
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  return Divide(Rotate(world - position(), -rotationZ()), lossyScale());
+  return Divide(Vector3::RotateZ(world - position(), -rotationZ()), lossyScale());
 }
 
 Vector3 Transform::position() const {

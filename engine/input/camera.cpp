@@ -9,17 +9,6 @@
 #include "engine/time/application.hpp"
 
 namespace engine {
-namespace {
-
-Vector3 Roll(Vector3 v, float degrees) {
-  if (degrees == 0) return v;
-  const double r = degrees * std::numbers::pi / 180.0;
-  const auto c = static_cast<float>(std::cos(r)), s = static_cast<float>(std::sin(r));
-  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
-}
-
-}  // namespace
-
 Camera* Camera::main() {
   for (Camera* camera : FindAll<Camera>())
     if (camera->isMainCamera && camera->isActiveAndEnabled()) return camera;
@@ -49,7 +38,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
   const float halfH = HalfHeightAt(screen.z), halfW = halfH * w / h;
   const Vector3 offset{(screen.x / w * 2 - 1) * halfW, (screen.y / h * 2 - 1) * halfH, 0};
-  return origin + Roll(offset, transform().rotationZ()) + Vector3{0, 0, screen.z};
+  return origin + Vector3::RotateZ(offset, transform().rotationZ()) + Vector3{0, 0, screen.z};
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
@@ -61,7 +50,7 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     return {0, 0, depth};
   }
   const float w = static_cast<float>(Screen::width), h = static_cast<float>(Screen::height);
-  const Vector3 local = Roll(world - origin, -transform().rotationZ());
+  const Vector3 local = Vector3::RotateZ(world - origin, -transform().rotationZ());
   const float halfW = halfH * w / h;
   return {(local.x / halfW + 1) * w / 2, (local.y / halfH + 1) * h / 2, depth};
 }
