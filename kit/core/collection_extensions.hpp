@@ -13,6 +13,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "kit/data/item.hpp"
 
 namespace CollectionExtensions {
 
@@ -148,6 +149,31 @@ std::vector<T> Concat(const std::vector<T>& x, const std::vector<T>& y) {
   result.insert(result.end(), x.begin(), x.end());
   result.insert(result.end(), y.begin(), y.end());
   return result;
+}
+
+// Item amounts by type, in the order the types were first added (reward
+// lists are shown in that order).
+using ItemAmountMap = std::vector<std::pair<ZIDeroRor::Data::ItemType, std::int32_t>>;
+
+// Adds each item's amount to its type's entry, making the entry when missing.
+inline void Join(ItemAmountMap& map, const std::vector<ZIDeroRor::Data::Item>& items) {
+  for (const auto& item : items) {
+    auto entry = map.begin();
+    while (entry != map.end() && entry->first != item.Type) ++entry;
+    if (entry == map.end()) {
+      map.emplace_back(item.Type, item.Amount);
+    } else {
+      entry->second += item.Amount;
+    }
+  }
+}
+
+// One new item per entry, in the map's order.
+inline std::vector<ZIDeroRor::Data::Item> ToItemList(const ItemAmountMap& map) {
+  std::vector<ZIDeroRor::Data::Item> items;
+  items.reserve(map.size());
+  for (const auto& [type, amount] : map) items.emplace_back(type, amount);
+  return items;
 }
 
 }  // namespace CollectionExtensions

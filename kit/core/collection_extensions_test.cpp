@@ -10,6 +10,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "kit/core/extensions.hpp"
 
 namespace {
 
@@ -146,6 +147,20 @@ TEST(CollectionExtensionsTest, CopiesAndAppends) {
   EXPECT_EQ(values, std::vector<int>{0});
 
   EXPECT_EQ(CollectionExtensions::Concat(std::vector<int>{1, 2}, std::vector<int>{3}), std::vector<int>({1, 2, 3}));
+}
+
+TEST(CollectionExtensionsTest, JoinSumsRewardsByTypeInFirstMetOrder) {
+  using ZIDeroRor::Data::Item;
+  using ZIDeroRor::Data::ItemType;
+  CollectionExtensions::ItemAmountMap map;
+  CollectionExtensions::Join(map, {Item(ItemType::Coin, 50), Item(ItemType::Magnet, 1), Item(ItemType::Coin, 25)});
+  CollectionExtensions::Join(map, {Item(ItemType::Magnet, 2)});
+  EXPECT_EQ(CollectionExtensions::ToItemList(map),
+            (std::vector<Item>{Item(ItemType::Coin, 75), Item(ItemType::Magnet, 3)}));
+
+  EXPECT_FALSE(Extensions::HasRemoveAds(CollectionExtensions::ToItemList(map)));
+  EXPECT_TRUE(Extensions::HasRemoveAds({Item(ItemType::Coin, 1), Item(ItemType::RemoveAds, 1)}));
+  EXPECT_FALSE(Extensions::HasRemoveAds({}));
 }
 
 }  // namespace

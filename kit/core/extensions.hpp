@@ -1,7 +1,10 @@
 #pragma once
 // Month and week-day conversions the live-event windows use.
 
+#include <vector>
+
 #include "engine/time/date_time.hpp"
+#include "kit/data/item.hpp"
 
 // The flag of month m (1 to 12) is 2 to the power m.
 enum class Month {
@@ -26,5 +29,11 @@ Month ToMonth(int month);
 // Sunday (0) to Saturday (6) come back unchanged; any other value throws
 // std::out_of_range ("dayOfWeek: Invalid DayOfWeek value").
 engine::DayOfWeek ConvertDayOfWeekToWeek(engine::DayOfWeek dayOfWeek);
+// Whether some item of the list removes the ads.
+inline bool HasRemoveAds(const std::vector<ZIDeroRor::Data::Item>& items) {
+  for (const auto& item : items)
+    if (item.Type == ZIDeroRor::Data::ItemType::RemoveAds) return true;
+  return false;
+}
 
 }  // namespace Extensions
