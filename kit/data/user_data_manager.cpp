@@ -154,6 +154,8 @@ engine::Task<void> UserDataManager::OnInited() {
   }
   co_await engine::Yield();
   ++record->Session;
+  // Saved now: a run that saves nothing else would lose the count.
+  Save();
 }
 
 void UserDataManager::OnDestroy() {

@@ -3,9 +3,9 @@
 // adds, spends and counts items through it. Each save writes both stores:
 // the save-file store (SaveManager) first, then the record's `.dat` file.
 // Init loads the record (from the save-file store, or once from the `.dat`
-// store of an older install) and counts the session one frame later; a record
-// that cannot be read is logged and start-up goes on with the values the
-// record then holds. Main thread only.
+// store of an older install), then one frame later counts the session and
+// saves. A record that cannot be read is logged and start-up goes on with the
+// values the record then holds. Main thread only.
 
 #include <cstdint>
 #include <memory>
