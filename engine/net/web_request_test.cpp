@@ -1,0 +1,294 @@
+#include "engine/net/web_request.hpp"
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "tests/support/engine_fixture.hpp"
+
+using namespace engine;
+
+namespace {
+
+// A real HTTP server on 127.0.0.1, on a port the system picks. It records the
+// last request it received. "/hold" answers only once Release() is called.
+class LoopbackServer {
+ public:
+  LoopbackServer() {
+    server_.Get("/echo", [this](const httplib::Request& request, httplib::Response& response) {
+      Record(request);
+      response.set_content("got " + request.get_param_value("q"), "text/plain");
+    });
+    server_.Post("/echo", [this](const httplib::Request& request, httplib::Response& response) {
+      Record(request);
+      response.set_content(request.body, "application/octet-stream");
+    });
+    server_.Put("/echo", [this](const httplib::Request& request, httplib::Response& response) {
+      Record(request);
+      response.set_content("put " + request.body, "text/plain");
+    });
+    server_.Get(R"(/status/(\d+))", [this](const httplib::Request& request, httplib::Response& response) {
+      Record(request);
+      response.status = std::stoi(request.matches[1]);
+      if (response.status != 204) response.set_content("body of " + std::string(request.matches[1]), "text/plain");
+    });
+    server_.Get("/redirect", [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/echo?q=moved"); });
+    server_.Get("/hold", [this](const httplib::Request& request, httplib::Response& response) {
+      Record(request);
+      std::unique_lock lock(mutex_);
+      // Bounded so that a broken test cannot hang the server's shutdown.
+      released_.wait_for(lock, std::chrono::seconds(20), [this] { return release_; });
+      response.set_content("held", "text/plain");
+    });
+    // One request per connection: a kept-alive one would hold up stop().
+    server_.set_keep_alive_max_count(1);
+    port_ = server_.bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) throw std::runtime_error("The loopback server cannot bind a port");
+    thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() does nothing to a server that has not begun to listen.
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  ~LoopbackServer() {
+    Release();
+    server_.stop();
+    thread_.join();
+  }
+
+  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  void Release() {
+    {
+      std::lock_guard lock(mutex_);
+      release_ = true;
+    }
+    released_.notify_all();
+  }
+  int Received() {
+    std::lock_guard lock(mutex_);
+    return received_;
+  }
+  httplib::Request Last() {
+    std::lock_guard lock(mutex_);
+    return last_;
+  }
+
+ private:
+  void Record(const httplib::Request& request) {
+    std::lock_guard lock(mutex_);
+    ++received_;
+    last_ = request;
+  }
+
+  httplib::Server server_;
+  int port_ = 0;
+  std::thread thread_;
+  std::mutex mutex_;
+  std::condition_variable released_;
+  bool release_ = false;
+  int received_ = 0;
+  httplib::Request last_;
+};
+
+// Waits on real time for something another thread does; never asserts on time.
+template <typename Predicate>
+bool WaitReal(Predicate done, std::chrono::seconds budget = std::chrono::seconds(10)) {
+  const auto end = std::chrono::steady_clock::now() + budget;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+// A port nothing listens on: bound (so the system picks a free one), never listened on.
+int ClosedPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  const int port = ntohs(address.sin_port);
+  ::close(fd);
+  return port;
+}
+
+class WebRequestTest : public EngineFixture {
+ protected:
+  LoopbackServer server;
+
+  // Steps the loop until the task completes; a round trip takes real time.
+  template <typename T>
+  bool StepUntilDone(const Task<T>& task) {
+    return WaitReal([&] {
+      if (!task.IsCompleted()) Step();
+      return task.IsCompleted();
+    });
+  }
+  WebResponse Run(const WebRequest& request) {
+    Task<WebResponse> task = request.Send();
+    EXPECT_TRUE(StepUntilDone(task));
+    return task.Result();
+  }
+};
+
+Task<void> AwaitOnLoop(Task<WebResponse> task, std::thread::id* resumedOn, std::optional<WebResponse>* out) {
+  WebResponse response = co_await task;
+  *resumedOn = std::this_thread::get_id();
+  *out = std::move(response);
+}
+
+}  // namespace
+
+TEST_F(WebRequestTest, AGetCarriesItsHeadersAndResumesInsideALaterStep) {
+  WebRequest request = WebRequest::Get(server.Url("/echo?q=levels"));
+  request.SetRequestHeader("X-Token", "first").SetRequestHeader("x-token", "second");
+  std::thread::id resumedOn;
+  std::optional<WebResponse> response;
+  Task<void> awaiting = AwaitOnLoop(request.Send(), &resumedOn, &response);
+
+  ASSERT_TRUE(WaitReal([&] { return engine.Queue()->HasPending(); }));
+  EXPECT_FALSE(response.has_value()) << "the result waits for the loop";
+  Step();
+  ASSERT_TRUE(response.has_value());
+  EXPECT_EQ(resumedOn, std::this_thread::get_id());
+  EXPECT_EQ(response->result, WebResult::Success);
+  EXPECT_EQ(response->responseCode, 200);
+  EXPECT_EQ(response->text, "got levels");
+  EXPECT_EQ(response->error, "");
+  EXPECT_EQ(server.Last().get_header_value("X-Token"), "second") << "a header set twice is replaced";
+}
+
+TEST_F(WebRequestTest, ABodyIsSentAndReceivedByteForByte) {
+  const std::string body("{\"a\":1}\0\xff", 9);
+  const WebResponse posted = Run(WebRequest::Post(server.Url("/echo"), body));
+  EXPECT_EQ(posted.result, WebResult::Success);
+  EXPECT_EQ(posted.text, body);
+  EXPECT_EQ(server.Last().method, "POST");
+  EXPECT_EQ(server.Last().get_header_value("Content-Type"), "application/json");
+
+  WebRequest put(server.Url("/echo"), "PUT");
+  put.SetBody("score").SetRequestHeader("Content-Type", "application/json");
+  const WebResponse answered = Run(put);
+  EXPECT_EQ(answered.text, "put score");
+  EXPECT_EQ(server.Last().method, "PUT");
+
+  const WebResponse empty = Run(WebRequest::Post(server.Url("/echo"), ""));
+  EXPECT_EQ(empty.result, WebResult::Success);
+  EXPECT_EQ(server.Last().body, "");
+}
+
+TEST_F(WebRequestTest, HttpStatusesMapToResultKinds) {
+  struct Case {
+    int status;
+    WebResult result;
+    const char* error;
+  };
+  const Case cases[] = {
+      {200, WebResult::Success, ""},
+      {204, WebResult::Success, ""},
+      {404, WebResult::ProtocolError, "HTTP/1.1 404 Not Found"},
+      {503, WebResult::ProtocolError, "HTTP/1.1 503 Service Unavailable"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.status);
+    const WebResponse response = Run(WebRequest::Get(server.Url("/status/" + std::to_string(c.status))));
+    EXPECT_EQ(response.result, c.result);
+    EXPECT_EQ(response.responseCode, c.status);
+    EXPECT_EQ(response.error, c.error);
+    if (c.status != 204) {
+      EXPECT_EQ(response.text, "body of " + std::to_string(c.status));
+    }
+  }
+}
+
+TEST_F(WebRequestTest, ARedirectIsFollowed) {
+  const WebResponse response = Run(WebRequest::Get(server.Url("/redirect")));
+  EXPECT_EQ(response.result, WebResult::Success);
+  EXPECT_EQ(response.text, "got moved");
+}
+
+TEST_F(WebRequestTest, FailuresToReachAServerAreConnectionErrorsWithoutTheAddress) {
+  const std::string closedUrl = "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x";
+  struct Case {
+    std::string url;
+    const char* error;
+  };
+  const Case cases[] = {
+      {closedUrl, "Cannot connect to destination host"},
+      {"file:///etc/hostname", "Unsupported protocol"},
+      {"not a url at all", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    const WebResponse response = Run(WebRequest::Get(c.url));
+    EXPECT_EQ(response.result, WebResult::ConnectionError);
+    EXPECT_EQ(response.responseCode, 0);
+    if (c.error != nullptr) {
+      EXPECT_EQ(response.error, c.error);
+    }
+    EXPECT_FALSE(response.error.empty());
+    EXPECT_EQ(response.error.find("127.0.0.1"), std::string::npos);
+    EXPECT_EQ(response.text, "");
+  }
+}
+
+TEST_F(WebRequestTest, ATimeOutIsAConnectionErrorNotAnException) {
+  WebRequest request = WebRequest::Get(server.Url("/hold"));
+  request.SetTimeout(1);
+  const WebResponse response = Run(request);
+  EXPECT_EQ(response.result, WebResult::ConnectionError);
+  EXPECT_EQ(response.error, "Request timeout");
+  EXPECT_EQ(response.responseCode, 0);
+}
+
+TEST_F(WebRequestTest, CancellingEndsTheTaskOnTheNextPassAndStopsTheTransfer) {
+  CancellationTokenSource cancel;
+  Task<WebResponse> task = WebRequest::Get(server.Url("/hold")).Send(cancel.Token());
+  ASSERT_TRUE(WaitReal([&] { return server.Received() == 1; }));
+  cancel.Cancel();
+  EXPECT_FALSE(task.IsCompleted());
+  Step();
+  ASSERT_TRUE(task.IsCompleted());
+  EXPECT_TRUE(task.IsCanceled());
+  EXPECT_THROW((void)task.Result(), OperationCanceledException);
+  EXPECT_TRUE(WaitReal([] { return WebRequest::InFlight() == 0; })) << "the transfer stops too";
+
+  CancellationTokenSource already;
+  already.Cancel();
+  EXPECT_TRUE(WebRequest::Get(server.Url("/echo")).Send(already.Token()).IsCanceled());
+}
+
+TEST_F(WebRequestTest, BadRequestPartsAreRefusedWhereTheyAreSet) {
+  WebRequest request = WebRequest::Get(server.Url("/echo"));
+  EXPECT_THROW(request.SetRequestHeader("X-Evil", "a\r\nInjected: yes"), std::invalid_argument);
+  EXPECT_THROW(request.SetRequestHeader("Bad Name", "v"), std::invalid_argument);
+  EXPECT_THROW(WebRequest(server.Url("/echo"), "GET /x"), std::invalid_argument);
+  EXPECT_TRUE(request.Headers().empty());
+}
+
+// No fixture: the engine goes while the answer is still on its way.
+TEST(WebRequestShutdownTest, AnAnswerArrivingAfterTheEngineHasGoneIsDropped) {
+  LoopbackServer server;
+  {
+    Engine engine;
+    Task<WebResponse> task = WebRequest::Get(server.Url("/hold")).Send();
+    ASSERT_TRUE(WaitReal([&] { return server.Received() == 1; }));
+  }
+  server.Release();
+  EXPECT_TRUE(WaitReal([] { return WebRequest::InFlight() == 0; }));
+  Task<WebResponse> noEngine = WebRequest::Get(server.Url("/echo")).Send();
+  EXPECT_TRUE(noEngine.IsFaulted());
+  EXPECT_THROW((void)noEngine.Result(), std::logic_error);
+}
