@@ -1,0 +1,38 @@
+#pragma once
+// The remote-configuration keys, in the order the loader applies them.
+
+#include <array>
+#include <string_view>
+
+namespace RemoteConfigKey {
+
+inline constexpr std::string_view ad_config = "ad_config";
+inline constexpr std::string_view game_config = "game_config";
+inline constexpr std::string_view gameplay_config = "gameplay_config";
+inline constexpr std::string_view package_config = "package_config";
+inline constexpr std::string_view shop_free_pack_config = "shop_free_pack_config";
+inline constexpr std::string_view offer_config = "offer_config";
+inline constexpr std::string_view lives_config = "lives_config";
+inline constexpr std::string_view piggy_bank_config = "piggy_bank_config";
+inline constexpr std::string_view daily_reward_config = "daily_reward_config";
+inline constexpr std::string_view daily_quest_config = "daily_quest_config";
+inline constexpr std::string_view lucky_spin_config = "lucky_spin_config";
+inline constexpr std::string_view cloud_level_config = "cloud_level_config";
+inline constexpr std::string_view level_config = "level_config";
+inline constexpr std::string_view road_race = "road_race_config";
+inline constexpr std::string_view good_delivery = "good_delivery_config";
+inline constexpr std::string_view master_pass = "master_pass";
+inline constexpr std::string_view chapter_config = "chapter_config";
+inline constexpr std::string_view leagues = "leagues";
+inline constexpr std::string_view global_leader_board_config = "global_leader_board_config";
+
+inline constexpr std::array kApplyOrder{
+    ad_config,         game_config,         gameplay_config,    package_config, shop_free_pack_config,
+    offer_config,      lives_config,        piggy_bank_config,  daily_reward_config, daily_quest_config,
+    lucky_spin_config, cloud_level_config,  level_config,       road_race,      good_delivery,
+    master_pass,       chapter_config,      leagues,            std::string_view("leagues_bot_1"),
+    std::string_view("leagues_bot_2"), std::string_view("leagues_bot_3"), std::string_view("leagues_bot_4"),
+    std::string_view("leagues_bot_5"), global_leader_board_config,
+};
+
+}  // namespace RemoteConfigKey
