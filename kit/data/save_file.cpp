@@ -40,11 +40,12 @@ Bytes SaveFile::Seal(std::string_view key, const engine::json::Json& value) cons
   iv.resize(kIvSize);
 
   const Bytes cipher = engine::crypto::AesCbcEncrypt(AsBytes(text), encKey_, iv);
-  Bytes file(kMagic.begin(), kMagic.end());
-  file.insert(file.end(), iv.begin(), iv.end());
-  file.insert(file.end(), cipher.begin(), cipher.end());
-  const Bytes mac = engine::crypto::HmacSha256(macKey_, file);
-  file.insert(file.end(), mac.begin(), mac.end());
+  Bytes file(kMagic.size() + kIvSize + cipher.size() + kMacSize);
+  auto out = std::copy(kMagic.begin(), kMagic.end(), file.begin());
+  out = std::copy(iv.begin(), iv.end(), out);
+  out = std::copy(cipher.begin(), cipher.end(), out);
+  const Bytes mac = engine::crypto::HmacSha256(macKey_, ByteView(file).first(file.size() - kMacSize));
+  std::copy(mac.begin(), mac.end(), out);
   return file;
 }
 
