@@ -16,16 +16,18 @@
 #include <thread>
 
 #include "tests/support/engine_fixture.hpp"
+#include "tests/support/loopback_server.hpp"
 
 using namespace engine;
 
 namespace {
 
-// A real HTTP server on 127.0.0.1, on a port the system picks. It records the
-// last request it received. "/hold" answers only once Release() is called.
-class LoopbackServer {
+// The loopback server with the routes these tests use. It records the last
+// request it received. "/hold" answers only once Release() is called.
+class EchoServer {
  public:
-  LoopbackServer() {
+  EchoServer() {
+    httplib::Server& server_ = loopback_.server();
     server_.Get("/echo", [this](const httplib::Request& request, httplib::Response& response) {
       Record(request);
       response.set_content("got " + request.get_param_value("q"), "text/plain");
@@ -51,21 +53,11 @@ class LoopbackServer {
       released_.wait_for(lock, std::chrono::seconds(20), [this] { return release_; });
       response.set_content("held", "text/plain");
     });
-    // One request per connection: a kept-alive one would hold up stop().
-    server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) throw std::runtime_error("The loopback server cannot bind a port");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // stop() does nothing to a server that has not begun to listen.
-    while (!server_.is_running()) std::this_thread::yield();
+    loopback_.Start();
   }
-  ~LoopbackServer() {
-    Release();
-    server_.stop();
-    thread_.join();
-  }
+  ~EchoServer() { Release(); }
 
-  std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+  std::string Url(const std::string& path) const { return loopback_.BaseUrl() + path; }
   void Release() {
     {
       std::lock_guard lock(mutex_);
@@ -89,14 +81,12 @@ class LoopbackServer {
     last_ = request;
   }
 
-  httplib::Server server_;
-  int port_ = 0;
-  std::thread thread_;
   std::mutex mutex_;
   std::condition_variable released_;
   bool release_ = false;
   int received_ = 0;
   httplib::Request last_;
+  LoopbackServer loopback_;  // last, so it stops before the state its handlers use goes
 };
 
 // Waits on real time for something another thread does; never asserts on time.
@@ -126,7 +116,7 @@ int ClosedPort() {
 
 class WebRequestTest : public EngineFixture {
  protected:
-  LoopbackServer server;
+  EchoServer server;
 
   // Steps the loop until the task completes; a round trip takes real time.
   template <typename T>
@@ -280,7 +270,7 @@ TEST_F(WebRequestTest, BadRequestPartsAreRefusedWhereTheyAreSet) {
 
 // No fixture: the engine goes while the answer is still on its way.
 TEST(WebRequestShutdownTest, AnAnswerArrivingAfterTheEngineHasGoneIsDropped) {
-  LoopbackServer server;
+  EchoServer server;
   {
     Engine engine;
     Task<WebResponse> task = WebRequest::Get(server.Url("/hold")).Send();

@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -22,7 +23,9 @@ class LoopbackServer {
     // One request per connection, so stopping never waits for an idle client.
     server_.set_keep_alive_max_count(1);
     port_ = server_.bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) throw std::runtime_error("The loopback server cannot bind a port");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() does nothing to a server that has not begun to listen.
     while (!server_.is_running()) std::this_thread::yield();
   }
 
