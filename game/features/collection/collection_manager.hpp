@@ -1,0 +1,30 @@
+#pragma once
+// CollectionManager: the player's car-skin collection, as far as the car
+// factory asks it: the look of the skin in use for a colour. It keeps two
+// maps (colour to the skin in use, skin to its look), filled when it
+// initialises and when the player changes a skin; looks are plain values.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "game/gameplay/car_config.hpp"
+#include "kit/core/singleton_component.hpp"
+
+namespace Velmora::Features::Collection {
+
+class CollectionManager : public SingletonComponent<CollectionManager> {
+ public:
+  // The look of the skin in use for the colour; none when no skin is in use
+  // for it or that skin has no look. No side effects.
+  std::optional<Gameplay::CarConfigData> GetCarIfExist(ContentColor color) const;
+
+  void SetSkinInUse(ContentColor color, std::string skinId) { skinInUse_[color] = std::move(skinId); }
+  void SetSkinLook(std::string skinId, Gameplay::CarConfigData look) { looks_[std::move(skinId)] = std::move(look); }
+
+ private:
+  std::map<ContentColor, std::string> skinInUse_;
+  std::map<std::string, Gameplay::CarConfigData> looks_;
+};
+
+}  // namespace Velmora::Features::Collection

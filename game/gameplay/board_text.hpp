@@ -1,0 +1,25 @@
+#pragma once
+// The board as text, one token per cell, for the command line and tests:
+//   .      empty road          R G B Y P K O N D C   road with a car of that
+//   #      wall                                      colour (K pink, N brown,
+//   ~r     locked curtain, its colour in lower case;  D dark blue, C cyan)
+//   ~rB    ... hiding a car of colour B
+//   v3 <3 ^3 >3   tunnel facing down/left/up/right with 3 cars still queued
+//   ?      no cell
+// Rows run from the top row down to row 0; tokens are padded to one width.
+
+#include <string>
+#include <vector>
+
+#include "game/gameplay/grid_manager.hpp"
+
+namespace Velmora::Gameplay::BoardText {
+
+char ColorLetter(ContentColor color);
+std::string Token(const CellData* cell);
+// The field's rows, top first.
+std::vector<std::string> Rows(const GridManager& grid);
+// "walls left: x -2..-1, y 0..6" and the lines for right and top.
+std::vector<std::string> BorderLines(const GridManager& grid);
+
+}  // namespace Velmora::Gameplay::BoardText

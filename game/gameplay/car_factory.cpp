@@ -1,0 +1,51 @@
+#include "game/gameplay/car_factory.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/json/enum_names.hpp"
+#include "game/features/collection/collection_manager.hpp"
+
+namespace Velmora::Gameplay {
+
+using Velmora::Features::Collection::CollectionManager;
+
+void CarFactory::Awake() {
+  if (!instance_) {
+    instance_ = this;
+    return;
+  }
+  if (instance_.get() != this) engine::Destroy(&gameObject());
+}
+
+engine::Task<void> CarFactory::OnInited() {
+  productTemplate = carConfig.DefaultCarTemplate;
+  co_await GenericFactory<Car>::OnInited();
+}
+
+Car* CarFactory::GetCar(std::shared_ptr<CarContent> carContent) {
+  if (!carContent) return nullptr;
+  const ContentColor color = carContent->Color;
+  std::optional<CarConfigData> look;
+  if (CollectionManager::HasInstance()) {
+    look = CollectionManager::Instance()->GetCarIfExist(color);
+    if (look && !look->CarVisualEyeTemplate)
+      engine::Log::Error("Car skin look of color " + engine::json::EnumText(color) + " has no eye template");
+  }
+  if (!look) look = carConfig.TryGetCarConfig(color);
+  if (!look) {
+    engine::Log::Error("Can not get car config data of color: " + engine::json::EnumText(color) +
+                       ", failed to init car");
+    return nullptr;
+  }
+  Car* car = GetProduct();
+  if (car == nullptr) return nullptr;
+  car->transform().localScale = {1, 1, 1};
+  car->Init(std::move(carContent), *look);
+  return car;
+}
+
+void CarFactory::OnReleaseProduct(Car* product) {
+  GenericFactory<Car>::OnReleaseProduct(product);
+  product->OnReleaseToPool();
+}
+
+}  // namespace Velmora::Gameplay

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "engine/tween/tweens.hpp"
+#include "game/features/collection/collection_manager.hpp"
+#include "game/gameplay/board_test_support.hpp"
+
+namespace Velmora::Gameplay {
+namespace {
+
+using Testing::BoardFixture;
+using Testing::CarOf;
+using VelmoraExtensions::GetCarDirection;
+
+TEST(GetCarDirection, FacesTheNextPoint) {
+  struct Case {
+    engine::Vector3 from;
+    std::optional<engine::Vector3> to;
+    CarDirection expected;
+  };
+  const Case cases[] = {
+      {{1, 1}, std::nullopt, CarDirection::Down}, {{1, 1}, {{2, 1}}, CarDirection::Right},
+      {{1, 1}, {{0, 1}}, CarDirection::Left},     {{1, 1}, {{1, 2}}, CarDirection::Up},
+      {{1, 1}, {{1, 0}}, CarDirection::Down},     {{0, 0}, {{1.05f, 1}}, CarDirection::Up},  // within 0.1: by dy
+      {{0, 0}, {{1, -1}}, CarDirection::Down},    {{0, 0}, {{0, 0}}, CarDirection::Up},
+  };
+  for (const auto& c : cases) EXPECT_EQ(GetCarDirection(c.from, c.to), c.expected);
+}
+
+class CarDrive : public BoardFixture {
+ protected:
+  Car* car = nullptr;
+  static constexpr double kDt = 1.0 / 100.0;  // 0.11 of a cell per frame at 11 units a second
+
+  void SetUp() override {
+    BoardFixture::SetUp();
+    car = board.carFactory->GetCar(CarOf('R'));
+  }
+};
+
+TEST_F(CarDrive, DrivesCellByCellAtItsSpeedFacingEachNextCell) {
+  car->transform().SetPosition({0, 2, 0});
+  std::vector<std::pair<int, CarDirection>> waypoints;
+  engine::Task<void> drive = car->MoveAlongPath(
+      {{0, 2}, {1, 2}, {1, 1}, {1, 0}}, [&](int i) { waypoints.emplace_back(i, car->Direction()); }, {});
+  EXPECT_TRUE(car->smokeParticle->activeSelf());
+
+  Step(kDt);  // the first waypoint is the car's own cell
+  EXPECT_EQ(car->Direction(), CarDirection::Right);
+  EXPECT_TRUE(car->carSprite->flipX);
+  EXPECT_EQ(car->carSprite->sprite, "car_red_side");
+  for (int frame = 1; frame <= 5; ++frame) Step(kDt);
+  EXPECT_NEAR(car->transform().position().x, 0.55f, 1e-4);
+  for (int frame = 6; frame <= 10; ++frame) Step(kDt);
+  EXPECT_NEAR(car->transform().position().x, 1.0f, 1e-4);
+  EXPECT_EQ(car->Direction(), CarDirection::Down);
+  EXPECT_FALSE(car->carSprite->flipX);
+  EXPECT_EQ(car->carSprite->sprite, "car_red_down");
+
+  engine.RunFor(0.3, kDt);
+  ASSERT_TRUE(drive.IsCompleted());
+  drive.Result();
+  EXPECT_EQ(car->transform().position(), engine::Vector3(1, 0, 0));
+  EXPECT_EQ(car->Direction(), CarDirection::Down);
+  EXPECT_FALSE(car->smokeParticle->activeSelf());
+  EXPECT_EQ(waypoints, (std::vector<std::pair<int, CarDirection>>{{0, CarDirection::Down},
+                                                                   {1, CarDirection::Right},
+                                                                   {2, CarDirection::Down},
+                                                                   {3, CarDirection::Down}}));
+}
+
+TEST_F(CarDrive, FacingUpAndLeftPicksTheirSprites) {
+  car->UpdateCarDirection({1, 1}, engine::Vector3{1, 2});
+  EXPECT_EQ(car->carSprite->sprite, "car_red_up");
+  EXPECT_FALSE(car->VisualEye()->animator->activeSelf());
+  car->UpdateCarDirection({1, 1}, engine::Vector3{0, 1});
+  EXPECT_EQ(car->carSprite->sprite, "car_red_side");
+  EXPECT_FALSE(car->carSprite->flipX);
+  EXPECT_EQ(car->SmokeRotationX(), -180);
+  car->carSprite->sprite = "untouched";
+  car->UpdateCarDirection({1, 1}, engine::Vector3{0, 1});  // the same facing changes nothing
+  EXPECT_EQ(car->carSprite->sprite, "untouched");
+  car->UpdateCarDirection({1, 1}, std::nullopt);
+  EXPECT_TRUE(car->VisualEye()->animator->activeSelf());  // eyes show facing the player
+}
+
+TEST_F(CarDrive, AOneCellPathEndsFacingDownAFrameLater) {
+  car->transform().SetPosition({2, 0, 0});
+  car->UpdateCarDirection({0, 0}, engine::Vector3{1, 0});
+  engine::Task<void> drive = car->MoveAlongPath({{2, 0}}, nullptr, {});
+  Step(kDt);
+  EXPECT_EQ(car->Direction(), CarDirection::Down);
+  EXPECT_FALSE(drive.IsCompleted());
+  Step(kDt);
+  EXPECT_TRUE(drive.IsCompleted());
+  EXPECT_EQ(car->transform().position(), engine::Vector3(2, 0, 0));
+  EXPECT_FALSE(car->smokeParticle->activeSelf());
+}
+
+TEST_F(CarDrive, ACancelledDriveStopsWhereItIs) {
+  car->transform().SetPosition({0, 3, 0});
+  engine::CancellationTokenSource between;
+  engine::Task<void> first =
+      car->MoveAlongPath({{0, 3}, {0, 2}, {0, 1}}, [&](int i) { if (i == 1) between.Cancel(); }, between.Token());
+  // Cancelled as step 1 began: that step's move is cut at once.
+  engine.RunFor(0.2, kDt);
+  ASSERT_TRUE(first.IsCompleted());
+  EXPECT_TRUE(first.IsCanceled());
+  EXPECT_EQ(car->transform().position(), engine::Vector3(0, 3, 0));
+
+  engine::CancellationTokenSource during;
+  engine::Task<void> second = car->MoveAlongPath({{0, 3}, {0, 2}, {0, 1}}, nullptr, during.Token());
+  for (int frame = 0; frame < 5; ++frame) Step(kDt);
+  during.Cancel();
+  Step(kDt);
+  ASSERT_TRUE(second.IsCanceled());
+  const engine::Vector3 stopped = car->transform().position();
+  EXPECT_GT(stopped.y, 2.0f);
+  EXPECT_LT(stopped.y, 3.0f);
+  engine.RunFor(0.2, kDt);
+  EXPECT_EQ(car->transform().position(), stopped);
+
+  engine::CancellationTokenSource before;
+  before.Cancel();
+  engine::Task<void> third = car->MoveAlongPath({{0, 3}}, nullptr, before.Token());
+  ASSERT_TRUE(third.IsCompleted());
+  EXPECT_FALSE(third.IsCanceled());  // cancelled before a step: it ends normally
+  EXPECT_FALSE(car->smokeParticle->activeSelf());
+}
+
+TEST_F(BoardFixture, AColourWithoutALookTakesNoCar) {
+  board.carFactory->carConfig.Configs.clear();
+  EXPECT_EQ(board.carFactory->GetCar(CarOf('R')), nullptr);
+  EXPECT_TRUE(log.Contains("Can not get car config data of color: Red, failed to init car"));
+  EXPECT_EQ(board.carFactory->CountActive(), 0);
+  EXPECT_EQ(board.carFactory->GetCar(nullptr), nullptr);
+  EXPECT_EQ(board.carFactory->CountActive(), 0);
+}
+
+TEST_F(BoardFixture, ASkinInUseOverridesTheConfigForItsColourOnly) {
+  auto* collection =
+      engine::GameObject::Create("Collection")->AddComponent<Features::Collection::CollectionManager>();
+  CarConfigData gold = DefaultCarLook(ContentColor::Red);
+  gold.Down = "gold_down";
+  gold.CarVisualEyeTemplate = {};
+  collection->SetSkinLook("gold", gold);
+  collection->SetSkinInUse(ContentColor::Red, "gold");
+  collection->SetSkinInUse(ContentColor::Blue, "lost");
+
+  Car* red = board.carFactory->GetCar(CarOf('R'));
+  EXPECT_EQ(red->carSprite->sprite, "gold_down");
+  EXPECT_TRUE(log.ContainsPart("has no eye template"));
+  EXPECT_EQ(board.carFactory->GetCar(CarOf('B'))->carSprite->sprite, "car_blue_down");
+  EXPECT_EQ(board.carFactory->GetCar(CarOf('G'))->carSprite->sprite, "car_green_down");
+}
+
+class CarMechanics : public BoardFixture {
+ protected:
+  void SetUp() override {
+    MakeBoard({}, Testing::TestMechanicConfig());
+    Testing::SpyMechanic::heard.clear();
+  }
+};
+
+TEST_F(CarMechanics, MechanicsBlockMovesAndLeaveTheMapWhenDone) {
+  auto key = std::make_shared<KeyContent>(ContentColor::Blue);
+  Car* car = board.carFactory->GetCar(CarOf('R', std::make_shared<MechanicList>(MechanicList{key, key})));
+  EXPECT_TRUE(log.ContainsPart("already has a mechanic of type Key"));
+  ASSERT_EQ(car->Mechanics().size(), 1u);
+  auto* spy = static_cast<Testing::SpyMechanic*>(car->Mechanics()[0]);
+  EXPECT_EQ(spy->Car(), car);
+  EXPECT_EQ(spy->gameObject().parent(), car->mechanicHolder);
+
+  Mechanic* blocking = nullptr;
+  EXPECT_TRUE(car->CanMove(blocking));
+  spy->blocking = true;
+  EXPECT_FALSE(car->CanMove(blocking));
+  EXPECT_EQ(blocking, spy);
+  car->AllowMoveCar(false);
+  EXPECT_FALSE(car->CanMove(blocking));
+  EXPECT_EQ(blocking, nullptr);  // the flag alone decides
+  car->AllowMoveCar(true);
+
+  spy->doneAfterMove = true;
+  car->OnCarMoved();
+  Testing::SpyMechanic* found = nullptr;
+  EXPECT_FALSE(car->TryGetMechanic(MechanicType::Key, found));
+  EXPECT_TRUE(car->HasMechanicMap());
+
+  Car* plain = board.carFactory->GetCar(CarOf('G'));
+  EXPECT_FALSE(plain->HasMechanicMap());
+  EXPECT_TRUE(plain->CanMove(blocking));
+}
+
+TEST_F(CarMechanics, ReleaseReturnsMechanicsAndResetsTheLook) {
+  auto mechanics = std::make_shared<MechanicList>(MechanicList{std::make_shared<KeyContent>(ContentColor::Blue)});
+  Car* car = board.carFactory->GetCar(CarOf('R', mechanics));
+  car->carSprite->SetSortingLayerName("Top");
+  car->carSprite->sortingOrder = 7;
+  car->SetActiveVisual(false);
+  board.carFactory->Release(car);
+  EXPECT_FALSE(car->gameObject().activeSelf());
+  EXPECT_FALSE(car->HasMechanicMap());
+  EXPECT_EQ(board.mechanicPool->CountInactive(typeid(Testing::SpyMechanic)), 1);
+  EXPECT_EQ(car->carSprite->sortingLayerName(), "Car");
+  EXPECT_EQ(car->carSprite->sortingOrder, 0);
+  EXPECT_TRUE(car->carVisualContainer->activeSelf());
+  EXPECT_EQ(board.carFactory->GetCar(CarOf('B')), car);  // the pool hands it out again
+}
+
+}  // namespace
+}  // namespace Velmora::Gameplay

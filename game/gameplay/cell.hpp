@@ -1,0 +1,128 @@
+#pragma once
+// The cell family of the board. Cell keeps the level's own CellData record
+// (shared, not copied) and answers the path finder with a fresh snapshot;
+// CellOf<T> types the content; CellCarAssignable<T> holds at most one car,
+// which stays a pooled object of the car factory (the cell only points at it).
+// Cells are pooled by the CellFactory and parented by the grid.
+
+#include <memory>
+
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
+#include "game/gameplay/car.hpp"
+#include "game/level/level_data.hpp"
+#include "kit/core/multicast_event.hpp"
+
+namespace Velmora::Gameplay {
+
+class Cell : public engine::Component {
+ public:
+  const std::shared_ptr<Velmora::CellData>& CellData() const { return cellData; }
+  Velmora::CellPosition Position() const { return cellData ? cellData->Pos : Velmora::CellPosition{}; }
+
+  // Keeps the record and stands the cell at (X, Y, 0), one unit per cell.
+  virtual void Init(std::shared_ptr<Velmora::CellData> data) {
+    cellData = std::move(data);
+    const auto pos = Position();
+    transform().SetPosition({static_cast<float>(pos.X), static_cast<float>(pos.Y), 0});
+  }
+  // What the path finder sees now: a new record.
+  virtual std::shared_ptr<Velmora::CellData> GetCellData() const = 0;
+  // Whether a tap may release this cell's car.
+  virtual bool CanMoveCar() const = 0;
+  virtual void OnNeighborMoved() {}
+  virtual void OnReleaseToPool() {}
+  virtual void OnCarMoved() {}
+
+ protected:
+  std::shared_ptr<Velmora::CellData> cellData;
+};
+
+template <class T>
+class CellOf : public Cell {
+ public:
+  using Cell::Init;
+  void Init(std::shared_ptr<Velmora::CellData> data) override {
+    Cell::Init(std::move(data));
+    cellContent = cellData ? std::dynamic_pointer_cast<T>(cellData->Content) : nullptr;
+    Init(cellContent);
+  }
+
+ protected:
+  virtual void Init(const std::shared_ptr<T>& content) = 0;
+  std::shared_ptr<T> cellContent;
+};
+
+// A cell that holds at most one car.
+class ICarAssignable {
+ public:
+  virtual ~ICarAssignable() = default;
+  // Raised when the cell's car has left it (after the car was removed).
+  virtual MulticastEvent<>& OnCarMovedCallback() = 0;
+  virtual Velmora::Gameplay::Car* Car() const = 0;
+  virtual void AssignCar(Velmora::Gameplay::Car* car, bool snapToPosition) = 0;
+  virtual void RemoveCar() = 0;
+  virtual bool CanAssignCar() const = 0;
+};
+
+template <class T>
+class CellCarAssignable : public CellOf<T>, public ICarAssignable {
+ public:
+  // Where a held car stands; set by the template (the cell itself when unset).
+  engine::GameObject* carHolder = nullptr;
+
+  MulticastEvent<>& OnCarMovedCallback() override { return onCarMoved_; }
+  Velmora::Gameplay::Car* Car() const override { return car_; }
+
+  void AssignCar(Velmora::Gameplay::Car* car, bool snapToPosition) override {
+    if (car_ != nullptr) {
+      engine::Log::Warning("Attempting to assign a car to a cell that already has one!");
+      return;
+    }
+    car_ = car;
+    if (car == nullptr) return;
+    car->gameObject().SetParent(carHolder != nullptr ? carHolder : &this->gameObject(), true);
+    car->SetCarInitialPosition(this->Position());
+    if (snapToPosition) car->transform().localPosition = {0, 0, 0};
+  }
+  // Forgets the car; its object stays where it is.
+  void RemoveCar() override { car_ = nullptr; }
+  bool CanAssignCar() const override { return true; }
+  bool CanMoveCar() const override { return true; }
+  void OnCarMoved() override {
+    if (onCarMoved_.HasHandlers()) onCarMoved_.Invoke();
+  }
+  void OnReleaseToPool() override {
+    CellOf<T>::OnReleaseToPool();
+    RemoveCar();
+    onCarMoved_.Clear();
+  }
+
+ protected:
+  std::shared_ptr<Velmora::CarContent> HeldCarContent() const {
+    return car_ != nullptr ? car_->CarContent : nullptr;
+  }
+
+ private:
+  Velmora::Gameplay::Car* car_ = nullptr;
+  MulticastEvent<> onCarMoved_;
+};
+
+class ParkingCell : public CellCarAssignable<ParkingContent> {
+ public:
+  using Cell::Init;
+  bool CanMoveCar() const override { return CellCarAssignable::CanMoveCar() && Car() != nullptr; }
+  void OnNeighborMoved() override {
+    if (Car() != nullptr) Car()->OnNeighborMoved();
+  }
+  // A road record with the held car's content; walkable only when empty.
+  std::shared_ptr<Velmora::CellData> GetCellData() const override {
+    return std::make_shared<Velmora::CellData>(Position(), std::make_shared<ParkingContent>(HeldCarContent()));
+  }
+
+ protected:
+  void Init(const std::shared_ptr<ParkingContent>&) override {}
+};
+
+}  // namespace Velmora::Gameplay

@@ -1,0 +1,367 @@
+#include "game/gameplay/grid_manager.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/resources.hpp"
+#include "engine/json/enum_names.hpp"
+#include "engine/tasks/awaitables.hpp"
+#include "game/gameplay/pathfinding.hpp"
+#include "game/gameplay/wall_cell.hpp"
+#include "game/level/level_analyser.hpp"
+#include "kit/services/analytics_manager.hpp"
+
+namespace Velmora::Gameplay {
+namespace {
+
+std::string Describe(const Cell* cell) { return cell != nullptr ? cell->gameObject().name() : std::string("null"); }
+
+std::optional<int> ReadInt(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+engine::Task<void> GridManager::InitializeAsync() {
+  cells_.Clear();
+  wallSprites_.clear();
+  frontCurtains_.clear();
+  activeCars_.clear();
+  mechanicHandlerController_ = std::make_unique<MechanicHandlerController>(this);
+  triggerableManager_.Clear();
+  if (carFactory != nullptr) co_await carFactory->OnInited();
+  if (cellFactory != nullptr) co_await cellFactory->OnInited();
+  if (mechanicPool != nullptr) co_await mechanicPool->Init();
+  for (int d = 0; d < 8; ++d)
+    cellAdjacentDirection_[d] = VelmoraExtensions::GetDirectionVector(static_cast<CellDirection>(d));
+  LoadWallSprites();
+  co_await engine::Yield();
+}
+
+void GridManager::LoadWallSprites() {
+  if (sidewalkTexture.empty()) {
+    engine::Log::Error("Sidewalk texture is null! Please assign the sidewalk texture to the grid manager.");
+    return;
+  }
+  const std::optional<std::string> text = engine::Resources::LoadText(sidewalkTexture);
+  if (!text) return;
+  const nlohmann::json slices = nlohmann::json::parse(*text, nullptr, false);
+  if (!slices.is_array()) {
+    engine::Log::Error("Sidewalk texture " + sidewalkTexture + " is not a list of slice names");
+    return;
+  }
+  for (const auto& slice : slices) {
+    if (!slice.is_string()) continue;
+    const std::string name = slice.get<std::string>();
+    const auto split = name.find('_');
+    if (split == std::string::npos || name.find('_', split + 1) != std::string::npos) continue;
+    const auto x = ReadInt(std::string_view(name).substr(0, split));
+    const auto y = ReadInt(std::string_view(name).substr(split + 1));
+    if (x && y) AddWallSprite({*x, *y}, name);
+  }
+}
+
+void GridManager::AddCell(CellPosition position, Cell* cell) {
+  if (Cell* previous = cells_.Set(position, cell); previous != nullptr)
+    engine::Log::Info("key: " + position.ToString() + " has found value " + Describe(previous) + ", now override by " +
+                      Describe(cell));
+}
+
+void GridManager::AddWallSprite(CellPosition position, std::string sprite) {
+  for (auto& [key, value] : wallSprites_) {
+    if (key == position) {
+      engine::Log::Info("key: " + position.ToString() + " has found value " + value + ", now override by " + sprite);
+      value = std::move(sprite);
+      return;
+    }
+  }
+  wallSprites_.emplace_back(position, std::move(sprite));
+}
+
+void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
+  carCount_ = 0;
+  Clear();
+  currentLevelData_ = std::move(levelData);
+  winRaised_ = false;
+  mergeMilestones_ = {{20, false}, {40, false}, {60, false}, {80, false}};
+  if (!currentLevelData_ || cellFactory == nullptr) {
+    initialCarCount_ = 0;
+    return;
+  }
+  const LevelData& level = *currentLevelData_;
+
+  std::vector<TunnelCell*> tunnels;
+  for (const auto& cellData : level.Cells) {
+    Cell* cell = cellFactory->GetCell(cellData);
+    if (cell == nullptr) continue;  // logged by the factory; the rest of the board still builds
+    cell->gameObject().SetParent(levelHolder);
+    const CellPosition pos = cell->Position();
+    AddCell(pos, cell);
+
+    if (auto* tunnel = dynamic_cast<TunnelCell*>(cell)) {
+      tunnels.push_back(tunnel);
+      carCount_ += tunnel->QueueLength();
+    }
+    std::shared_ptr<CarContent> carContent;
+    if (cellData->Content->TryGetCurrentCar(carContent) && carContent) {
+      if (auto* holder = dynamic_cast<ICarAssignable*>(cell)) {
+        Car* car = carFactory != nullptr ? carFactory->GetCar(carContent) : nullptr;
+        if (car != nullptr) {
+          car->OnTriggerMechanicCallback.Add(Listener(this, &GridManager::OnMechanicTrigger));
+          activeCars_.push_back(car);
+          holder->AssignCar(car, true);
+          ++carCount_;
+        }
+      } else {
+        engine::Log::Error("Cell (" + std::to_string(pos.X) + "," + std::to_string(pos.Y) +
+                           ") : Car Content available but the cell cannot assign the car!");
+      }
+    }
+    JoinCurtains(cell);
+  }
+
+  for (TunnelCell* tunnel : tunnels) {
+    Cell* entry = cells_.Find(tunnel->EntryCellPosition());
+    if (entry == nullptr) {
+      engine::Log::Error("Tunnel cell " + tunnel->Position().ToString() + " not found entry position of " +
+                         tunnel->EntryCellPosition().ToString());
+      continue;
+    }
+    tunnel->OnSpawnCar.Add(Listener(this, &GridManager::OnTunnelSpawnCar));
+    tunnel->SnapshotEntryCell(entry);
+  }
+
+  if (const auto analysis = LevelEditor::LevelAnalyser::Analyse(level.Cells))
+    for (const auto& key : analysis->KeyInfo) frontCurtains_[key.Color] = key.FrontCurtainPosition;
+
+  initialCarCount_ = carCount_;
+  SetUpWallCell(level);
+  if (parkingArea != nullptr) {
+    engine::Vector3& local = parkingArea->transform().localPosition;
+    local = {(level.Width - 1) * 0.5f, local.y, 0};
+  }
+}
+
+void GridManager::JoinCurtains(Cell* cell) {
+  const CellPosition pos = cell->Position();
+  if (auto* curtain = dynamic_cast<CurtainCell*>(cell)) curtain->SetConjunction(cells_.Find({pos.X, pos.Y + 1}));
+  if (auto* below = dynamic_cast<CurtainCell*>(cells_.Find({pos.X, pos.Y - 1}))) below->SetConjunction(cell);
+}
+
+void GridManager::SetUpWallCell(const LevelData& levelData) {
+  const int S = gridConfig.ExtraSidePadding;
+  const int T = gridConfig.ExtraTopPadding;
+  const int W = levelData.Width;
+  const int H = levelData.Height;
+  auto addWall = [this](int x, int y) {
+    Cell* wall = cellFactory->GetCell(std::make_shared<CellData>(x, y, std::make_shared<WallContent>()));
+    if (wall != nullptr) AddCell({x, y}, wall);
+  };
+  for (int x = -S; x <= -1; ++x)
+    for (int y = 0; y < H; ++y) addWall(x, y);
+  for (int x = W; x < W + S; ++x)
+    for (int y = 0; y < H; ++y) addWall(x, y);
+  for (int x = -S; x < W + S; ++x)
+    for (int y = H; y < H + T; ++y) addWall(x, y);
+
+  if (themeGo != nullptr) themeGo->transform().localPosition.y = H + T - 1 + 0.5f + gridConfig.ThemePaddingFromTop;
+
+  auto isWall = [this](CellPosition position) {
+    const Cell* cell = cells_.Find(position);
+    return cell != nullptr && cell->CellData() && cell->CellData()->Content &&
+           cell->CellData()->Content->Type() == CellType::Wall;
+  };
+  for (const auto& [position, cell] : cells_) {
+    if (!isWall(position)) continue;
+    std::uint8_t mask = 0;
+    for (int d = 0; d < 8; ++d)
+      if (isWall(position + cellAdjacentDirection_[d])) mask |= static_cast<std::uint8_t>(1u << d);
+    auto* wall = dynamic_cast<WallCell*>(cell);
+    if (wall == nullptr) continue;
+    // With no wall pictures loaded the wall keeps the picture it has.
+    const auto own = std::find_if(wallSprites_.begin(), wallSprites_.end(),
+                                  [&](const auto& entry) { return entry.first == position; });
+    if (own != wallSprites_.end())
+      wall->SetSprite(own->second);
+    else if (!wallSprites_.empty())
+      wall->SetSprite(wallSprites_.front().second);
+    if (position.Y == H + T - 1)
+      wall->SetTopLastWall();
+    else
+      wall->SetAdjacentInfo(mask, position.Y == H + T - 2);
+  }
+}
+
+void GridManager::Clear() {
+  for (Car* car : activeCars_) {
+    car->OnTriggerMechanicCallback.Remove(Listener(this, &GridManager::OnMechanicTrigger));
+    if (carFactory != nullptr) carFactory->Release(car);
+  }
+  activeCars_.clear();
+  for (const auto& [position, cell] : cells_) {
+    if (auto* tunnel = dynamic_cast<TunnelCell*>(cell))
+      tunnel->OnSpawnCar.Remove(Listener(this, &GridManager::OnTunnelSpawnCar));
+    if (cellFactory != nullptr) cellFactory->ReleaseCell(cell);
+  }
+  cells_.Clear();
+  frontCurtains_.clear();
+  triggerableManager_.Clear();
+}
+
+bool GridManager::TryGetCell(CellPosition position, Cell*& cell) const {
+  cell = cells_.Find(position);
+  return cell != nullptr;
+}
+
+CellList GridManager::GetCellData() const {
+  CellList list;
+  list.reserve(cells_.size());
+  for (const auto& [position, cell] : cells_)
+    if (IsWithinGridBounds(position)) list.push_back(cell->GetCellData());
+  return list;
+}
+
+bool GridManager::IsWithinGridBounds(CellPosition position) const {
+  if (!currentLevelData_) return false;
+  return position.X >= 0 && position.X < currentLevelData_->Width && position.Y >= 0 &&
+         position.Y < currentLevelData_->Height;
+}
+
+CellPosition GridManager::ConvertToCellPosition(float x, float y) {
+  return {static_cast<int>(std::floor(x + HALF_CELL_SIZE)), static_cast<int>(std::floor(y + HALF_CELL_SIZE))};
+}
+
+PathFinding::PathfindingGrid GridManager::CreatePathfindingGrid() const {
+  return PathFinding::PathfindingGrid(GetCellData(), &cells_, lockedAreaManager);
+}
+
+void GridManager::UpdateAllCarCanMoveVisual() {
+  const PathFinding::PathfindingGrid grid = CreatePathfindingGrid();
+  std::vector<CellPosition> path;
+  for (const auto& [position, cell] : cells_) {
+    const auto* holder = dynamic_cast<const ICarAssignable*>(cell);
+    if (holder == nullptr || holder->Car() == nullptr) continue;
+    holder->Car()->SetCarCanMoveVisual(PathFinding::Pathfinding::TryGetPath(grid, position, path));
+  }
+}
+
+void GridManager::UpdateCarsCanMoveVisual(const std::vector<CellPosition>& positions) {
+  const PathFinding::PathfindingGrid grid = CreatePathfindingGrid();
+  std::vector<CellPosition> path;
+  for (const CellPosition& position : positions) {
+    const auto* holder = dynamic_cast<const ICarAssignable*>(cells_.Find(position));
+    if (holder == nullptr || holder->Car() == nullptr) continue;
+    holder->Car()->SetCarCanMoveVisual(PathFinding::Pathfinding::TryGetPath(grid, position, path));
+  }
+}
+
+std::optional<std::optional<CellPosition>> GridManager::FrontCurtain(ContentColor color) const {
+  const auto found = frontCurtains_.find(color);
+  if (found == frontCurtains_.end()) return std::nullopt;
+  return found->second;
+}
+
+bool GridManager::TryGetCurtainUnlockInfo(ContentColor color, CurtainUnlockInfo& info) const {
+  info = {};
+  const auto found = frontCurtains_.find(color);
+  if (found == frontCurtains_.end()) {
+    engine::Log::Error("Front curtains cached doesn't contain the front curtain of color " +
+                       engine::json::EnumText(color));
+    return false;
+  }
+  if (!found->second) return false;
+  auto* front = dynamic_cast<CurtainCell*>(cells_.Find(*found->second));
+  if (front == nullptr) return false;
+  CurtainUnlockInfo answer;
+  answer.FrontCurtainCell = front;
+  CellPosition at = *found->second;
+  answer.GroupCurtainCells.push_back(front);
+  for (at.Y += 1;; at.Y += 1) {
+    auto* curtain = dynamic_cast<CurtainCell*>(cells_.Find(at));
+    if (curtain == nullptr) break;
+    answer.GroupCurtainCells.push_back(curtain);
+  }
+  answer.BackTunnelCell = dynamic_cast<TunnelCell*>(cells_.Find(at));
+  info = std::move(answer);
+  return true;
+}
+
+void GridManager::RegisterTriggerable(ITriggerable* triggerable) {
+  if (triggerable != nullptr) triggerableManager_.RegisterTriggerable(triggerable);
+}
+
+void GridManager::UnregisterTriggerable(ITriggerable* triggerable) {
+  if (triggerable != nullptr) triggerableManager_.UnregisterTriggerable(triggerable);
+}
+
+ITriggerable* GridManager::GetTriggerable() const { return triggerableManager_.GetTriggerableTarget(); }
+
+void GridManager::OnCarMove(Cell* cell, Car* car) {
+  if (cell != nullptr) cell->OnCarMoved();
+  if (car != nullptr) {
+    car->OnCarMoved();
+    car->OnTriggerMechanicCallback.Remove(Listener(this, &GridManager::OnMechanicTrigger));
+    std::erase(activeCars_, car);
+  }
+  if (cell != nullptr) {
+    const CellPosition pos = cell->Position();
+    for (const CellPosition next : {CellPosition{pos.X, pos.Y + 1}, CellPosition{pos.X + 1, pos.Y},
+                                    CellPosition{pos.X, pos.Y - 1}, CellPosition{pos.X - 1, pos.Y}})
+      if (Cell* neighbour = cells_.Find(next)) neighbour->OnNeighborMoved();
+  }
+  const bool bonusCarsWaiting = parkingHasBonusCars && parkingHasBonusCars();
+  if (activeCars_.empty() && !bonusCarsWaiting) OnLastCarMovedCallback.Invoke();
+}
+
+void GridManager::OnMergeCars(const std::vector<Car*>& cars) {
+  for (Car* car : cars) {
+    --carCount_;
+    if (carFactory != nullptr && car != nullptr) carFactory->Release(car);
+  }
+  CheckMilestones();
+  // Merges can follow the last one (a magnet merge, a late slot merge); the
+  // level is won once.
+  if (carCount_ <= 0 && !winRaised_) {
+    winRaised_ = true;
+    engine::Log::Info("GAME WIN! There is " + std::to_string(carCount_) + " car left!");
+    OnWinLevelCallback.Invoke();
+  }
+  OnMergeCarCallback.Invoke(cars);
+  UpdateAllCarCanMoveVisual();
+}
+
+void GridManager::CheckMilestones() {
+  if (initialCarCount_ <= 0 || !ZIDeroRor::AnalyticsManager::HasInstance()) return;
+  const float progress = static_cast<float>(initialCarCount_ - carCount_) / static_cast<float>(initialCarCount_) * 100.0f;
+  for (auto& [milestone, reached] : mergeMilestones_) {
+    if (progress >= static_cast<float>(milestone) && !reached) {
+      ZIDeroRor::AnalyticsManager::Instance()->KW_Track_Play_Level_Progression(milestone);
+      reached = true;
+    }
+  }
+}
+
+void GridManager::OnTunnelSpawnCar(Car* car) {
+  if (car == nullptr) return;
+  activeCars_.push_back(car);
+  car->OnTriggerMechanicCallback.Add(Listener(this, &GridManager::OnMechanicTrigger));
+}
+
+void GridManager::OnMechanicTrigger(Mechanic* mechanic) {
+  if (mechanicHandlerController_) mechanicHandlerController_->TriggerMechanic(mechanic);
+}
+
+void GridManager::OnClickPosition(engine::Vector3 worldPosition) {
+  if (!currentLevelData_) return;
+  const CellPosition pos = ConvertToCellPosition(worldPosition.x, worldPosition.y);
+  if (!IsWithinGridBounds(pos)) return;
+  if (Cell* cell = cells_.Find(pos)) OnClickCell.Invoke(cell);
+}
+
+}  // namespace Velmora::Gameplay

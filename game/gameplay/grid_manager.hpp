@@ -1,0 +1,123 @@
+#pragma once
+// GridManager: the board of the running level: cells by position (border
+// walls included), the cars standing on board cells, the count of cars left
+// to merge and the win; level build and clearing; tap to cell; can-move looks;
+// the curtain groups of a key colour. Cells and cars are pooled objects of
+// the factories: the grid takes them when it builds and gives them back when
+// it clears (merged cars when they merge).
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "game/gameplay/car_factory.hpp"
+#include "game/gameplay/cell_factory.hpp"
+#include "game/gameplay/cell_lookup.hpp"
+#include "game/gameplay/curtain_cell.hpp"
+#include "game/gameplay/pathfinding_grid.hpp"
+#include "game/gameplay/tunnel_cell.hpp"
+#include "game/level/level_data.hpp"
+#include "game/mechanics/mechanic_handler_controller.hpp"
+#include "game/mechanics/mechanic_pool.hpp"
+#include "game/mechanics/triggerable_manager.hpp"
+#include "kit/core/multicast_event.hpp"
+#include "kit/core/singleton_component.hpp"
+
+namespace Velmora::Gameplay {
+
+struct CurtainUnlockInfo {
+  CurtainCell* FrontCurtainCell = nullptr;
+  std::vector<CurtainCell*> GroupCurtainCells;  // front first, then those stacked above
+  TunnelCell* BackTunnelCell = nullptr;         // directly above the group's last curtain
+};
+
+using OnMergeCarsCallback = MulticastEvent<const std::vector<Car*>&>;
+
+class GridManager : public SingletonComponent<GridManager> {
+ public:
+  static constexpr float HALF_CELL_SIZE = 0.5f;
+
+  // Set in the scene.
+  GridConfig gridConfig;
+  CarFactory* carFactory = nullptr;
+  CellFactory* cellFactory = nullptr;
+  MechanicPool* mechanicPool = nullptr;
+  engine::GameObject* levelHolder = nullptr;
+  engine::GameObject* themeGo = nullptr;
+  // The resource path of the sidewalk texture's slice list; empty when unset.
+  std::string sidewalkTexture;
+  // The parking area: moved under the field's centre at each build; whether
+  // cars wait in its bonus positions (none while it is not wired).
+  engine::GameObject* parkingArea = nullptr;
+  std::function<bool()> parkingHasBonusCars;
+  // The locked-area manager's edges for the path search, when it exists.
+  const PathFinding::IMovementBlockable* lockedAreaManager = nullptr;
+
+  static inline OnMergeCarsCallback OnMergeCarCallback;
+  MulticastEvent<> OnWinLevelCallback;
+  MulticastEvent<> OnLastCarMovedCallback;
+  MulticastEvent<Cell*> OnClickCell;
+
+  engine::Task<void> InitializeAsync();
+  void GenerateLevel(std::shared_ptr<LevelData> levelData);
+  void Clear();
+
+  bool TryGetCell(CellPosition position, Cell*& cell) const;
+  const CellLookup& GetCellLookup() const { return cells_; }
+  const std::vector<Car*>& GetActiveCars() const { return activeCars_; }
+  // Fresh records of the cells inside the field, in map order.
+  CellList GetCellData() const;
+  bool IsWithinGridBounds(CellPosition position) const;
+  static CellPosition ConvertToCellPosition(float x, float y);
+  PathFinding::PathfindingGrid CreatePathfindingGrid() const;
+  void UpdateAllCarCanMoveVisual();
+  void UpdateCarsCanMoveVisual(const std::vector<CellPosition>& positions);
+  bool TryGetCurtainUnlockInfo(ContentColor color, CurtainUnlockInfo& info) const;
+
+  void RegisterTriggerable(ITriggerable* triggerable);
+  void UnregisterTriggerable(ITriggerable* triggerable);
+  ITriggerable* GetTriggerable() const;
+
+  // A car has left `cell`.
+  void OnCarMove(Cell* cell, Car* car);
+  void OnMergeCars(const std::vector<Car*>& cars);
+  void OnTunnelSpawnCar(Car* car);
+  void OnMechanicTrigger(Mechanic* mechanic);
+  void FireLastCarMovedSignal() { OnLastCarMovedCallback.Invoke(); }
+  // A tap at a world position.
+  void OnClickPosition(engine::Vector3 worldPosition);
+
+  int CarCount() const { return carCount_; }
+  int InitialCarCount() const { return initialCarCount_; }
+  const std::shared_ptr<LevelData>& CurrentLevelData() const { return currentLevelData_; }
+  const std::vector<std::pair<CellPosition, std::string>>& WallSprites() const { return wallSprites_; }
+  std::optional<std::optional<CellPosition>> FrontCurtain(ContentColor color) const;
+
+ private:
+  void JoinCurtains(Cell* cell);
+  void SetUpWallCell(const LevelData& levelData);
+  void LoadWallSprites();
+  void CheckMilestones();
+  void AddCell(CellPosition position, Cell* cell);
+  void AddWallSprite(CellPosition position, std::string sprite);
+
+  CellLookup cells_;
+  std::vector<std::pair<CellPosition, std::string>> wallSprites_;  // load order
+  std::map<ContentColor, std::optional<CellPosition>> frontCurtains_;
+  std::vector<Car*> activeCars_;
+  std::shared_ptr<LevelData> currentLevelData_;
+  TriggerableManager triggerableManager_;
+  std::unique_ptr<MechanicHandlerController> mechanicHandlerController_;
+  int carCount_ = -1;
+  int initialCarCount_ = 0;
+  bool winRaised_ = false;
+  std::array<CellPosition, 8> cellAdjacentDirection_{};
+  std::vector<std::pair<int, bool>> mergeMilestones_;
+};
+
+}  // namespace Velmora::Gameplay
