@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "cli/level_command.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/time/application.hpp"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
   double seconds = 3;
   CLI::App* run = app.add_subcommand("run", "run the engine loop (the default)");
   run->add_option("--seconds", seconds, "how long to run; 0 runs until interrupted")->check(CLI::NonNegativeNumber);
+  LevelCommand level(app);
   app.require_subcommand(0, 1);
 
   try {
@@ -65,5 +67,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "velmora: %s\n", e.what());
     return 2;
   }
+  if (level.Chosen()) return level.Run();
   return RunLoop(seconds);
 }
