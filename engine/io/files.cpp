@@ -119,4 +119,16 @@ ReadResult<std::string> ReadFileText(const std::filesystem::path& path) {
   return {bytes.status, std::string(bytes.data.begin(), bytes.data.end()), std::move(bytes.error)};
 }
 
+KeptAside KeepDamagedFileAside(const std::filesystem::path& file) {
+  std::error_code ec;
+  for (int n = 1;; ++n) {
+    std::filesystem::path aside = file;
+    aside += ".damaged-" + std::to_string(n);
+    if (std::filesystem::exists(aside, ec)) continue;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) return {{}, ec.message()};
+    return {aside, {}};
+  }
+}
+
 }  // namespace engine

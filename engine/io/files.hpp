@@ -44,6 +44,15 @@ ReadResult<Bytes> ReadFileBytes(const std::filesystem::path& path);
 // The bytes as they are (no encoding check, a byte-order mark is kept).
 ReadResult<std::string> ReadFileText(const std::filesystem::path& path);
 
+// Keeping a damaged file aside, so that the next save cannot overwrite what may
+// still be recovered by hand: renames `file` to "<file>.damaged-<n>" with the
+// smallest free n >= 1.
+struct KeptAside {
+  std::filesystem::path path;  // where the file went; empty on failure
+  std::string error;           // why it could not be moved; empty on success
+};
+KeptAside KeepDamagedFileAside(const std::filesystem::path& file);
+
 inline std::span<const std::uint8_t> AsByteSpan(std::string_view text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }

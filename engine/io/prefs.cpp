@@ -47,20 +47,13 @@ std::optional<std::string> Problem(const json::Json& parsed) {
 }
 
 void KeepAside(const std::filesystem::path& file, const std::string& problem) {
-  std::error_code ec;
-  for (int n = 1;; ++n) {
-    std::filesystem::path aside = file;
-    aside += ".damaged-" + std::to_string(n);
-    if (std::filesystem::exists(aside, ec)) continue;
-    std::filesystem::rename(file, aside, ec);
-    if (ec) {
-      Log::Error("The preferences file " + file.string() + " is damaged (" + problem +
-                 ") and cannot be kept aside: " + ec.message() + "; starting with empty preferences");
-    } else {
-      Log::Error("The preferences file " + file.string() + " is damaged (" + problem + "); kept as " +
-                 aside.filename().string() + ", starting with empty preferences");
-    }
-    return;
+  const KeptAside aside = KeepDamagedFileAside(file);
+  if (!aside.error.empty()) {
+    Log::Error("The preferences file " + file.string() + " is damaged (" + problem +
+               ") and cannot be kept aside: " + aside.error + "; starting with empty preferences");
+  } else {
+    Log::Error("The preferences file " + file.string() + " is damaged (" + problem + "); kept as " +
+               aside.path.filename().string() + ", starting with empty preferences");
   }
 }
 

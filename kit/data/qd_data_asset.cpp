@@ -4,8 +4,8 @@
 
 #include "engine/io/background_writer.hpp"
 #include "engine/io/data_folder.hpp"
+#include "engine/io/files.hpp"
 #include "kit/data/const.hpp"
-#include "kit/data/damaged_file.hpp"
 #include "kit/data/obfuscation_helper.hpp"
 #include "kit/data/qd_file_security.hpp"
 
@@ -29,7 +29,7 @@ void Write(const std::string& path, engine::crypto::Bytes bytes) {
 
 namespace {
 [[noreturn]] void FailLoad(const std::string& path, const std::string& assetName, const std::string& problem) {
-  const KeptAside aside = KeepDamagedFileAside(path);
+  const engine::KeptAside aside = engine::KeepDamagedFileAside(path);
   std::string text = "Cannot load " + assetName + " from " + path + ": " + problem;
   text += aside.error.empty() ? "; the file is kept as " + aside.path.filename().string()
                               : "; the file cannot be kept aside: " + aside.error;

@@ -6,7 +6,6 @@
 #include "engine/io/files.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "kit/data/const.hpp"
-#include "kit/data/damaged_file.hpp"
 
 namespace ZIDeroRor::Save {
 
@@ -55,7 +54,7 @@ void SaveManager::LoadCore(const SaveInfo& info, Data::IDataSaver& saver,
   } catch (const std::exception& error) {
     Log::Error("Error loading " + info.Key + ": " + error.what());
   }
-  const Data::KeptAside aside = Data::KeepDamagedFileAside(file);
+  const engine::KeptAside aside = engine::KeepDamagedFileAside(file);
   if (!aside.error.empty()) Log::Error("The damaged " + file.string() + " cannot be kept aside: " + aside.error);
   const Restore restore = RestoreBackup(info);
   LogRestore(restore);
@@ -113,7 +112,7 @@ SaveManager::Restore SaveManager::RestoreBackup(const SaveInfo& info) {
     settings_->Open(read.data, info.Key);
   } catch (const std::exception& error) {
     Log::Error("The backup of " + info.Key + " does not open: " + error.what());
-    const Data::KeptAside aside = Data::KeepDamagedFileAside(backup);
+    const engine::KeptAside aside = engine::KeepDamagedFileAside(backup);
     if (!aside.error.empty()) Log::Error("The damaged " + backup.string() + " cannot be kept aside: " + aside.error);
     return Restore::Failed;
   }
