@@ -34,11 +34,13 @@ LevelCommand::LevelCommand(CLI::App& app) {
   encode_->add_option("-o,--output", output_, "the level file to write")->required();
   analyse_ = level_->add_subcommand("analyse", "check a level's colours and curtains");
   analyse_->add_option("FILE", input_, "an enciphered level file or a JSON source")->required();
+  board_ = std::make_unique<LevelBoardCommand>(*level_);
 }
 
 bool LevelCommand::Chosen() const { return level_->parsed(); }
 
 int LevelCommand::Run() const {
+  if (board_->Chosen()) return board_->Run();
   const char* action = decode_->parsed() ? "decode" : encode_->parsed() ? "encode" : "analyse";
   try {
     const auto level = ReadLevel(input_);

@@ -5,7 +5,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <memory>
 #include <string>
+
+#include "cli/level_board_command.hpp"
 
 class LevelCommand {
  public:
@@ -21,6 +24,7 @@ class LevelCommand {
   CLI::App* decode_ = nullptr;
   CLI::App* encode_ = nullptr;
   CLI::App* analyse_ = nullptr;
+  std::unique_ptr<LevelBoardCommand> board_;  // show, path
   std::string input_;
   std::string output_;
 };
