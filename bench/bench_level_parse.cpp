@@ -1,10 +1,13 @@
 // Reading a large level from its JSON text: 15 columns by 25 rows, every
-// other cell a car (some with mechanics), the rest empty road, curtains and walls.
+// other cell a car (some with mechanics), the rest empty road, curtains and walls;
+// and reading the same level from its enciphered level file (decipher, then
+// parse), as the level source does.
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "game/level/level_file.hpp"
 #include "game/level/level_json.hpp"
 
 namespace {
@@ -54,5 +57,23 @@ void BM_LevelToJson(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LevelToJson);
+
+// The cipher key comes from the settings in the assets folder: run from the
+// repository root or set VELMORA_ASSETS.
+void BM_LevelFromFile(benchmark::State& state) {
+  engine::crypto::Bytes file;
+  try {
+    file = Velmora::EncryptLevel(*Velmora::LevelFromJson(LargeLevelText()));
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  for (auto _ : state) {
+    auto level = Velmora::DecryptLevel(file);
+    benchmark::DoNotOptimize(level);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * file.size()));
+}
+BENCHMARK(BM_LevelFromFile);
 
 }  // namespace
