@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/json/enum_names.hpp"
+#include "game/gameplay/parking_slot_manager.hpp"
 #include "game/gameplay/wall_cell.hpp"
 
 namespace Velmora::Gameplay {
@@ -190,7 +191,7 @@ Board CreateBoard(GridConfig gridConfig, MechanicConfig mechanicConfig, std::str
   board.grid->mechanicPool = board.mechanicPool;
   board.grid->levelHolder = board.levelHolder;
   board.grid->themeGo = board.theme;
-  board.grid->parkingArea = board.parkingArea;
+  board.grid->parkingSlotManager = board.parkingArea->AddComponent<ParkingSlotManager>();
   board.grid->sidewalkTexture = std::move(sidewalkTexture);
   return board;
 }

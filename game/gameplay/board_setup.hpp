@@ -3,8 +3,9 @@
 // templates of the car, its eyes, the four cell kinds and the tunnel visuals,
 // their configs, and CreateBoard, which builds the grid manager with its car
 // factory, cell factory, mechanic pool, level holder, backdrop and parking
-// area. Everything it makes is owned by the active scene; the configs the
-// cells point at are process-wide and live for the run.
+// area (its manager bare: the parking set-up fills it in). Everything it
+// makes is owned by the active scene; the configs the cells point at are
+// process-wide and live for the run.
 
 #include "game/gameplay/car_config.hpp"
 #include "game/gameplay/cell_config.hpp"
@@ -30,7 +31,7 @@ struct Board {
   MechanicPool* mechanicPool = nullptr;
   engine::GameObject* levelHolder = nullptr;
   engine::GameObject* theme = nullptr;
-  engine::GameObject* parkingArea = nullptr;
+  engine::GameObject* parkingArea = nullptr;  // carries a bare parking manager
 };
 
 // The board's objects in the active scene, not yet initialised (await

@@ -9,6 +9,7 @@
 #include "engine/io/resources.hpp"
 #include "engine/json/enum_names.hpp"
 #include "engine/tasks/awaitables.hpp"
+#include "game/gameplay/parking_slot_manager.hpp"
 #include "game/gameplay/pathfinding.hpp"
 #include "game/gameplay/wall_cell.hpp"
 #include "game/level/level_analyser.hpp"
@@ -142,8 +143,8 @@ void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
 
   initialCarCount_ = carCount_;
   SetUpWallCell(level);
-  if (parkingArea != nullptr) {
-    engine::Vector3& local = parkingArea->transform().localPosition;
+  if (parkingSlotManager != nullptr) {
+    engine::Vector3& local = parkingSlotManager->transform().localPosition;
     local = {(level.Width - 1) * 0.5f, local.y, 0};
   }
 }
@@ -315,7 +316,7 @@ void GridManager::OnCarMove(Cell* cell, Car* car) {
                                     CellPosition{pos.X, pos.Y - 1}, CellPosition{pos.X - 1, pos.Y}})
       if (Cell* neighbour = cells_.Find(next)) neighbour->OnNeighborMoved();
   }
-  const bool bonusCarsWaiting = parkingHasBonusCars && parkingHasBonusCars();
+  const bool bonusCarsWaiting = parkingSlotManager != nullptr && !parkingSlotManager->GetBonusCars().empty();
   if (activeCars_.empty() && !bonusCarsWaiting) OnLastCarMovedCallback.Invoke();
 }
 

@@ -30,6 +30,8 @@
 
 namespace Velmora::Gameplay {
 
+class ParkingSlotManager;
+
 struct CurtainUnlockInfo {
   CurtainCell* FrontCurtainCell = nullptr;
   std::vector<CurtainCell*> GroupCurtainCells;  // front first, then those stacked above
@@ -51,10 +53,9 @@ class GridManager : public SingletonComponent<GridManager> {
   engine::GameObject* themeGo = nullptr;
   // The resource path of the sidewalk texture's slice list; empty when unset.
   std::string sidewalkTexture;
-  // The parking area: moved under the field's centre at each build; whether
-  // cars wait in its bonus positions (none while it is not wired).
-  engine::GameObject* parkingArea = nullptr;
-  std::function<bool()> parkingHasBonusCars;
+  // Moved under the field's centre at each build; its bonus cars keep the
+  // last-car signal back.
+  ParkingSlotManager* parkingSlotManager = nullptr;
   // The locked-area manager's edges for the path search, when it exists.
   const PathFinding::IMovementBlockable* lockedAreaManager = nullptr;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/gameplay/board_test_support.hpp"
+#include "game/gameplay/parking_slot_manager.hpp"
 #include "game/gameplay/wall_cell.hpp"
 #include "kit/services/analytics_manager.hpp"
 
@@ -24,7 +25,7 @@ TEST_F(BoardFixture, BuildsTheFieldAndItsBorderWalls) {
   EXPECT_EQ(grid().GetCellData().size(), 35u);
   EXPECT_EQ(grid().CarCount(), 2);
   EXPECT_EQ(board.theme->transform().localPosition.y, 8.5f);
-  EXPECT_EQ(board.parkingArea->transform().localPosition.x, 2.0f);
+  EXPECT_EQ(grid().parkingSlotManager->transform().localPosition.x, 2.0f);
 
   auto* top = At<WallCell>(3, 7);
   EXPECT_FALSE(top->sprite->gameObject().activeSelf());
@@ -161,9 +162,15 @@ TEST_F(MechanicBoard, ALeavingCarIsHeardByItselfThenItsFourNeighboursInOrder) {
   EXPECT_EQ(Testing::SpyMechanic::heard,
             (std::vector<std::string>{"moved (1,1)", "neighbour (1,2)", "neighbour (2,1)", "neighbour (1,0)",
                                       "neighbour (0,1)"}));
-  for (auto [x, y] : {std::pair{1, 2}, std::pair{2, 1}, std::pair{1, 0}}) MoveCarOut(x, y);
+  for (auto [x, y] : {std::pair{1, 2}, std::pair{2, 1}}) MoveCarOut(x, y);
   EXPECT_EQ(lastCar, 0);
+  // A car waiting in a bonus position keeps the board from being done.
+  auto& bonus = grid().parkingSlotManager->GetBonusCars();
+  bonus.push_back(MoveCarOut(1, 0));
   MoveCarOut(0, 1);
+  EXPECT_EQ(lastCar, 0);
+  bonus.clear();
+  grid().FireLastCarMovedSignal();
   EXPECT_EQ(lastCar, 1);
 }
 
