@@ -3,6 +3,7 @@
 #include "engine/tween/tweens.hpp"
 #include "game/features/collection/collection_manager.hpp"
 #include "game/gameplay/board_test_support.hpp"
+#include "game/gameplay/skid_mark.hpp"
 
 namespace Velmora::Gameplay {
 namespace {
@@ -205,6 +206,32 @@ TEST_F(CarMechanics, ReleaseReturnsMechanicsAndResetsTheLook) {
   EXPECT_EQ(car->carSprite->sortingOrder, 0);
   EXPECT_TRUE(car->carVisualContainer->activeSelf());
   EXPECT_EQ(board.carFactory->GetCar(CarOf('B')), car);  // the pool hands it out again
+}
+
+}  // namespace
+}  // namespace Velmora::Gameplay
+
+namespace Velmora::Gameplay {
+namespace {
+
+TEST_F(BoardFixture, ASharpTurnLeavesASkidMarkThatFadesAndGoes) {
+  auto* manager = engine::GameObject::Create("Skids")->AddComponent<SkidMarkManager>();
+  manager->skidMarkTemplate = engine::MakeTemplate<SkidMark>("SkidMark");
+  EXPECT_EQ(manager->SpawnSkidMark({1, 1, 0}, 29), nullptr);
+  SkidMark* mark = manager->SpawnSkidMark({1, 1, 0}, 90);
+  ASSERT_NE(mark, nullptr);
+  ASSERT_EQ(mark->points.size(), 2u);
+  EXPECT_NEAR(mark->points[0].y, 0.75f, 1e-5);
+  EXPECT_NEAR(mark->points[1].y, 1.25f, 1e-5);
+  EXPECT_NEAR(mark->points[1].x, 1.0f, 1e-5);
+  engine::Handle<SkidMark> alive(mark);
+  engine.RunFor(1.4);
+  EXPECT_EQ(mark->color.a, 1.0f);
+  engine.RunFor(0.8);
+  EXPECT_FALSE(alive);
+  engine::GameObject::Create("Second")->AddComponent<SkidMarkManager>();  // removes itself
+  Step();
+  EXPECT_EQ(SkidMarkManager::Instance(), manager);
 }
 
 }  // namespace
