@@ -352,6 +352,8 @@ void ParkingSlotManager::Clear() {
   parked.swap(cars);
   bonus.swap(bonusCars);
   loseRaised_ = false;
+  level_->Cancel();
+  level_ = std::make_unique<engine::CancellationTokenSource>();
 
   const auto inserts = insertTasks;
   for (const auto& task : inserts) task->Dispose();

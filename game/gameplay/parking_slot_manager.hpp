@@ -17,6 +17,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/sprite_renderer.hpp"
 #include "engine/input/camera.hpp"
+#include "engine/tasks/cancellation.hpp"
 #include "engine/tasks/task.hpp"
 #include "game/gameplay/car_color_counter.hpp"
 #include "game/gameplay/lose_reason.hpp"
@@ -82,6 +83,10 @@ class ParkingSlotManager : public engine::Component {
   // next level.
   void Clear();
   void UpdateChapterTheme();
+  // Cancelled by the next Clear: moves toward the slots of this level (the
+  // drive from the board to the exit row) take it so that none of them ends
+  // in the next level.
+  engine::CancellationToken LevelCancellation() const { return level_->Token(); }
 
   // The live lists (the boosters edit the parked list in place).
   std::vector<Car*>& GetCarsInParkingSlot() { return cars; }
@@ -122,6 +127,7 @@ class ParkingSlotManager : public engine::Component {
   std::vector<std::shared_ptr<BonusTask>> bonusTasks;
   CarColorCounter colorCounter;
   std::vector<engine::Handle<ParkingSlot>> subscribedSlots_;
+  std::unique_ptr<engine::CancellationTokenSource> level_ = std::make_unique<engine::CancellationTokenSource>();
   bool busRegistered_ = false;
   bool loseRaised_ = false;
 };

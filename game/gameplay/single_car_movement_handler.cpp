@@ -1,0 +1,73 @@
+#include "game/gameplay/single_car_movement_handler.hpp"
+
+#include "engine/core/log.hpp"
+#include "game/gameplay/car.hpp"
+#include "game/gameplay/cell.hpp"
+#include "game/gameplay/grid_manager.hpp"
+#include "game/gameplay/parking_slot_manager.hpp"
+#include "game/gameplay/pathfinding.hpp"
+#include "kit/services/qd_haptics_manager.hpp"
+
+namespace Velmora::Gameplay {
+
+namespace {
+
+// Until the audio manager lands.
+enum class SoundType { CarTap = 28 };
+void PlayGameSound(SoundType) {}
+
+}  // namespace
+
+SingleCarMovementHandler::SingleCarMovementHandler(GridManager* gridManager, ParkingSlotManager* parkingSlotManager)
+    : gridManager(gridManager), parkingSlotManager(parkingSlotManager) {}
+
+engine::Task<bool> SingleCarMovementHandler::HandleSingleCarMove(Cell* cell, Car* car, ICarAssignable* parkingCell) {
+  GridManager* grid = gridManager.get();
+  ParkingSlotManager* parking = parkingSlotManager.get();
+  if (grid == nullptr || parking == nullptr || cell == nullptr || car == nullptr) {
+    engine::Log::Error("[SingleCarMovementHandler] A move needs the grid, the parking area, a cell and its car");
+    co_return false;
+  }
+  const PathFinding::PathfindingGrid pathGrid = grid->CreatePathfindingGrid();
+  std::vector<CellPosition> path;
+  if (!PathFinding::Pathfinding::TryGetPath(pathGrid, cell->Position(), path)) {
+    car->PlayMoveStuckAnimation();
+    co_return false;
+  }
+  const auto [admitted, insertIndex] = parking->CanInsertCar(car);
+  if (!admitted) co_return false;
+  co_await ExecuteCarMovement(gridManager, parkingSlotManager, insertIndex, car, cell, parkingCell, std::move(path));
+  co_return true;
+}
+
+engine::Task<void> SingleCarMovementHandler::ExecuteCarMovement(engine::Handle<GridManager> grid,
+                                                                engine::Handle<ParkingSlotManager> parking,
+                                                                int insertIndex, Car* car, Cell* cell,
+                                                                ICarAssignable* parkingCell,
+                                                                std::vector<CellPosition> path) {
+  // The slot is reserved and the cell left before the first suspension.
+  parking->Insert(car, insertIndex);
+  if (parkingCell != nullptr) parkingCell->RemoveCar();
+  grid->OnCarMove(cell, car);
+  if (QDHapticsManager* haptics = QDHaptics::Service()) haptics->Trigger(HapticType::LIGHT);
+  PlayGameSound(SoundType::CarTap);
+  grid->UpdateAllCarCanMoveVisual();
+  const engine::CancellationToken level = parking->LevelCancellation();
+  co_await MoveCarToExit(car, std::move(path), level);
+  // A level cleared during the drive has released the car: it is no longer
+  // this move's to hand over.
+  if (!parking || level.IsCancellationRequested()) co_return;
+  parking->OnCarReachedExit(car);
+}
+
+engine::Task<void> SingleCarMovementHandler::MoveCarToExit(Car* car, std::vector<CellPosition> path,
+                                                           engine::CancellationToken level) {
+  car->SetState(CarState::Moving);
+  try {
+    co_await car->MoveAlongPath(std::move(path), {}, level);
+  } catch (const engine::OperationCanceledException&) {
+    // Cleared while driving: the caller drops the hand-over.
+  }
+}
+
+}  // namespace Velmora::Gameplay
