@@ -10,6 +10,7 @@
 #include "game/ui/velmora_particle_system.hpp"
 #include "game/ui/vfx_manager.hpp"
 #include "kit/core/listener_manager.hpp"
+#include "kit/services/audio_manager.hpp"
 #include "kit/services/qd_haptics_manager.hpp"
 
 namespace Velmora::Gameplay {
@@ -19,12 +20,9 @@ namespace {
 const MergeAnimationConfig kDefaultAnimation{};
 const GamePlayConfig kDefaultGamePlay{};
 
-// Until the audio manager lands.
-enum class SoundType { ParticleHit = 22, CarMerge = 29 };
-void PlayGameSound(SoundType) {}
-
 void PlayLightHaptic() {
-  if (QDHapticsManager* haptics = QDHaptics::Service()) haptics->Trigger(HapticType::LIGHT);
+  if (ZIDeroRor::QDHapticsManager* haptics = ZIDeroRor::QDHaptics::Service())
+    haptics->Trigger(ZIDeroRor::HapticType::LIGHT);
 }
 
 }  // namespace
@@ -54,7 +52,7 @@ engine::Task<void> MergeTask::Run(std::shared_ptr<MergeTask> self, std::vector<C
     car->SetState(CarState::Merging);
     car->SetActiveGlow(true);
   }
-  PlayGameSound(SoundType::CarMerge);
+  ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::CarMerge);
   try {
     co_await self->PerformLiftPhase();
     const engine::Vector3 point = co_await self->PerformConvergePhase();
@@ -134,7 +132,7 @@ engine::Task<engine::Vector3> MergeTask::PerformConvergePhase() {
         PerformSideCarAnimation(car, {onTheLeft ? point.x - offset : point.x + offset, point.y, point.z}));
   }
   parts.push_back(PerformMiddleCarAnimation(middle));
-  PlayGameSound(SoundType::ParticleHit);
+  ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::ParticleHit);
   co_await engine::WhenAll(std::move(parts));
   co_return point;
 }

@@ -11,10 +11,15 @@
 #include "game/ui/velmora_particle_system.hpp"
 #include "game/ui/vfx_manager.hpp"
 #include "kit/core/listener_manager.hpp"
+#include "kit/services/audio_manager.hpp"
 #include "kit/services/qd_haptics_manager.hpp"
 
 namespace Velmora::Gameplay::Testing {
 namespace {
+
+using ZIDeroRor::HapticType;
+using ZIDeroRor::QDHapticsManager;
+using ZIDeroRor::SoundType;
 
 std::vector<std::string> events;
 void OnCollectStar(int stars) { events.push_back("stars " + std::to_string(stars)); }
@@ -25,6 +30,7 @@ class MergeFixture : public BoardFixture {
   UI::VFXManager* vfx = nullptr;
   UI::VelmoraParticleSystem* particles = nullptr;
   QDHapticsManager* haptics = nullptr;
+  ZIDeroRor::AudioManager* audio = nullptr;
 
   void SetUp() override {
     BoardFixture::SetUp();
@@ -34,6 +40,7 @@ class MergeFixture : public BoardFixture {
     vfx = engine::GameObject::Create("VFX")->AddComponent<UI::VFXManager>();
     particles = engine::GameObject::Create("Particles")->AddComponent<UI::VelmoraParticleSystem>();
     haptics = engine::GameObject::Create("Haptics")->AddComponent<QDHapticsManager>();
+    audio = engine::GameObject::Create("Audio")->AddComponent<ZIDeroRor::AudioManager>();
     ListenerManager::Instance().Register(ListenType::CollectStar, Listener(&OnCollectStar));
   }
   void TearDown() override { ListenerManager::Instance().Unregister(ListenType::CollectStar, Listener(&OnCollectStar)); }
@@ -99,6 +106,7 @@ TEST_F(MergeFixture, ReportsTheCarsThenBroadcastsAndFliesTheStarsAndEndsOneFrame
   EXPECT_TRUE(vfx->Requests()[0].Given->IsPlayed());
   EXPECT_NEAR(vfx->Requests()[0].Given->PlayedAt().x, 1, 1e-4) << "at the middle car";
   EXPECT_EQ(haptics->Played(), (std::vector<HapticType>{HapticType::LIGHT}));
+  EXPECT_EQ(audio->Played(), (std::vector<SoundType>{SoundType::CarMerge, SoundType::ParticleHit}));
   ASSERT_EQ(particles->Flights().size(), 1u);
   const auto& flight = particles->Flights()[0];
   EXPECT_EQ(flight.Type, ZIDeroRor::Data::ItemType::Star);

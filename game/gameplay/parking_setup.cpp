@@ -9,7 +9,9 @@ namespace Velmora::Gameplay {
 ParkingSlotManager* CreateParkingArea(engine::GameObject* parkingArea, CarFactory* carFactory, int slotCount) {
   using engine::GameObject;
   parkingArea->transform().localPosition.y = ParkingLayout::kRowY;
-  auto* manager = parkingArea->AddComponent<ParkingSlotManager>();
+  // The board's set-up may have put a bare manager there already.
+  auto* manager = parkingArea->GetComponent<ParkingSlotManager>();
+  if (manager == nullptr) manager = parkingArea->AddComponent<ParkingSlotManager>();
   manager->carFactory = carFactory;
 
   GameObject* picture = GameObject::Create("ParkingSprite", parkingArea);

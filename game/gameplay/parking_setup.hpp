@@ -1,6 +1,7 @@
 #pragma once
 // The parking area's scene objects as the gameplay scene authors them: the
-// parking manager on the given object, its slots one unit apart centred on
+// parking manager on the given object (the one already there, or a new one),
+// its slots one unit apart centred on
 // it, each with its parked, entry and bonus anchors and a bonus tap target,
 // and the parking area's picture. The objects belong to the scene.
 

@@ -10,6 +10,7 @@
 #include "game/gameplay/car_factory.hpp"
 #include "game/gameplay/grid_manager.hpp"
 #include "kit/core/listener_manager.hpp"
+#include "kit/services/audio_manager.hpp"
 
 namespace Velmora::Gameplay {
 
@@ -43,10 +44,6 @@ void Erase(std::vector<Car*>& list, const Car* car) {
   const auto found = std::find(list.begin(), list.end(), car);
   if (found != list.end()) list.erase(found);
 }
-
-// Until the audio manager lands.
-enum class SoundType { CarTap = 28 };
-void PlayGameSound(SoundType) {}
 
 }  // namespace
 
@@ -311,7 +308,7 @@ void ParkingSlotManager::OnBonusSlotClicked(int index) {
 void ParkingSlotManager::ReturnBonusCarToMainSlot(Car* car) {
   if (car == nullptr || !Contains(bonusCars, car)) return;
   if (static_cast<int>(cars.size()) >= DEFAULT_MAX_CAPACITY) return;
-  PlayGameSound(SoundType::CarTap);
+  ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::CarTap);
   Erase(bonusCars, car);
   RecalculateBonusCarPositions();
   const auto [admitted, index] = CanInsertCar(car);

@@ -6,17 +6,10 @@
 #include "game/gameplay/grid_manager.hpp"
 #include "game/gameplay/parking_slot_manager.hpp"
 #include "game/gameplay/pathfinding.hpp"
+#include "kit/services/audio_manager.hpp"
 #include "kit/services/qd_haptics_manager.hpp"
 
 namespace Velmora::Gameplay {
-
-namespace {
-
-// Until the audio manager lands.
-enum class SoundType { CarTap = 28 };
-void PlayGameSound(SoundType) {}
-
-}  // namespace
 
 SingleCarMovementHandler::SingleCarMovementHandler(GridManager* gridManager, ParkingSlotManager* parkingSlotManager)
     : gridManager(gridManager), parkingSlotManager(parkingSlotManager) {}
@@ -49,8 +42,9 @@ engine::Task<void> SingleCarMovementHandler::ExecuteCarMovement(engine::Handle<G
   parking->Insert(car, insertIndex);
   if (parkingCell != nullptr) parkingCell->RemoveCar();
   grid->OnCarMove(cell, car);
-  if (QDHapticsManager* haptics = QDHaptics::Service()) haptics->Trigger(HapticType::LIGHT);
-  PlayGameSound(SoundType::CarTap);
+  if (ZIDeroRor::QDHapticsManager* haptics = ZIDeroRor::QDHaptics::Service())
+    haptics->Trigger(ZIDeroRor::HapticType::LIGHT);
+  ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::CarTap);
   grid->UpdateAllCarCanMoveVisual();
   const engine::CancellationToken level = parking->LevelCancellation();
   co_await MoveCarToExit(car, std::move(path), level);

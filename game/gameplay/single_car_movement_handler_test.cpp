@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.hpp"
 #include "game/gameplay/board_test_support.hpp"
 #include "game/gameplay/parking_setup.hpp"
+#include "kit/services/audio_manager.hpp"
 #include "kit/services/qd_haptics_manager.hpp"
 
 namespace Velmora::Gameplay::Testing {
@@ -71,7 +72,8 @@ TEST_F(MoveFixture, ACarWithARouteButNoRoomIsRefusedSilently) {
 TEST_F(MoveFixture, TwoQuickTapsReserveDistinctPlacesBeforeEitherCarMoves) {
   Build({"R B R",
          ". . ."});
-  auto* haptics = engine::GameObject::Create("Haptics")->AddComponent<QDHapticsManager>();
+  auto* haptics = engine::GameObject::Create("Haptics")->AddComponent<ZIDeroRor::QDHapticsManager>();
+  auto* audio = engine::GameObject::Create("Audio")->AddComponent<ZIDeroRor::AudioManager>();
   Car* first = CarAt(0, 1);
   Car* blue = CarAt(1, 1);
   Car* second = CarAt(2, 1);
@@ -83,6 +85,7 @@ TEST_F(MoveFixture, TwoQuickTapsReserveDistinctPlacesBeforeEitherCarMoves) {
   EXPECT_EQ(CarAt(0, 1), nullptr);
   EXPECT_EQ(first->State, CarState::Moving);
   EXPECT_EQ(haptics->Played().size(), 3u);
+  EXPECT_EQ(audio->Played(), std::vector<ZIDeroRor::SoundType>(3, ZIDeroRor::SoundType::CarTap));
   EXPECT_FALSE(a.IsCompleted());
 
   ASSERT_TRUE(engine.RunUntil([&] { return a.IsCompleted() && b.IsCompleted() && c.IsCompleted(); }, 3));

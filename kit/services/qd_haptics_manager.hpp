@@ -9,6 +9,8 @@
 
 #include "kit/core/singleton_component.hpp"
 
+namespace ZIDeroRor {
+
 enum class HapticType : std::int32_t {
   LIGHT = 1,
 };
@@ -33,3 +35,5 @@ struct QDHaptics {
     return QDHapticsManager::HasInstance() ? QDHapticsManager::Instance() : nullptr;
   }
 };
+
+}  // namespace ZIDeroRor
