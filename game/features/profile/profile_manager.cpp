@@ -25,4 +25,9 @@ void ProfileManager::ResetWinStreak() {
   Save();
 }
 
+void ProfileManager::CheckForUnlock() {
+  ++unlockChecks_;
+  Save();
+}
+
 }  // namespace Velmora::Features::Profile

@@ -25,6 +25,13 @@ class ProfileManager : public SingletonComponent<ProfileManager> {
   void UpdateWinStreak();
   // Streak = 0; saves.
   void ResetWinStreak();
+  // Unlocks what the player's current level has earned (the avatars, frames
+  // and backgrounds come with the profile feature); saves.
+  void CheckForUnlock();
+  int UnlockChecks() const { return unlockChecks_; }
+
+ private:
+  int unlockChecks_ = 0;
 };
 
 }  // namespace Velmora::Features::Profile

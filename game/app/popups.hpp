@@ -1,0 +1,78 @@
+#pragma once
+// The app's popups and screens that the level run shows. Each is the class in
+// its final place with what the level run relies on; the look, the rewards
+// the win popup pays and the lose popup's packages come with the app's own
+// screens. They are made by the UI manager from templates of their class
+// names (RegisterTemplates).
+
+#include <optional>
+#include <string>
+
+#include "game/gameplay/lose_reason.hpp"
+#include "kit/core/multicast_event.hpp"
+#include "kit/ui/base_popup.hpp"
+#include "kit/ui/base_screen.hpp"
+
+namespace Velmora::App {
+
+struct PopupWinData {
+  // The continue button starts the next level at once instead of going home.
+  bool IsContinueNextLevel = false;
+};
+
+class PopupWin : public ZIDeroRor::UI::BasePopup {
+ public:
+  void Show(std::any data) override;
+  // The data of the last show, when it was a PopupWinData.
+  const std::optional<PopupWinData>& Shown() const { return shown_; }
+
+ private:
+  std::optional<PopupWinData> shown_;
+};
+
+struct PopupLoseData {
+  Gameplay::LoseReason LoseReason = Gameplay::LoseReason::None;
+  std::string Message;
+  bool IsFreeContinue = false;
+
+  PopupLoseData(Gameplay::LoseReason loseReason, std::string message, bool isFreeContinue)
+      : LoseReason(loseReason), Message(std::move(message)), IsFreeContinue(isFreeContinue) {}
+};
+
+class PopupLose : public ZIDeroRor::UI::BasePopup {
+ public:
+  // Raised when the button is tapped (after a light haptic).
+  static inline MulticastEvent<> OnClickPlayOnByCoinCallback;
+  static inline MulticastEvent<> OnClickPlayOnByWatchAdCallback;
+  static inline MulticastEvent<> OnClickFreeContinueCallback;
+
+  // Shows the reason's message and either the free continue button or the
+  // coin and advertisement buttons.
+  void Show(std::any data) override;
+
+  // The buttons.
+  void ClickPlayOnByCoin();
+  void ClickPlayOnByWatchAd();
+  void ClickFreeContinue();
+
+  const std::optional<PopupLoseData>& Shown() const { return shown_; }
+  bool ShowsFreeContinue() const { return shown_ && shown_->IsFreeContinue; }
+
+ private:
+  std::optional<PopupLoseData> shown_;
+};
+
+class PopupSettings : public ZIDeroRor::UI::BasePopup {};
+
+// The home scroll screen, shown when a level is left.
+class ScrollScreenHome : public ZIDeroRor::UI::BaseScrollScreen {};
+// The shop scroll screen, opened over a level when the player lacks coins.
+class ScrollScreenShop : public ZIDeroRor::UI::BaseScrollScreen {};
+// The in-game screen, shown while a level runs.
+class ScreenInGame : public ZIDeroRor::UI::BaseScreen {};
+
+// Registers a template for each class above and for the toast, named by the
+// class; without them the UI manager logs and skips each show.
+void RegisterTemplates();
+
+}  // namespace Velmora::App

@@ -1,0 +1,1 @@
+#include "game/features/good_delivery/good_delivery_manager.hpp"

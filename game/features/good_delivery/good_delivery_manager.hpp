@@ -1,0 +1,41 @@
+#pragma once
+// GoodDeliveryManager: the good-delivery event as far as a won level adds to
+// its progress. The event's window, milestones' rewards and saved record come
+// with the good-delivery feature.
+
+#include <vector>
+
+#include "kit/core/singleton_component.hpp"
+
+namespace Velmora::Features::GoodDelivery {
+
+class GoodDeliveryTimeBasedEvent {
+ public:
+  bool windowOpen = false;
+  bool enabled = true;
+  bool unlockLevelReached = true;
+  // Window open, enabled and its unlock level reached.
+  bool IsActive() const { return windowOpen && enabled && unlockLevelReached; }
+};
+
+class GoodDeliveryManager : public SingletonComponent<GoodDeliveryManager> {
+ public:
+  GoodDeliveryTimeBasedEvent event;
+  std::vector<int> milestones{10, 30, 60};
+  std::vector<int> multipliers{1, 2, 3};
+
+  bool IsLastMilestoneComplete() const { return !milestones.empty() && progress_ >= milestones.back(); }
+  // Adds the current multiplier to the progress, then moves to the next one.
+  void OnWinLevel() {
+    if (multipliers.empty()) return;
+    progress_ += multipliers[multiplierStep_];
+    if (multiplierStep_ + 1 < multipliers.size()) ++multiplierStep_;
+  }
+  int Progress() const { return progress_; }
+
+ private:
+  int progress_ = 0;
+  std::size_t multiplierStep_ = 0;
+};
+
+}  // namespace Velmora::Features::GoodDelivery

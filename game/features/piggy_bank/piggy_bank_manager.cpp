@@ -1,0 +1,1 @@
+#include "game/features/piggy_bank/piggy_bank_manager.hpp"

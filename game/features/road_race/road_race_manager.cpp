@@ -1,0 +1,1 @@
+#include "game/features/road_race/road_race_manager.hpp"
