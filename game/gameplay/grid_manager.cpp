@@ -9,6 +9,7 @@
 #include "engine/io/resources.hpp"
 #include "engine/json/enum_names.hpp"
 #include "engine/tasks/awaitables.hpp"
+#include "game/gameplay/input_manager.hpp"
 #include "game/gameplay/parking_slot_manager.hpp"
 #include "game/gameplay/pathfinding.hpp"
 #include "game/gameplay/wall_cell.hpp"
@@ -39,6 +40,10 @@ engine::Task<void> GridManager::InitializeAsync() {
   if (carFactory != nullptr) co_await carFactory->OnInited();
   if (cellFactory != nullptr) co_await cellFactory->OnInited();
   if (mechanicPool != nullptr) co_await mechanicPool->Init();
+  if (!listensToInput_) {
+    InputManager::OnClickPosition.Add(Listener(this, &GridManager::OnClickPosition));
+    listensToInput_ = true;
+  }
   for (int d = 0; d < 8; ++d)
     cellAdjacentDirection_[d] = VelmoraExtensions::GetDirectionVector(static_cast<CellDirection>(d));
   LoadWallSprites();
@@ -356,6 +361,11 @@ void GridManager::OnTunnelSpawnCar(Car* car) {
 
 void GridManager::OnMechanicTrigger(Mechanic* mechanic) {
   if (mechanicHandlerController_) mechanicHandlerController_->TriggerMechanic(mechanic);
+}
+
+void GridManager::OnDestroy() {
+  if (listensToInput_) InputManager::OnClickPosition.Remove(Listener(this, &GridManager::OnClickPosition));
+  listensToInput_ = false;
 }
 
 void GridManager::OnClickPosition(engine::Vector3 worldPosition) {

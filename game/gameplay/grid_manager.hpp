@@ -99,6 +99,10 @@ class GridManager : public SingletonComponent<GridManager> {
   const std::vector<std::pair<CellPosition, std::string>>& WallSprites() const { return wallSprites_; }
   std::optional<std::optional<CellPosition>> FrontCurtain(ContentColor color) const;
 
+ protected:
+  // Leaves the input manager's click event, which outlives the scene.
+  void OnDestroy() override;
+
  private:
   void JoinCurtains(Cell* cell);
   void SetUpWallCell(const LevelData& levelData);
@@ -117,6 +121,7 @@ class GridManager : public SingletonComponent<GridManager> {
   int carCount_ = -1;
   int initialCarCount_ = 0;
   bool winRaised_ = false;
+  bool listensToInput_ = false;
   std::array<CellPosition, 8> cellAdjacentDirection_{};
   std::vector<std::pair<int, bool>> mergeMilestones_;
 };

@@ -7,4 +7,14 @@ void AudioManager::PlaySound(SoundType type) {
   played_.push_back(type);
 }
 
+engine::Task<void> AudioManager::PlayGameplayMusic(bool) {
+  music_.push_back("Gameplay");
+  co_return;
+}
+
+engine::Task<void> AudioManager::PlayHomeMusic(bool) {
+  music_.push_back("Home");
+  co_return;
+}
+
 }  // namespace ZIDeroRor

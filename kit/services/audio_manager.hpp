@@ -4,6 +4,7 @@
 // clips, volumes and music come with the audio work.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "kit/core/singleton_component.hpp"
@@ -36,8 +37,15 @@ class AudioManager : public SingletonComponent<AudioManager> {
 
   const std::vector<SoundType>& Played() const { return played_; }
 
+  // The chapter's gameplay or home music, cross-faded when asked; for now the
+  // music asked for is kept ("Gameplay" or "Home").
+  engine::Task<void> PlayGameplayMusic(bool fadeTransition);
+  engine::Task<void> PlayHomeMusic(bool fadeTransition);
+  const std::vector<std::string>& MusicPlayed() const { return music_; }
+
  private:
   std::vector<SoundType> played_;
+  std::vector<std::string> music_;
 };
 
 // The sound through the live audio manager; nothing when the scene has none.

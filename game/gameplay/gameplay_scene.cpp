@@ -1,0 +1,87 @@
+#include "game/gameplay/gameplay_scene.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "engine/input/input_system.hpp"
+#include "game/gameplay/car.hpp"
+#include "game/app/popups.hpp"
+#include "game/gameplay/parking_setup.hpp"
+
+namespace Velmora::Gameplay {
+
+GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig) {
+  using engine::GameObject;
+  if (!gamePlayConfig) gamePlayConfig = std::make_shared<GamePlayConfig>();
+  App::RegisterTemplates();
+  GameplayScene scene;
+
+  GameObject* services = GameObject::Create("Services");
+  scene.save = GameObject::Create("SaveManager", services)->AddComponent<ZIDeroRor::Save::SaveManager>();
+  scene.user = GameObject::Create("UserDataManager", services)->AddComponent<ZIDeroRor::Data::UserDataManager>();
+  scene.profile = GameObject::Create("ProfileManager", services)->AddComponent<Features::Profile::ProfileManager>();
+  scene.header = GameObject::Create("GameHeader", services)->AddComponent<UI::Header::GameHeaderController>();
+  scene.analytics = GameObject::Create("Analytics", services)->AddComponent<ZIDeroRor::AnalyticsManager>();
+  scene.audio = GameObject::Create("Audio", services)->AddComponent<ZIDeroRor::AudioManager>();
+  scene.haptics = GameObject::Create("Haptics", services)->AddComponent<ZIDeroRor::QDHapticsManager>();
+  scene.ads = GameObject::Create("Ads", services)->AddComponent<ZIDeroRor::AdsManager>();
+  scene.ui = GameObject::Create("UIManager")->AddComponent<ZIDeroRor::UI::BaseUIManager>();
+
+  scene.camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  scene.camera->isMainCamera = true;
+
+  scene.board = CreateBoard();
+  scene.parking = CreateParkingArea(scene.board.parkingArea, scene.board.carFactory);
+  scene.parking->gameplayConfig = gamePlayConfig;
+  scene.parking->mainCamera = scene.camera;
+
+  GameObject* gameplayObject = GameObject::Create("GameplayManager");
+  scene.inputAsset = std::shared_ptr<engine::InputActionAsset>(engine::InputActionAsset::CreateDefaultGameplay());
+  scene.input = gameplayObject->AddComponent<InputManager>();
+  scene.input->gameplayInput = scene.inputAsset;
+  scene.input->gameCamera = scene.camera;
+  scene.cameraController = gameplayObject->AddComponent<CameraController>();
+  scene.cameraController->mainCamera = scene.camera;
+  scene.cameraController->gridManager = scene.board.grid;
+  scene.cameraController->parkingSlotManager = scene.parking;
+
+  scene.gameplay = gameplayObject->AddComponent<GameplayManager>();
+  scene.gameplay->gamePlayConfig = gamePlayConfig;
+  scene.gameplay->gridManager = scene.board.grid;
+  scene.gameplay->parkingSlotManager = scene.parking;
+  scene.gameplay->inputManager = scene.input;
+  scene.gameplay->cameraController = scene.cameraController;
+
+  scene.game = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  scene.game->gamePlayConfig = gamePlayConfig;
+  scene.game->gameplayManager = scene.gameplay;
+  return scene;
+}
+
+engine::Task<void> StartGameplayScene(GameplayScene scene) {
+  co_await scene.save->Init();
+  co_await scene.user->Init();
+  co_await scene.game->Init();
+}
+
+void TapCell(const GameplayScene& scene, CellPosition cell) {
+  engine::Touchscreen* touch = engine::Touchscreen::current();
+  if (touch == nullptr || scene.camera == nullptr) return;
+  const engine::Vector3 screen =
+      scene.camera->WorldToScreenPoint({static_cast<float>(cell.X), static_cast<float>(cell.Y), 0});
+  touch->Press({screen.x, screen.y});
+  touch->Release();
+}
+
+bool IsBoardBusy(const GameplayScene& scene) {
+  ParkingSlotManager* parking = scene.parking;
+  if (parking == nullptr) return false;
+  if (!parking->GetCurrentInsertTasks().empty() || !parking->GetCurrentShiftTasks().empty() ||
+      !parking->GetCurrentMergeTasks().empty() || !parking->GetCurrentBonusTasks().empty())
+    return true;
+  for (const Car* car : parking->GetCarsInParkingSlot())
+    if (car->State != CarState::Settled) return true;
+  for (const Car* car : scene.board.grid->GetActiveCars())
+    if (car->State == CarState::Moving) return true;
+  return false;
+}
+
+}  // namespace Velmora::Gameplay

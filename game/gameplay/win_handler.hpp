@@ -1,0 +1,35 @@
+#pragma once
+// WinHandler: carries out a win: announces the result, advances the player's
+// level and saves, updates the profile, tells the season pass, leagues,
+// leaderboard and feature unlocks (event bus) and the piggy bank, road race
+// and good delivery (directly), and shows the win popup. Owned by the level
+// run; the managers it calls are reached through their singletons.
+
+#include <memory>
+#include <vector>
+
+#include "engine/tasks/task.hpp"
+#include "game/app/popups.hpp"
+#include "game/level/gameplay_config.hpp"
+#include "kit/core/multicast_event.hpp"
+
+namespace Velmora::Gameplay {
+
+class WinHandler {
+ public:
+  explicit WinHandler(std::shared_ptr<const GamePlayConfig> gameplayConfig);
+
+  // Raised first thing in Execute.
+  MulticastEvent<> OnWinLevel;
+
+  engine::Task<void> Execute();
+
+  const App::PopupWinData& PopupWinData() const { return popupWinData; }
+
+ private:
+  App::PopupWinData popupWinData;
+  std::shared_ptr<const GamePlayConfig> gameplayConfig;
+  std::vector<int> levelToPlayContinuously{1, 2};
+};
+
+}  // namespace Velmora::Gameplay
