@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/large_board_level.hpp"
 #include "engine/core/engine.hpp"
 #include "game/gameplay/board_setup.hpp"
 #include "game/gameplay/pathfinding.hpp"
@@ -15,26 +16,7 @@ namespace {
 using namespace Velmora;
 using namespace Velmora::Gameplay;
 
-constexpr int kWidth = 15;
-constexpr int kHeight = 25;
-
-std::shared_ptr<LevelData> LargeLevel() {
-  CellList cells;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      std::shared_ptr<CellContent> content;
-      if (y >= kHeight / 2)
-        content = std::make_shared<ParkingContent>(
-            std::make_shared<CarContent>(static_cast<ContentColor>(1 + (x + y) % 10), nullptr));
-      else if (y % 3 == 1 && x % 4 == 2)
-        content = std::make_shared<WallContent>();
-      else
-        content = std::make_shared<ParkingContent>();
-      cells.push_back(std::make_shared<CellData>(x, y, content));
-    }
-  }
-  return std::make_shared<LevelData>("large", 1, kWidth, kHeight, 0, LevelDifficulty::Hard, std::move(cells));
-}
+std::shared_ptr<LevelData> LargeLevel() { return bench::LargeBoardLevel(true); }
 
 // An engine with an initialised board that has built the large level.
 struct BuiltBoard {
@@ -55,7 +37,7 @@ void BM_PathSearchFromTheFrontRow(benchmark::State& state) {
   std::vector<CellPosition> path;
   for (auto _ : state) {
     // The front car of the middle column, with the whole lower half to cross.
-    benchmark::DoNotOptimize(PathFinding::Pathfinding::TryGetPath(grid, {kWidth / 2, kHeight / 2}, path));
+    benchmark::DoNotOptimize(PathFinding::Pathfinding::TryGetPath(grid, {bench::kLargeWidth / 2, bench::kLargeHeight / 2}, path));
   }
 }
 BENCHMARK(BM_PathSearchFromTheFrontRow);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/large_board_level.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/input/camera.hpp"
@@ -26,24 +27,7 @@ namespace {
 using namespace Velmora;
 using namespace Velmora::Gameplay;
 
-constexpr int kWidth = 15;
-constexpr int kHeight = 25;
-
-std::shared_ptr<LevelData> LargeLevel() {
-  CellList cells;
-  for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      std::shared_ptr<CellContent> content;
-      if (y >= kHeight / 2)
-        content = std::make_shared<ParkingContent>(
-            std::make_shared<CarContent>(static_cast<ContentColor>(1 + (x + y) % 10), nullptr));
-      else
-        content = std::make_shared<ParkingContent>();
-      cells.push_back(std::make_shared<CellData>(x, y, content));
-    }
-  }
-  return std::make_shared<LevelData>("large", 1, kWidth, kHeight, 0, LevelDifficulty::Hard, std::move(cells));
-}
+std::shared_ptr<LevelData> LargeLevel() { return bench::LargeBoardLevel(false); }
 
 struct Scene {
   engine::Engine engine;
@@ -66,7 +50,7 @@ void BM_TapToReservedSlotOnALargeBoard(benchmark::State& state) {
   Scene scene;
   GridManager* grid = scene.board.grid;
   auto* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->transform().SetPosition({kWidth / 2, kHeight / 2, -10});
+  cameraObject->transform().SetPosition({bench::kLargeWidth / 2, bench::kLargeHeight / 2, -10});
   auto* camera = cameraObject->AddComponent<engine::Camera>();
   camera->isMainCamera = true;
   camera->orthographicSize = 16;
@@ -86,7 +70,7 @@ void BM_TapToReservedSlotOnALargeBoard(benchmark::State& state) {
   }));
 
   // The front car of the middle column, at the centre of the screen.
-  const engine::Vector3 frontCar = camera->WorldToScreenPoint({kWidth / 2, kHeight / 2, 0});
+  const engine::Vector3 frontCar = camera->WorldToScreenPoint({bench::kLargeWidth / 2, bench::kLargeHeight / 2, 0});
   grid->GenerateLevel(LargeLevel());
   std::size_t reserved = 0;
   for (auto _ : state) {
@@ -119,7 +103,7 @@ void BM_FrameWithBusySlots(benchmark::State& state) {
     while (parking->GetCarsInParkingSlot().size() < 6) {
       const auto color = static_cast<ContentColor>(1 + (fed / 3) % 10);
       Car* car = factory->GetCar(std::make_shared<CarContent>(color, nullptr));
-      car->transform().SetPosition({static_cast<float>((fed * 5) % kWidth) - kWidth / 2, 0, 0});
+      car->transform().SetPosition({static_cast<float>((fed * 5) % bench::kLargeWidth) - bench::kLargeWidth / 2, 0, 0});
       const auto [admitted, index] = parking->CanInsertCar(car);
       if (!admitted) {
         factory->Release(car);
