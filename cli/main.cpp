@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "cli/level_command.hpp"
+#include "cli/play_command.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/time/application.hpp"
@@ -55,6 +56,7 @@ int main(int argc, char** argv) {
   CLI::App* run = app.add_subcommand("run", "run the engine loop (the default)");
   run->add_option("--seconds", seconds, "how long to run; 0 runs until interrupted")->check(CLI::NonNegativeNumber);
   LevelCommand level(app);
+  std::unique_ptr<PlayCommand> play = RegisterPlayCommand(app);
   app.require_subcommand(0, 1);
 
   try {
@@ -68,5 +70,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (level.Chosen()) return level.Run();
+  if (play->Chosen()) return play->Run();
   return RunLoop(seconds);
 }

@@ -170,7 +170,19 @@ void GameManager::LoseLevel(LoseReason loseReason) {
   RunLose(this, loseReason).Forget();
 }
 
+namespace {
+
+// Counts a running end-of-level sequence, also when it fails or is torn down.
+struct Running {
+  explicit Running(int& count) : count(count) { ++count; }
+  ~Running() { --count; }
+  int& count;
+};
+
+}  // namespace
+
 engine::Task<void> GameManager::RunLose(GameManager* self, LoseReason loseReason) {
+  Running running(self->runningEnds_);
   self->SetState(GameState::GameLost);
   if (AnalyticsManager* analytics = Analytics()) analytics->KW_Track_Play(LevelStatus::level_lose);
   self->gameResult_ = Gameplay::GameResult::Lose;
@@ -188,6 +200,7 @@ void GameManager::WinLevel() {
 }
 
 engine::Task<void> GameManager::RunWin(GameManager* self) {
+  Running running(self->runningEnds_);
   self->SetState(GameState::GameWon);
   if (AnalyticsManager* analytics = Analytics()) {
     analytics->KW_Track_Play(LevelStatus::level_win);

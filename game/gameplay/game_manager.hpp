@@ -68,6 +68,8 @@ class GameManager : public SingletonComponent<GameManager> {
   Gameplay::GameResult GameResult() const { return gameResult_; }
   GameState CurrentState() const { return gameState_; }
   bool IsEnterGame() const { return isEnterGame_; }
+  // A win or a loss is still running its sequence (waits, handler, popup).
+  bool IsEndingLevel() const { return runningEnds_ > 0 || (loseHandler && loseHandler->IsExecuting()); }
   int TempStarCollected() const { return tempStartCollected; }
   std::shared_ptr<Velmora::LevelData> LevelData() const;
   WinHandler* GetWinHandler() const { return winHandler.get(); }
@@ -98,6 +100,7 @@ class GameManager : public SingletonComponent<GameManager> {
   LevelEnd levelEnd_ = LevelEnd::Playing;
   std::optional<std::string> levelDataString;
   Tools::Editor::LE_PlayTestHandler* playTestHandler = nullptr;
+  int runningEnds_ = 0;
   bool subscribed_ = false;
 };
 

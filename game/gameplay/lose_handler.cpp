@@ -52,6 +52,11 @@ LoseHandler::~LoseHandler() {
 }
 
 engine::Task<void> LoseHandler::Execute(LoseReason reason) {
+  struct Running {
+    explicit Running(int& count) : count(count) { ++count; }
+    ~Running() { --count; }
+    int& count;
+  } running(executing_);
   loseReason = reason;
   ++lossNumber_;
   if (BaseUIManager* ui = UI()) ui->Block(true);

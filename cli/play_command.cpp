@@ -1,0 +1,256 @@
+#include "cli/play_command.hpp"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/core/engine.hpp"
+#include "engine/io/data_folder.hpp"
+#include "engine/io/files.hpp"
+#include "engine/io/prefs.hpp"
+#include "engine/io/background_writer.hpp"
+#include "game/gameplay/board_text.hpp"
+#include "game/gameplay/car.hpp"
+#include "game/gameplay/cell.hpp"
+#include "game/gameplay/gameplay_scene.hpp"
+#include "game/level/level_file.hpp"
+#include "game/level/level_json.hpp"
+
+namespace {
+
+using namespace Velmora::Gameplay;
+
+constexpr double kFrame = engine::Engine::kFrame60;
+constexpr double kSettleSeconds = 60;
+
+const char* ReasonName(LoseReason reason) {
+  switch (reason) {
+    case LoseReason::NoMoreParkingSlot: return "NoMoreParkingSlot";
+    case LoseReason::LaneBlockerDeadEnd: return "LaneBlockerDeadEnd";
+    case LoseReason::None: return "None";
+  }
+  return "None";
+}
+
+std::string ColorName(Velmora::ContentColor color) { return std::string(1, BoardText::ColorLetter(color)); }
+
+// One play session: the scene, its loop and what it has printed.
+class Session {
+ public:
+  Session() : scene_(CreateGameplayScene()) {
+    // Ahead of the gameplay's own handler, which hands the cars back to
+    // their pool.
+    scene_.parking->OnMergeCarsCallback.Add(std::function<void(const std::vector<Car*>&)>(
+        [](const std::vector<Car*>& cars) {
+          if (!cars.empty()) Print("merged " + ColorName(cars.front()->Color()));
+        }));
+    scene_.gameplay->OnTapHandled.Add(std::function<void(Cell*, TapResult)>([this](Cell* cell, TapResult result) {
+      tapHandled_ = true;
+      Print("tap " + cell->Position().ToString() + " " + ToString(result));
+    }));
+    scene_.gameplay->OnWinLevel.Add(std::function<void()>([this] {
+      result_ = "won";
+      Print("won");
+    }));
+    scene_.gameplay->OnLoseLevel.Add(std::function<void(LoseReason)>([this](LoseReason reason) {
+      result_ = std::string("lost ") + ReasonName(reason);
+      Print(result_);
+    }));
+    Await(StartGameplayScene(scene_), "the game did not start");
+  }
+
+  void PlayLevel(int level) {
+    if (level > 0) {
+      scene_.user->SetCurrentLevel(level);
+      scene_.user->Save();
+    }
+    Await(scene_.game->PlayGame(), "the level did not start");
+    if (!scene_.gameplay->PlayingLevel()) throw std::runtime_error("no level to play");
+  }
+
+  void PlayFile(const std::string& path) {
+    engine::ReadResult<engine::Bytes> read = engine::ReadFileBytes(path);
+    if (read.status == engine::ReadStatus::Missing) throw std::runtime_error(path + ": no such file");
+    if (!read.Ok()) throw std::runtime_error(path + ": " + read.error);
+    std::shared_ptr<Velmora::LevelData> level;
+    try {
+      level = Velmora::ReadLevelFile(read.data);
+    } catch (const std::exception& error) {
+      throw std::runtime_error(path + ": " + error.what());
+    }
+    Await(scene_.game->PlayGame(Velmora::LevelToJson(*level), nullptr), "the level did not start");
+  }
+
+  void Tap(int x, int y) {
+    tapHandled_ = false;
+    TapCell(scene_, {x, y});
+    Step();
+    if (!tapHandled_) Print("tap " + Velmora::CellPosition{x, y}.ToString() + " ignored");
+  }
+
+  void Wait(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) Step();
+  }
+
+  void Show() {
+    for (const auto& row : BoardText::Rows(*scene_.board.grid)) Print(row);
+    for (const auto& line : BoardText::BorderLines(*scene_.board.grid)) Print(line);
+    std::string slots = "slots:";
+    for (const Car* car : scene_.parking->GetCarsInParkingSlot()) slots += " " + ColorName(car->Color());
+    Print(slots);
+  }
+
+  // Until no car moves or merges and a win or loss has run its course, at
+  // most a minute of game time.
+  void Finish() {
+    for (double t = 0; t < kSettleSeconds && (IsBoardBusy(scene_) || scene_.game->IsEndingLevel()); t += kFrame)
+      Step();
+    Print("result: " + (result_.empty() ? std::string("playing") : result_));
+  }
+
+ private:
+  static void Print(const std::string& line) {
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  }
+
+  void Step() {
+    engine_.Step(kFrame);
+    ReportSettledCars();
+  }
+
+  // A car that has come to rest in a slot (also after sliding along). A car
+  // that settles and starts merging within one frame has left the slot list
+  // by the end of it: it is found in its merge, at the slot it was heading for.
+  void ReportSettledCars() {
+    for (const auto& merge : scene_.parking->GetCurrentMergeTasks())
+      for (const Car* car : merge->MergeCars())
+        if (!settled_.contains(car) && !merging_.contains(car) && slotOf_.contains(car))
+          Print("parked " + ColorName(car->Color()) + " " + std::to_string(slotOf_[car]));
+    merging_.clear();
+    for (const auto& merge : scene_.parking->GetCurrentMergeTasks())
+      for (const Car* car : merge->MergeCars()) merging_.insert(car);
+
+    const std::vector<Car*>& parked = scene_.parking->GetCarsInParkingSlot();
+    std::map<const Car*, int> settled;
+    slotOf_.clear();
+    for (std::size_t i = 0; i < parked.size(); ++i) {
+      slotOf_[parked[i]] = static_cast<int>(i);
+      if (parked[i]->State != CarState::Settled) continue;
+      settled[parked[i]] = static_cast<int>(i);
+      auto known = settled_.find(parked[i]);
+      if (known == settled_.end() || known->second != static_cast<int>(i))
+        Print("parked " + ColorName(parked[i]->Color()) + " " + std::to_string(i));
+    }
+    for (const Car* car : merging_) settled.emplace(car, -1);
+    settled_ = std::move(settled);
+  }
+
+  void Await(engine::Task<void> task, const char* failure) {
+    while (!task.IsCompleted()) {
+      if (engine::Time::unscaledTime() > 30) throw std::runtime_error(failure);
+      Step();
+    }
+    task.Result();
+  }
+
+  engine::Engine engine_;
+  GameplayScene scene_;
+  std::map<const Car*, int> settled_;  // settled (or merging) cars by slot
+  std::map<const Car*, int> slotOf_;   // every parked car's slot last frame
+  std::set<const Car*> merging_;
+  std::string result_;
+  bool tapHandled_ = false;
+};
+
+double ParseNumber(const std::string& text, const std::string& what) {
+  std::size_t used = 0;
+  double value = 0;
+  try {
+    value = std::stod(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size()) throw std::runtime_error(what + ": not a number: '" + text + "'");
+  return value;
+}
+
+int ParseInt(const std::string& text, const std::string& what) {
+  const double value = ParseNumber(text, what);
+  if (value != static_cast<int>(value)) throw std::runtime_error(what + ": not a whole number: '" + text + "'");
+  return static_cast<int>(value);
+}
+
+void RunScript(Session& session, std::istream& input) {
+  std::string line;
+  for (int number = 1; std::getline(input, line); ++number) {
+    std::istringstream words(line);
+    std::vector<std::string> args;
+    for (std::string word; words >> word;) args.push_back(word);
+    if (args.empty() || args[0].starts_with("#")) continue;
+    const std::string where = "line " + std::to_string(number);
+    const std::string& command = args[0];
+    if (command == "tap" && args.size() == 3) {
+      session.Tap(ParseInt(args[1], where), ParseInt(args[2], where));
+    } else if (command == "wait" && args.size() == 2) {
+      const double seconds = ParseNumber(args[1], where);
+      if (seconds < 0) throw std::runtime_error(where + ": a negative wait");
+      session.Wait(seconds);
+    } else if (command == "show" && args.size() == 1) {
+      session.Show();
+    } else if (command == "quit" && args.size() == 1) {
+      return;
+    } else if (command == "tap" || command == "wait" || command == "show" || command == "quit") {
+      throw std::runtime_error(where + ": wrong arguments for '" + command + "'");
+    } else {
+      throw std::runtime_error(where + ": unknown command '" + command + "'");
+    }
+  }
+}
+
+}  // namespace
+
+PlayCommand::PlayCommand(CLI::App& app) {
+  play_ = app.add_subcommand("play", "play a level from commands: tap X Y, wait SECONDS, show, quit");
+  auto* level = play_->add_option("--level", level_, "play the player's level N")->check(CLI::PositiveNumber);
+  play_->add_option("--file", file_, "play a level file (enciphered or JSON)")->excludes(level);
+  play_->add_option("--data", data_, "the folder of the saved records");
+  play_->add_option("--script", script_, "read the commands from this file instead of standard input");
+}
+
+bool PlayCommand::Chosen() const { return play_->parsed(); }
+
+int PlayCommand::Run() const {
+  try {
+    std::ifstream scriptFile;
+    if (!script_.empty()) {
+      scriptFile.open(script_);
+      if (!scriptFile) throw std::runtime_error(script_ + ": cannot read the script");
+    }
+    if (!data_.empty()) {
+      engine::DataFolder::SetPath(data_);
+      engine::Prefs::Reload();
+    }
+    {
+      Session session;
+      if (!file_.empty())
+        session.PlayFile(file_);
+      else
+        session.PlayLevel(level_);
+      RunScript(session, script_.empty() ? std::cin : scriptFile);
+      session.Finish();
+    }
+    engine::BackgroundWriter::Shared().Drain();
+  } catch (const std::exception& error) {
+    engine::BackgroundWriter::Shared().Drain();
+    std::fprintf(stderr, "velmora play: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
+
+std::unique_ptr<PlayCommand> RegisterPlayCommand(CLI::App& app) { return std::make_unique<PlayCommand>(app); }

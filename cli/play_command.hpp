@@ -1,0 +1,29 @@
+#pragma once
+// `velmora play [--level N | --file PATH] [--data DIR] [--script FILE]`: a
+// text front end over the real level run. It taps cells through the device,
+// steps game time at 60 frames per second, and prints one line per event as
+// it happens (the format is documented in the README; scripts rely on it).
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+#include <string>
+
+class PlayCommand {
+ public:
+  // Adds the subcommand `play` to `app`.
+  explicit PlayCommand(CLI::App& app);
+  bool Chosen() const;
+  // 0 after the input ran out (or `quit`), 1 with a one-line error on stderr.
+  int Run() const;
+
+ private:
+  CLI::App* play_ = nullptr;
+  int level_ = 0;
+  std::string file_;
+  std::string data_;
+  std::string script_;
+};
+
+// Registers `velmora play`; the command must live while `app` parses.
+std::unique_ptr<PlayCommand> RegisterPlayCommand(CLI::App& app);
