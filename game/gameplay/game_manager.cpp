@@ -172,11 +172,12 @@ void GameManager::LoseLevel(LoseReason loseReason) {
 
 namespace {
 
-// Counts a running end-of-level sequence, also when it fails or is torn down.
+// Counts a running end-of-level sequence, also when it fails or is torn
+// down (frames may be destroyed after the manager: the count is shared).
 struct Running {
-  explicit Running(int& count) : count(count) { ++count; }
-  ~Running() { --count; }
-  int& count;
+  explicit Running(std::shared_ptr<int> count) : count(std::move(count)) { ++*this->count; }
+  ~Running() { --*count; }
+  std::shared_ptr<int> count;
 };
 
 }  // namespace

@@ -69,7 +69,7 @@ class GameManager : public SingletonComponent<GameManager> {
   GameState CurrentState() const { return gameState_; }
   bool IsEnterGame() const { return isEnterGame_; }
   // A win or a loss is still running its sequence (waits, handler, popup).
-  bool IsEndingLevel() const { return runningEnds_ > 0 || (loseHandler && loseHandler->IsExecuting()); }
+  bool IsEndingLevel() const { return *runningEnds_ > 0 || (loseHandler && loseHandler->IsExecuting()); }
   int TempStarCollected() const { return tempStartCollected; }
   std::shared_ptr<Velmora::LevelData> LevelData() const;
   WinHandler* GetWinHandler() const { return winHandler.get(); }
@@ -100,7 +100,7 @@ class GameManager : public SingletonComponent<GameManager> {
   LevelEnd levelEnd_ = LevelEnd::Playing;
   std::optional<std::string> levelDataString;
   Tools::Editor::LE_PlayTestHandler* playTestHandler = nullptr;
-  int runningEnds_ = 0;
+  std::shared_ptr<int> runningEnds_ = std::make_shared<int>(0);
   bool subscribed_ = false;
 };
 

@@ -52,10 +52,11 @@ LoseHandler::~LoseHandler() {
 }
 
 engine::Task<void> LoseHandler::Execute(LoseReason reason) {
+  // Shared: the frame may be destroyed after the handler.
   struct Running {
-    explicit Running(int& count) : count(count) { ++count; }
-    ~Running() { --count; }
-    int& count;
+    explicit Running(std::shared_ptr<int> count) : count(std::move(count)) { ++*this->count; }
+    ~Running() { --*count; }
+    std::shared_ptr<int> count;
   } running(executing_);
   loseReason = reason;
   ++lossNumber_;

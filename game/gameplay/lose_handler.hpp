@@ -52,7 +52,7 @@ class LoseHandler {
 
   LoseReason LastLoseReason() const { return loseReason; }
   bool IsWaitingForContinue() const { return waitingForContinue_; }
-  bool IsExecuting() const { return executing_ > 0; }
+  bool IsExecuting() const { return *executing_ > 0; }
 
  private:
   void OnRewardedAdWatched();
@@ -62,7 +62,7 @@ class LoseHandler {
   engine::Handle<App::PopupLose> popupLose;
   std::shared_ptr<const GamePlayConfig> gameplayConfig;
   bool waitingForContinue_ = false;
-  int executing_ = 0;
+  std::shared_ptr<int> executing_ = std::make_shared<int>(0);
   // Ads answer later; a reward for a loss already continued is not a continue.
   int lossNumber_ = 0;
   int adLossNumber_ = -1;

@@ -1,0 +1,113 @@
+// Every built-in level can be won: a search over tap orders, each tap played
+// by the real game (input, rules of a tap, driving, parking, merging) on a
+// board rebuilt from the level's data for every line it tries.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/gameplay/car.hpp"
+#include "game/gameplay/cell.hpp"
+#include "game/gameplay/level_run_test_support.hpp"
+#include "game/gameplay/pathfinding.hpp"
+
+namespace Velmora::Gameplay::Testing {
+namespace {
+
+constexpr int kRebuildBudget = 300;
+
+class ShippedLevelsWinTest : public LevelRunFixture {
+ protected:
+  bool won = false;
+  bool lost = false;
+
+  void Begin() {
+    scene = CreateGameplayScene();
+    scene.gameplay->OnWinLevel.Add(std::function<void()>([this] { won = true; }));
+    scene.gameplay->OnLoseLevel.Add(std::function<void(LoseReason)>([this](LoseReason) { lost = true; }));
+    Await(StartGameplayScene(scene));
+  }
+
+  // The level `number` afresh, as the level run starts it.
+  void Build(int number) {
+    ASSERT_TRUE(engine.RunUntil([&] { return !scene.game->IsEndingLevel() && !IsBoardBusy(scene); }, 30));
+    scene.user->SetCurrentLevel(number);
+    won = lost = false;
+    Await(scene.game->PlayGame());
+  }
+
+  // Board cars a tap would send on their way now, the likeliest first: the
+  // colours nearest to a triple in the slots.
+  std::vector<CellPosition> Candidates() {
+    std::map<ContentColor, int> parked;
+    for (const Car* car : scene.parking->GetCarsInParkingSlot()) ++parked[car->Color()];
+    const PathFinding::PathfindingGrid paths = scene.board.grid->CreatePathfindingGrid();
+    std::vector<std::pair<int, CellPosition>> found;
+    for (const auto& [position, cell] : scene.board.grid->GetCellLookup()) {
+      auto* holder = dynamic_cast<ICarAssignable*>(cell);
+      if (holder == nullptr || holder->Car() == nullptr || !cell->CanMoveCar()) continue;
+      Mechanic* blocking = nullptr;
+      if (!holder->Car()->CanMove(blocking)) continue;
+      std::vector<CellPosition> route;
+      if (!PathFinding::Pathfinding::TryGetPath(paths, position, route)) continue;
+      found.emplace_back(parked[holder->Car()->Color()] % 3, position);
+    }
+    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<CellPosition> result;
+    for (const auto& [score, position] : found) result.push_back(position);
+    return result;
+  }
+
+  void Play(CellPosition tap) {
+    TapCell(scene, tap);
+    Step();
+    ASSERT_TRUE(engine.RunUntil([&] { return !IsBoardBusy(scene); }, 60));
+  }
+
+  void Replay(int number, const std::vector<CellPosition>& line) {
+    Build(number);
+    for (CellPosition tap : line) Play(tap);
+  }
+
+  // Depth first from the board as `line` leaves it.
+  bool Search(int number, std::vector<CellPosition>& line, int& budget) {
+    const std::vector<CellPosition> candidates = Candidates();
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+      if (i > 0) {
+        if (--budget < 0) return false;
+        Replay(number, line);
+      }
+      Play(candidates[i]);
+      if (won) return true;
+      if (lost) continue;
+      line.push_back(candidates[i]);
+      if (Search(number, line, budget)) return true;
+      line.pop_back();
+      if (budget < 0) return false;
+    }
+    return false;
+  }
+};
+
+TEST_F(ShippedLevelsWinTest, EveryBuiltInLevelHasAWinningTapOrder) {
+  Begin();
+  const int maxLevel = scene.gameplay->GetLevelManager()->MaxLevel();
+  ASSERT_GT(maxLevel, 0) << "no built-in levels";
+  std::vector<int> unwon;
+  for (int number = 1; number <= maxLevel; ++number) {
+    Build(number);
+    ASSERT_TRUE(scene.gameplay->PlayingLevel()) << "level " << number << " did not load";
+    std::vector<CellPosition> line;
+    int budget = kRebuildBudget;
+    if (!Search(number, line, budget)) unwon.push_back(number);
+  }
+  std::string names;
+  for (int number : unwon) names += " " + std::to_string(number);
+  EXPECT_TRUE(unwon.empty()) << "no winning tap order found for level" << names;
+}
+
+}  // namespace
+}  // namespace Velmora::Gameplay::Testing
