@@ -69,5 +69,121 @@ TEST_F(LevelRunFixture, AWinningTapOrderWinsAdvancesTheLevelAndPaysTheStars) {
   EXPECT_EQ(level, expected);
 }
 
+TEST_F(LevelRunFixture, AWonLevelIsNeitherWonAgainNorLost) {
+  Start({"R R R"});
+  Play();
+  for (int x : {0, 1, 2}) Tap(x, 0);
+  ASSERT_TRUE(engine.RunUntil([&] { return scene.user->CurrentLevel() == 2; }, 10));
+  RunFrames(2);
+  scene.game->WinLevel();
+  scene.game->LoseLevel(LoseReason::NoMoreParkingSlot);
+  ListenerManager::Instance().Broadcast(ListenType::Win);
+  engine.RunFor(2);
+  EXPECT_EQ(scene.user->CurrentLevel(), 2);
+  EXPECT_EQ(states.back(), GameState::GameWon);
+  EXPECT_EQ(scene.game->GameResult(), GameResult::Win);
+  EXPECT_EQ(engine::FindAll<App::PopupLose>(true).size(), 0u);
+}
+
+// Seven colours fill the slots; the rest of the row waits on the board.
+constexpr const char* kFillRow = "R G B Y P K O N D C R G B";
+
+class LoseFixture : public LevelRunFixture {
+ protected:
+  void LoseByFullSlots() {
+    Start({kFillRow});
+    Play();
+    for (int x = 0; x < 7; ++x) Tap(x, 0);
+    ASSERT_TRUE(engine.RunUntil([&] { return scene.game->IsGameLose(); }, 20));
+    ASSERT_TRUE(engine.RunUntil([&] { return !scene.game->IsEndingLevel(); }, 5));
+    popup = engine::Find<App::PopupLose>();
+    ASSERT_NE(popup, nullptr);
+  }
+  App::PopupLose* popup = nullptr;
+};
+
+TEST_F(LoseFixture, FullSlotsShowThePopupAfter300MsAndTheFreeContinueOnce) {
+  Start({kFillRow});
+  Play();
+  for (int x = 0; x < 7; ++x) Tap(x, 0);
+  ASSERT_TRUE(engine.RunUntil([&] { return scene.game->IsGameLose(); }, 20));
+  engine.RunFor(0.25);
+  EXPECT_EQ(engine::Find<App::PopupLose>(), nullptr);
+  engine.RunFor(0.1);
+  popup = engine::Find<App::PopupLose>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Shown()->Message, "Free 3 cars to continue");
+  EXPECT_TRUE(popup->ShowsFreeContinue());
+  EXPECT_EQ(scene.audio->Played().back(), ZIDeroRor::SoundType::LevelFailed);
+
+  popup->ClickFreeContinue();
+  RunFrames(2);
+  EXPECT_EQ(scene.parking->GetBonusCars().size(), 3u) << "the extra-slot effect";
+  EXPECT_EQ(scene.parking->GetCarsInParkingSlot().size(), 4u);
+  EXPECT_FALSE(popup->IsShowing());
+  EXPECT_FALSE(PrefsExtension::GetBool(LoseHandler::FREE_PLAY_ON, true));
+
+  // The next loss offers only the paid continues.
+  for (int x = 7; x < 10; ++x) Tap(x, 0);
+  ASSERT_TRUE(engine.RunUntil([&] { return popup->IsShowing(); }, 20));
+  EXPECT_FALSE(popup->ShowsFreeContinue());
+}
+
+class CoinContinueTest : public LoseFixture, public ::testing::WithParamInterface<std::pair<int, bool>> {};
+
+TEST_P(CoinContinueTest, ACoinContinueNeedsTheWholePrice) {
+  const auto [coins, continues] = GetParam();
+  LoseByFullSlots();
+  scene.user->SetItem(ItemType::Coin, coins);
+  popup->ClickPlayOnByCoin();
+  RunFrames(2);
+  EXPECT_EQ(scene.user->GetAmountItem(ItemType::Coin), continues ? 0 : coins);
+  EXPECT_EQ(popup->IsShowing(), !continues);
+  EXPECT_EQ(scene.parking->GetBonusCars().size(), continues ? 3u : 0u);
+  const auto& notes = scene.ui->Notifications();
+  EXPECT_EQ(!notes.empty() && notes.back() == "Not enough coins", !continues);
+  EXPECT_EQ(scene.ui->Requests().back() == "ViewScrollScreenAsIndividualView ScrollScreenShop", !continues);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, CoinContinueTest,
+                         ::testing::Values(std::pair{899, false}, std::pair{900, true}));
+
+TEST_F(LoseFixture, AContinueThatCannotFreeTheBoardKeepsTheCoinsAndThePopup) {
+  LoseByFullSlots();
+  // Two extra slots leave one bonus position: a third cannot act.
+  for (int round = 0; round < 2; ++round) {
+    scene.user->SetItem(ItemType::Coin, 900);
+    popup->ClickPlayOnByCoin();
+    RunFrames(2);
+    for (int x = 7 + 3 * round; x < 10 + 3 * round; ++x) Tap(x, 0);
+    if (round == 1) {
+      for (int x : {0, 1, 2}) Tap(x, 0);
+    }
+    ASSERT_TRUE(engine.RunUntil([&] { return popup->IsShowing() && !scene.game->IsEndingLevel(); }, 30));
+  }
+  scene.user->SetItem(ItemType::Coin, 900);
+  popup->ClickPlayOnByCoin();
+  RunFrames(2);
+  EXPECT_EQ(scene.user->GetAmountItem(ItemType::Coin), 900);
+  EXPECT_TRUE(popup->IsShowing());
+  EXPECT_EQ(scene.ui->Notifications().back(), "Fail to continue game");
+}
+
+TEST_F(LevelRunFixture, EveryStartBuildsFromFreshLevelData) {
+  Start({"vRRR .",
+         ".    ."});
+  Play();
+  const std::vector<std::string> fresh = BoardText::Rows(*scene.board.grid);
+  std::vector<TapResult> taps;
+  scene.gameplay->OnTapHandled.Add(std::function<void(Cell*, TapResult)>([&](Cell*, TapResult r) { taps.push_back(r); }));
+  engine.RunFor(1);
+  Tap(0, 0);
+  ASSERT_EQ(taps, std::vector<TapResult>{TapResult::Moving});
+  Settle();
+  EXPECT_NE(BoardText::Rows(*scene.board.grid), fresh) << "the tunnel released a car";
+  scene.game->ReplayGame();
+  ASSERT_TRUE(engine.RunUntil([&] { return BoardText::Rows(*scene.board.grid) == fresh; }, 5));
+}
+
 }  // namespace
 }  // namespace Velmora::Gameplay::Testing
