@@ -1,5 +1,6 @@
 #include "cli/play_command.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -41,11 +42,11 @@ std::string ColorName(Velmora::ContentColor color) { return std::string(1, Board
 // One play session: the scene, its loop and what it has printed.
 class Session {
  public:
-  Session() : scene_(CreateGameplayScene()) {
+  explicit Session(std::FILE* out) : out_(out), scene_(CreateGameplayScene()) {
     // Ahead of the gameplay's own handler, which hands the cars back to
     // their pool.
     scene_.parking->OnMergeCarsCallback.Add(std::function<void(const std::vector<Car*>&)>(
-        [](const std::vector<Car*>& cars) {
+        [this](const std::vector<Car*>& cars) {
           if (!cars.empty()) Print("merged " + ColorName(cars.front()->Color()));
         }));
     scene_.gameplay->OnTapHandled.Add(std::function<void(Cell*, TapResult)>([this](Cell* cell, TapResult result) {
@@ -112,10 +113,12 @@ class Session {
     Print("result: " + (result_.empty() ? std::string("playing") : result_));
   }
 
+  long long Frames() const { return static_cast<long long>(engine::Time::frameCount()); }
+
  private:
-  static void Print(const std::string& line) {
-    std::printf("%s\n", line.c_str());
-    std::fflush(stdout);
+  void Print(const std::string& line) {
+    std::fprintf(out_, "%s\n", line.c_str());
+    std::fflush(out_);
   }
 
   void Step() {
@@ -150,14 +153,17 @@ class Session {
     settled_ = std::move(settled);
   }
 
+  // Start-up waits on file work done off the loop, so the limit is wall time.
   void Await(engine::Task<void> task, const char* failure) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!task.IsCompleted()) {
-      if (engine::Time::unscaledTime() > 30) throw std::runtime_error(failure);
+      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error(failure);
       Step();
     }
     task.Result();
   }
 
+  std::FILE* out_;
   engine::Engine engine_;
   GameplayScene scene_;
   std::map<const Car*, int> settled_;  // settled (or merging) cars by slot
@@ -214,6 +220,18 @@ void RunScript(Session& session, std::istream& input) {
 
 }  // namespace
 
+long long PlayScript(std::istream& commands, std::FILE* out, int level, const std::string& file) {
+  Session session(out);
+  if (!file.empty())
+    session.PlayFile(file);
+  else
+    session.PlayLevel(level);
+  const long long started = session.Frames();
+  RunScript(session, commands);
+  session.Finish();
+  return session.Frames() - started;
+}
+
 PlayCommand::PlayCommand(CLI::App& app) {
   play_ = app.add_subcommand("play", "play a level from commands: tap X Y, wait SECONDS, show, quit");
   auto* level = play_->add_option("--level", level_, "play the player's level N")->check(CLI::PositiveNumber);
@@ -235,15 +253,7 @@ int PlayCommand::Run() const {
       engine::DataFolder::SetPath(data_);
       engine::Prefs::Reload();
     }
-    {
-      Session session;
-      if (!file_.empty())
-        session.PlayFile(file_);
-      else
-        session.PlayLevel(level_);
-      RunScript(session, script_.empty() ? std::cin : scriptFile);
-      session.Finish();
-    }
+    PlayScript(script_.empty() ? std::cin : scriptFile, stdout, level_, file_);
     engine::BackgroundWriter::Shared().Drain();
   } catch (const std::exception& error) {
     engine::BackgroundWriter::Shared().Drain();

@@ -6,6 +6,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <istream>
 #include <memory>
 #include <string>
 
@@ -24,6 +26,12 @@ class PlayCommand {
   std::string data_;
   std::string script_;
 };
+
+// The session behind `velmora play`: plays the player's level `level` (0: the
+// current one) or the level file `file`, runs `commands`, writes the event
+// lines to `out` and gives the frames the loop ran from the level's start.
+// Bad input throws.
+long long PlayScript(std::istream& commands, std::FILE* out, int level, const std::string& file);
 
 // Registers `velmora play`; the command must live while `app` parses.
 std::unique_ptr<PlayCommand> RegisterPlayCommand(CLI::App& app);
