@@ -58,6 +58,7 @@ class Session {
       Print("won");
     }));
     scene_.gameplay->OnLoseLevel.Add(std::function<void(LoseReason)>([this](LoseReason reason) {
+      ReportSettledCars();  // the car whose settling lost the level comes first
       result_ = std::string("lost ") + ReasonName(reason);
       Print(result_);
     }));
