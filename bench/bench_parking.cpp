@@ -61,7 +61,6 @@ void BM_TapToReservedSlotOnALargeBoard(benchmark::State& state) {
   input->SetActiveGameInput(true);
 
   SingleCarMovementHandler handler(grid, scene.parking);
-  const auto toGrid = InputManager::OnClickPosition.Add([grid](engine::Vector3 at) { grid->OnClickPosition(at); });
   std::vector<engine::Task<bool>> moves;
   grid->OnClickCell.Add(std::function<void(Cell*)>([&](Cell* cell) {
     auto* holder = dynamic_cast<ICarAssignable*>(cell);
@@ -87,7 +86,6 @@ void BM_TapToReservedSlotOnALargeBoard(benchmark::State& state) {
     moves.clear();
     state.ResumeTiming();
   }
-  InputManager::OnClickPosition.Remove(toGrid);
   if (reserved != state.iterations()) state.SkipWithError("a tap did not reserve its slot");
 }
 BENCHMARK(BM_TapToReservedSlotOnALargeBoard);
