@@ -71,6 +71,7 @@ void Engine::Step(double dt) {
 
   // 5. Continuations.
   scheduler_.RunDue(time_);
+  if (workerBarrier_) workerBarrier_();
   queue_->RunPending();
 
   // 6. End of frame.

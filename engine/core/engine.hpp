@@ -55,6 +55,10 @@ class Engine {
   void SetApplicationPause(bool paused);
 
   using Phase = std::function<void()>;
+  // Tests: runs in step 5 just before the work posted by workers, typically to
+  // wait for the workers, so file reads and writes finish within the frame
+  // that asked and game time cannot run ahead of them.
+  void SetWorkerBarrier(Phase barrier) { workerBarrier_ = std::move(barrier); }
   int AddTweenPhase(Phase phase);
   void RemoveTweenPhase(int id);
   // Phases run before Start and Update; they live (with what they capture)
@@ -75,6 +79,7 @@ class Engine {
   std::shared_ptr<MainQueue> queue_;
   std::unique_ptr<World> world_;
   std::vector<std::pair<int, Phase>> tweenPhases_;
+  Phase workerBarrier_;
   std::vector<std::pair<int, Phase>> inputPhases_;
   int nextPhaseId_ = 1;
 };

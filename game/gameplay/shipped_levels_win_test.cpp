@@ -1,14 +1,17 @@
 // Every built-in level can be won: a search over tap orders, each tap played
 // by the real game (input, rules of a tap, driving, parking, merging) on a
-// board rebuilt from the level's data for every line it tries.
+// board rebuilt from the level's data for every line it tries. One test per
+// level, so the levels are searched side by side.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/io/assets_folder.hpp"
 #include "game/gameplay/car.hpp"
 #include "game/gameplay/cell.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
@@ -19,7 +22,16 @@ namespace {
 
 constexpr int kRebuildBudget = 300;
 
-class ShippedLevelsWinTest : public LevelRunFixture {
+// The shipped levels are the sources the build enciphers.
+int ShippedLevelCount() {
+  int count = 0;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(engine::AssetsFolder::Path() / "levels-src", error))
+    if (entry.path().filename().string().rfind("level_", 0) == 0) ++count;
+  return count;
+}
+
+class ShippedLevelsWinTest : public LevelRunFixture, public ::testing::WithParamInterface<int> {
  protected:
   bool won = false;
   bool lost = false;
@@ -92,22 +104,20 @@ class ShippedLevelsWinTest : public LevelRunFixture {
   }
 };
 
-TEST_F(ShippedLevelsWinTest, EveryBuiltInLevelHasAWinningTapOrder) {
+TEST_P(ShippedLevelsWinTest, HasAWinningTapOrder) {
+  const int number = GetParam();
   Begin();
-  const int maxLevel = scene.gameplay->GetLevelManager()->MaxLevel();
-  ASSERT_GT(maxLevel, 0) << "no built-in levels";
-  std::vector<int> unwon;
-  for (int number = 1; number <= maxLevel; ++number) {
-    Build(number);
-    ASSERT_TRUE(scene.gameplay->PlayingLevel()) << "level " << number << " did not load";
-    std::vector<CellPosition> line;
-    int budget = kRebuildBudget;
-    if (!Search(number, line, budget)) unwon.push_back(number);
-  }
-  std::string names;
-  for (int number : unwon) names += " " + std::to_string(number);
-  EXPECT_TRUE(unwon.empty()) << "no winning tap order found for level" << names;
+  ASSERT_EQ(scene.gameplay->GetLevelManager()->MaxLevel(), ShippedLevelCount())
+      << "every level source is built into a level asset";
+  Build(number);
+  ASSERT_TRUE(scene.gameplay->PlayingLevel()) << "level " << number << " did not load";
+  std::vector<CellPosition> line;
+  int budget = kRebuildBudget;
+  EXPECT_TRUE(Search(number, line, budget)) << "no winning tap order found for level " << number;
 }
+
+INSTANTIATE_TEST_SUITE_P(BuiltIn, ShippedLevelsWinTest, ::testing::Range(1, ShippedLevelCount() + 1),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace Velmora::Gameplay::Testing

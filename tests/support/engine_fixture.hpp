@@ -51,6 +51,11 @@ class EngineFixture : public ::testing::Test {
   TempDataFolder dataFolder;  // outlives the engine: teardown may still save
   engine::Engine engine{engine::Engine::Options{.firstScene = "Main", .seed = 12345}};
 
+  // File work asked in a frame finishes in that frame, however busy the machine.
+  EngineFixture() {
+    engine.SetWorkerBarrier([] { engine::BackgroundWriter::Shared().Drain(); });
+  }
+
   void Step(double dt = engine::Engine::kFrame60) { engine.Step(dt); }
   void RunFrames(int frames, double dt = engine::Engine::kFrame60) { engine.RunFrames(frames, dt); }
 };
