@@ -12,7 +12,7 @@ deps:
 
 run: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
-	cmake --build build/release -j $(JOBS) --target velmora
+	cmake --build build/release -j $(JOBS) --target velmora level_assets
 	build/release/cli/velmora $(ARGS)
 
 test: deps
