@@ -20,22 +20,29 @@ std::vector<std::string> EventNames(const ZIDeroRor::AnalyticsManager& analytics
   return names;
 }
 
+// Notes, in order, the bus keys a win asks the features through.
 class WinBroadcasts {
  public:
-  WinBroadcasts() {
-    for (ListenType key : kKeys) ListenerManager::Instance().Register(key, Listener(this, &WinBroadcasts::Heard));
+  WinBroadcasts() { ForEach(&ListenerManager::Register); }
+  ~WinBroadcasts() { ForEach(&ListenerManager::Unregister); }
+  std::vector<std::string> heard;
+
+ private:
+  void MasterPass() { heard.push_back("RequestUpdateMasterPassOnWin"); }
+  void Leagues() { heard.push_back("RequestUpdateLeaguesOnWin"); }
+  void LeaderBoard() { heard.push_back("RequestUpdateLeaderBoardOnWin"); }
+  void UnlockFeature() { heard.push_back("CheckUnlockFeature"); }
+  void ForEach(void (ListenerManager::*apply)(ListenType, const Listener<void()>&)) {
+    ListenerManager& bus = ListenerManager::Instance();
+    (bus.*apply)(ListenType::RequestUpdateMasterPassOnWin, Listener(this, &WinBroadcasts::MasterPass));
+    (bus.*apply)(ListenType::RequestUpdateLeaguesOnWin, Listener(this, &WinBroadcasts::Leagues));
+    (bus.*apply)(ListenType::RequestUpdateLeaderBoardOnWin, Listener(this, &WinBroadcasts::LeaderBoard));
+    (bus.*apply)(ListenType::CheckUnlockFeature, Listener(this, &WinBroadcasts::UnlockFeature));
   }
-  ~WinBroadcasts() {
-    for (ListenType key : kKeys) ListenerManager::Instance().Unregister(key, Listener(this, &WinBroadcasts::Heard));
-  }
-  // The bus does not say which key called; each key's pass is noted by order.
-  void Heard() { ++count; }
-  int count = 0;
-  static constexpr ListenType kKeys[] = {ListenType::RequestUpdateMasterPassOnWin, ListenType::RequestUpdateLeaguesOnWin,
-                                         ListenType::RequestUpdateLeaderBoardOnWin, ListenType::CheckUnlockFeature};
 };
 
 TEST_F(LevelRunFixture, AWinningTapOrderWinsAdvancesTheLevelAndPaysTheStars) {
+  WinBroadcasts broadcasts;
   Start({"R R R"});
   Play();
   EXPECT_EQ(states, (std::vector<GameState>{GameState::Initial, GameState::GameStart}));
@@ -54,6 +61,8 @@ TEST_F(LevelRunFixture, AWinningTapOrderWinsAdvancesTheLevelAndPaysTheStars) {
   EXPECT_EQ(requests[requests.size() - 3], "Block True");
   EXPECT_EQ(requests[requests.size() - 2], "Block False");
   EXPECT_EQ(requests.back(), "ShowPopup PopupWin");
+  EXPECT_EQ(broadcasts.heard, (std::vector<std::string>{"RequestUpdateMasterPassOnWin", "RequestUpdateLeaguesOnWin",
+                                                          "RequestUpdateLeaderBoardOnWin", "CheckUnlockFeature"}));
   RunFrames(2);
   EXPECT_EQ(scene.game->GameResult(), GameResult::Win);
   EXPECT_EQ(scene.user->GetAmountItem(ItemType::Star), 1);
