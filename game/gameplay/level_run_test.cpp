@@ -157,6 +157,26 @@ TEST_P(CoinContinueTest, ACoinContinueNeedsTheWholePrice) {
 INSTANTIATE_TEST_SUITE_P(Prices, CoinContinueTest,
                          ::testing::Values(std::pair{899, false}, std::pair{900, true}));
 
+TEST_F(LoseFixture, ARewardedAdvertisementContinuesOnlyWhenItPays) {
+  LoseByFullSlots();
+  scene.ads->rewardOnShow = false;
+  popup->ClickPlayOnByWatchAd();
+  ASSERT_EQ(scene.ads->Requests().size(), 1u);
+  EXPECT_EQ(scene.ads->Requests().back().ScreenName, "PopupLose");
+  EXPECT_EQ(scene.ads->Requests().back().AdsReason, ZIDeroRor::AdsReason::add_slot);
+  scene.ads->FinishRewarded(false);
+  RunFrames(2);
+  EXPECT_TRUE(popup->IsShowing()) << "an advertisement closed early pays nothing";
+  EXPECT_TRUE(scene.parking->GetBonusCars().empty());
+
+  popup->ClickPlayOnByWatchAd();
+  scene.ads->FinishRewarded(true);
+  RunFrames(2);
+  EXPECT_FALSE(popup->IsShowing());
+  EXPECT_EQ(scene.parking->GetBonusCars().size(), 3u) << "the extra-slot effect";
+  EXPECT_EQ(scene.user->RewardAdsWatched(), 1u);
+}
+
 TEST_F(LoseFixture, AContinueThatCannotFreeTheBoardKeepsTheCoinsAndThePopup) {
   LoseByFullSlots();
   // Two extra slots leave one bonus position: a third cannot act.
