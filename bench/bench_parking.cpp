@@ -86,7 +86,7 @@ void BM_TapToReservedSlotOnALargeBoard(benchmark::State& state) {
     moves.clear();
     state.ResumeTiming();
   }
-  if (reserved != state.iterations()) state.SkipWithError("a tap did not reserve its slot");
+  if (static_cast<benchmark::IterationCount>(reserved) != state.iterations()) state.SkipWithError("a tap did not reserve its slot");
 }
 BENCHMARK(BM_TapToReservedSlotOnALargeBoard);
 

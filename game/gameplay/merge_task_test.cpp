@@ -69,7 +69,7 @@ TEST_F(MergeFixture, NeighbouringCarsLiftLeanAndMeetBesideTheMiddleCar) {
   Car* middle = CarAtX(0);
   Car* left = CarAtX(-1);
   auto task = Merge();
-  task->PerformMerge({right, middle, left});
+  task->PerformMerge({right, middle, left}).Forget();
   for (Car* car : {right, middle, left}) EXPECT_EQ(car->State, CarState::Merging);
 
   engine.RunFor(0.1);
@@ -95,7 +95,7 @@ TEST_F(MergeFixture, ReportsTheCarsThenBroadcastsAndFliesTheStarsAndEndsOneFrame
   Car* c = CarAtX(0, 'B');
   auto task = Merge(2);
   const double start = engine::Time::time();
-  task->PerformMerge({a, b, c});
+  task->PerformMerge({a, b, c}).Forget();
   ASSERT_TRUE(engine.RunUntil([&] { return !events.empty(); }, 2));
   // About 0.47 s with the default timings.
   EXPECT_NEAR(engine::Time::time() - start, 0.47, 1.0 / 60);
@@ -126,7 +126,7 @@ TEST_F(MergeFixture, WithoutEffectsOrParticlesTheStarsAreStillBroadcast) {
   engine::DestroyImmediate(&vfx->gameObject());
   engine::DestroyImmediate(&particles->gameObject());
   auto task = Merge();
-  task->PerformMerge({CarAtX(1), CarAtX(0), CarAtX(-1)});
+  task->PerformMerge({CarAtX(1), CarAtX(0), CarAtX(-1)}).Forget();
   engine.RunFor(1);
   EXPECT_EQ(events, (std::vector<std::string>{"complete 3", "stars 1", "dispose"}));
 }
@@ -136,7 +136,7 @@ TEST_F(MergeFixture, AStoppedMergeReportsNothing) {
   Car* b = CarAtX(0);
   Car* c = CarAtX(-1);
   auto task = Merge();
-  task->PerformMerge({a, b, c});
+  task->PerformMerge({a, b, c}).Forget();
   engine.RunFor(0.2);
   task->Stop();
   engine.RunFor(1);
