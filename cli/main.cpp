@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   CLI::App* run = app.add_subcommand("run", "run the engine loop (the default)");
   run->add_option("--seconds", seconds, "how long to run; 0 runs until interrupted")->check(CLI::NonNegativeNumber);
   LevelCommand level(app);
-  std::unique_ptr<PlayCommand> play = RegisterPlayCommand(app);
+  PlayCommand play(app);
   app.require_subcommand(0, 1);
 
   try {
@@ -70,6 +70,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (level.Chosen()) return level.Run();
-  if (play->Chosen()) return play->Run();
+  if (play.Chosen()) return play.Run();
   return RunLoop(seconds);
 }

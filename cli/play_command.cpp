@@ -264,4 +264,3 @@ int PlayCommand::Run() const {
   return 0;
 }
 
-std::unique_ptr<PlayCommand> RegisterPlayCommand(CLI::App& app) { return std::make_unique<PlayCommand>(app); }

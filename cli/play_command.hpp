@@ -8,13 +8,15 @@
 
 #include <cstdio>
 #include <istream>
-#include <memory>
 #include <string>
 
 class PlayCommand {
  public:
-  // Adds the subcommand `play` to `app`.
+  // Adds the subcommand `play` to `app`; binds its options to this object,
+  // which must stay where it is while `app` parses.
   explicit PlayCommand(CLI::App& app);
+  PlayCommand(const PlayCommand&) = delete;
+  PlayCommand& operator=(const PlayCommand&) = delete;
   bool Chosen() const;
   // 0 after the input ran out (or `quit`), 1 with a one-line error on stderr.
   int Run() const;
@@ -32,6 +34,3 @@ class PlayCommand {
 // lines to `out` and gives the frames the loop ran from the level's start.
 // Bad input throws.
 long long PlayScript(std::istream& commands, std::FILE* out, int level, const std::string& file);
-
-// Registers `velmora play`; the command must live while `app` parses.
-std::unique_ptr<PlayCommand> RegisterPlayCommand(CLI::App& app);
