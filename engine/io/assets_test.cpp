@@ -229,3 +229,31 @@ TEST_F(AssetsTest, TheDataFolderDefaultsToTheSettingThenTheXdgDataHome) {
   }
   DataFolder::SetPath(dataFolder.path());
 }
+
+// A program started from another folder finds the project's assets above its
+// build folder; a folder without settings is not taken for the assets.
+TEST(AssetsFolderTest, FoundAboveTheProgramFromAnyWorkingFolder) {
+  const char* project = std::getenv("VELMORA_ASSETS");
+  ASSERT_NE(project, nullptr) << "the test runner names the project's assets";
+  const std::filesystem::path expected = std::filesystem::canonical(project);
+  const std::filesystem::path elsewhere = std::filesystem::temp_directory_path() / "velmora-assets-cwd";
+  std::filesystem::create_directories(elsewhere / "assets");  // no settings.json: not the assets
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(elsewhere);
+  {
+    ScopedEnv unset("VELMORA_ASSETS", nullptr);
+    EXPECT_EQ(std::filesystem::canonical(AssetsFolder::DefaultPath()), expected);
+  }
+  std::filesystem::current_path(before);
+  std::filesystem::remove_all(elsewhere);
+}
+
+TEST(AssetsFolderTest, AMissingFolderSaysWhereItLooked) {
+  ScopedEnv missing("VELMORA_ASSETS", "/nonexistent/velmora-assets");
+  EXPECT_EQ(AssetsFolder::Describe(), "no assets folder (looked in /nonexistent/velmora-assets (VELMORA_ASSETS))");
+  ScopedEnv unset("VELMORA_ASSETS", nullptr);
+  AssetsFolder::SetPath("/nonexistent/chosen");
+  EXPECT_EQ(AssetsFolder::Describe(), "no assets folder (looked in /nonexistent/chosen)");
+  AssetsFolder::SetPath({});
+  EXPECT_TRUE(AssetsFolder::Describe().starts_with("assets folder ")) << AssetsFolder::Describe();
+}

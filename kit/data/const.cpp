@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/crypto/crypto.hpp"
+#include "engine/io/assets_folder.hpp"
 #include "engine/io/settings.hpp"
 #include "kit/data/qd_file_security.hpp"
 
@@ -24,7 +25,8 @@ bool IsAscii(std::string_view text) {
 // setting only, never its value.
 std::string AsciiSetting(std::string_view key, std::size_t length) {
   const std::optional<std::string> value = engine::Settings::Text(key);
-  if (!value || value->empty()) throw std::runtime_error("The setting '" + std::string(key) + "' is missing");
+  if (!value || value->empty())
+    throw std::runtime_error("The setting '" + std::string(key) + "' is missing; " + engine::AssetsFolder::Describe());
   if (value->size() != length || !IsAscii(*value)) {
     throw std::runtime_error("The setting '" + std::string(key) + "' must be " + std::to_string(length) +
                              " ASCII characters");
