@@ -57,8 +57,7 @@ engine::Task<void> QDRemoteConfig::OnInited() {
 engine::Task<void> QDRemoteConfig::FetchCycle(engine::Handle<QDRemoteConfig> self) {
   const bool fetched = co_await engine::sdk::RemoteConfig::FetchAsync();
   if (!self) co_return;
-  engine::Log::Info("Fetch completed successfully!");
-  if (!fetched) engine::Log::Info("Fetch failed!");
+  engine::Log::Info(fetched ? "Fetch completed successfully!" : "Fetch failed!");
   self->GetValues();
   self->OnInitializedSuccess();
 }

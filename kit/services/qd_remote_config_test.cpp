@@ -1,7 +1,13 @@
 #include "kit/services/qd_remote_config.hpp"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <tuple>
+
+#include "engine/io/background_writer.hpp"
+#include "engine/io/files.hpp"
 #include "engine/json/json.hpp"
 #include "engine/sdk/remote_config.hpp"
 #include "kit/services/qd_cloud_data_manager.hpp"
@@ -58,6 +64,34 @@ TEST_F(RemoteConfigServicesTest, InitFetchesAppliesAndRaisesOnceThenTheTimeOutEn
   SetRemote(R"({"cloud_level_config":"{\"LevelDataPath\":\"Late\"}"})");
   remote->GetValues();
   EXPECT_EQ(cloud.LevelDataPath, "Levels/Individual");
+}
+
+// The fetch's outcome is logged as it is: success only when values arrived.
+TEST_F(RemoteConfigServicesTest, TheFetchLogsSuccessOnlyOnSuccess) {
+  const std::filesystem::path values = dataFolder.path() / "remote.json";
+  ASSERT_TRUE(engine::WriteFileAtomic(values, R"({"level_config":"{}"})").Ok());
+  const std::filesystem::path unreadable = dataFolder.path() / "remote-missing.json";
+  const std::filesystem::path damaged = dataFolder.path() / "remote-damaged.json";
+  ASSERT_TRUE(engine::WriteFileAtomic(damaged, "{\"level").Ok());
+  for (const auto& [file, expected, unexpected] : {
+           std::tuple{values, "Fetch completed successfully!", "Fetch failed!"},
+           std::tuple{unreadable, "Fetch failed!", "Fetch completed successfully!"},
+           std::tuple{damaged, "Fetch failed!", "Fetch completed successfully!"},
+       }) {
+    SCOPED_TRACE(file.string());
+    engine::sdk::RemoteConfig::Reset();
+    log.Clear();
+    ::setenv("VELMORA_REMOTE_CONFIG_FILE", file.c_str(), 1);
+    auto* remote = engine::GameObject::Create("Remote")->AddComponent<QDRemoteConfig>();
+    auto init = remote->Init();
+    engine::BackgroundWriter::Shared().Drain();
+    RunFrames(3);
+    ::unsetenv("VELMORA_REMOTE_CONFIG_FILE");
+    EXPECT_TRUE(remote->IsInitialized);
+    EXPECT_TRUE(log.Contains(expected));
+    EXPECT_FALSE(log.Contains(unexpected));
+    engine::DestroyImmediate(&remote->gameObject());
+  }
 }
 
 TEST_F(RemoteConfigServicesTest, TheManagerGivesDefaultsUntilInitialisedThenReadsOverTheDefault) {
