@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -105,6 +106,9 @@ TEST_F(ObjectModelTest, HandlesReadEmptyOnceTheObjectIsDestroyed) {
   Step();
   EXPECT_FALSE(object);
   EXPECT_FALSE(component) << "children go with their parent";
+  Step();
+  EXPECT_EQ(Find<Recorder>(), nullptr) << "and leave the frame's update lists";
+  EXPECT_EQ(std::count(journal->begin(), journal->end(), "r.Update"), 1);
 
   GameObject* other = GameObject::Create("C");
   Handle<GameObject> immediate = other;

@@ -234,13 +234,17 @@ void World::DestroyGameObjectNow(GameObject* object) {
       }
   });
   if (!handle) return;
-  ForEachInHierarchy(*object, [this](GameObject& o) {
-    for (auto& c : o.components_) {
+  // Gathered first: the walk stops below an object already marked destroyed,
+  // and the children's components must leave the update lists too.
+  std::vector<GameObject*> doomed;
+  ForEachInHierarchy(*object, [&doomed](GameObject& o) { doomed.push_back(&o); });
+  for (GameObject* o : doomed) {
+    for (auto& c : o->components_) {
       Unregister(c.get());
       c->MarkDestroyed();
     }
-    o.MarkDestroyed();
-  });
+    o->MarkDestroyed();
+  }
   std::unique_ptr<GameObject> owned = object->DetachFromOwner();
 }
 
