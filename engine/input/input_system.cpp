@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/input/input_action.hpp"
+#include "engine/input/pointer_events.hpp"
 
 namespace engine {
 namespace detail {
@@ -91,6 +92,7 @@ struct InputState {
         button->pressed_ = true;
         button->pressedThisFrame_ = true;
         InputActionDispatch::Button(p.control, true, at);
+        if (at) SendPointerDown(*at);  // only pointers have a position
         return;
       case Kind::Up:
         if (!button->pressed_) return;

@@ -94,6 +94,8 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
   results.clear();
   for (BaseRaycaster* raycaster : FindAll<BaseRaycaster>())
     if (raycaster->isActiveAndEnabled()) raycaster->Raycast(eventData, results);
+  std::stable_partition(results.begin(), results.end(),
+                        [](const RaycastResult& hit) { return hit.module->DrawsOverTheWorld(); });
 }
 
 }  // namespace engine

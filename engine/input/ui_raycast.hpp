@@ -18,10 +18,12 @@
 // object without a RectTransform is never hit. A rect holds its lower and left
 // edges, not its upper and right ones.
 //
+// RaycastAll puts UI hits (an overlay draws over the world) before those of
+// the scene's colliders (physics_raycast.hpp).
 // Leaves out: sort order between canvases (RaycastAll keeps the raycasters'
 // creation order; within one, topmost first: later siblings and children draw
-// over earlier ones), canvas scalers, world-space canvases, pointer events
-// themselves (enter, click, drag).
+// over earlier ones), canvas scalers, world-space canvases. Pointer-down
+// events are pointer_events.hpp; enter, click and drag are left out.
 // Ownership: all are components owned by their GameObjects; a RaycastResult
 // points at objects that live at least until the end of the frame.
 
@@ -38,18 +40,19 @@ class EventSystem;
 class GameObject;
 class RectTransform;
 
-struct PointerEventData {
-  explicit PointerEventData(EventSystem* eventSystem = nullptr) : eventSystem(eventSystem) {}
-  EventSystem* eventSystem;
-  Vector2 position{};
-};
-
 struct RaycastResult {
   GameObject* gameObject = nullptr;
   BaseRaycaster* module = nullptr;
   int depth = 0;  // draw order within its raycaster: higher is nearer the front
   Vector2 screenPosition{};
   bool isValid() const { return gameObject != nullptr && module != nullptr; }
+};
+
+struct PointerEventData {
+  explicit PointerEventData(EventSystem* eventSystem = nullptr) : eventSystem(eventSystem) {}
+  EventSystem* eventSystem;
+  Vector2 position{};
+  RaycastResult pointerCurrentRaycast;  // the hit a pointer event went to
 };
 
 class Graphic : public Component {
@@ -68,17 +71,21 @@ class BaseRaycaster : public Component {
  public:
   // Appends its hits for the pointer to `results`.
   virtual void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) = 0;
+  // Whether what it casts into is drawn over the world (a screen overlay).
+  virtual bool DrawsOverTheWorld() const { return false; }
 };
 
 class GraphicRaycaster : public BaseRaycaster {
  public:
   void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
+  bool DrawsOverTheWorld() const override { return true; }
 };
 
 class EventSystem : public Component {
  public:
   static EventSystem* current();
-  // Clears `results`, then casts into every raycaster active and enabled.
+  // Clears `results`, then casts into every raycaster active and enabled;
+  // the hits of raycasters drawn over the world come first.
   void RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const;
 };
 
