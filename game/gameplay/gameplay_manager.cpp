@@ -110,12 +110,20 @@ engine::Task<void> GameplayManager::PlayGame(std::shared_ptr<Velmora::LevelData>
   if (cameraController != nullptr) co_await cameraController->UpdateCameraPosition(playingLevel_);
   if (BaseUIManager::HasInstance()) BaseUIManager::Instance()->ShowScreen<App::ScreenInGame>().Forget();
   std::unique_ptr<App::LevelTutorial> tutorial;
-  if (App::Tutorial::TryGetTutorial(tutorialConfig, *playingLevel_, tutorial)) {
-    co_await tutorial->Init(parkingSlotManager, gridManager);
-    tutorial->StartTutorial();
-    levelTutorial_ = std::move(tutorial);
-  }
+  if (App::Tutorial::TryGetTutorial(tutorialConfig, *playingLevel_, tutorial))
+    co_await StartLevelTutorial(std::move(tutorial));
   co_await engine::Yield();
+}
+
+engine::Task<void> GameplayManager::StartLevelTutorial(std::unique_ptr<App::LevelTutorial> tutorial) {
+  if (levelTutorial_) {
+    levelTutorial_->EndTutorial();
+    levelTutorial_.reset();
+  }
+  if (!tutorial) co_return;
+  co_await tutorial->Init(parkingSlotManager, gridManager);
+  tutorial->StartTutorial();
+  levelTutorial_ = std::move(tutorial);
 }
 
 engine::Task<void> GameplayManager::Replay(std::shared_ptr<Velmora::LevelData> levelData) {

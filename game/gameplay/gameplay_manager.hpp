@@ -68,6 +68,10 @@ class GameplayManager : public engine::Component {
   // Builds and starts `levelData`, or with null the player's current level.
   engine::Task<void> PlayGame(std::shared_ptr<Velmora::LevelData> levelData);
   engine::Task<void> Replay(std::shared_ptr<Velmora::LevelData> levelData);
+  // Makes `tutorial` the running level's tutorial (ending the one before):
+  // initialised, then started; from then on it may force the one cell a tap
+  // may take. PlayGame starts the level's own tutorial this way.
+  engine::Task<void> StartLevelTutorial(std::unique_ptr<App::LevelTutorial> tutorial);
   void QuitGame();
   engine::Task<void> UpdateCurrentLevelData();
   // The player's current level (read when the call starts), or null.

@@ -43,12 +43,15 @@ class LevelRunFixture : public EngineFixture {
     if (const auto* state = data.Get<GameState>()) states.push_back(*state);
   }
 
-  // The scene started with `rows` as the player's level 1.
-  void Start(const std::vector<std::string>& rows) {
-    InstallLevel(1, *LevelFromRows(rows));
+  // The scene started with `level` as the player's level 1, its mechanic
+  // pool serving `mechanics`.
+  void Start(const LevelData& level, MechanicConfig mechanics = {}) {
+    InstallLevel(1, level);
     scene = CreateGameplayScene();
+    scene.board.mechanicPool->mechanicConfig = std::move(mechanics);
     Await(StartGameplayScene(scene));
   }
+  void Start(const std::vector<std::string>& rows) { Start(*LevelFromRows(rows)); }
   void Play() { Await(scene.game->PlayGame()); }
   void Await(engine::Task<void> task) {
     ASSERT_TRUE(engine.RunUntil([&] { return task.IsCompleted(); }, 10));
