@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -70,8 +71,11 @@ class BoardFixture : public EngineFixture {
 
   void SetUp() override { MakeBoard(); }
 
-  void MakeBoard(GridConfig gridConfig = {}, MechanicConfig mechanicConfig = {}) {
+  // `beforeInit` may change the authored objects before the pools are made.
+  void MakeBoard(GridConfig gridConfig = {}, MechanicConfig mechanicConfig = {},
+                 const std::function<void(Board&)>& beforeInit = {}) {
     board = CreateBoard(gridConfig, std::move(mechanicConfig));
+    if (beforeInit) beforeInit(board);
     engine::Task<void> init = board.grid->InitializeAsync();
     ASSERT_TRUE(engine.RunUntil([&] { return init.IsCompleted(); }, 5));
     init.Result();

@@ -109,7 +109,9 @@ engine::Task<void> CurtainCell::UnlockCurtain() {
     parts.push_back(slide.AwaitCompletion());
   }
   co_await engine::WhenAll(std::move(parts));
-  SetActive(curtainVisual, false);
+  // Released meanwhile, the pool has reset the look and a new level may have
+  // locked the cell again: its curtain stays.
+  if (isCurtainUnlocked_) SetActive(curtainVisual, false);
   co_await engine::Yield();
 }
 
