@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "engine/io/files.hpp"
 #include "game/level/level_analyser.hpp"
@@ -52,7 +53,9 @@ int LevelCommand::Run() const {
     } else {
       const auto result = Velmora::LevelEditor::LevelAnalyser::Analyse(level->Cells);
       if (!result) throw std::runtime_error("the level has no cells");
-      std::printf("%s", result->ToString().c_str());
+      std::string report = result->ToString();
+      if (!report.ends_with('\n')) report += '\n';
+      std::printf("%s", report.c_str());
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "velmora level %s: %s: %s\n", action, input_.c_str(), OneLine(error.what()).c_str());

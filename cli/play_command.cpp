@@ -1,9 +1,12 @@
 #include "cli/play_command.hpp"
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <set>
 #include <sstream>
@@ -27,6 +30,8 @@ using namespace Velmora::Gameplay;
 
 constexpr double kFrame = engine::Engine::kFrame60;
 constexpr double kSettleSeconds = 60;
+constexpr const char* kInteractiveHelp =
+    "Commands: tap X Y (a cell), wait SECONDS, show, quit. Ctrl-D or quit ends the game.";
 
 const char* ReasonName(LoseReason reason) {
   switch (reason) {
@@ -85,6 +90,7 @@ class Session {
       throw std::runtime_error(path + ": " + error.what());
     }
     Await(scene_.game->PlayGame(Velmora::LevelToJson(*level), nullptr), "the level did not start");
+    file_ = path;
   }
 
   void Tap(int x, int y) {
@@ -106,13 +112,32 @@ class Session {
     Print(slots);
   }
 
-  // Until no car moves or merges and a win or loss has run its course, at
-  // most a minute of game time.
   void Finish() {
-    for (double t = 0; t < kSettleSeconds && (IsBoardBusy(scene_) || scene_.game->IsEndingLevel()); t += kFrame)
-      Step();
+    Settle();
     Print("result: " + (result_.empty() ? std::string("playing") : result_));
   }
+
+  // After each command of an interactive session: the board settles and is
+  // shown; a won or lost level gives way to the player's level (the next one
+  // after a win).
+  void PlayOn() {
+    Settle();
+    if (!result_.empty()) {
+      Print("result: " + result_);
+      result_.clear();
+      settled_.clear();
+      slotOf_.clear();
+      merging_.clear();
+      if (file_.empty())
+        PlayLevel(0);
+      else
+        PlayFile(file_);
+      PrintLevel();
+    }
+    Show();
+  }
+
+  void PrintLevel() { Print("level " + (file_.empty() ? std::to_string(scene_.user->CurrentLevel()) : file_)); }
 
   long long Frames() const { return static_cast<long long>(engine::Time::frameCount()); }
 
@@ -120,6 +145,13 @@ class Session {
   void Print(const std::string& line) {
     std::fprintf(out_, "%s\n", line.c_str());
     std::fflush(out_);
+  }
+
+  // Until no car moves or merges and a win or loss has run its course, at
+  // most a minute of game time.
+  void Settle() {
+    for (double t = 0; t < kSettleSeconds && (IsBoardBusy(scene_) || scene_.game->IsEndingLevel()); t += kFrame)
+      Step();
   }
 
   void Step() {
@@ -171,6 +203,7 @@ class Session {
   std::map<const Car*, int> slotOf_;   // every parked car's slot last frame
   std::set<const Car*> merging_;
   std::string result_;
+  std::string file_;  // the level file played; empty: the player's levels
   bool tapHandled_ = false;
 };
 
@@ -182,17 +215,20 @@ double ParseNumber(const std::string& text, const std::string& what) {
   } catch (const std::exception&) {
     used = 0;
   }
-  if (used != text.size()) throw std::runtime_error(what + ": not a number: '" + text + "'");
+  if (used != text.size() || !std::isfinite(value)) throw std::runtime_error(what + ": not a number: '" + text + "'");
   return value;
 }
 
 int ParseInt(const std::string& text, const std::string& what) {
   const double value = ParseNumber(text, what);
-  if (value != static_cast<int>(value)) throw std::runtime_error(what + ": not a whole number: '" + text + "'");
+  // Checked before the cast: a double outside int's range has no int value.
+  const bool whole = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() &&
+                     value == std::trunc(value);
+  if (!whole) throw std::runtime_error(what + ": not a whole number: '" + text + "'");
   return static_cast<int>(value);
 }
 
-void RunScript(Session& session, std::istream& input) {
+void RunScript(Session& session, std::istream& input, bool interactive) {
   std::string line;
   for (int number = 1; std::getline(input, line); ++number) {
     std::istringstream words(line);
@@ -216,29 +252,50 @@ void RunScript(Session& session, std::istream& input) {
     } else {
       throw std::runtime_error(where + ": unknown command '" + command + "'");
     }
+    if (interactive) session.PlayOn();
   }
+}
+
+// The level number check of --level, in words rather than the parser's range.
+CLI::Validator LevelNumber() {
+  return CLI::Validator(
+      [](const std::string& text) -> std::string {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error == std::errc() && end == text.data() + text.size() && value >= 1) return {};
+        return "the level must be a whole number from 1 to " + std::to_string(std::numeric_limits<int>::max()) +
+               ", not '" + text + "'";
+      },
+      "LEVEL");
 }
 
 }  // namespace
 
-long long PlayScript(std::istream& commands, std::FILE* out, int level, const std::string& file) {
+long long PlayScript(std::istream& commands, std::FILE* out, int level, const std::string& file, bool interactive) {
   Session session(out);
   if (!file.empty())
     session.PlayFile(file);
   else
     session.PlayLevel(level);
   const long long started = session.Frames();
-  RunScript(session, commands);
+  if (interactive) {
+    std::fprintf(out, "%s\n", kInteractiveHelp);
+    session.PrintLevel();
+    session.Show();
+  }
+  RunScript(session, commands, interactive);
   session.Finish();
   return session.Frames() - started;
 }
 
 PlayCommand::PlayCommand(CLI::App& app) {
   play_ = app.add_subcommand("play", "play a level from commands: tap X Y, wait SECONDS, show, quit");
-  auto* level = play_->add_option("--level", level_, "play the player's level N")->check(CLI::PositiveNumber);
+  auto* level = play_->add_option("--level", level_, "play the player's level N")->check(LevelNumber());
   play_->add_option("--file", file_, "play a level file (enciphered or JSON)")->excludes(level);
   play_->add_option("--data", data_, "the folder of the saved records");
   play_->add_option("--script", script_, "read the commands from this file instead of standard input");
+  play_->add_flag("--interactive", interactive_,
+                  "after each command play on until the board settles and show it; a won level goes on to the next");
 }
 
 bool PlayCommand::Chosen() const { return play_->parsed(); }
@@ -254,7 +311,7 @@ int PlayCommand::Run() const {
       engine::DataFolder::SetPath(data_);
       engine::Prefs::Reload();
     }
-    PlayScript(script_.empty() ? std::cin : scriptFile, stdout, level_, file_);
+    PlayScript(script_.empty() ? std::cin : scriptFile, stdout, level_, file_, interactive_);
     engine::BackgroundWriter::Shared().Drain();
   } catch (const std::exception& error) {
     engine::BackgroundWriter::Shared().Drain();

@@ -27,10 +27,12 @@ class PlayCommand {
   std::string file_;
   std::string data_;
   std::string script_;
+  bool interactive_ = false;
 };
 
 // The session behind `velmora play`: plays the player's level `level` (0: the
 // current one) or the level file `file`, runs `commands`, writes the event
 // lines to `out` and gives the frames the loop ran from the level's start.
-// Bad input throws.
-long long PlayScript(std::istream& commands, std::FILE* out, int level, const std::string& file);
+// `interactive` plays on after each command (see --interactive). Bad input throws.
+long long PlayScript(std::istream& commands, std::FILE* out, int level, const std::string& file,
+                     bool interactive = false);

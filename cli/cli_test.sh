@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The program as a user runs it: from another folder, on a fresh data folder,
+# with bad input. Usage: cli_test.sh path/to/velmora path/to/a/level.json
+set -uo pipefail
+velmora=$(realpath "$1")
+level_source=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"  # not the project folder: the program finds its assets itself
+unset VELMORA_ASSETS
+failures=0
+
+# check NAME EXPECTED_EXIT PATTERN_IN_OUTPUT INPUT ARGS...
+check() {
+  local name=$1 expected=$2 pattern=$3 input=$4
+  shift 4
+  local output status
+  output=$(printf '%b' "$input" | "$velmora" "$@" 2>&1)
+  status=$?
+  if [[ $status -ne $expected ]] || ! grep -qE -- "$pattern" <<<"$output"; then
+    echo "FAIL $name: exit $status (wanted $expected), output:"
+    echo "$output" | head -20
+    failures=$((failures + 1))
+  fi
+}
+
+check "plays from another folder" 0 '^result: playing$' 'show\n' play --level 1 --data "$work/data"
+check "level 0 is refused in words" 2 '^velmora: --level: the level must be a whole number from 1' '' play --level 0
+check "a huge level is refused in words" 2 'the level must be a whole number' '' play --level 99999999999999999999
+check "a coordinate beyond int" 1 '^velmora play: line 1: not a whole number' 'tap 1e300 2\n' play --data "$work/data"
+check "an endless wait" 1 '^velmora play: line 2: not a number' 'show\nwait inf\n' play --data "$work/data"
+check "interactive shows the board after a command" 0 '^level 1$' 'wait 0.1\n' play --interactive --data "$work/data"
+check "interactive goes on to the next level after a win" 0 '^result: won$' \
+  'tap 3 2\ntap 2 2\ntap 4 2\ntap 1 2\ntap 5 2\ntap 2 3\ntap 3 3\ntap 4 3\ntap 5 3\n' \
+  play --interactive --level 1 --data "$work/won"
+check "the next level is level 2" 0 '^level 2$' '' play --interactive --data "$work/won"
+
+analysis=$("$velmora" level analyse "$level_source" 2>&1 | tail -c 1 | od -An -c | tr -d ' ')
+if [[ $analysis != '\n' ]]; then
+  echo "FAIL level analyse ends its last line with a newline (last byte: '$analysis')"
+  failures=$((failures + 1))
+fi
+
+exit $((failures > 0))
