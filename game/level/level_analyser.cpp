@@ -128,8 +128,8 @@ std::optional<LevelAnalyserResult> LevelAnalyser::Analyse(const CellList& cells)
 std::optional<CellPosition> LevelAnalyser::RecursiveGetFrontCurtain(CellPosition position, const CellList& cells) {
   // Walks down the column; each step lowers Y, so it ends at row 0 at the latest.
   while (true) {
+    if (position.Y <= 0) return position;  // tested first: Y - 1 could overflow
     const CellPosition below(position.X, position.Y - 1);
-    if (below.Y < 0) return position;
     const CellData* cell = FindCell(below, cells);
     if (!cell) return std::nullopt;
     if (!cell->Content || cell->Content->Type() != CellType::Curtain) return position;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/level/level_json.hpp"
 
 namespace Velmora::LevelEditor {
@@ -97,6 +99,11 @@ TEST(LevelAnalyser, FrontCurtainIsTheLowestOfTheUnbrokenColumn) {
   const auto openResult = LevelAnalyser::Analyse(open);
   EXPECT_EQ(openResult->KeyInfo[0].TotalGroup, 1);
   EXPECT_FALSE(openResult->KeyInfo[0].FrontCurtainPosition.has_value());
+
+  // The lowest row there is ends the walk without stepping below it.
+  constexpr int lowest = std::numeric_limits<int>::min();
+  EXPECT_EQ(LevelAnalyser::RecursiveGetFrontCurtain({0, lowest}, Cells({{{0, lowest}, Curtain("Blue")}})),
+            CellPosition(0, lowest));
 }
 
 TEST(LevelAnalyser, HiddenAndQueuedCarsCountAndOnlyTheFirstKeyOfACar) {

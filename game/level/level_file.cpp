@@ -1,6 +1,8 @@
 #include "game/level/level_file.hpp"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "kit/data/security_extensions.hpp"
 
@@ -20,26 +22,76 @@ std::string_view AsText(engine::crypto::ByteView bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+bool OnBoard(const LevelData& level, CellPosition position) {
+  return position.X >= 0 && position.X < level.Width && position.Y >= 0 && position.Y < level.Height;
+}
+
+std::string BoardSize(const LevelData& level) {
+  return "the " + std::to_string(level.Width) + " by " + std::to_string(level.Height) + " board";
+}
+
+void CheckSize(const LevelData& level) {
+  const auto fits = [](int side) { return side >= 1 && side <= MaxLevelSide; };
+  if (fits(level.Width) && fits(level.Height)) return;
+  throw LevelFormatError("[LevelData] The level is " + std::to_string(level.Width) + " by " +
+                             std::to_string(level.Height) + " cells; each side must be 1 to " +
+                             std::to_string(MaxLevelSide),
+                         fits(level.Width) ? "/Height" : "/Width");
+}
+
+// A car without a colour never merges, so the level could never be won.
+void CheckCar(const CarContent& car, const std::string& where, const std::string& path) {
+  if (!car.IsValid()) throw LevelFormatError(where + " has a car without a colour", path);
+}
+
+void CheckCell(const LevelData& level, std::size_t index) {
+  if (!level.Cells[index] || !level.Cells[index]->Content) return;  // the model's reading refuses these
+  const CellData& cell = *level.Cells[index];
+  const std::string where = CellText(index, cell);
+  const std::string path = "/Cells/" + std::to_string(index);
+  if (!OnBoard(level, cell.Pos)) throw LevelFormatError(where + " is outside " + BoardSize(level), path + "/Pos");
+  const std::string content = path + "/Content";
+  std::shared_ptr<CarContent> car;
+  if (cell.Content->TryGetCurrentCar(car) && car) CheckCar(*car, where, content + "/CarContent");
+  if (cell.Content->Type() != CellType::Tunnel) return;
+  // Every entry of the queue is counted as a car to merge from the start.
+  const auto& queue = static_cast<const TunnelContent&>(*cell.Content).CarQueue;
+  if (IsEmpty(queue)) throw LevelFormatError(where + " is a tunnel without cars", content + "/CarQueue");
+  for (std::size_t i = 0; i < queue->size(); ++i) {
+    const std::string entry = content + "/CarQueue/" + std::to_string(i);
+    if (!(*queue)[i]) throw LevelFormatError(where + " is a tunnel with an empty car entry", entry);
+    CheckCar(*(*queue)[i], where, entry);
+  }
+}
+
+void CheckPositions(const LevelData& level, const std::optional<std::vector<CellPosition>>& positions,
+                    const std::string& where, const char* kind, const std::string& path) {
+  for (std::size_t i = 0; i < positions->size(); ++i)
+    if (!OnBoard(level, (*positions)[i]))
+      throw LevelFormatError(where + " has the " + kind + " " + (*positions)[i].ToString() + " outside " +
+                                 BoardSize(level),
+                             path + "/" + std::to_string(i));
+}
+
+void CheckLockedArea(const LevelData& level, std::size_t index) {
+  const auto& area = (*level.LockedAreas)[index];
+  if (!area) return;  // the board skips a missing area itself
+  const std::string where = "[LevelData] Locked area " + std::to_string(index);
+  const std::string path = "/LockedAreas/" + std::to_string(index);
+  if (IsEmpty(area->Area)) throw LevelFormatError(where + " has no cells", path + "/Area");
+  if (IsEmpty(area->Doors)) throw LevelFormatError(where + " has no doors", path + "/Doors");
+  CheckPositions(level, area->Area, where, "cell", path + "/Area");
+  CheckPositions(level, area->Doors, where, "door", path + "/Doors");
+}
+
 }  // namespace
 
 void CheckPlayable(const LevelData& level) {
   if (level.Cells.empty()) throw LevelFormatError("[LevelData] The level has no cells", "/Cells");
-  for (std::size_t i = 0; i < level.Cells.size(); ++i) {
-    const auto& cell = level.Cells[i];
-    if (!cell || !cell->Content || cell->Content->Type() != CellType::Tunnel) continue;
-    if (IsEmpty(static_cast<const TunnelContent&>(*cell->Content).CarQueue))
-      throw LevelFormatError(CellText(i, *cell) + " is a tunnel without cars",
-                             "/Cells/" + std::to_string(i) + "/Content/CarQueue");
-  }
+  CheckSize(level);
+  for (std::size_t i = 0; i < level.Cells.size(); ++i) CheckCell(level, i);
   if (!level.LockedAreas) return;
-  for (std::size_t i = 0; i < level.LockedAreas->size(); ++i) {
-    const auto& area = (*level.LockedAreas)[i];
-    if (!area) continue;  // the board skips a missing area itself
-    const std::string where = "[LevelData] Locked area " + std::to_string(i);
-    const std::string path = "/LockedAreas/" + std::to_string(i);
-    if (IsEmpty(area->Area)) throw LevelFormatError(where + " has no cells", path + "/Area");
-    if (IsEmpty(area->Doors)) throw LevelFormatError(where + " has no doors", path + "/Doors");
-  }
+  for (std::size_t i = 0; i < level.LockedAreas->size(); ++i) CheckLockedArea(level, i);
 }
 
 std::shared_ptr<LevelData> ReadPlayableLevel(std::string_view json) {

@@ -16,8 +16,14 @@
 
 namespace Velmora {
 
-// Refuses a level without cells, a tunnel without a queue of cars and a
-// locked area without cells or doors.
+// The longest side a level may have: the board, its border walls and every
+// path search grow with the area.
+inline constexpr int MaxLevelSide = 100;
+
+// Refuses a level without cells, a side outside 1..MaxLevelSide, a cell or a
+// locked area's cell or door off the board, a car without a colour, a tunnel
+// without a queue of cars or with an empty entry in it, and a locked area
+// without cells or doors.
 void CheckPlayable(const LevelData& level);
 
 // The model's reading of a level text, then CheckPlayable.

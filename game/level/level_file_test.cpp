@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "kit/data/security_extensions.hpp"
 
 namespace {
 
 using namespace Velmora;
-
 
 const char* kLevel = R"({"Level":4,"Width":1,"Height":1,"Time":0,"Difficulty":"Normal",)"
                      R"("Cells":[{"Pos":{"X":0,"Y":0},"Content":{"Type":"Parking"}}]})";
@@ -22,40 +24,101 @@ TEST(LevelFileTest, ASourceAndItsEncipheredFileReadAsTheSameLevel) {
   EXPECT_EQ(EncryptLevel(*fromFile), file);
 }
 
+struct Refusal {
+  std::string json;
+  const char* error;
+  const char* path;
+};
+
+// A refused level fails alike as a source and as an enciphered file.
+void ExpectRefused(const Refusal& c) {
+  for (const bool enciphered : {false, true}) {
+    const engine::crypto::Bytes bytes = enciphered ? ZIDeroRor::Extentions::SecurityExtensions::Encrypt(c.json)
+                                                   : engine::crypto::Bytes(c.json.begin(), c.json.end());
+    try {
+      ReadLevelFile(bytes);
+      ADD_FAILURE() << "read: " << c.json;
+    } catch (const LevelFormatError& error) {
+      EXPECT_STREQ(error.what(), c.error) << c.json;
+      EXPECT_EQ(error.Path(), c.path) << c.json;
+    }
+  }
+}
+
+// A level of that size with these cells (JSON list members) and locked areas.
+std::string Level(int width, int height, const std::string& cells, const std::string& lockedAreas = "") {
+  std::string json = R"({"Width":)" + std::to_string(width) + R"(,"Height":)" + std::to_string(height) +
+                     R"(,"Cells":[)" + cells + "]";
+  if (!lockedAreas.empty()) json += R"(,"LockedAreas":[)" + lockedAreas + "]";
+  return json + "}";
+}
+
+std::string Cell(int x, int y, const std::string& content = R"({"Type":"Parking"})") {
+  return R"({"Pos":{"X":)" + std::to_string(x) + R"(,"Y":)" + std::to_string(y) + R"(},"Content":)" + content + "}";
+}
+
 TEST(LevelFileTest, AMalformedLevelFailsWithTheReason) {
-  struct Case {
-    std::string json;
-    const char* error;
-    const char* path;
-  };
-  const Case cases[] = {
+  const Refusal cases[] = {
       {R"({"Cells":[{"Pos":{"X":0,"Y":0},"Content":{"CarContent":{"Color":"Red"}}}]})",
        "[CellContentConverter] Missing cell type", "/Cells/0/Content"},
       {R"({"Level":3})", "[LevelData] The level has no cells", "/Cells"},
       {R"({"Cells":[]})", "[LevelData] The level has no cells", "/Cells"},
-      {R"({"Cells":[{"Pos":{"X":1,"Y":2},"Content":{"Type":"Tunnel"}}]})",
+      {Level(2, 3, Cell(1, 2, R"({"Type":"Tunnel"})")), "[LevelData] Cell 0 at (1,2) is a tunnel without cars",
+       "/Cells/0/Content/CarQueue"},
+      {Level(2, 3, Cell(1, 2, R"({"Type":"Tunnel","CarQueue":[]})")),
        "[LevelData] Cell 0 at (1,2) is a tunnel without cars", "/Cells/0/Content/CarQueue"},
-      {R"({"Cells":[{"Pos":{"X":1,"Y":2},"Content":{"Type":"Tunnel","CarQueue":[]}}]})",
-       "[LevelData] Cell 0 at (1,2) is a tunnel without cars", "/Cells/0/Content/CarQueue"},
-      {R"({"Cells":[{"Pos":{"X":0,"Y":0},"Content":{"Type":"Parking"}}],"LockedAreas":[{"Type":1,"Area":[]}]})",
-       "[LevelData] Locked area 0 has no cells", "/LockedAreas/0/Area"},
-      {R"({"Cells":[{"Pos":{"X":0,"Y":0},"Content":{"Type":"Parking"}}],)"
-       R"("LockedAreas":[{"Type":1,"Area":[{"X":0,"Y":0}]}]})",
-       "[LevelData] Locked area 0 has no doors", "/LockedAreas/0/Doors"},
+      {Level(1, 1, Cell(0, 0), R"({"Type":1,"Area":[]})"), "[LevelData] Locked area 0 has no cells",
+       "/LockedAreas/0/Area"},
+      {Level(1, 1, Cell(0, 0), R"({"Type":1,"Area":[{"X":0,"Y":0}]})"), "[LevelData] Locked area 0 has no doors",
+       "/LockedAreas/0/Doors"},
   };
-  for (const Case& c : cases) {
-    for (const bool enciphered : {false, true}) {
-      const engine::crypto::Bytes bytes = enciphered ? ZIDeroRor::Extentions::SecurityExtensions::Encrypt(c.json)
-                                             : engine::crypto::Bytes(c.json.begin(), c.json.end());
-      try {
-        ReadLevelFile(bytes);
-        ADD_FAILURE() << "read: " << c.json;
-      } catch (const LevelFormatError& error) {
-        EXPECT_STREQ(error.what(), c.error) << c.json;
-        EXPECT_EQ(error.Path(), c.path) << c.json;
-      }
-    }
-  }
+  for (const Refusal& c : cases) ExpectRefused(c);
+}
+
+TEST(LevelFileTest, ALevelMustFitItsBoundsAndKeepEveryPositionOnTheBoard) {
+  constexpr int most = std::numeric_limits<int>::max();
+  constexpr int least = std::numeric_limits<int>::min();
+  const Refusal cases[] = {
+      {Level(0, 1, Cell(0, 0)), "[LevelData] The level is 0 by 1 cells; each side must be 1 to 100", "/Width"},
+      {Level(101, 4, Cell(0, 0)), "[LevelData] The level is 101 by 4 cells; each side must be 1 to 100", "/Width"},
+      {Level(4, -5, Cell(0, 0)), "[LevelData] The level is 4 by -5 cells; each side must be 1 to 100", "/Height"},
+      {Level(most, most, Cell(0, 0)),
+       "[LevelData] The level is 2147483647 by 2147483647 cells; each side must be 1 to 100", "/Width"},
+      {Level(2, 2, Cell(0, 0) + "," + Cell(-1, 0)), "[LevelData] Cell 1 at (-1,0) is outside the 2 by 2 board",
+       "/Cells/1/Pos"},
+      {Level(2, 2, Cell(2, 1)), "[LevelData] Cell 0 at (2,1) is outside the 2 by 2 board", "/Cells/0/Pos"},
+      {Level(2, 2, Cell(1, 2)), "[LevelData] Cell 0 at (1,2) is outside the 2 by 2 board", "/Cells/0/Pos"},
+      {Level(2, 2, Cell(least, most)), "[LevelData] Cell 0 at (-2147483648,2147483647) is outside the 2 by 2 board",
+       "/Cells/0/Pos"},
+      {Level(2, 2, Cell(0, 0), R"({"Type":1,"Area":[{"X":0,"Y":0},{"X":5,"Y":5}],"Doors":[{"X":0,"Y":0}]})"),
+       "[LevelData] Locked area 0 has the cell (5,5) outside the 2 by 2 board", "/LockedAreas/0/Area/1"},
+      {Level(2, 2, Cell(0, 0), R"({"Type":1,"Area":[{"X":0,"Y":0}],"Doors":[{"X":0,"Y":-1}]})"),
+       "[LevelData] Locked area 0 has the door (0,-1) outside the 2 by 2 board", "/LockedAreas/0/Doors/0"},
+  };
+  for (const Refusal& c : cases) ExpectRefused(c);
+
+  // The bounds themselves are playable.
+  EXPECT_EQ(ReadLevelFile(engine::crypto::AsBytes(Level(1, 1, Cell(0, 0))))->Cells.size(), 1u);
+  EXPECT_EQ(ReadLevelFile(engine::crypto::AsBytes(Level(100, 100, Cell(0, 0) + "," + Cell(99, 99))))->Cells.size(),
+            2u);
+}
+
+// Every car is a car to merge from the start; one that can never come out
+// or never merge would leave the level unwinnable.
+TEST(LevelFileTest, ACarThatCouldNeverMergeIsRefused) {
+  const Refusal cases[] = {
+      {Level(1, 2, Cell(0, 1, R"({"Type":"Tunnel","CarQueue":[{"Color":"Red"},null]})") + "," + Cell(0, 0)),
+       "[LevelData] Cell 0 at (0,1) is a tunnel with an empty car entry", "/Cells/0/Content/CarQueue/1"},
+      {Level(1, 2, Cell(0, 1, R"({"Type":"Tunnel","CarQueue":[{"Color":"None"}]})") + "," + Cell(0, 0)),
+       "[LevelData] Cell 0 at (0,1) has a car without a colour", "/Cells/0/Content/CarQueue/0"},
+      {Level(1, 2, Cell(0, 1, R"({"Type":"Tunnel","Direction":"Down","CarQueue":[{}]})")),
+       "[LevelData] Cell 0 at (0,1) has a car without a colour", "/Cells/0/Content/CarQueue/0"},
+      {Level(1, 1, Cell(0, 0, R"({"Type":"Parking","CarContent":{"Color":0}})")),
+       "[LevelData] Cell 0 at (0,0) has a car without a colour", "/Cells/0/Content/CarContent"},
+      {Level(1, 1, Cell(0, 0, R"({"Type":"Curtain","CurtainColor":"Blue","CarContent":{}})")),
+       "[LevelData] Cell 0 at (0,0) has a car without a colour", "/Cells/0/Content/CarContent"},
+  };
+  for (const Refusal& c : cases) ExpectRefused(c);
 }
 
 TEST(LevelFileTest, BytesThatAreNeitherJsonNorALevelFileFailClearly) {

@@ -138,7 +138,11 @@ TEST_F(LevelManagerTest, ADownloadedLevelWinsUnlessItIsDamaged) {
        "L12"},
       {"an empty cell list", Sealed(R"({"Level":12,"Cells":[]})"), "L12"},
       {"a tunnel with an empty queue",
-       Sealed(R"({"Cells":[{"Pos":{"X":0,"Y":1},"Content":{"Type":"Tunnel","CarQueue":[]}}]})"), "L12"},
+       Sealed(R"({"Width":1,"Height":2,"Cells":[{"Pos":{"X":0,"Y":1},"Content":{"Type":"Tunnel","CarQueue":[]}}]})"),
+       "L12"},
+      {"a level larger than a board may be",
+       Sealed(R"({"Width":100000,"Height":100000,"Cells":[{"Pos":{"X":0,"Y":0},"Content":{"Type":"Parking"}}]})"),
+       "L12"},
   };
   for (const Case& c : cases) {
     File(DownloadPath(12), c.bytes);
