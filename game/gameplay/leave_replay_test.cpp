@@ -76,6 +76,7 @@ TEST_P(LeaveAndReplay, TheLevelRunTellsWhatBecameOfTheLevel) {
   }
   ASSERT_TRUE(engine.RunUntil([&] { return !scene.game->IsEndingLevel(); }, 10));
   const std::vector<std::string> before = LevelBoard();
+  ASSERT_NE(before, fresh) << "the reds have merged";
 
   if (c.then == Then::Replay) {
     scene.game->ReplayGame();

@@ -69,7 +69,7 @@ TEST_P(TapRules, ATapOnACellHasTheOutcomeOfItsRules) {
   const bool moved = c.expected == TapResult::Moving;
   EXPECT_EQ(scene.parking->GetCarsInParkingSlot().size(), moved ? 1u : 0u);
   if (!moved) {
-    EXPECT_EQ(BoardText::Rows(grid), before) << "a refused tap leaves the board as it was";
+    EXPECT_EQ(BoardText::Rows(grid), before) << "a tap that moves nothing leaves the board as it was";
   }
 }
 
