@@ -2,6 +2,8 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/input/input_system.hpp"
+#include "engine/input/physics_raycast.hpp"
+#include "engine/input/ui_raycast.hpp"
 #include "game/gameplay/car.hpp"
 #include "game/app/popups.hpp"
 #include "game/gameplay/parking_setup.hpp"
@@ -25,8 +27,11 @@ GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig
   scene.ads = GameObject::Create("Ads", services)->AddComponent<ZIDeroRor::AdsManager>();
   scene.ui = GameObject::Create("UIManager")->AddComponent<ZIDeroRor::UI::BaseUIManager>();
 
-  scene.camera = GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+  GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+  GameObject* cameraObject = GameObject::Create("Main Camera");
+  scene.camera = cameraObject->AddComponent<engine::Camera>();
   scene.camera->isMainCamera = true;
+  cameraObject->AddComponent<engine::Physics2DRaycaster>();  // presses on the bonus positions
 
   scene.board = CreateBoard();
   scene.parking = CreateParkingArea(scene.board.parkingArea, scene.board.carFactory);
@@ -38,7 +43,8 @@ GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig
   scene.input = gameplayObject->AddComponent<InputManager>();
   scene.input->gameplayInput = scene.inputAsset;
   scene.input->gameCamera = scene.camera;
-  scene.cameraController = gameplayObject->AddComponent<CameraController>();
+  // The fit moves the object it is on: the camera's.
+  scene.cameraController = cameraObject->AddComponent<CameraController>();
   scene.cameraController->mainCamera = scene.camera;
   scene.cameraController->gridManager = scene.board.grid;
   scene.cameraController->parkingSlotManager = scene.parking;
@@ -62,13 +68,29 @@ engine::Task<void> StartGameplayScene(GameplayScene scene) {
   co_await scene.game->Init();
 }
 
-void TapCell(const GameplayScene& scene, CellPosition cell) {
+namespace {
+
+void TapWorldPoint(const GameplayScene& scene, engine::Vector3 world) {
   engine::Touchscreen* touch = engine::Touchscreen::current();
   if (touch == nullptr || scene.camera == nullptr) return;
-  const engine::Vector3 screen =
-      scene.camera->WorldToScreenPoint({static_cast<float>(cell.X), static_cast<float>(cell.Y), 0});
+  const engine::Vector3 screen = scene.camera->WorldToScreenPoint(world);
   touch->Press({screen.x, screen.y});
   touch->Release();
+}
+
+}  // namespace
+
+void TapCell(const GameplayScene& scene, CellPosition cell) {
+  TapWorldPoint(scene, {static_cast<float>(cell.X), static_cast<float>(cell.Y), 0});
+}
+
+bool TapBonusPosition(const GameplayScene& scene, int index) {
+  if (scene.parking == nullptr || index < 0 || index >= static_cast<int>(scene.parking->parkingSlots.size()))
+    return false;
+  const ParkingSlot* slot = scene.parking->parkingSlots[static_cast<std::size_t>(index)];
+  if (slot == nullptr || slot->bonus == nullptr) return false;
+  TapWorldPoint(scene, slot->bonus->transform().position());
+  return true;
 }
 
 bool IsBoardBusy(const GameplayScene& scene) {

@@ -1,10 +1,12 @@
 #pragma once
 // The gameplay scene as start-up builds it: the board and its parking area,
-// gameplay input and the camera, the gameplay manager and the level run, and
-// the services the level run calls (UI, player record and its save manager,
-// profile, header, analytics, audio, haptics, ads), with the app's popup
-// templates registered. Everything belongs to the active scene. Tests, the
-// command line and benchmarks all play levels through it.
+// gameplay input, the UI event system and the camera (the camera controller
+// moves it; its raycaster finds the bonus positions' colliders), the gameplay
+// manager and the level run, and the services the level run calls (UI, player
+// record and its save manager, profile, header, analytics, audio, haptics,
+// ads), with the app's popup templates registered. Everything belongs to the
+// active scene. Tests, the command line and benchmarks all play levels
+// through it.
 
 #include <memory>
 
@@ -61,6 +63,10 @@ engine::Task<void> StartGameplayScene(GameplayScene scene);
 // A finger's tap on the cell: pressed and released at its screen point, seen
 // by the next frame's input (so the UI blocker and the rules of a tap apply).
 void TapCell(const GameplayScene& scene, CellPosition cell);
+
+// A finger's tap on bonus position `index` (0 to 6, the slot it belongs to),
+// the same way; false when there is no such position.
+bool TapBonusPosition(const GameplayScene& scene, int index);
 
 // Whether a car is still driving, sliding, parking or merging.
 bool IsBoardBusy(const GameplayScene& scene);

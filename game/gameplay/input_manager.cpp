@@ -65,8 +65,9 @@ bool InputManager::IsPointerOverUI(engine::Vector2 screen) {
   engine::PointerEventData pointer(engine::EventSystem::current());
   pointer.position = screen;
   std::vector<engine::RaycastResult> hits;
+  // Only UI raycasters: the camera's collider raycaster sees the world, not UI.
   // FindAll gives only raycasters on active objects.
-  for (engine::BaseRaycaster* raycaster : engine::FindAll<engine::BaseRaycaster>()) {
+  for (engine::GraphicRaycaster* raycaster : engine::FindAll<engine::GraphicRaycaster>()) {
     raycaster->Raycast(pointer, hits);
     if (!hits.empty()) return true;
   }

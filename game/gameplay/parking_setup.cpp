@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/sprite_renderer.hpp"
+#include "engine/input/physics_raycast.hpp"
 
 namespace Velmora::Gameplay {
 
@@ -28,6 +29,7 @@ ParkingSlotManager* CreateParkingArea(engine::GameObject* parkingArea, CarFactor
     slot->entry->transform().localPosition = {0, ParkingLayout::kEntryOffset, 0};
     slot->bonus = GameObject::Create("Bonus", slotObject);
     slot->bonus->transform().localPosition = {0, ParkingLayout::kBonusOffset, 0};
+    slot->bonus->AddComponent<engine::BoxCollider2D>();  // one cell: the bonus car's size
     slot->bonusInput = slot->bonus->AddComponent<ParkingSlotBonusInput>();
     manager->parkingSlots.push_back(slot);
   }

@@ -2,8 +2,9 @@
 // The parking area's scene objects as the gameplay scene authors them: the
 // parking manager on the given object (the one already there, or a new one),
 // its slots one unit apart centred on
-// it, each with its parked, entry and bonus anchors and a bonus tap target,
-// and the parking area's picture. The objects belong to the scene.
+// it, each with its parked, entry and bonus anchors and a bonus tap target
+// (a one-unit collider, pressed through the camera's raycaster), and the
+// parking area's picture. The objects belong to the scene.
 
 #include "engine/core/game_object.hpp"
 #include "game/gameplay/parking_slot_manager.hpp"

@@ -17,13 +17,13 @@ void ParkingSlot::Init(int id) {
   bonusInput->Initialize(this);
 }
 
-void ParkingSlotBonusInput::OnPointerDown(engine::Vector2 screen) {
+void ParkingSlotBonusInput::OnPointerDown(const engine::PointerEventData& eventData) {
   if (parkingSlot == nullptr) {
     engine::Log::Warning("[ParkingSlotBonusInput] parkingSlot is null. Initialize() may not have been called.");
     return;
   }
   // Without a UI event system nothing counts as UI.
-  if (engine::EventSystem::current() != nullptr && InputManager::IsPointerOverUI(screen)) return;
+  if (engine::EventSystem::current() != nullptr && InputManager::IsPointerOverUI(eventData.position)) return;
   parkingSlot->OnClickBonusSlot();
 }
 

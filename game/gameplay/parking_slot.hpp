@@ -6,7 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
-#include "engine/core/math.hpp"
+#include "engine/input/pointer_events.hpp"
 #include "kit/core/multicast_event.hpp"
 
 namespace Velmora::Gameplay {
@@ -28,13 +28,15 @@ class ParkingSlot : public engine::Component {
   void OnClickBonusSlot() { OnBonusSlotClicked.Invoke(Id); }
 };
 
-class ParkingSlotBonusInput : public engine::Component {
+// Presses reach it through the event system when its object has a collider
+// (the scene's camera casts for colliders).
+class ParkingSlotBonusInput : public engine::Component, public engine::IPointerDownHandler {
  public:
   ParkingSlot* parkingSlot = nullptr;
 
   void Initialize(ParkingSlot* slot) { parkingSlot = slot; }
-  // The player pressed on the tap area at `screen`; ignored over UI.
-  void OnPointerDown(engine::Vector2 screen);
+  // The player pressed on the tap area; ignored over UI.
+  void OnPointerDown(const engine::PointerEventData& eventData) override;
 };
 
 }  // namespace Velmora::Gameplay

@@ -237,7 +237,9 @@ TEST_F(ParkingFixture, BonusCarsReturnToTheSlotsWhenTappedWhileThereIsRoom) {
   EXPECT_EQ(blue->ParkingSlotId, -1);
   EXPECT_EQ(&blue->gameObject().parent()->transform(), &parking->parkingSlots[0]->bonus->transform());
 
-  parking->parkingSlots[0]->bonusInput->OnPointerDown({540, 100});
+  engine::PointerEventData press;
+  press.position = {540, 100};
+  parking->parkingSlots[0]->bonusInput->OnPointerDown(press);
   Settle();
   EXPECT_EQ(Parked(), "RGB");
   EXPECT_EQ(blue->ParkingSlotId, 2);
