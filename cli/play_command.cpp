@@ -21,6 +21,7 @@
 #include "game/gameplay/car.hpp"
 #include "game/gameplay/cell.hpp"
 #include "game/gameplay/gameplay_scene.hpp"
+#include "game/mechanics/locked_area.hpp"
 #include "game/level/level_file.hpp"
 #include "game/level/level_json.hpp"
 
@@ -68,7 +69,17 @@ class Session {
       Print(result_);
     }));
     Await(StartGameplayScene(scene_), "the game did not start");
+    // Last, so a session that failed to start leaves no listener behind.
+    doorListener_ = LockedArea::OnDoorCountDown.Add(
+        std::function<void(const LockedArea&)>([this](const LockedArea& area) {
+          const std::string door = "door " + LockedArea::DoorCells(*area.Content()).front().ToString();
+          Print(door + " " + std::to_string(area.BreakCount()));
+          if (area.BreakCount() == 0) Print(door + " open");
+        }));
   }
+  ~Session() { LockedArea::OnDoorCountDown.Remove(doorListener_); }
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
 
   void PlayLevel(int level) {
     if (level > 0) {
@@ -203,6 +214,7 @@ class Session {
   std::map<const Car*, int> slotOf_;   // every parked car's slot last frame
   std::set<const Car*> merging_;
   std::string result_;
+  MulticastEvent<const LockedArea&>::HandlerId doorListener_ = 0;
   std::string file_;  // the level file played; empty: the player's levels
   bool tapHandled_ = false;
 };

@@ -48,6 +48,18 @@ std::string Token(const CellData* cell) {
   return "?";
 }
 
+std::string LockedAreaToken(const GridManager& grid, CellPosition cell) {
+  const LockedAreaManager* areas = grid.GetLockedAreaManager();
+  const LockedArea* area = areas != nullptr ? areas->AreaAt(cell) : nullptr;
+  if (area == nullptr) return "";
+  const std::vector<CellPosition> doors = LockedArea::DoorCells(*area->Content());
+  if (std::find(doors.begin(), doors.end(), cell) == doors.end()) return "=";
+  static constexpr char kArrows[] = {'v', '<', '^', '>'};
+  const int side = static_cast<int>(area->Content()->ExitDirection);
+  return std::string("=") + (side >= 0 && side < 4 ? kArrows[side] : '?') +
+         std::to_string(std::max(0, area->BreakCount()));
+}
+
 std::vector<std::string> Rows(const GridManager& grid) {
   const auto& level = grid.CurrentLevelData();
   std::vector<std::string> rows;
@@ -60,6 +72,7 @@ std::vector<std::string> Rows(const GridManager& grid) {
       Cell* cell = nullptr;
       const auto data = grid.TryGetCell({x, y}, cell) ? cell->GetCellData() : nullptr;
       row.push_back(Token(data.get()));
+      row.back() += LockedAreaToken(grid, {x, y});
       width = std::max(width, row.back().size());
     }
   }

@@ -6,6 +6,10 @@
 //   ~rB    ... hiding a car of colour B
 //   v3 <3 ^3 >3   tunnel facing down/left/up/right with 3 cars still queued
 //   ?      no cell
+// and last, for a cell of a locked area:
+//   =      fenced in           =v3  a door cell: its door, on the side the
+//                                   arrow shows, opens after 3 more merges
+//                                   or propeller strikes; =v0 once open
 // Rows run from the top row down to row 0; tokens are padded to one width.
 
 #include <string>
@@ -17,6 +21,8 @@ namespace Velmora::Gameplay::BoardText {
 
 char ColorLetter(ContentColor color);
 std::string Token(const CellData* cell);
+// The cell's mark as a cell of a locked area ("" outside every area).
+std::string LockedAreaToken(const GridManager& grid, CellPosition cell);
 // The field's rows, top first.
 std::vector<std::string> Rows(const GridManager& grid);
 // "walls left: x -2..-1, y 0..6" and the lines for right and top.

@@ -148,6 +148,7 @@ void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
 
   initialCarCount_ = carCount_;
   SetUpWallCell(level);
+  if (level.LockedAreas) SetUpLockedArea(*level.LockedAreas);
   if (parkingSlotManager != nullptr) {
     engine::Vector3& local = parkingSlotManager->transform().localPosition;
     local = {(level.Width - 1) * 0.5f, local.y, 0};
@@ -204,7 +205,16 @@ void GridManager::SetUpWallCell(const LevelData& levelData) {
   }
 }
 
+void GridManager::SetUpLockedArea(const LockedAreaList& lockedAreas) {
+  if (lockedAreas.empty()) return;
+  if (!lockedAreaManager_)
+    lockedAreaManager_ = std::make_unique<LockedAreaManager>(LockedAreaContext{
+        &gameObject(), lockedAreaConfig, [this](CellPosition cell) { return IsWithinGridBounds(cell); }});
+  lockedAreaManager_->SetupLockedAreas(lockedAreas);
+}
+
 void GridManager::Clear() {
+  if (lockedAreaManager_) lockedAreaManager_->CleanupAll();
   for (Car* car : activeCars_) {
     car->OnTriggerMechanicCallback.Remove(Listener(this, &GridManager::OnMechanicTrigger));
     if (carFactory != nullptr) carFactory->Release(car);
@@ -244,7 +254,7 @@ CellPosition GridManager::ConvertToCellPosition(float x, float y) {
 }
 
 PathFinding::PathfindingGrid GridManager::CreatePathfindingGrid() const {
-  return PathFinding::PathfindingGrid(GetCellData(), &cells_, lockedAreaManager);
+  return PathFinding::PathfindingGrid(GetCellData(), &cells_, lockedAreaManager_.get());
 }
 
 void GridManager::UpdateAllCarCanMoveVisual() {

@@ -22,6 +22,7 @@
 #include "game/gameplay/pathfinding_grid.hpp"
 #include "game/gameplay/tunnel_cell.hpp"
 #include "game/level/level_data.hpp"
+#include "game/mechanics/locked_area_manager.hpp"
 #include "game/mechanics/mechanic_handler_controller.hpp"
 #include "game/mechanics/mechanic_pool.hpp"
 #include "game/mechanics/triggerable_manager.hpp"
@@ -56,8 +57,8 @@ class GridManager : public SingletonComponent<GridManager> {
   // Moved under the field's centre at each build; its bonus cars keep the
   // last-car signal back.
   ParkingSlotManager* parkingSlotManager = nullptr;
-  // The locked-area manager's edges for the path search, when it exists.
-  const PathFinding::IMovementBlockable* lockedAreaManager = nullptr;
+  // Handed to the locked-area manager.
+  LockedAreaConfig lockedAreaConfig = DefaultLockedAreaConfig();
 
   static inline OnMergeCarsCallback OnMergeCarCallback;
   MulticastEvent<> OnWinLevelCallback;
@@ -76,6 +77,8 @@ class GridManager : public SingletonComponent<GridManager> {
   bool IsWithinGridBounds(CellPosition position) const;
   static CellPosition ConvertToCellPosition(float x, float y);
   PathFinding::PathfindingGrid CreatePathfindingGrid() const;
+  // Made with the first level that has locked areas; null before.
+  const LockedAreaManager* GetLockedAreaManager() const { return lockedAreaManager_.get(); }
   void UpdateAllCarCanMoveVisual();
   void UpdateCarsCanMoveVisual(const std::vector<CellPosition>& positions);
   bool TryGetCurtainUnlockInfo(ContentColor color, CurtainUnlockInfo& info) const;
@@ -106,6 +109,7 @@ class GridManager : public SingletonComponent<GridManager> {
  private:
   void JoinCurtains(Cell* cell);
   void SetUpWallCell(const LevelData& levelData);
+  void SetUpLockedArea(const LockedAreaList& lockedAreas);
   void LoadWallSprites();
   void CheckMilestones();
   void AddCell(CellPosition position, Cell* cell);
@@ -118,6 +122,7 @@ class GridManager : public SingletonComponent<GridManager> {
   std::shared_ptr<LevelData> currentLevelData_;
   TriggerableManager triggerableManager_;
   std::unique_ptr<MechanicHandlerController> mechanicHandlerController_;
+  std::unique_ptr<LockedAreaManager> lockedAreaManager_;
   int carCount_ = -1;
   int initialCarCount_ = 0;
   bool winRaised_ = false;

@@ -21,6 +21,7 @@ inline void InstallLevel(int number, const LevelData& level) {
   QDCloudLevelConfig cloudConfig;
   const std::string path = LevelManager(&levelConfig, &cloudConfig).GetPathToLevelInPersistentDataPath(number);
   LevelData numbered = *level.Clone();
+  numbered.LockedAreas = level.LockedAreas;  // a clone leaves them out
   numbered.Level = number;
   const engine::crypto::Bytes bytes = EncryptLevel(numbered);
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
