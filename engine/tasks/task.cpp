@@ -1,20 +1,29 @@
 #include "engine/tasks/task.hpp"
 
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/core/log.hpp"
 
 namespace engine::detail {
 namespace {
 
-std::unordered_set<void*>& Frames() {
-  static std::unordered_set<void*> frames;
+std::unordered_map<void*, FrameRecord*>& Frames() {
+  static std::unordered_map<void*, FrameRecord*> frames;
   return frames;
+}
+
+// The frame's component has gone: its body must not run on. Destroying the
+// frame ends its locals; its task then ends as cancelled for its awaiters.
+void Cancel(std::coroutine_handle<> handle, const FrameRecord& record) {
+  const std::shared_ptr<TaskStateBase> state = record.state;
+  handle.destroy();
+  state->SetError(std::make_exception_ptr(OperationCanceledException()));
+  state->Complete();
 }
 
 }  // namespace
 
-void RegisterFrame(void* frame) { Frames().insert(frame); }
+void RegisterFrame(void* frame, FrameRecord* record) { Frames()[frame] = record; }
 void UnregisterFrame(void* frame) { Frames().erase(frame); }
 bool IsFrameAlive(void* frame) { return Frames().count(frame) != 0; }
 std::size_t LiveFrameCount() { return Frames().size(); }
@@ -23,20 +32,22 @@ void DestroyAllFrames() {
   // Destroying a frame can release the last reference to another task's state,
   // never another frame, so a snapshot is safe to walk.
   while (!Frames().empty()) {
-    void* frame = *Frames().begin();
+    void* frame = Frames().begin()->first;
     Frames().erase(Frames().begin());
     std::coroutine_handle<>::from_address(frame).destroy();
   }
 }
 
 std::coroutine_handle<> AliveOrNoop(std::coroutine_handle<> handle) {
-  if (handle && IsFrameAlive(handle.address())) return handle;
+  if (!handle) return std::noop_coroutine();
+  const auto found = Frames().find(handle.address());
+  if (found == Frames().end()) return std::noop_coroutine();
+  if (!found->second->OwnerGone()) return handle;
+  Cancel(handle, *found->second);
   return std::noop_coroutine();
 }
 
-void ResumeIfAlive(std::coroutine_handle<> handle) {
-  if (handle && IsFrameAlive(handle.address())) handle.resume();
-}
+void ResumeIfAlive(std::coroutine_handle<> handle) { AliveOrNoop(handle).resume(); }
 
 TaskStateBase::~TaskStateBase() {
   // A cancelled forgotten task is an expected end, not a failure.

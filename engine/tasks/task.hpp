@@ -12,6 +12,12 @@
 // A failure that no one observes (await, Result, Error) is logged when the
 // last reference goes, so `Forget()` is "run on; log a failure".
 // Frames still suspended when the Engine is destroyed are destroyed with it.
+//
+// A member coroutine of a component is bound to that component (the promise
+// sees `*this`). When something it awaits completes after the component has
+// been destroyed, the frame is not resumed: it is destroyed in place and its
+// task ends as cancelled (OperationCanceledException), so no body ever runs on
+// with a freed `this`, and its awaiters see the cancellation.
 
 #include <coroutine>
 #include <exception>
@@ -22,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/component.hpp"
+
 namespace engine {
 
 class OperationCanceledException : public std::runtime_error {
@@ -31,16 +39,29 @@ class OperationCanceledException : public std::runtime_error {
 
 namespace detail {
 
+class TaskStateBase;
+
+// What the loop keeps of each live frame: its task's state, to end it as
+// cancelled, and the alive flag of the component it is bound to (none for a
+// free coroutine).
+struct FrameRecord {
+  std::shared_ptr<TaskStateBase> state;
+  std::shared_ptr<bool> ownerAlive;
+  bool OwnerGone() const { return ownerAlive != nullptr && !*ownerAlive; }
+};
+
 // Frames alive right now. A continuation is resumed only while its frame is
 // alive, so a completion arriving after the engine has torn frames down is
 // dropped instead of resuming freed memory.
-void RegisterFrame(void* frame);
+void RegisterFrame(void* frame, FrameRecord* record);
 void UnregisterFrame(void* frame);
 bool IsFrameAlive(void* frame);
 void DestroyAllFrames();
 std::size_t LiveFrameCount();
 
-// Resume `handle` if its frame is still alive.
+// Resume `handle` if its frame is still alive; a frame whose component has
+// gone is cancelled instead. AliveOrNoop is the same for symmetric transfer:
+// the frame to resume, or noop.
 void ResumeIfAlive(std::coroutine_handle<> handle);
 std::coroutine_handle<> AliveOrNoop(std::coroutine_handle<> handle);
 
@@ -102,7 +123,7 @@ namespace detail {
 template <typename T>
 class PromiseBase {
  public:
-  PromiseBase() : state_(std::make_shared<TaskState<T>>()) {}
+  PromiseBase() : state_(std::make_shared<TaskState<T>>()) { record_.state = state_; }
 
   std::suspend_never initial_suspend() noexcept { return {}; }
 
@@ -122,6 +143,7 @@ class PromiseBase {
   void unhandled_exception() { state_->SetError(std::current_exception()); }
 
   std::shared_ptr<TaskState<T>> state_;
+  FrameRecord record_;
 };
 
 template <typename T>
@@ -141,6 +163,13 @@ class Promise<void> : public PromiseBase<void> {
   void return_void() {}
 };
 
+// The first argument of a component's member coroutine: the component. (g++
+// hands the implicit object over as a reference type; a lambda's closure is
+// still incomplete inside its own body and reads as "not a component".)
+template <typename Self>
+concept ComponentSelf = requires { sizeof(std::remove_cvref_t<Self>); } &&
+                        std::is_base_of_v<Component, std::remove_cvref_t<Self>>;
+
 // Registers the frame for the engine's teardown; one per coroutine.
 template <typename P>
 struct FrameGuard {
@@ -155,7 +184,13 @@ class [[nodiscard]] Task {
   using value_type = T;
 
   struct promise_type : detail::Promise<T> {
-    promise_type() { detail::RegisterFrame(detail::FrameGuard<promise_type>::Address(*this)); }
+    promise_type() { detail::RegisterFrame(detail::FrameGuard<promise_type>::Address(*this), &this->record_); }
+    // A member coroutine of a component: bound to it.
+    template <typename Self, typename... Args>
+      requires detail::ComponentSelf<Self>
+    explicit promise_type(Self& self, Args&&...) : promise_type() {
+      this->record_.ownerAlive = self.AliveFlag();
+    }
     ~promise_type() { detail::UnregisterFrame(detail::FrameGuard<promise_type>::Address(*this)); }
   };
 

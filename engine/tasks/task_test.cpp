@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tasks/cancellation.hpp"
 #include "engine/tasks/completion_source.hpp"
@@ -48,6 +50,34 @@ Task<void> CheckImmediate(bool* ranToEnd) {
 Task<void> Fails(bool afterFrame) {
   if (afterFrame) co_await Yield();
   throw std::runtime_error("boom");
+}
+
+// A component whose member coroutines touch it after they wake.
+class Worker : public Component {
+ public:
+  Task<void> AwaitGate(CompletionSource<void> gate, int* resumed) {
+    co_await gate.task();
+    ++*resumed;
+    ++wakes_;
+  }
+  Task<void> AwaitFrame(int* resumed) {
+    co_await Yield();
+    ++*resumed;
+    ++wakes_;
+  }
+
+ private:
+  int wakes_ = 0;
+};
+
+// What an awaiter of a member coroutine sees: "done" or "canceled".
+Task<void> Observe(Task<void> inner, std::string* seen) {
+  try {
+    co_await inner;
+    *seen = "done";
+  } catch (const OperationCanceledException&) {
+    *seen = "canceled";
+  }
 }
 
 }  // namespace
@@ -204,4 +234,46 @@ TEST(TaskTeardown, SuspendedFramesGoWithTheEngine) {
   }
   EXPECT_EQ(detail::LiveFrameCount(), 0u);
   never.TrySetResult();  // its awaiter's frame is gone: nothing resumes
+}
+
+TEST_F(TaskTest, MemberCoroutineOfADestroyedComponentIsCanceledNotResumed) {
+  enum class Gone { No, Component, GameObject };
+  struct Case {
+    const char* name;
+    bool onFrame;  // woken by the loop, else by a completion source
+    Gone gone;
+    const char* seen;
+  };
+  const Case cases[] = {
+      {"alive, woken by a completion", false, Gone::No, "done"},
+      {"alive, woken by the loop", true, Gone::No, "done"},
+      {"component destroyed, woken by a completion", false, Gone::Component, "canceled"},
+      {"component destroyed, woken by the loop", true, Gone::Component, "canceled"},
+      {"object destroyed, woken by a completion", false, Gone::GameObject, "canceled"},
+      {"object destroyed, woken by the loop", true, Gone::GameObject, "canceled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t framesBefore = detail::LiveFrameCount();
+    GameObject* object = GameObject::Create("Worker");
+    auto* worker = object->AddComponent<Worker>();
+    CompletionSource<void> gate;
+    int resumed = 0;
+    Task<void> inner = c.onFrame ? worker->AwaitFrame(&resumed) : worker->AwaitGate(gate, &resumed);
+    std::string seen;
+    Task<void> outer = Observe(inner, &seen);
+    if (c.gone == Gone::Component) DestroyImmediate(worker);
+    if (c.gone == Gone::GameObject) DestroyImmediate(object);
+
+    gate.TrySetResult();
+    Step();
+
+    ASSERT_TRUE(outer.IsCompleted());
+    EXPECT_EQ(seen, c.seen);
+    EXPECT_EQ(inner.IsCanceled(), c.gone != Gone::No);
+    EXPECT_EQ(resumed, c.gone == Gone::No ? 1 : 0) << "the body never runs on without its component";
+    EXPECT_EQ(detail::LiveFrameCount(), framesBefore) << "a canceled frame is freed";
+    if (c.gone == Gone::No) DestroyImmediate(object);
+  }
+  EXPECT_FALSE(log.ContainsPart("canceled")) << "an observed cancellation is not logged";
 }

@@ -5,7 +5,9 @@
 // awaitable Init that runs the manager's OnInited unless a run has already
 // completed. Init keeps no "in progress" state: two overlapping Inits run
 // OnInited twice, and a failed run leaves the manager to be initialised again.
-// The base OnInited yields once to the loop.
+// The base OnInited yields once to the loop. A manager destroyed while its
+// Init waits ends that Init cancelled (the task layer's binding of member
+// coroutines), so nothing runs on into the freed manager.
 
 #include <string>
 

@@ -108,6 +108,31 @@ TEST_F(SingletonTest, FailedInitLeavesTheManagerToBeInitialisedAgain) {
   EXPECT_EQ(manager->runs, 2);
 }
 
+TEST_F(SingletonTest, AManagerDestroyedDuringItsInitEndsItCanceled) {
+  struct Case {
+    const char* name;
+    bool gated;  // its OnInited waits on a gate, else the base's frame yield
+  };
+  for (const Case c : {Case{"own OnInited", true}, Case{"the base OnInited", false}}) {
+    SCOPED_TRACE(c.name);
+    GameObject* object = GameObject::Create("M");
+    std::shared_ptr<engine::CompletionSource<void>> gate;
+    Task<void> init;
+    if (c.gated) {
+      auto* manager = object->AddComponent<GatedManager>();
+      gate = manager->gate;
+      init = manager->Init();
+    } else {
+      init = object->AddComponent<PlainManager>()->Init();
+    }
+    engine::DestroyImmediate(object);
+    if (gate) gate->TrySetResult();
+    Step();
+    ASSERT_TRUE(init.IsCompleted()) << "Init does not run on into the freed manager";
+    EXPECT_TRUE(init.IsCanceled());
+  }
+}
+
 TEST_F(SingletonTest, TheBaseOnInitedWaitsForTheNextStep) {
   auto* manager = GameObject::Create("M")->AddComponent<PlainManager>();
   Task<void> init = manager->Init();
