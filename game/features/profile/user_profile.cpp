@@ -1,5 +1,7 @@
 #include "game/features/profile/user_profile.hpp"
 
+#include "kit/core/int_extension.hpp"
+
 ProfileStat& UserProfile::StatOf(StatsEnum type) {
   for (ProfileStat& stat : StatValues)
     if (stat.Type == type) return stat;
@@ -11,7 +13,10 @@ int UserProfile::GetStatValue(StatsEnum type) { return StatOf(type).Value; }
 
 void UserProfile::SetStatValue(StatsEnum type, int value) { StatOf(type).Value = value; }
 
-void UserProfile::AddStatValue(StatsEnum type, int addValue) { StatOf(type).Value += addValue; }
+void UserProfile::AddStatValue(StatsEnum type, int addValue) {
+  ProfileStat& stat = StatOf(type);
+  stat.Value = ZIDeroRor::Extentions::IntExtension::WrappingAdd(stat.Value, addValue);
+}
 
 void UserProfile::Reset() {
   UserName.clear();
