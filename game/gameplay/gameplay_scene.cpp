@@ -21,6 +21,9 @@ GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig
   scene.user = GameObject::Create("UserDataManager", services)->AddComponent<ZIDeroRor::Data::UserDataManager>();
   scene.profile = GameObject::Create("ProfileManager", services)->AddComponent<Features::Profile::ProfileManager>();
   scene.header = GameObject::Create("GameHeader", services)->AddComponent<UI::Header::GameHeaderController>();
+  // What the player record's owner tells the header and the profile.
+  UI::Header::GameHeaderController::ConnectTo(*scene.user);
+  Features::Profile::ProfileManager::ConnectTo(*scene.user);
   scene.analytics = GameObject::Create("Analytics", services)->AddComponent<ZIDeroRor::AnalyticsManager>();
   scene.audio = GameObject::Create("Audio", services)->AddComponent<ZIDeroRor::AudioManager>();
   scene.haptics = GameObject::Create("Haptics", services)->AddComponent<ZIDeroRor::QDHapticsManager>();
@@ -65,6 +68,7 @@ GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig
 engine::Task<void> StartGameplayScene(GameplayScene scene) {
   co_await scene.save->Init();
   co_await scene.user->Init();
+  co_await scene.profile->Init();
   co_await scene.game->Init();
 }
 

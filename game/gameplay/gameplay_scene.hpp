@@ -57,7 +57,8 @@ struct GameplayScene {
 GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig = nullptr);
 
 // The start-up steps the level run needs, in start-up order: the save
-// manager, the player record, then the level run (with the gameplay).
+// manager, the player record, the profile, then the level run (with the
+// gameplay).
 engine::Task<void> StartGameplayScene(GameplayScene scene);
 
 // A finger's tap on the cell: pressed and released at its screen point, seen

@@ -8,6 +8,14 @@ namespace Velmora::UI::Header {
 using ZIDeroRor::Data::ItemType;
 using ZIDeroRor::Data::UserDataManager;
 
+void GameHeaderController::ConnectTo(UserDataManager& users) {
+  users.gameHooks.refreshHeader = [](ItemType type) {
+    if (!HasInstance()) return;
+    if (type == ItemType::Star) Instance()->UpdateStar();
+    if (type == ItemType::Coin) Instance()->UpdateCoin();
+  };
+}
+
 void GameHeaderController::UpdateCoin() {
   if (auto* users = UserDataManager::Instance())
     coinText_ = StringExtensions::ToCurrencyString(users->GetAmountItem(ItemType::Coin));

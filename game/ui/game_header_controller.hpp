@@ -7,10 +7,18 @@
 
 #include "kit/core/singleton_component.hpp"
 
+namespace ZIDeroRor::Data {
+class UserDataManager;
+}
+
 namespace Velmora::UI::Header {
 
 class GameHeaderController : public SingletonComponent<GameHeaderController> {
  public:
+  // Has the player record's owner refresh the header's counters after each
+  // spend of coins or stars (whichever header is registered then).
+  static void ConnectTo(ZIDeroRor::Data::UserDataManager& users);
+
   // Shows the stored Coin amount, currency formatted.
   void UpdateCoin();
   // Shows the stored Star amount, currency formatted.

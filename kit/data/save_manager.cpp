@@ -31,12 +31,12 @@ engine::Task<void> SaveManager::OnInited() {
   }
 }
 
-void SaveManager::LoadCore(const SaveInfo& info, Data::IDataSaver& saver,
+bool SaveManager::LoadCore(const SaveInfo& info, Data::IDataSaver& saver,
                            const std::function<void(const engine::json::Json&)>& apply,
                            const std::function<void()>& save) {
   if (!settings_) {
     Log::Error("SaveManager is not initialised; cannot load " + info.Key);
-    return;
+    return false;
   }
   // A read must see the saves already asked for.
   if (engine::BackgroundWriter::Shared().Pending() > 0) engine::BackgroundWriter::Shared().Drain();
@@ -45,26 +45,31 @@ void SaveManager::LoadCore(const SaveInfo& info, Data::IDataSaver& saver,
     Log::Info("No available data, using default");
     saver.Reset();
     save();
-    return;
+    return false;
   }
-  try {
-    apply(settings_->Load(file, info.Key));
-    Log::Info(info.Key + " successfully loaded.");
-    return;
-  } catch (const std::exception& error) {
-    Log::Error("Error loading " + info.Key + ": " + error.what());
-  }
-  const engine::KeptAside aside = engine::KeepDamagedFileAside(file);
-  if (!aside.error.empty()) Log::Error("The damaged " + file.string() + " cannot be kept aside: " + aside.error);
+  const auto read = [&] {
+    try {
+      apply(settings_->Load(file, info.Key));
+      Log::Info(info.Key + " successfully loaded.");
+      return true;
+    } catch (const std::exception& error) {
+      Log::Error("Error loading " + info.Key + ": " + error.what());
+      return false;
+    }
+  };
+  const auto keepAside = [&] {
+    const engine::KeptAside aside = engine::KeepDamagedFileAside(file);
+    if (!aside.error.empty()) Log::Error("The damaged " + file.string() + " cannot be kept aside: " + aside.error);
+  };
+  if (read()) return true;
+  keepAside();
   const Restore restore = RestoreBackup(info);
   LogRestore(restore);
-  if (restore != Restore::Restored) return;
-  try {
-    apply(settings_->Load(file, info.Key));
-    Log::Info(info.Key + " successfully loaded.");
-  } catch (const std::exception& error) {
-    Log::Error("Error loading " + info.Key + ": " + error.what());
-  }
+  if (restore != Restore::Restored) return false;
+  if (read()) return true;
+  // Opens but does not read as the record: kept too, as the owner saves next.
+  keepAside();
+  return false;
 }
 
 void SaveManager::SaveCore(const SaveInfo& info, const std::function<engine::json::Json()>& value) {

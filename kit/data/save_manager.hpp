@@ -10,7 +10,9 @@
 // not open is logged ("Error loading C: ..."), kept aside as
 // "<file>.damaged-<n>", and replaced by its backup, which is then read into
 // the record, so the next save cannot write values that were never read over
-// it. Without a usable backup the record keeps its values.
+// it. Without a usable backup the record keeps its values and Load says it
+// read nothing, so the owner can turn to another copy before anything is
+// saved over the store.
 // Load and Save before Init has completed log an error and do nothing.
 // Main thread only.
 
@@ -47,10 +49,13 @@ class SaveManager : public SingletonComponent<SaveManager> {
     return GetSavePathInfo(dataObject).FilePath;
   }
 
+  // True when the record now holds what the store held (its file, or its
+  // restored backup); false when there was no file (the record was reset and
+  // saved) or nothing in the store could be read (the record is unchanged).
   template <class T>
     requires std::derived_from<T, Data::IDataSaver>
-  void Load(T& dataObject) {
-    LoadCore(GetSavePathInfo(dataObject), dataObject,
+  bool Load(T& dataObject) {
+    return LoadCore(GetSavePathInfo(dataObject), dataObject,
              [&dataObject](const engine::json::Json& json) {
                engine::json::utility::OverwriteFromValue(json, dataObject);
              },
@@ -72,7 +77,7 @@ class SaveManager : public SingletonComponent<SaveManager> {
  private:
   enum class Restore { Restored, NoBackup, Failed };
 
-  void LoadCore(const SaveInfo& info, Data::IDataSaver& saver,
+  bool LoadCore(const SaveInfo& info, Data::IDataSaver& saver,
                 const std::function<void(const engine::json::Json&)>& apply, const std::function<void()>& save);
   void SaveCore(const SaveInfo& info, const std::function<engine::json::Json()>& value);
   void OnWritten(const SaveInfo& info, std::uint64_t sequence, const std::string& error);

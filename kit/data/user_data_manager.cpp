@@ -4,9 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/tasks/awaitables.hpp"
-#include "game/features/profile/profile_manager.hpp"
-#include "game/ui/coin_hub_updater.hpp"
-#include "game/ui/game_header_controller.hpp"
+#include "kit/core/int_extension.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/json_extensions.hpp"
 #include "kit/data/save_file.hpp"
@@ -15,9 +13,9 @@
 namespace ZIDeroRor::Data {
 
 namespace Log = engine::Log;
-using Velmora::Features::Profile::ProfileManager;
-using Velmora::UI::CoinHubUpdater;
-using Velmora::UI::Header::GameHeaderController;
+using Extentions::IntExtension::WrappingAdd;
+using Extentions::IntExtension::WrappingNegate;
+using Extentions::IntExtension::WrappingSubtract;
 
 std::size_t UserDataManager::IndexOf(ItemType type) {
   std::vector<Item>& items = userData->Items;
@@ -40,7 +38,8 @@ void UserDataManager::Claim(const Item& item) {
   if (claimed.Type == ItemType::InfiniteHeart) {
     ListenerManager::Instance().Broadcast<int>(ListenType::BuyInfiniteHeart, claimed.Amount);
   } else {
-    userData->Items[index].Amount += claimed.Amount;
+    Item& entry = userData->Items[index];
+    entry.Amount = WrappingAdd(entry.Amount, claimed.Amount);
   }
   Save();
   OnItemDataChange.Invoke(claimed.Type);
@@ -55,24 +54,23 @@ void UserDataManager::Claim(std::vector<Item> items) {
 
 void UserDataManager::AddItem(ItemType type, std::int32_t amount) {
   Item& entry = GetItem(type);
-  entry.Amount += amount;
+  entry.Amount = WrappingAdd(entry.Amount, amount);
   OnItemDataUpdated.Invoke(type, GetItem(type).Amount);
   Save();
 }
 
 void UserDataManager::SpendItem(ItemType type, std::int32_t amount) {
-  GetItem(type).Amount -= amount;
+  Item& entry = GetItem(type);
+  entry.Amount = WrappingSubtract(entry.Amount, amount);
   OnItemDataUpdated.Invoke(type, GetItem(type).Amount);
   Save();
-  if (type != ItemType::Star && type != ItemType::Coin) return;
-  if (!GameHeaderController::HasInstance()) return;
-  if (type == ItemType::Star) GameHeaderController::Instance()->UpdateStar();
-  if (type == ItemType::Coin) GameHeaderController::Instance()->UpdateCoin();
+  if ((type == ItemType::Star || type == ItemType::Coin) && gameHooks.refreshHeader) gameHooks.refreshHeader(type);
 }
 
 void UserDataManager::Reduce(ItemType type, std::int32_t amount, bool save, bool isClaimUI) {
-  GetItem(type).Amount -= amount;
-  const ItemData data(type, -amount, GetItem(type).Amount, isClaimUI);
+  Item& entry = GetItem(type);
+  entry.Amount = WrappingSubtract(entry.Amount, amount);
+  const ItemData data(type, WrappingNegate(amount), GetItem(type).Amount, isClaimUI);
   ListenerManager::Instance().BroadcastStruct(ListenType::UpdateItemData, data);
   if (save) Save();
 }
@@ -103,16 +101,14 @@ void UserDataManager::ResetUserData() {
 }
 
 void UserDataManager::UpdateFirstTryWins() {
-  ProfileManager* profile = ProfileManager::Instance();
-  if (profile != nullptr) {
-    using Velmora::Features::Profile::StatsEnum;
-    if (userData->IsFirstTry) profile->AddStatValue(StatsEnum::FirstTryWin, 1);
+  IFirstTryStatistics* statistics = gameHooks.statistics ? gameHooks.statistics() : nullptr;
+  if (statistics != nullptr) {
+    if (userData->IsFirstTry) statistics->AddFirstTryWin();
     const int level = userData->CurrentLevel;
     if (level > 0) {
-      const float rate = static_cast<float>(profile->GetStatValue(StatsEnum::FirstTryWin)) /
-                         static_cast<float>(level) * 100.0f;
+      const float rate = static_cast<float>(statistics->FirstTryWins()) / static_cast<float>(level) * 100.0f;
       // The default rounding mode sends halves to the even neighbour.
-      profile->SetStatValue(StatsEnum::WinRate, static_cast<int>(std::nearbyint(rate)));
+      statistics->SetWinRate(static_cast<int>(std::nearbyint(rate)));
     } else {
       Log::Warning("[UserDataManager] No win rate at level " + std::to_string(level) + "; it stays as it was.");
     }
@@ -129,7 +125,7 @@ std::string UserDataManager::UserDataJson() const { return JsonExtensions::ToJso
 
 engine::Task<void> UserDataManager::OnInited() {
   if (!listensForHubs_) {
-    CoinHubUpdater::OnCoinHubUpdaterSpawned.Add(Listener(this, &UserDataManager::OnCoinHubUpdaterSpawned));
+    ICoinHubUpdater::OnCoinHubUpdaterSpawned.Add(Listener(this, &UserDataManager::OnCoinHubUpdaterSpawned));
     listensForHubs_ = true;
   }
   std::shared_ptr<UserData> record = userData;
@@ -138,10 +134,12 @@ engine::Task<void> UserDataManager::OnInited() {
   const bool hasSaveFile =
       saveManager != nullptr &&
       ::ZIDeroRor::Save::SaveFile::Exists(::ZIDeroRor::Save::SaveManager::FullPathOf(saveManager->GetSavePathInfo(*record)));
-  if (hasSaveFile) {
-    saveManager->Load(*record);
+  const bool fromSaveFile = hasSaveFile && saveManager->Load(*record);
+  if (fromSaveFile) {
     Log::Info("[UserDataManager] Loaded user data from the save file.");
   } else {
+    // No save-file yet (an older install), or none of it reads: the `.dat`
+    // copy is read before anything is saved over either store.
     bool loaded = true;
     try {
       co_await record->Load();
@@ -150,7 +148,9 @@ engine::Task<void> UserDataManager::OnInited() {
       loaded = false;
     }
     Save();
-    if (loaded) Log::Info("[UserDataManager] Loaded user data from the old save system.");
+    if (loaded && !hasSaveFile) Log::Info("[UserDataManager] Loaded user data from the old save system.");
+    if (loaded && hasSaveFile)
+      Log::Warning("[UserDataManager] The save file cannot be read; loaded user data from its .dat copy.");
   }
   co_await engine::Yield();
   ++record->Session;
@@ -160,12 +160,12 @@ engine::Task<void> UserDataManager::OnInited() {
 
 void UserDataManager::OnDestroy() {
   if (listensForHubs_) {
-    CoinHubUpdater::OnCoinHubUpdaterSpawned.Remove(Listener(this, &UserDataManager::OnCoinHubUpdaterSpawned));
+    ICoinHubUpdater::OnCoinHubUpdaterSpawned.Remove(Listener(this, &UserDataManager::OnCoinHubUpdaterSpawned));
     listensForHubs_ = false;
   }
 }
 
-void UserDataManager::OnCoinHubUpdaterSpawned(CoinHubUpdater* hub) {
+void UserDataManager::OnCoinHubUpdaterSpawned(ICoinHubUpdater* hub) {
   hub->BindDependencies(this);
   hub->UpdateQuantity(GetAmountItem(ItemType::Coin));
 }

@@ -6,29 +6,43 @@
 // store of an older install), then one frame later counts the session and
 // saves. A record that cannot be read is logged and start-up goes on with the
 // values the record then holds. Main thread only.
+//
+// The game's side (the header, the profile) is reached only through the hooks
+// the game installs at start-up and the counters' spawn event (coin_hub.hpp);
+// an empty hook tells nothing.
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "kit/core/multicast_event.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/data/coin_hub.hpp"
+#include "kit/data/first_try_statistics.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/user_data.hpp"
-
-namespace Velmora::UI {
-class CoinHubUpdater;
-}
 
 namespace ZIDeroRor::Data {
 
 class UserDataManager : public SingletonComponent<UserDataManager> {
  public:
+  // What this manager tells the game, installed by the game where its
+  // start-up sets up its managers.
+  struct GameHooks {
+    // After SpendItem of Coin or Star: the header shows the stored amount.
+    std::function<void(ItemType type)> refreshHeader;
+    // The statistics UpdateFirstTryWins keeps; none (null) leaves them.
+    std::function<IFirstTryStatistics*()> statistics;
+  };
+
   MulticastEvent<ItemType> OnItemDataChange;
   MulticastEvent<ItemType, std::int32_t> OnItemDataUpdated;
   // The record; the authored one unless another is assigned before Init.
   std::shared_ptr<UserData> userData = std::make_shared<UserData>(UserData::Authored());
+  GameHooks gameHooks;
 
   // The first entry of that type; a missing type is appended with 0.
   Item& GetItem(ItemType type);
@@ -46,7 +60,7 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
   void IncrementRewardAdsWatched();
   void IncreaseDataVersion();
   void ResetUserData();
-  // First-try statistics of the level just won, written through the profile.
+  // First-try statistics of the level just won, written through the hook.
   void UpdateFirstTryWins();
   void Save();
 
@@ -72,7 +86,7 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
 
  private:
   std::size_t IndexOf(ItemType type);
-  void OnCoinHubUpdaterSpawned(Velmora::UI::CoinHubUpdater* hub);
+  void OnCoinHubUpdaterSpawned(ICoinHubUpdater* hub);
   bool listensForHubs_ = false;
 };
 

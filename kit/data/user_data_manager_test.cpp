@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "game/features/profile/profile_manager.hpp"
-#include "game/ui/coin_hub_updater.hpp"
-#include "game/ui/game_header_controller.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/json_extensions.hpp"
 #include "kit/data/record_test_support.hpp"
@@ -20,22 +20,51 @@ using namespace ZIDeroRor::Data;
 using engine::GameObject;
 using record_test::Drain;
 using record_test::FileBytes;
-using Velmora::Features::Profile::ProfileManager;
-using Velmora::Features::Profile::StatsEnum;
-using Velmora::UI::CoinHubUpdater;
-using Velmora::UI::Header::GameHeaderController;
 using ZIDeroRor::Save::SaveFile;
 using ZIDeroRor::Save::SaveManager;
 
 namespace {
 
+// The game's profile as the manager sees it.
+struct Statistics : IFirstTryStatistics {
+  int firstTryWins = 0;
+  int winRate = -1;
+  int FirstTryWins() override { return firstTryWins; }
+  void AddFirstTryWin() override { ++firstTryWins; }
+  void SetWinRate(int rate) override { winRate = rate; }
+};
+
+// A header counter as the manager sees it: it shows the last Coin amount.
+class Counter : public engine::Component, public ICoinHubUpdater {
+ public:
+  std::string shown = "template";
+  void BindDependencies(UserDataManager* manager) override {
+    handler_ = manager->OnItemDataUpdated.Add(std::function<void(ItemType, std::int32_t)>(
+        [this](ItemType type, std::int32_t amount) {
+          if (type == ItemType::Coin) UpdateQuantity(amount);
+        }));
+    manager_ = manager;
+  }
+  void UpdateQuantity(std::int32_t amount) override { shown = std::to_string(amount); }
+
+ protected:
+  void Awake() override { OnCoinHubUpdaterSpawned.Invoke(this); }
+  void OnDestroy() override {
+    if (UserDataManager* manager = manager_.get()) manager->OnItemDataUpdated.Remove(handler_);
+  }
+
+ private:
+  engine::Handle<UserDataManager> manager_;
+  MulticastEvent<ItemType, std::int32_t>::HandlerId handler_ = 0;
+};
+
 class UserDataManagerTest : public EngineFixture {
  protected:
   GameObject* app = nullptr;
   SaveManager* saves = nullptr;
-  ProfileManager* profile = nullptr;
   UserDataManager* users = nullptr;
-  GameHeaderController* header = nullptr;
+  Statistics statistics;
+  std::vector<ItemType> headerRefreshes;
   std::filesystem::path datFile = dataFolder.path() / (UserData::GenerateUniqueHash("UserData") + ".dat");
   std::filesystem::path saveFile = record_test::SaveFilePath("UserData");
 
@@ -47,9 +76,9 @@ class UserDataManagerTest : public EngineFixture {
     saves = app->AddComponent<SaveManager>();
     auto saveInit = saves->Init();
     ASSERT_TRUE(record_test::Finish(engine, saveInit));
-    profile = app->AddComponent<ProfileManager>();
-    header = app->AddComponent<GameHeaderController>();
     users = app->AddComponent<UserDataManager>();
+    users->gameHooks.refreshHeader = [this](ItemType type) { headerRefreshes.push_back(type); };
+    users->gameHooks.statistics = [this]() -> IFirstTryStatistics* { return &statistics; };
     auto init = users->Init();
     ASSERT_TRUE(record_test::Finish(engine, init));
     ASSERT_TRUE(init.IsCompletedSuccessfully());
@@ -124,6 +153,67 @@ TEST_F(UserDataManagerTest, DamagedDatDuringMigrationKeepsTheAuthoredValuesAndTh
   ASSERT_TRUE(std::filesystem::exists(aside));
   EXPECT_EQ(FileBytes(aside), engine::crypto::ToBytes("not a record"));
   EXPECT_TRUE(std::filesystem::exists(saveFile)) << "start-up went on";
+}
+
+TEST_F(UserDataManagerTest, UnreadableSaveFilesFallBackToTheDatCopyAndAreKeptAside) {
+  const std::filesystem::path backup = SaveFile::BackupOf(saveFile);
+  const auto aside = [](std::filesystem::path path) { return path += ".damaged-1"; };
+  struct Case {
+    const char* name;
+    bool backupDamaged;  // else missing
+  };
+  for (const Case c : {Case{"file damaged, no backup", false}, Case{"file and backup damaged", true}}) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dataFolder.path());
+    std::filesystem::create_directories(dataFolder.path());
+    Start();
+    users->SetCurrentLevel(3);
+    users->AddItem(ItemType::Coin, 70);
+    Quit();
+    ASSERT_TRUE(engine::WriteFileAtomic(saveFile, "junk").Ok());
+    if (c.backupDamaged)
+      ASSERT_TRUE(engine::WriteFileAtomic(backup, "junk too").Ok());
+    else
+      std::filesystem::remove(backup);
+
+    Start();
+    EXPECT_EQ(users->CurrentLevel(), 3) << "progress comes back from the .dat copy";
+    EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 70);
+    EXPECT_EQ(users->Session(), 2);
+    EXPECT_EQ(FileBytes(aside(saveFile)), engine::crypto::ToBytes("junk")) << "the damaged file is kept";
+    if (c.backupDamaged) EXPECT_EQ(FileBytes(aside(backup)), engine::crypto::ToBytes("junk too"));
+    Quit();
+    EXPECT_NE(record_test::SaveFileJson(saveFile, "UserData").find(R"("CurrentLevel":3)"), std::string::npos)
+        << "the save-file store holds the progress again";
+    EXPECT_NE(DatJson().find(R"("CurrentLevel":3)"), std::string::npos);
+  }
+}
+
+TEST_F(UserDataManagerTest, AmountsWrapAroundAtTheExtremes) {
+  Start();
+  constexpr std::int32_t kMax = INT32_MAX;
+  constexpr std::int32_t kMin = INT32_MIN;
+  struct Case {
+    const char* name;
+    std::int32_t held;
+    std::function<void()> run;
+    std::int32_t after;
+  } cases[] = {
+      {"AddItem past the top", kMax, [&] { users->AddItem(ItemType::Coin, 1); }, kMin},
+      {"Claim past the top", kMax, [&] { users->Claim(Item(ItemType::Coin, kMax)); }, -2},
+      {"SpendItem past the bottom", kMin, [&] { users->SpendItem(ItemType::Coin, 1); }, kMax},
+      // Its broadcast carries minus the amount, which wraps to itself.
+      {"Reduce by the lowest amount", 0, [&] { users->Reduce(ItemType::Coin, kMin, true, false); }, kMin},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    users->SetItem(ItemType::Coin, c.held);
+    c.run();
+    EXPECT_EQ(users->GetAmountItem(ItemType::Coin), c.after);
+  }
+  Quit();
+  Start();
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), kMin) << "a wrapped amount is saved and read back as it is";
 }
 
 TEST_F(UserDataManagerTest, ClaimSavesBeforeItsEventsAndBroadcastsUnlimitedLives) {
@@ -208,8 +298,8 @@ TEST_F(UserDataManagerTest, ItemOperationsSaveAndRaiseAsEachOneSays) {
     users->OnItemDataUpdated.Remove(updated);
   }
   EXPECT_EQ(users->GetAmountItem(ItemType::Coin), -40);
-  EXPECT_EQ(header->CoinText(), "-20") << "refreshed by SpendItem, not by Reduce";
-  EXPECT_EQ(header->StarText(), "11K");
+  EXPECT_EQ(headerRefreshes, (std::vector<ItemType>{ItemType::Coin, ItemType::Star}))
+      << "the header is refreshed by SpendItem of coins and stars, not by Reduce";
   EXPECT_EQ(users->InterstitialAdsWatched(), 1u);
   EXPECT_EQ(users->RewardAdsWatched(), 1u);
   EXPECT_EQ(users->DataVersion(), 1);
@@ -242,19 +332,19 @@ TEST_F(UserDataManagerTest, FirstTryWinsAndWinRate) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.level);
-    profile->SetStatValue(StatsEnum::FirstTryWin, c.firstTryWinsBefore);
-    profile->SetStatValue(StatsEnum::WinRate, -1);
+    statistics.firstTryWins = c.firstTryWinsBefore;
+    statistics.winRate = -1;
     users->SetIsFirstTry(c.firstTry);
     users->SetCurrentLevel(c.level);
     users->UpdateFirstTryWins();
-    EXPECT_EQ(profile->GetStatValue(StatsEnum::FirstTryWin), c.firstTryWinsAfter);
-    EXPECT_EQ(profile->GetStatValue(StatsEnum::WinRate), c.winRate);
+    EXPECT_EQ(statistics.firstTryWins, c.firstTryWinsAfter);
+    EXPECT_EQ(statistics.winRate, c.winRate);
     EXPECT_TRUE(users->IsFirstTry());
   }
-  // The profile saved itself.
-  Drain();
-  EXPECT_NE(record_test::DatJson(profile->userProfile->FilePath()).find(R"({"Type":2,"Value":1})"),
-            std::string::npos);
+  users->gameHooks.statistics = nullptr;
+  users->SetIsFirstTry(false);
+  users->UpdateFirstTryWins();
+  EXPECT_TRUE(users->IsFirstTry()) << "without statistics only the flag is made ready";
 }
 
 TEST_F(UserDataManagerTest, CloudRestoreNeedsAHigherLevelAndWritesBothStores) {
@@ -283,19 +373,20 @@ TEST_F(UserDataManagerTest, CloudRestoreNeedsAHigherLevelAndWritesBothStores) {
 }
 
 TEST_F(UserDataManagerTest, CoinCountersAreBoundOnceTheManagerHasStarted) {
-  auto* early = GameObject::Create("Early")->AddComponent<CoinHubUpdater>();
-  early->amountTxt = "template";
+  auto* early = GameObject::Create("Early")->AddComponent<Counter>();
   Start();
   users->AddItem(ItemType::Coin, 12345);
-  EXPECT_EQ(early->amountTxt, "template") << "made before the manager listened";
+  EXPECT_EQ(early->shown, "template") << "made before the manager listened";
 
-  auto* counter = GameObject::Create("Counter")->AddComponent<CoinHubUpdater>();
-  EXPECT_EQ(counter->amountTxt, "12K");
-  users->AddItem(ItemType::Star, 5);
-  EXPECT_EQ(counter->amountTxt, "12K") << "another item type";
+  auto* counter = GameObject::Create("Counter")->AddComponent<Counter>();
+  EXPECT_EQ(counter->shown, "12345") << "shown the current amount when made";
   users->SpendItem(ItemType::Coin, 12000);
-  EXPECT_EQ(counter->amountTxt, "345");
+  EXPECT_EQ(counter->shown, "345");
   engine::DestroyImmediate(&counter->gameObject());
   users->AddItem(ItemType::Coin, 1);
   EXPECT_EQ(users->OnItemDataUpdated.Count(), 0u) << "the destroyed counter unsubscribed";
+
+  Quit();
+  GameObject::Create("After")->AddComponent<Counter>();
+  EXPECT_FALSE(ICoinHubUpdater::OnCoinHubUpdaterSpawned.HasHandlers()) << "a destroyed manager stops listening";
 }

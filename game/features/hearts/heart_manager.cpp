@@ -1,10 +1,31 @@
 #include "game/features/hearts/heart_manager.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/time/device_clock.hpp"
 #include "kit/core/date_time_extensions.hpp"
+#include "kit/core/int_extension.hpp"
 #include "kit/core/listener_manager.hpp"
 
 namespace Velmora::Features::Hearts {
+
+engine::Task<void> HeartManager::OnInited() {
+  std::shared_ptr<UserHeart> record = userHeart;
+  record->Init();
+  try {
+    co_await record->Load();
+  } catch (const std::exception&) {
+    // Logged by the store, which kept the file aside; the lives keep their values.
+  }
+  loaded_ = true;
+}
+
+void HeartManager::Save() {
+  if (!loaded_) {
+    engine::Log::Warning("[HeartManager] The lives are not loaded yet; they are not saved.");
+    return;
+  }
+  userHeart->Save();
+}
 
 void HeartManager::SetHeartState(HeartState state) {
   if (state == heartState_) return;
@@ -25,7 +46,8 @@ void HeartManager::OnInfiniteHeartGranted(int minutes) {
     Refill();
     userHeart->TimeCountStart = DateTimeExtensions::QDDateTimeToString(engine::DeviceClock::Current()->Now());
   }
-  userHeart->InfiniteHeartMinutes += minutes;
+  int& total = userHeart->InfiniteHeartMinutes;
+  total = ZIDeroRor::Extentions::IntExtension::WrappingAdd(total, minutes);
   Save();
 }
 

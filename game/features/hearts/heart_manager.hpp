@@ -3,6 +3,10 @@
 // hears on the bus (BuyInfiniteHeart, minutes) while enabled, the full refill
 // it makes, and its record; the refill over time, the spending and the
 // popups come with the lives feature.
+//
+// Init loads the record (Init, then its `.dat` file; a damaged file is logged
+// and kept aside by the store). No save happens before that load has run, so
+// a start that has not loaded the lives cannot write over the saved ones.
 
 #include <cstdint>
 #include <memory>
@@ -33,14 +37,18 @@ class HeartManager : public SingletonComponent<HeartManager> {
   // Minutes of unlimited lives granted: starts the period (refilled, timed
   // from now) unless one runs, then adds the minutes to it; saves.
   void OnInfiniteHeartGranted(int minutes);
-  void Save() { userHeart->Save(); }
+  // Writes the record to its `.dat` file, once it has been loaded.
+  void Save();
+  bool IsLoaded() const { return loaded_; }
 
  protected:
+  engine::Task<void> OnInited() override;
   void OnEnable() override;
   void OnDisable() override;
 
  private:
   HeartState heartState_ = HeartState::None;
+  bool loaded_ = false;
 };
 
 }  // namespace Velmora::Features::Hearts

@@ -34,6 +34,8 @@ class HeartManagerTest : public EngineFixture {
     ASSERT_TRUE(record_test::Finish(engine, init));
     users = app->AddComponent<UserDataManager>();
     hearts = app->AddComponent<HeartManager>();
+    auto heartsInit = hearts->Init();
+    ASSERT_TRUE(record_test::Finish(engine, heartsInit));
   }
   void TearDown() override { engine::DeviceClock::SetCurrent(nullptr); }
 };
@@ -59,7 +61,7 @@ TEST_F(HeartManagerTest, ClaimedUnlimitedLivesStartAPeriodAndLaterOnesExtendIt) 
   EXPECT_EQ(users->GetAmountItem(ItemType::InfiniteHeart), 0);
   record_test::Drain();
   EXPECT_EQ(record_test::DatJson(hearts->userHeart->FilePath()),
-            R"({"IsInited":false,"HeartAmount":5,"TimeCountStart":"2024-03-09T16:05:07","InfiniteHeartMinutes":90})");
+            R"({"IsInited":true,"HeartAmount":5,"TimeCountStart":"2024-03-09T16:05:07","InfiniteHeartMinutes":90})");
 
   hearts->SetEnabled(false);
   users->Claim(Item(ItemType::InfiniteHeart, 10));

@@ -1,6 +1,34 @@
 #include "game/features/profile/profile_manager.hpp"
 
+#include "engine/core/log.hpp"
+#include "kit/data/user_data_manager.hpp"
+
 namespace Velmora::Features::Profile {
+
+void ProfileManager::ConnectTo(ZIDeroRor::Data::UserDataManager& users) {
+  users.gameHooks.statistics = []() -> ZIDeroRor::Data::IFirstTryStatistics* {
+    return HasInstance() ? Instance() : nullptr;
+  };
+}
+
+engine::Task<void> ProfileManager::OnInited() {
+  std::shared_ptr<::UserProfile> record = userProfile;
+  record->Init();
+  try {
+    co_await record->Load();
+  } catch (const std::exception&) {
+    // Logged by the store, which kept the file aside; the profile keeps its values.
+  }
+  loaded_ = true;
+}
+
+void ProfileManager::Save() {
+  if (!loaded_) {
+    engine::Log::Warning("[ProfileManager] The profile is not loaded yet; it is not saved.");
+    return;
+  }
+  userProfile->Save();
+}
 
 void ProfileManager::AddStatValue(StatsEnum type, int addValue) {
   userProfile->AddStatValue(type, addValue);

@@ -1,0 +1,71 @@
+// The header's counters as the player record's owner drives them: the
+// header's texts after spends, and coin counters bound when made.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "game/ui/coin_hub_updater.hpp"
+#include "game/ui/game_header_controller.hpp"
+#include "kit/data/record_test_support.hpp"
+#include "kit/data/save_manager.hpp"
+#include "kit/data/user_data_manager.hpp"
+#include "tests/support/engine_fixture.hpp"
+
+namespace Velmora::UI {
+namespace {
+
+using Header::GameHeaderController;
+using ZIDeroRor::Data::ItemType;
+using ZIDeroRor::Data::UserDataManager;
+
+class HeaderCountersTest : public EngineFixture {
+ protected:
+  UserDataManager* users = nullptr;
+
+  void SetUp() override {
+    auto* app = engine::GameObject::Create("App");
+    auto* saves = app->AddComponent<ZIDeroRor::Save::SaveManager>();
+    auto saveInit = saves->Init();
+    ASSERT_TRUE(record_test::Finish(engine, saveInit));
+    users = app->AddComponent<UserDataManager>();
+    auto init = users->Init();
+    ASSERT_TRUE(record_test::Finish(engine, init));
+  }
+  void TearDown() override { record_test::Drain(); }
+};
+
+TEST_F(HeaderCountersTest, TheHeaderShowsTheStoredAmountsAfterSpendsOnceConnected) {
+  auto* header = engine::GameObject::Create("Header")->AddComponent<GameHeaderController>();
+  users->SetItem(ItemType::Coin, 30);
+  users->SetItem(ItemType::Star, 12000);
+  users->SpendItem(ItemType::Coin, 5);
+  EXPECT_EQ(header->CoinText(), "") << "not connected yet";
+
+  GameHeaderController::ConnectTo(*users);
+  users->SpendItem(ItemType::Coin, 50);
+  users->SpendItem(ItemType::Star, 1000);
+  EXPECT_EQ(header->CoinText(), "-25");
+  EXPECT_EQ(header->StarText(), "11K");
+  users->Reduce(ItemType::Coin, 10, true, false);
+  EXPECT_EQ(header->CoinText(), "-25") << "only a spend refreshes";
+
+  engine::DestroyImmediate(&header->gameObject());
+  users->SpendItem(ItemType::Coin, 1);  // no header left: nothing to refresh
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), -36);
+}
+
+TEST_F(HeaderCountersTest, ACoinCounterFollowsItsItemUntilItGoes) {
+  users->SetItem(ItemType::Coin, 12345);
+  auto* counter = engine::GameObject::Create("Counter")->AddComponent<CoinHubUpdater>();
+  EXPECT_EQ(counter->amountTxt, "12K") << "shown the current amount when made";
+  users->AddItem(ItemType::Star, 5);
+  EXPECT_EQ(counter->amountTxt, "12K") << "another item type";
+  users->SpendItem(ItemType::Coin, 12000);
+  EXPECT_EQ(counter->amountTxt, "345");
+  engine::DestroyImmediate(&counter->gameObject());
+  EXPECT_EQ(users->OnItemDataUpdated.Count(), 0u) << "the destroyed counter unsubscribed";
+}
+
+}  // namespace
+}  // namespace Velmora::UI
