@@ -12,6 +12,7 @@
 #include "game/gameplay/curtain_cell.hpp"
 #include "game/gameplay/grid_manager.hpp"
 #include "game/gameplay/tunnel_cell.hpp"
+#include "game/mechanics/mechanic_templates.hpp"
 
 namespace Velmora::Gameplay {
 
@@ -36,7 +37,7 @@ struct Board {
 
 // The board's objects in the active scene, not yet initialised (await
 // grid->InitializeAsync()). The wall pictures come from `sidewalkTexture`.
-Board CreateBoard(GridConfig gridConfig = {}, MechanicConfig mechanicConfig = {},
+Board CreateBoard(GridConfig gridConfig = {}, MechanicConfig mechanicConfig = DefaultMechanicConfig(),
                   std::string sidewalkTexture = "Textures/Sidewalk");
 
 }  // namespace Velmora::Gameplay

@@ -4,6 +4,12 @@
 #include <cctype>
 #include <climits>
 
+#include "game/mechanics/key.hpp"
+#include "game/mechanics/lane_blocker_basic.hpp"
+#include "game/mechanics/lane_blocker_break.hpp"
+#include "game/mechanics/mysterious_box.hpp"
+#include "game/mechanics/propeller.hpp"
+
 namespace Velmora::Gameplay::BoardText {
 
 char ColorLetter(ContentColor color) {
@@ -48,6 +54,42 @@ std::string Token(const CellData* cell) {
   return "?";
 }
 
+namespace {
+
+char LowerLetter(ContentColor color) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(ColorLetter(color))));
+}
+
+template <class Gate>
+std::string GateToken(const Gate& gate) {
+  static constexpr char kArrows[] = {'v', '<', '^', '>'};
+  const int direction = static_cast<int>(gate.Direction());
+  std::string token(1, direction >= 0 && direction < 4 ? kArrows[direction] : '?');
+  return token + std::to_string(gate.BlockRange()) + (gate.IsBlocking() ? "x" : "o");
+}
+
+std::string TokenOf(const Mechanic* mechanic) {
+  if (const auto* box = dynamic_cast<const MysteriousBox*>(mechanic)) return "*" + std::to_string(box->BreakCount());
+  if (const auto* key = dynamic_cast<const Key*>(mechanic)) return std::string("+") + LowerLetter(key->KeyColor());
+  if (dynamic_cast<const Propeller*>(mechanic) != nullptr) return "@";
+  if (const auto* gate = dynamic_cast<const LaneBlockerBasic*>(mechanic)) return GateToken(*gate);
+  if (const auto* gate = dynamic_cast<const LaneBlockerBreak*>(mechanic))
+    return GateToken(*gate) + ":" + std::to_string(gate->BreakCount());
+  return "";
+}
+
+}  // namespace
+
+std::string MechanicsToken(const Cell& cell) {
+  const IHaveMechanics* holder = dynamic_cast<const IHaveMechanics*>(&cell);
+  if (const auto* carHolder = dynamic_cast<const ICarAssignable*>(&cell); carHolder != nullptr && carHolder->Car())
+    holder = carHolder->Car();
+  std::string token;
+  if (holder != nullptr)
+    for (const Mechanic* mechanic : holder->Mechanics()) token += TokenOf(mechanic);
+  return token;
+}
+
 std::string LockedAreaToken(const GridManager& grid, CellPosition cell) {
   const LockedAreaManager* areas = grid.GetLockedAreaManager();
   const LockedArea* area = areas != nullptr ? areas->AreaAt(cell) : nullptr;
@@ -71,7 +113,7 @@ std::vector<std::string> Rows(const GridManager& grid) {
     for (int x = 0; x < level->Width; ++x) {
       Cell* cell = nullptr;
       const auto data = grid.TryGetCell({x, y}, cell) ? cell->GetCellData() : nullptr;
-      row.push_back(Token(data.get()));
+      row.push_back(Token(data.get()) + (cell != nullptr ? MechanicsToken(*cell) : ""));
       row.back() += LockedAreaToken(grid, {x, y});
       width = std::max(width, row.back().size());
     }

@@ -72,6 +72,7 @@ engine::Task<void> GameplayManager::Init() {
     if (gridManager != nullptr) {
       gridManager->OnLastCarMovedCallback.Add(Listener(this, &GameplayManager::OnLastCarMoved));
       gridManager->OnWinLevelCallback.Add(Listener(this, &GameplayManager::OnWin));
+      gridManager->OnLoseLevelCallback.Add(Listener(this, &GameplayManager::OnLose));
     }
     if (parkingSlotManager != nullptr) {
       parkingSlotManager->OnLoseCallback.Add(Listener(this, &GameplayManager::OnLose));
@@ -216,6 +217,7 @@ void GameplayManager::Unsubscribe() {
   if (GridManager* grid = subscribedGrid_.get()) {
     grid->OnLastCarMovedCallback.Remove(Listener(this, &GameplayManager::OnLastCarMoved));
     grid->OnWinLevelCallback.Remove(Listener(this, &GameplayManager::OnWin));
+    grid->OnLoseLevelCallback.Remove(Listener(this, &GameplayManager::OnLose));
     grid->OnClickCell.Remove(Listener(this, &GameplayManager::OnClickCell));
   }
   if (ParkingSlotManager* parking = subscribedParking_.get()) {

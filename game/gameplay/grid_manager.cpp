@@ -13,6 +13,7 @@
 #include "game/gameplay/parking_slot_manager.hpp"
 #include "game/gameplay/pathfinding.hpp"
 #include "game/gameplay/wall_cell.hpp"
+#include "game/mechanics/lane_blocker_basic.hpp"
 #include "game/level/level_analyser.hpp"
 #include "kit/services/analytics_manager.hpp"
 
@@ -148,6 +149,7 @@ void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
 
   initialCarCount_ = carCount_;
   SetUpWallCell(level);
+  deadlockDetector_.reset();
   if (level.LockedAreas) SetUpLockedArea(*level.LockedAreas);
   if (parkingSlotManager != nullptr) {
     engine::Vector3& local = parkingSlotManager->transform().localPosition;
@@ -348,7 +350,38 @@ void GridManager::OnMergeCars(const std::vector<Car*>& cars) {
     engine::Log::Info("GAME WIN! There is " + std::to_string(carCount_) + " car left!");
     OnWinLevelCallback.Invoke();
   }
-  OnMergeCarCallback.Invoke(cars);
+  {
+    struct Broadcasting {
+      bool& flag;
+      explicit Broadcasting(bool& flag) : flag(flag) { flag = true; }
+      ~Broadcasting() { flag = false; }
+    } broadcasting(broadcastingMerge_);
+    OnMergeCarCallback.Invoke(cars);
+  }
+  if (pendingDeadlockCheck_) {
+    const std::vector<Car*> triggering = std::move(*pendingDeadlockCheck_);
+    pendingDeadlockCheck_.reset();
+    CheckLaneBlockerDeadlock(triggering);
+  }
+  UpdateAllCarCanMoveVisual();
+}
+
+void GridManager::CheckLaneBlockerDeadlock(const std::vector<Car*>& triggeringMergeCars) {
+  if (broadcastingMerge_) {
+    pendingDeadlockCheck_ = triggeringMergeCars;
+    return;
+  }
+  if (!deadlockDetector_) deadlockDetector_ = std::make_unique<LaneBlockerDeadlockDetector>(this, parkingSlotManager);
+  if (deadlockDetector_->IsDeadlocked(triggeringMergeCars)) OnLoseLevelCallback.Invoke(LoseReason::LaneBlockerDeadEnd);
+}
+
+void GridManager::OpenPermanentLaneBlockers() {
+  for (const auto& [position, cell] : cells_) {
+    LaneBlockerBasic* gate = nullptr;
+    if (const auto* holder = dynamic_cast<const IHaveMechanics*>(cell);
+        holder != nullptr && holder->TryGetMechanic(MechanicType::LaneBlockerBasic, gate))
+      gate->ForceHardOpen();
+  }
   UpdateAllCarCanMoveVisual();
 }
 

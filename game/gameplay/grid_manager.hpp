@@ -21,7 +21,9 @@
 #include "game/gameplay/curtain_cell.hpp"
 #include "game/gameplay/pathfinding_grid.hpp"
 #include "game/gameplay/tunnel_cell.hpp"
+#include "game/gameplay/lose_reason.hpp"
 #include "game/level/level_data.hpp"
+#include "game/mechanics/lane_blocker_deadlock_detector.hpp"
 #include "game/mechanics/locked_area_manager.hpp"
 #include "game/mechanics/mechanic_handler_controller.hpp"
 #include "game/mechanics/mechanic_pool.hpp"
@@ -62,6 +64,8 @@ class GridManager : public SingletonComponent<GridManager> {
 
   static inline OnMergeCarsCallback OnMergeCarCallback;
   MulticastEvent<> OnWinLevelCallback;
+  // The lane blockers have left the board without a way on.
+  MulticastEvent<LoseReason> OnLoseLevelCallback;
   MulticastEvent<> OnLastCarMovedCallback;
   MulticastEvent<Cell*> OnClickCell;
 
@@ -86,6 +90,14 @@ class GridManager : public SingletonComponent<GridManager> {
   void RegisterTriggerable(ITriggerable* triggerable);
   void UnregisterTriggerable(ITriggerable* triggerable);
   ITriggerable* GetTriggerable() const;
+  bool IsTriggerable(ITriggerable* triggerable) const { return triggerableManager_.Contains(triggerable); }
+
+  // Asked by each basic lane blocker after its swap. During a merge's
+  // broadcast the check waits until every listener of that merge has run,
+  // so gates and doors that open on the same merge count as open.
+  void CheckLaneBlockerDeadlock(const std::vector<Car*>& triggeringMergeCars);
+  // Every basic lane blocker opens for good (the continue after a dead end).
+  void OpenPermanentLaneBlockers();
 
   // A car has left `cell`.
   void OnCarMove(Cell* cell, Car* car);
@@ -122,6 +134,9 @@ class GridManager : public SingletonComponent<GridManager> {
   std::shared_ptr<LevelData> currentLevelData_;
   TriggerableManager triggerableManager_;
   std::unique_ptr<MechanicHandlerController> mechanicHandlerController_;
+  std::unique_ptr<LaneBlockerDeadlockDetector> deadlockDetector_;  // made on the level's first check
+  bool broadcastingMerge_ = false;
+  std::optional<std::vector<Car*>> pendingDeadlockCheck_;
   std::unique_ptr<LockedAreaManager> lockedAreaManager_;
   int carCount_ = -1;
   int initialCarCount_ = 0;

@@ -4,6 +4,7 @@
 #include "engine/tasks/awaitables.hpp"
 #include "game/features/profile/profile_manager.hpp"
 #include "game/gameplay/game_manager.hpp"
+#include "game/gameplay/grid_manager.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/prefs_extension.hpp"
 #include "kit/data/quest_type.hpp"
@@ -185,8 +186,7 @@ void LoseHandler::ExecuteMoveCarsToBonusSlot() {
 }
 
 void LoseHandler::ExecuteOpenLaneBlockers() {
-  // Lane blockers come with the mechanics; until then a board has none to open.
-  engine::Log::Warning("[LoseHandler] No lane blockers to open on this board");
+  if (GridManager::HasInstance()) GridManager::Instance()->OpenPermanentLaneBlockers();
 }
 
 bool LoseHandler::CanUseBonusSlot() const {

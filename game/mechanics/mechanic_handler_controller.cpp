@@ -1,12 +1,16 @@
 #include "game/mechanics/mechanic_handler_controller.hpp"
 
 #include "engine/core/log.hpp"
+#include "game/mechanics/key_handler.hpp"
+#include "game/mechanics/propeller_handler.hpp"
 #include "kit/core/type_name.hpp"
 
 namespace Velmora::Gameplay {
 
-// The key and propeller handlers join this table with their mechanics.
-MechanicHandlerController::MechanicHandlerController(GridManager* gridManager) : gridManager_(gridManager) {}
+MechanicHandlerController::MechanicHandlerController(GridManager* gridManager) : gridManager_(gridManager) {
+  creationActions_[typeid(Key)] = [](GridManager* grid) { return std::make_unique<KeyHandler>(grid); };
+  creationActions_[typeid(Propeller)] = [](GridManager* grid) { return std::make_unique<PropellerHandler>(grid); };
+}
 
 void MechanicHandlerController::TriggerMechanic(Mechanic* mechanic) {
   if (mechanic == nullptr) return;
