@@ -51,7 +51,7 @@ int LevelCommand::Run() const {
       const engine::WriteResult written = engine::WriteFileAtomic(output_, Velmora::EncryptLevel(*level));
       if (!written.Ok()) throw std::runtime_error(written.error);
     } else {
-      const auto result = Velmora::LevelEditor::LevelAnalyser::Analyse(level->Cells);
+      const auto result = Velmora::LevelEditor::LevelAnalyser::AnalyseLevel(*level);
       if (!result) throw std::runtime_error("the level has no cells");
       std::string report = result->ToString();
       if (!report.ends_with('\n')) report += '\n';

@@ -59,7 +59,8 @@ LevelAnalyserKeyInfo::LevelAnalyserKeyInfo(ContentColor color, std::optional<Cel
 
 bool LevelAnalyserResult::IsValid() const {
   return std::all_of(CarMissing.begin(), CarMissing.end(), [](const auto& car) { return car.Missing == 0; }) &&
-         std::all_of(KeyInfo.begin(), KeyInfo.end(), [](const auto& key) { return key.isValid(); });
+         std::all_of(KeyInfo.begin(), KeyInfo.end(), [](const auto& key) { return key.isValid(); }) &&
+         std::all_of(LockedAreas.begin(), LockedAreas.end(), [](const auto& area) { return area.IsValid; });
 }
 
 std::string LevelAnalyserResult::ToString() const {
@@ -68,6 +69,8 @@ std::string LevelAnalyserResult::ToString() const {
     if (car.Missing != 0) text += "Car:" + car.Message + "\n";
   for (const auto& key : KeyInfo)
     if (!key.isValid()) text += "CarKey:" + key.Message + "\n";
+  for (std::size_t i = 0; i < LockedAreas.size(); ++i)
+    if (!LockedAreas[i].IsValid) text += "LockedArea " + std::to_string(i) + ":" + LockedAreas[i].Message + "\n";
   text += IsValid() ? "Level is valid\n" : "Level is not valid\n";
   return text;
 }
@@ -135,6 +138,13 @@ std::optional<CellPosition> LevelAnalyser::RecursiveGetFrontCurtain(CellPosition
     if (!cell->Content || cell->Content->Type() != CellType::Curtain) return position;
     position = below;
   }
+}
+
+std::optional<LevelAnalyserResult> LevelAnalyser::AnalyseLevel(const LevelData& level) {
+  std::optional<LevelAnalyserResult> result = Analyse(level.Cells);
+  if (result && level.LockedAreas)
+    for (const auto& area : *level.LockedAreas) result->LockedAreas.push_back(AnalyseLockedArea(area.get()));
+  return result;
 }
 
 LockedAreaAnalyserResult LevelAnalyser::AnalyseLockedArea(const LockedAreaContent* lockedArea) {

@@ -35,24 +35,27 @@ struct LevelAnalyserKeyInfo {
   bool isValid() const { return TotalKey == 1 && TotalGroup == 1; }
 };
 
+struct LockedAreaAnalyserResult {
+  std::string Message;
+  bool IsValid = false;
+};
+
 struct LevelAnalyserResult {
   std::vector<LevelAnalyserCarInfo> CarMissing;  // one per car colour, in first-met order
   std::vector<LevelAnalyserKeyInfo> KeyInfo;     // key colours, then curtain colours without a key
+  std::vector<LockedAreaAnalyserResult> LockedAreas;  // one per locked area, when the whole level was analysed
 
   bool IsValid() const;
   // "Level Analyser Result:" and one line per problem, then the verdict.
   std::string ToString() const;
 };
 
-struct LockedAreaAnalyserResult {
-  std::string Message;
-  bool IsValid = false;
-};
-
 class LevelAnalyser {
  public:
   // None for an empty cell list.
   static std::optional<LevelAnalyserResult> Analyse(const CellList& cells);
+  // The cells' analysis and a locked-area check of each of the level's areas.
+  static std::optional<LevelAnalyserResult> AnalyseLevel(const LevelData& level);
   // The lowest curtain of the unbroken curtain column holding `position`;
   // none when the column runs into a position missing from the list.
   static std::optional<CellPosition> RecursiveGetFrontCurtain(CellPosition position, const CellList& cells);

@@ -157,5 +157,27 @@ TEST(LevelAnalyser, LockedAreaRulesInOrder) {
   EXPECT_TRUE(result.IsValid);
 }
 
+TEST(LevelAnalyser, TheWholeLevelReportsEachBadLockedAreaByIndex) {
+  const std::string text =
+      R"({"Cells":[{"Pos":{"X":0,"Y":1},"Content":{"Type":"Parking","CarContent":{"Color":"Red"}}},)"
+      R"({"Pos":{"X":1,"Y":1},"Content":{"Type":"Parking","CarContent":{"Color":"Red"}}},)"
+      R"({"Pos":{"X":2,"Y":1},"Content":{"Type":"Parking","CarContent":{"Color":"Red"}}}],"LockedAreas":[)"
+      R"({"Type":1,"BreakCount":2,"Area":[{"X":0,"Y":1}],"Doors":[{"X":0,"Y":1}]},null,)"
+      R"({"Type":1,"BreakCount":0,"Area":[{"X":1,"Y":1}],"Doors":[{"X":1,"Y":1}]},)"
+      R"({"Type":1,"Area":[{"X":2,"Y":1}],"Doors":[{"X":2,"Y":0}]}]})";
+  auto level = LevelFromJson(text);
+  const auto result = LevelAnalyser::AnalyseLevel(*level);
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(result->ToString(),
+            "Level Analyser Result:\n"
+            "LockedArea 1:Locked area is null\n"
+            "LockedArea 2:Locked area break count must be greater than 0\n"
+            "LockedArea 3:The exit door (2,0) is not inside the locked area\n"
+            "Level is not valid\n");
+  level->LockedAreas->resize(1);
+  EXPECT_TRUE(LevelAnalyser::AnalyseLevel(*level)->IsValid());
+  EXPECT_TRUE(LevelAnalyser::Analyse(level->Cells)->LockedAreas.empty()) << "the cells alone say nothing of areas";
+}
+
 }  // namespace
 }  // namespace Velmora::LevelEditor
