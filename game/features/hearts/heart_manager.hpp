@@ -39,7 +39,6 @@ class HeartManager : public SingletonComponent<HeartManager> {
   void OnInfiniteHeartGranted(int minutes);
   // Writes the record to its `.dat` file, once it has been loaded.
   void Save();
-  bool IsLoaded() const { return loaded_; }
 
  protected:
   engine::Task<void> OnInited() override;

@@ -30,7 +30,6 @@ class ProfileManager : public SingletonComponent<ProfileManager>, public ZIDeroR
 
   // Writes the record to its `.dat` file, once it has been loaded.
   void Save();
-  bool IsLoaded() const { return loaded_; }
 
   void AddStatValue(StatsEnum type, int addValue);
   int GetStatValue(StatsEnum type);
