@@ -1,5 +1,6 @@
 #include "cli/play_command.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -32,7 +33,8 @@ using namespace Velmora::Gameplay;
 constexpr double kFrame = engine::Engine::kFrame60;
 constexpr double kSettleSeconds = 60;
 constexpr const char* kInteractiveHelp =
-    "Commands: tap X Y (a cell), wait SECONDS, show, quit. Ctrl-D or quit ends the game.";
+    "Commands: tap X Y (a cell), bonus N (a bonus position, 0 to 6), wait SECONDS, show, quit. "
+    "Ctrl-D or quit ends the game.";
 
 const char* ReasonName(LoseReason reason) {
   switch (reason) {
@@ -111,6 +113,22 @@ class Session {
     if (!tapHandled_) Print("tap " + Velmora::CellPosition{x, y}.ToString() + " ignored");
   }
 
+  // A finger's tap on a bonus position: the car there, if any, drives back
+  // into the slots.
+  void Bonus(int index) {
+    const std::vector<Car*> before = scene_.parking->GetBonusCars();
+    TapBonusPosition(scene_, index);
+    Step();
+    const std::vector<Car*>& after = scene_.parking->GetBonusCars();
+    const std::string line = "bonus " + std::to_string(index);
+    for (const Car* car : before)
+      if (std::find(after.begin(), after.end(), car) == after.end()) {
+        Print(line + " returned " + ColorName(car->Color()));
+        return;
+      }
+    Print(line + " ignored");
+  }
+
   void Wait(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += kFrame) Step();
   }
@@ -121,6 +139,9 @@ class Session {
     std::string slots = "slots:";
     for (const Car* car : scene_.parking->GetCarsInParkingSlot()) slots += " " + ColorName(car->Color());
     Print(slots);
+    std::string bonus = "bonus:";
+    for (const Car* car : scene_.parking->GetBonusCars()) bonus += " " + ColorName(car->Color());
+    Print(bonus);
   }
 
   void Finish() {
@@ -251,6 +272,11 @@ void RunScript(Session& session, std::istream& input, bool interactive) {
     const std::string& command = args[0];
     if (command == "tap" && args.size() == 3) {
       session.Tap(ParseInt(args[1], where), ParseInt(args[2], where));
+    } else if (command == "bonus" && args.size() == 2) {
+      const int index = ParseInt(args[1], where);
+      if (index < 0 || index >= ParkingSlotManager::DEFAULT_MAX_CAPACITY)
+        throw std::runtime_error(where + ": no bonus position " + args[1] + " (0 to 6)");
+      session.Bonus(index);
     } else if (command == "wait" && args.size() == 2) {
       const double seconds = ParseNumber(args[1], where);
       if (seconds < 0) throw std::runtime_error(where + ": a negative wait");
@@ -259,7 +285,7 @@ void RunScript(Session& session, std::istream& input, bool interactive) {
       session.Show();
     } else if (command == "quit" && args.size() == 1) {
       return;
-    } else if (command == "tap" || command == "wait" || command == "show" || command == "quit") {
+    } else if (command == "tap" || command == "bonus" || command == "wait" || command == "show" || command == "quit") {
       throw std::runtime_error(where + ": wrong arguments for '" + command + "'");
     } else {
       throw std::runtime_error(where + ": unknown command '" + command + "'");
@@ -301,7 +327,7 @@ long long PlayScript(std::istream& commands, std::FILE* out, int level, const st
 }
 
 PlayCommand::PlayCommand(CLI::App& app) {
-  play_ = app.add_subcommand("play", "play a level from commands: tap X Y, wait SECONDS, show, quit");
+  play_ = app.add_subcommand("play", "play a level from commands: tap X Y, bonus N, wait SECONDS, show, quit");
   auto* level = play_->add_option("--level", level_, "play the player's level N")->check(LevelNumber());
   play_->add_option("--file", file_, "play a level file (enciphered or JSON)")->excludes(level);
   play_->add_option("--data", data_, "the folder of the saved records");
