@@ -6,6 +6,7 @@
 #include "game/gameplay/board_test_support.hpp"
 #include "game/gameplay/pathfinding.hpp"
 #include "game/mechanics/locked_area_manager.hpp"
+#include "game/mechanics/mechanics_test_support.hpp"
 
 namespace Velmora::Gameplay {
 namespace {
@@ -243,6 +244,34 @@ TEST_F(LockedAreaDoorCount, ANewLevelTakesTheAreasAway) {
   EXPECT_TRUE(heard.empty());
   Step();
   EXPECT_FALSE(old) << "destroyed at the end of the frame";
+}
+
+// The gate on (0,3) closes row 3 on the merge and asks for the dead-end
+// check; the three reds fenced in below it can leave only if their door,
+// told of the same merge after the gate, has opened.
+class LockedAreaDeadEnd : public Testing::MechanicBoardFixture {};
+
+TEST_F(LockedAreaDeadEnd, TheCheckSeesADoorThatTheSameMergeOpened) {
+  const struct {
+    int breakCount;
+    int losses;
+  } cases[] = {{1, 0}, {2, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.breakCount);
+    auto level = Testing::MechanicLevelFromRows({"#>3o G . .", ".    R R R", ". . . .", ". . . ."});
+    level->LockedAreas =
+        LockedAreaList{Record({{1, 2}, {2, 2}, {3, 2}}, Positions{{1, 2}, {2, 2}, {3, 2}}, ContentDirection::Down,
+                              c.breakCount)};
+    grid().GenerateLevel(level);
+    int losses = 0;
+    const auto listening = grid().OnLoseLevelCallback.Add(std::function<void(LoseReason)>([&](LoseReason reason) {
+      EXPECT_EQ(reason, LoseReason::LaneBlockerDeadEnd);
+      ++losses;
+    }));
+    grid().OnMergeCars({});
+    EXPECT_EQ(losses, c.losses);
+    grid().OnLoseLevelCallback.Remove(listening);
+  }
 }
 
 }  // namespace
