@@ -1,8 +1,9 @@
 // The parking area under load. Measured: a tap from the touch to the reserved
 // slot on the largest board (15 by 25, the upper half cars): the input phase,
 // the tap to its cell, the route, the slot rule, leaving the cell and the
-// can-move pass; and one frame of the loop with the slots kept full of cars
-// driving in, sliding and merging.
+// can-move pass; a frame on that board with nothing happening (both beside a
+// flat path search on the same board, "ratio"); and one frame of the loop
+// with the slots kept full of cars driving in, sliding and merging.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/flat_peer.hpp"
 #include "bench/large_board_level.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -45,50 +47,76 @@ struct Scene {
   }
 };
 
-void BM_TapToReservedSlotOnALargeBoard(benchmark::State& state) {
-  engine::Screen::SetResolution(1080, 1920);
-  Scene scene;
-  GridManager* grid = scene.board.grid;
-  auto* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->transform().SetPosition({bench::kLargeWidth / 2, bench::kLargeHeight / 2, -10});
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->isMainCamera = true;
-  camera->orthographicSize = 16;
-  auto* input = engine::GameObject::Create("Input")->AddComponent<InputManager>();
-  input->gameplayInput = engine::InputActionAsset::CreateDefaultGameplay();
-  engine::Task<void> inputInit = input->InitializeAsync();
-  scene.engine.RunUntil([&] { return inputInit.IsCompleted(); }, 1);
-  input->SetActiveGameInput(true);
-
-  SingleCarMovementHandler handler(grid, scene.parking);
+// The gameplay side of a level on the largest board: the board, the parking
+// area, a camera over the board and the input manager hearing the touch.
+struct PlayedLargeBoard : Scene {
+  GridManager* grid = board.grid;
+  engine::Camera* camera = nullptr;
+  SingleCarMovementHandler handler{grid, parking};
   std::vector<engine::Task<bool>> moves;
-  grid->OnClickCell.Add(std::function<void(Cell*)>([&](Cell* cell) {
-    auto* holder = dynamic_cast<ICarAssignable*>(cell);
-    if (holder != nullptr && holder->Car() != nullptr)
-      moves.push_back(handler.HandleSingleCarMove(cell, holder->Car(), holder));
-  }));
+  std::shared_ptr<LevelData> level = LargeLevel();
+  bench::FlatBoard flat{*level};
+  std::vector<std::pair<int, int>> flatPath;
+  engine::Vector3 frontCar;
 
-  // The front car of the middle column, at the centre of the screen.
-  const engine::Vector3 frontCar = camera->WorldToScreenPoint({bench::kLargeWidth / 2, bench::kLargeHeight / 2, 0});
-  grid->GenerateLevel(LargeLevel());
-  std::size_t reserved = 0;
-  for (auto _ : state) {
-    engine::Touchscreen::current()->Press({frontCar.x, frontCar.y});
-    scene.engine.Step();
-    reserved += scene.parking->GetCarsInParkingSlot().size();
+  PlayedLargeBoard() {
+    engine::Screen::SetResolution(1080, 1920);
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->transform().SetPosition({bench::kLargeWidth / 2, bench::kLargeHeight / 2, -10});
+    camera = cameraObject->AddComponent<engine::Camera>();
+    camera->isMainCamera = true;
+    camera->orthographicSize = 16;
+    auto* input = engine::GameObject::Create("Input")->AddComponent<InputManager>();
+    input->gameplayInput = engine::InputActionAsset::CreateDefaultGameplay();
+    engine::Task<void> inputInit = input->InitializeAsync();
+    engine.RunUntil([&] { return inputInit.IsCompleted(); }, 1);
+    input->SetActiveGameInput(true);
+    grid->OnClickCell.Add(std::function<void(Cell*)>([this](Cell* cell) {
+      auto* holder = dynamic_cast<ICarAssignable*>(cell);
+      if (holder != nullptr && holder->Car() != nullptr)
+        moves.push_back(handler.HandleSingleCarMove(cell, holder->Car(), holder));
+    }));
+    // The front car of the middle column, at the centre of the screen.
+    frontCar = camera->WorldToScreenPoint({bench::kLargeWidth / 2, bench::kLargeHeight / 2, 0});
+    Rebuild();
+  }
 
-    state.PauseTiming();
+  void Rebuild() {
     engine::Touchscreen::current()->Release();
-    scene.parking->Clear();
+    parking->Clear();
     grid->Clear();
     grid->GenerateLevel(LargeLevel());
-    scene.engine.Step();
+    engine.RunFrames(2);
     moves.clear();
-    state.ResumeTiming();
   }
+
+  void FlatSearch() {
+    benchmark::DoNotOptimize(bench::FlatSearch(flat, bench::kLargeWidth / 2, bench::kLargeHeight / 2, flatPath));
+  }
+};
+
+// The frame of a tap, beside one flat path search on the same board.
+void BM_TapToReservedSlotOnALargeBoard(benchmark::State& state) {
+  PlayedLargeBoard scene;
+  std::size_t reserved = 0;
+  bench::RunBesidePeer(
+      state, 1,
+      [&] {
+        engine::Touchscreen::current()->Press({scene.frontCar.x, scene.frontCar.y});
+        scene.engine.Step();
+        reserved += scene.parking->GetCarsInParkingSlot().size();
+      },
+      [&] { scene.FlatSearch(); }, [&] { scene.Rebuild(); });
   if (static_cast<benchmark::IterationCount>(reserved) != state.iterations()) state.SkipWithError("a tap did not reserve its slot");
 }
 BENCHMARK(BM_TapToReservedSlotOnALargeBoard);
+
+// A frame with nothing happening on that board, beside one flat path search.
+void BM_IdleFrameOnALargeBoard(benchmark::State& state) {
+  PlayedLargeBoard scene;
+  bench::RunBesidePeer(state, 16, [&] { scene.engine.Step(); }, [&] { scene.FlatSearch(); });
+}
+BENCHMARK(BM_IdleFrameOnALargeBoard);
 
 void BM_FrameWithBusySlots(benchmark::State& state) {
   Scene scene;

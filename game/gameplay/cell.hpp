@@ -16,6 +16,16 @@
 
 namespace Velmora::Gameplay {
 
+class Cell;
+
+// Hears a cell on the board whenever what its GetCellData answers may have
+// changed (a car came or went, a curtain opened).
+class CellWatcher {
+ public:
+  virtual ~CellWatcher() = default;
+  virtual void OnCellChanged(Cell& cell) = 0;
+};
+
 class Cell : public engine::Component {
  public:
   const std::shared_ptr<Velmora::CellData>& CellData() const { return cellData; }
@@ -34,9 +44,18 @@ class Cell : public engine::Component {
   virtual void OnNeighborMoved() {}
   virtual void OnReleaseToPool() {}
   virtual void OnCarMoved() {}
+  // Set by the grid while the cell is on its board; null otherwise.
+  void SetWatcher(CellWatcher* watcher) { watcher_ = watcher; }
 
  protected:
+  void NotifyChanged() {
+    if (watcher_ != nullptr) watcher_->OnCellChanged(*this);
+  }
+
   std::shared_ptr<Velmora::CellData> cellData;
+
+ private:
+  CellWatcher* watcher_ = nullptr;
 };
 
 template <class T>
@@ -82,12 +101,17 @@ class CellCarAssignable : public CellOf<T>, public ICarAssignable {
     }
     car_ = car;
     if (car == nullptr) return;
+    this->NotifyChanged();
     car->gameObject().SetParent(carHolder != nullptr ? carHolder : &this->gameObject(), true);
     car->SetCarInitialPosition(this->Position());
     if (snapToPosition) car->transform().localPosition = {0, 0, 0};
   }
   // Forgets the car; its object stays where it is.
-  void RemoveCar() override { car_ = nullptr; }
+  void RemoveCar() override {
+    if (car_ == nullptr) return;
+    car_ = nullptr;
+    this->NotifyChanged();
+  }
   bool CanAssignCar() const override { return true; }
   bool CanMoveCar() const override { return true; }
   void OnCarMoved() override {

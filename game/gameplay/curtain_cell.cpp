@@ -89,6 +89,7 @@ engine::Task<void> CurtainCell::RevealCar(float delay) {
 
 engine::Task<void> CurtainCell::UnlockCurtain() {
   isCurtainUnlocked_ = true;
+  NotifyChanged();
   SetActive(curtainVisual, true);
   std::vector<engine::Task<void>> parts;
   if (curtainCoverSpriteView != nullptr) {

@@ -62,7 +62,10 @@ class CurtainCell : public CellCarAssignable<CurtainContent> {
   void OnNeighborMoved() override;
   // Locked: a curtain record (never walkable); unlocked: a road record.
   std::shared_ptr<Velmora::CellData> GetCellData() const override;
-  void SetUnlockCurtainLogic(bool isUnlock) { isCurtainUnlocked_ = isUnlock; }
+  void SetUnlockCurtainLogic(bool isUnlock) {
+    isCurtainUnlocked_ = isUnlock;
+    NotifyChanged();
+  }
   engine::Task<void> OpenVisualDoor();
   engine::Task<void> RevealCar(float delay);
   engine::Task<void> UnlockCurtain();

@@ -12,6 +12,7 @@
 #include "game/gameplay/input_manager.hpp"
 #include "game/gameplay/parking_slot_manager.hpp"
 #include "game/gameplay/pathfinding.hpp"
+#include "game/gameplay/pathfinding_exit_routes.hpp"
 #include "game/gameplay/wall_cell.hpp"
 #include "game/mechanics/lane_blocker_basic.hpp"
 #include "game/level/level_analyser.hpp"
@@ -75,9 +76,12 @@ void GridManager::LoadWallSprites() {
 }
 
 void GridManager::AddCell(CellPosition position, Cell* cell) {
-  if (Cell* previous = cells_.Set(position, cell); previous != nullptr)
+  cell->SetWatcher(this);
+  if (Cell* previous = cells_.Set(position, cell); previous != nullptr) {
+    previous->SetWatcher(nullptr);
     engine::Log::Info("key: " + position.ToString() + " has found value " + Describe(previous) + ", now override by " +
                       Describe(cell));
+  }
 }
 
 void GridManager::AddWallSprite(CellPosition position, std::string sprite) {
@@ -151,6 +155,7 @@ void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
   SetUpWallCell(level);
   deadlockDetector_.reset();
   if (level.LockedAreas) SetUpLockedArea(*level.LockedAreas);
+  BuildPathCells();
   if (parkingSlotManager != nullptr) {
     engine::Vector3& local = parkingSlotManager->transform().localPosition;
     local = {(level.Width - 1) * 0.5f, local.y, 0};
@@ -225,9 +230,11 @@ void GridManager::Clear() {
   for (const auto& [position, cell] : cells_) {
     if (auto* tunnel = dynamic_cast<TunnelCell*>(cell))
       tunnel->OnSpawnCar.Remove(Listener(this, &GridManager::OnTunnelSpawnCar));
+    cell->SetWatcher(nullptr);
     if (cellFactory != nullptr) cellFactory->ReleaseCell(cell);
   }
   cells_.Clear();
+  BuildPathCells();
   frontCurtains_.clear();
   triggerableManager_.Clear();
 }
@@ -255,18 +262,63 @@ CellPosition GridManager::ConvertToCellPosition(float x, float y) {
   return {static_cast<int>(std::floor(x + HALF_CELL_SIZE)), static_cast<int>(std::floor(y + HALF_CELL_SIZE))};
 }
 
+void GridManager::OnCellChanged(Cell& cell) {
+  if (changedCells_.empty() || changedCells_.back() != &cell) changedCells_.push_back(&cell);
+}
+
+void GridManager::BuildPathCells() {
+  changedCells_.clear();
+  edgeSources_.clear();
+  carHolders_.clear();
+  pathMaxX_ = 0;
+  pathMaxY_ = 0;
+  for (const auto& [position, cell] : cells_) {
+    if (!IsWithinGridBounds(position)) continue;
+    pathMaxX_ = std::max(pathMaxX_, position.X);
+    pathMaxY_ = std::max(pathMaxY_, position.Y);
+  }
+  pathCells_.assign(static_cast<std::size_t>(pathMaxX_ + 1) * (pathMaxY_ + 1), 0);
+  for (const auto& [position, cell] : cells_) {
+    NotePathCell(*cell);
+    if (auto* holder = dynamic_cast<ICarAssignable*>(cell)) carHolders_.emplace_back(position, holder);
+  }
+}
+
+void GridManager::RefreshPathCells() const {
+  for (Cell* cell : changedCells_)
+    if (cells_.Find(cell->Position()) == cell) NotePathCell(*cell);
+  changedCells_.clear();
+}
+
+void GridManager::NotePathCell(Cell& cell) const {
+  const CellPosition position = cell.Position();
+  if (IsWithinGridBounds(position))
+    pathCells_[static_cast<std::size_t>(position.X) * (pathMaxY_ + 1) + position.Y] =
+        static_cast<std::uint8_t>(PathFinding::PathfindingGrid::KindOf(cell.GetCellData().get()));
+  const auto* container = dynamic_cast<const IHaveMechanics*>(&cell);
+  const auto* holder = dynamic_cast<const ICarAssignable*>(&cell);
+  const bool closesEdges = (container != nullptr && !container->Mechanics().empty()) ||
+                           (holder != nullptr && holder->Car() != nullptr && holder->Car()->HasMechanicMap());
+  if (closesEdges && std::find(edgeSources_.begin(), edgeSources_.end(), &cell) == edgeSources_.end())
+    edgeSources_.push_back(&cell);
+}
+
+// The same grid as one built from GetCellData() and the whole cell map: the
+// cached view is what those records would say, and only the edge sources
+// can close edges.
 PathFinding::PathfindingGrid GridManager::CreatePathfindingGrid() const {
-  return PathFinding::PathfindingGrid(GetCellData(), &cells_, lockedAreaManager_.get());
+  RefreshPathCells();
+  PathFinding::PathfindingGrid grid(pathMaxX_, pathMaxY_, pathCells_);
+  for (const Cell* cell : edgeSources_) grid.CollectBlockedMovementsFromCell(*cell);
+  grid.CollectBlockedMovementsFromLockedArea(lockedAreaManager_.get());
+  return grid;
 }
 
 void GridManager::UpdateAllCarCanMoveVisual() {
   const PathFinding::PathfindingGrid grid = CreatePathfindingGrid();
-  std::vector<CellPosition> path;
-  for (const auto& [position, cell] : cells_) {
-    const auto* holder = dynamic_cast<const ICarAssignable*>(cell);
-    if (holder == nullptr || holder->Car() == nullptr) continue;
-    holder->Car()->SetCarCanMoveVisual(PathFinding::Pathfinding::TryGetPath(grid, position, path));
-  }
+  const PathFinding::ExitRoutes routes(grid);
+  for (const auto& [position, holder] : carHolders_)
+    if (Car* car = holder->Car()) car->SetCarCanMoveVisual(routes.HasPath(position));
 }
 
 void GridManager::UpdateCarsCanMoveVisual(const std::vector<CellPosition>& positions) {

@@ -43,7 +43,7 @@ struct CurtainUnlockInfo {
 
 using OnMergeCarsCallback = MulticastEvent<const std::vector<Car*>&>;
 
-class GridManager : public SingletonComponent<GridManager> {
+class GridManager : public SingletonComponent<GridManager>, private CellWatcher {
  public:
   static constexpr float HALF_CELL_SIZE = 0.5f;
 
@@ -126,11 +126,25 @@ class GridManager : public SingletonComponent<GridManager> {
   void CheckMilestones();
   void AddCell(CellPosition position, Cell* cell);
   void AddWallSprite(CellPosition position, std::string sprite);
+  // The path finder's view of the field, kept as the cells change.
+  void OnCellChanged(Cell& cell) override;
+  void BuildPathCells();
+  void RefreshPathCells() const;
+  void NotePathCell(Cell& cell) const;
 
   CellLookup cells_;
   std::vector<std::pair<CellPosition, std::string>> wallSprites_;  // load order
   std::map<ContentColor, std::optional<CellPosition>> frontCurtains_;
   std::vector<Car*> activeCars_;
+  // What CreatePathfindingGrid copies: each field cell as GetCellData would
+  // show it, refreshed from the cells that changed since; the cells whose
+  // mechanics (or whose car's) may close edges; the cells that hold cars.
+  mutable std::vector<std::uint8_t> pathCells_ = std::vector<std::uint8_t>(1);
+  int pathMaxX_ = 0;
+  int pathMaxY_ = 0;
+  mutable std::vector<Cell*> changedCells_;
+  mutable std::vector<Cell*> edgeSources_;
+  std::vector<std::pair<CellPosition, ICarAssignable*>> carHolders_;  // map order
   std::shared_ptr<LevelData> currentLevelData_;
   TriggerableManager triggerableManager_;
   std::unique_ptr<MechanicHandlerController> mechanicHandlerController_;

@@ -1,50 +1,72 @@
 #include "game/gameplay/pathfinding.hpp"
 
 #include <algorithm>
-#include <deque>
-#include <optional>
 
 namespace Velmora::Gameplay::PathFinding {
 namespace {
 
-template <class CanMove>
-bool Search(const PathfindingGrid& grid, CellPosition start, std::vector<CellPosition>& path, CanMove canMove) {
+// Reused between searches: the search runs on the main thread only and never
+// nests, so one set of buffers serves all.
+struct SearchBuffers {
+  std::vector<int> cameFrom;
+  std::vector<int> queue;
+};
+
+SearchBuffers& Buffers() {
+  static SearchBuffers buffers;
+  return buffers;
+}
+
+template <bool IgnoringWalkability>
+bool Search(const PathfindingGrid& grid, CellPosition start, std::vector<CellPosition>& path) {
   path.clear();
   if (start.Y == 0) {
     path.push_back(start);
     return true;
   }
-  if (grid.GetCellAt(start.X, start.Y) == nullptr) return false;
+  if (grid.GetCellAt(start.X, start.Y) == PathCell::None) return false;
 
-  // Every queued cell lies on the grid, so the came-from map is a flat array.
+  const std::vector<std::uint8_t>& cells = grid.Cells();
   const int height = grid.MaxY() + 1;
-  auto index = [height](CellPosition p) { return static_cast<std::size_t>(p.X) * height + p.Y; };
-  std::vector<int> cameFrom(static_cast<std::size_t>(grid.MaxX() + 1) * height, -1);
-  std::deque<CellPosition> queue{start};
-  cameFrom[index(start)] = static_cast<int>(index(start));
+  const int width = grid.MaxX() + 1;
+  auto passes = [](std::uint8_t cell) {
+    const auto kind = static_cast<PathCell>(cell & PathfindingGrid::kKindMask);
+    return kind == PathCell::Road || (IgnoringWalkability && kind == PathCell::ParkedCar);
+  };
 
-  std::optional<CellPosition> goal;
-  while (!queue.empty()) {
-    const CellPosition current = queue.front();
-    queue.pop_front();
-    if (current.Y == 0) {
+  SearchBuffers& buffers = Buffers();
+  std::vector<int>& cameFrom = buffers.cameFrom;
+  std::vector<int>& queue = buffers.queue;
+  cameFrom.assign(cells.size(), -1);
+  queue.clear();
+  const int first = start.X * height + start.Y;
+  queue.push_back(first);
+  cameFrom[first] = first;
+
+  int goal = -1;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const int current = queue[head];
+    const int x = current / height;
+    const int y = current % height;
+    if (y == 0) {
       goal = current;
       break;
     }
-    for (const auto& [dx, dy] : Pathfinding::Directions) {
-      const CellPosition next{current.X + dx, current.Y + dy};
-      if (!canMove(current, next) || cameFrom[index(next)] >= 0) continue;
+    const std::uint8_t sides = cells[current] >> PathfindingGrid::kSideShift;
+    for (std::size_t d = 0; d < Pathfinding::Directions.size(); ++d) {
+      const auto [dx, dy] = Pathfinding::Directions[d];
+      const int nx = x + dx;
+      const int ny = y + dy;
+      if ((sides >> d & 1) != 0 || nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+      const int next = nx * height + ny;
+      if (!passes(cells[next]) || cameFrom[next] >= 0) continue;
       queue.push_back(next);
-      cameFrom[index(next)] = static_cast<int>(index(current));
+      cameFrom[next] = current;
     }
   }
-  if (!goal) return false;
+  if (goal < 0) return false;
 
-  for (CellPosition at = *goal; !(at == start);) {
-    path.push_back(at);
-    const int from = cameFrom[index(at)];
-    at = {from / height, from % height};
-  }
+  for (int at = goal; at != first; at = cameFrom[at]) path.push_back({at / height, at % height});
   path.push_back(start);
   std::reverse(path.begin(), path.end());
   return true;
@@ -53,15 +75,12 @@ bool Search(const PathfindingGrid& grid, CellPosition start, std::vector<CellPos
 }  // namespace
 
 bool Pathfinding::TryGetPath(const PathfindingGrid& grid, CellPosition start, std::vector<CellPosition>& path) {
-  return Search(grid, start, path,
-                [&grid](CellPosition from, CellPosition to) { return grid.CanMoveTo(from, to.X, to.Y); });
+  return Search<false>(grid, start, path);
 }
 
 bool Pathfinding::TryGetPathIgnoringWalkability(const PathfindingGrid& grid, CellPosition start,
                                                  std::vector<CellPosition>& path) {
-  return Search(grid, start, path, [&grid](CellPosition from, CellPosition to) {
-    return grid.CanMoveToIgnoringWalkability(from, to.X, to.Y);
-  });
+  return Search<true>(grid, start, path);
 }
 
 }  // namespace Velmora::Gameplay::PathFinding

@@ -1,10 +1,11 @@
 #pragma once
 // PathfindingGrid: a snapshot of the board for one search or one batch of
-// searches: the cell data by position and the closed edges. It keeps the
-// CellData records it was given (shared) and reads the live cells only while
-// it is built; later moves on the board are not seen.
+// searches: what each cell is to the search and the closed edges. It reads
+// the records and the live cells only while it is built; later moves on the
+// board are not seen. The snapshot is one flat array of bytes, so copying it
+// is the whole cost of taking one.
 
-#include <memory>
+#include <cstdint>
 #include <unordered_set>
 #include <vector>
 
@@ -13,17 +14,40 @@
 #include "game/level/level_data.hpp"
 
 namespace Velmora::Gameplay {
+class Cell;
 class IHaveMechanics;
-}
+}  // namespace Velmora::Gameplay
 
 namespace Velmora::Gameplay::PathFinding {
 
+// What the search sees of one cell.
+enum class PathCell : std::uint8_t {
+  None,       // no cell data
+  Road,       // walkable: empty road
+  ParkedCar,  // road with a car: passes only when walkability is ignored
+  Blocked,    // walls, curtains, tunnels
+};
+
 class PathfindingGrid {
  public:
-  PathfindingGrid(const CellList& cellData, const CellLookup* cells, const IMovementBlockable* lockedAreaManager);
+  // Cell i of the flat array is (i / (MaxY + 1), i % (MaxY + 1)). A cell's
+  // byte holds its PathCell in the low bits and, from bit kSideShift on, one
+  // bit per entry of Pathfinding::Directions whose edge is blocked.
+  static constexpr int kSideShift = 2;
+  static constexpr std::uint8_t kKindMask = 3;
 
-  // Null off the grid or where the list had no data.
-  const CellData* GetCellAt(int x, int y) const;
+  static PathCell KindOf(const CellData* data);
+
+  PathfindingGrid(const CellList& cellData, const CellLookup* cells, const IMovementBlockable* lockedAreaManager);
+  // The board's own snapshot: `cells` as described above, sides still open.
+  PathfindingGrid(int maxX, int maxY, std::vector<std::uint8_t> cells);
+
+  // The edges closed by a cell's mechanics and those of the car it holds.
+  void CollectBlockedMovementsFromCell(const Cell& cell);
+  void CollectBlockedMovementsFromLockedArea(const IMovementBlockable* lockedAreaManager);
+
+  // None off the grid.
+  PathCell GetCellAt(int x, int y) const;
   bool IsMovementBlocked(CellPosition fromPos, CellPosition toPos) const;
   bool CanMoveTo(CellPosition fromPos, int toX, int toY) const;
   // Occupied road cells pass too; walls, curtains and tunnels still stop.
@@ -31,18 +55,18 @@ class PathfindingGrid {
   int MaxX() const { return maxX_; }
   int MaxY() const { return maxY_; }
   std::size_t BlockedCount() const { return blockedMovementIds_.size(); }
+  const std::vector<std::uint8_t>& Cells() const { return cells_; }
 
  private:
-  void CollectBlockedMovementsFromLaneBlockers();
   void CollectBlockedMovementsFromMechanicContainer(const IHaveMechanics& container);
-  void CollectBlockedMovementsFromLockedArea(const IMovementBlockable* lockedAreaManager);
+  void Block(std::int64_t movementId);
   bool InBounds(int x, int y) const { return x >= 0 && y >= 0 && x <= maxX_ && y <= maxY_; }
+  std::size_t Index(int x, int y) const { return static_cast<std::size_t>(x) * (maxY_ + 1) + y; }
 
   int maxX_ = 0;
   int maxY_ = 0;
-  std::vector<std::shared_ptr<CellData>> grid_;  // [x * (maxY + 1) + y]
+  std::vector<std::uint8_t> cells_;
   std::unordered_set<std::int64_t> blockedMovementIds_;
-  const CellLookup* cellLookup_;
 };
 
 }  // namespace Velmora::Gameplay::PathFinding

@@ -59,7 +59,7 @@ TEST(PathfindingGrid, AnEmptyListGivesOneCellWithoutData) {
   const PathfindingGrid grid({}, nullptr, nullptr);
   EXPECT_EQ(grid.MaxX(), 0);
   EXPECT_EQ(grid.MaxY(), 0);
-  EXPECT_EQ(grid.GetCellAt(0, 0), nullptr);
+  EXPECT_EQ(grid.GetCellAt(0, 0), PathCell::None);
   std::vector<CellPosition> path;
   EXPECT_FALSE(Pathfinding::TryGetPath(grid, {0, 1}, path));
   EXPECT_TRUE(path.empty());
@@ -69,10 +69,11 @@ TEST(PathfindingGrid, LaterDataAtAPositionWinsAndOffGridIsNull) {
   const auto level = LevelFromRows({". ."});
   level->Cells.push_back(std::make_shared<CellData>(1, 0, std::make_shared<WallContent>()));
   const PathfindingGrid grid(level->Cells, nullptr, nullptr);
-  EXPECT_EQ(grid.GetCellAt(1, 0)->Content->Type(), CellType::Wall);
-  EXPECT_EQ(grid.GetCellAt(-1, 0), nullptr);
-  EXPECT_EQ(grid.GetCellAt(2, 0), nullptr);
-  EXPECT_EQ(grid.GetCellAt(0, 1), nullptr);
+  EXPECT_EQ(grid.GetCellAt(1, 0), PathCell::Blocked);
+  EXPECT_EQ(grid.GetCellAt(0, 0), PathCell::Road);
+  EXPECT_EQ(grid.GetCellAt(-1, 0), PathCell::None);
+  EXPECT_EQ(grid.GetCellAt(2, 0), PathCell::None);
+  EXPECT_EQ(grid.GetCellAt(0, 1), PathCell::None);
 }
 
 TEST(BlockedMovement, PacksBothCellsWhateverTheOrder) {
