@@ -8,7 +8,12 @@
 //   OnDestroy  once, when it is destroyed (only if it was awoken)
 //   OnApplicationPause(paused)  when the app is paused or resumed
 // A component is owned by its GameObject; hold a Handle to refer to one that may go.
+// The per-frame hooks a class does not override cost nothing after their first
+// call: the engine stops calling them (an override never calls the base one).
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/object.hpp"
@@ -35,9 +40,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  virtual void Update() { idleHooks_ |= kUpdateHook; }
+  virtual void LateUpdate() { idleHooks_ |= kLateUpdateHook; }
+  virtual void FixedUpdate() { idleHooks_ |= kFixedUpdateHook; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -46,7 +51,14 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   friend struct ComponentHooks;
+  static constexpr std::uint8_t kUpdateHook = 1, kLateUpdateHook = 2, kFixedUpdateHook = 4;
+
   GameObject* owner_ = nullptr;
+  // Where the world lists it: all components, then the Update, LateUpdate and
+  // FixedUpdate lists; and which of those hooks turned out to be the empty base.
+  std::size_t worldSlot_ = 0;
+  std::array<std::size_t, 3> hookSlots_{};
+  std::uint8_t idleHooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -59,15 +59,13 @@ void Engine::Step(double dt) {
   }
 
   // 2-3. Input, then components.
-  const auto inputPhases = inputPhases_;
-  for (const auto& [id, phase] : inputPhases) phase();
+  RunPhases(inputPhases_);
   world_->RunStarts();
   world_->RunUpdates();
   world_->RunLateUpdates();
 
   // 4. Tweens.
-  const auto phases = tweenPhases_;
-  for (const auto& [id, phase] : phases) phase();
+  RunPhases(tweenPhases_);
 
   // 5. Continuations.
   scheduler_.RunDue(time_);
@@ -77,6 +75,18 @@ void Engine::Step(double dt) {
   // 6. End of frame.
   scheduler_.RunEndOfFrame();
   world_->RunDeferredDestroys();
+}
+
+void Engine::RunPhases(const PhaseList& phases) {
+  const std::size_t first = runningPhases_.size();
+  struct Release {
+    std::vector<std::shared_ptr<Phase>>& running;
+    std::size_t first;
+    ~Release() { running.resize(first); }
+  } release{runningPhases_, first};
+  for (const auto& [id, phase] : phases) runningPhases_.push_back(phase);
+  const std::size_t end = runningPhases_.size();
+  for (std::size_t i = first; i < end; ++i) (*runningPhases_[i])();
 }
 
 void Engine::RunFrames(int frames, double dt) {
@@ -101,7 +111,7 @@ void Engine::SetApplicationPause(bool paused) { world_->SendApplicationPause(pau
 
 int Engine::AddTweenPhase(Phase phase) {
   const int id = nextPhaseId_++;
-  tweenPhases_.emplace_back(id, std::move(phase));
+  tweenPhases_.emplace_back(id, std::make_shared<Phase>(std::move(phase)));
   return id;
 }
 
@@ -111,7 +121,7 @@ void Engine::RemoveTweenPhase(int id) {
 
 int Engine::AddInputPhase(Phase phase) {
   const int id = nextPhaseId_++;
-  inputPhases_.emplace_back(id, std::move(phase));
+  inputPhases_.emplace_back(id, std::make_shared<Phase>(std::move(phase)));
   return id;
 }
 

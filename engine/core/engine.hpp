@@ -78,9 +78,14 @@ class Engine {
   Scheduler scheduler_;
   std::shared_ptr<MainQueue> queue_;
   std::unique_ptr<World> world_;
-  std::vector<std::pair<int, Phase>> tweenPhases_;
+  using PhaseList = std::vector<std::pair<int, std::shared_ptr<Phase>>>;
+  // Runs the phases listed when it starts, even those removed meanwhile.
+  void RunPhases(const PhaseList& phases);
+
+  PhaseList tweenPhases_;
   Phase workerBarrier_;
-  std::vector<std::pair<int, Phase>> inputPhases_;
+  PhaseList inputPhases_;
+  std::vector<std::shared_ptr<Phase>> runningPhases_;  // reused, so a frame allocates nothing
   int nextPhaseId_ = 1;
 };
 

@@ -83,7 +83,12 @@ GameObject* World::AdoptNew(std::unique_ptr<GameObject> object, GameObject* pare
 }
 
 void World::OnComponentAdded(Component* component) {
+  component->worldSlot_ = components_.size();
   components_.push_back(component);
+  for (std::size_t hook = 0; hook < hooks_.size(); ++hook) {
+    component->hookSlots_[hook] = hooks_[hook].size();
+    hooks_[hook].push_back(component);
+  }
   pendingStart_.emplace_back(component);
   Handle<Component> handle(component);
   if (component->owner_->activeInHierarchy()) {
@@ -161,29 +166,27 @@ void World::RunStarts() {
   }
 }
 
-void World::RunUpdates() {
-  const std::size_t count = components_.size();
+template <typename Call>
+void World::RunHook(int hook, std::uint8_t idleBit, Call call) {
+  std::vector<Component*>& list = hooks_[hook];
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c != nullptr && c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->Update(); });
+    Component* c = list[i];
+    if (c == nullptr || !c->started_ || !c->isActiveAndEnabled()) continue;
+    Guarded([&] { call(*c); });
+    // Still listed means still alive; the empty base hook marks itself.
+    if (list[i] == c && (c->idleHooks_ & idleBit) != 0) {
+      list[i] = nullptr;
+      needsCompact_ = true;
+    }
   }
 }
 
-void World::RunLateUpdates() {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c != nullptr && c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->LateUpdate(); });
-  }
-}
+void World::RunUpdates() { RunHook(0, Component::kUpdateHook, [](Component& c) { c.Update(); }); }
 
-void World::RunFixedUpdates() {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c != nullptr && c->started_ && c->isActiveAndEnabled()) Guarded([&] { c->FixedUpdate(); });
-  }
-}
+void World::RunLateUpdates() { RunHook(1, Component::kLateUpdateHook, [](Component& c) { c.LateUpdate(); }); }
+
+void World::RunFixedUpdates() { RunHook(2, Component::kFixedUpdateHook, [](Component& c) { c.FixedUpdate(); }); }
 
 void World::SendApplicationPause(bool paused) {
   const std::size_t count = components_.size();
@@ -266,16 +269,30 @@ void World::DestroyComponentNow(Component* component) {
 }
 
 void World::Unregister(Component* component) {
-  auto it = std::find(components_.begin(), components_.end(), component);
-  if (it != components_.end()) {
-    *it = nullptr;
-    needsCompact_ = true;
+  const std::size_t slot = component->worldSlot_;
+  if (slot >= components_.size() || components_[slot] != component) return;
+  components_[slot] = nullptr;
+  for (std::size_t hook = 0; hook < hooks_.size(); ++hook) {
+    std::vector<Component*>& list = hooks_[hook];
+    if (const std::size_t at = component->hookSlots_[hook]; at < list.size() && list[at] == component) list[at] = nullptr;
   }
+  needsCompact_ = true;
 }
 
 void World::Compact() {
   if (!needsCompact_) return;
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  auto compact = [](std::vector<Component*>& list, auto&& slotOf) {
+    std::size_t kept = 0;
+    for (Component* c : list) {
+      if (c == nullptr) continue;
+      slotOf(*c) = kept;
+      list[kept++] = c;
+    }
+    list.resize(kept);
+  };
+  compact(components_, [](Component& c) -> std::size_t& { return c.worldSlot_; });
+  for (std::size_t hook = 0; hook < hooks_.size(); ++hook)
+    compact(hooks_[hook], [hook](Component& c) -> std::size_t& { return c.hookSlots_[hook]; });
   needsCompact_ = false;
 }
 

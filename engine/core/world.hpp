@@ -4,6 +4,8 @@
 // ...) and GameObject/Component, never directly.
 // Destroy is deferred to the end of the frame; DestroyImmediate is not.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -76,12 +78,18 @@ class World {
   void DestroyComponentNow(Component* component);
   void Unregister(Component* component);
   void Compact();
+  // Runs one per-frame hook over its list; drops those whose hook is the empty base.
+  template <typename Call>
+  void RunHook(int hook, std::uint8_t idleBit, Call call);
 
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::unique_ptr<Scene> persistent_;
   Scene* active_ = nullptr;
   std::map<std::string, std::function<void()>> builders_;
   std::vector<Component*> components_;  // creation order; null where destroyed
+  // Per hook (Update, LateUpdate, FixedUpdate): the components that may do
+  // work in it, in creation order; null where destroyed or dropped.
+  std::array<std::vector<Component*>, 3> hooks_;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<Object>> destroyQueue_;
   bool needsCompact_ = false;
