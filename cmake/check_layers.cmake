@@ -4,9 +4,10 @@
 # (engine <- kit <- game <- cli, tools, bench), naming each such include.
 set(above_engine kit game cli tools bench)
 set(above_kit game cli tools bench)
+set(above_game cli tools bench)
 
 set(found "")
-foreach(layer engine kit)
+foreach(layer engine kit game)
   list(JOIN above_${layer} "|" higher)
   file(GLOB_RECURSE files "${ROOT}/${layer}/*.hpp" "${ROOT}/${layer}/*.cpp")
   foreach(file ${files})

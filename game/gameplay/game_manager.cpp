@@ -15,7 +15,6 @@
 #include "kit/services/analytics_manager.hpp"
 #include "kit/services/audio_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
-#include "tools/editor/le_play_test_handler.hpp"
 
 namespace Velmora::Gameplay {
 
@@ -250,7 +249,7 @@ std::shared_ptr<Velmora::LevelData> GameManager::LevelData() const {
 }
 
 engine::Task<void> GameManager::PlayGame(std::string levelDataString,
-                                         Tools::Editor::LE_PlayTestHandler* playTestHandler) {
+                                         IPlayTestHandler* playTestHandler) {
   this->levelDataString = levelDataString;
   this->playTestHandler = playTestHandler;
   std::shared_ptr<Velmora::LevelData> level = ReadPlayableLevel(levelDataString);

@@ -17,16 +17,13 @@
 #include "game/gameplay/game_state.hpp"
 #include "game/gameplay/lose_handler.hpp"
 #include "game/gameplay/lose_reason.hpp"
+#include "game/gameplay/play_test_handler.hpp"
 #include "game/gameplay/win_handler.hpp"
 #include "game/level/gameplay_config.hpp"
 #include "game/level/level_data.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/data/item.hpp"
-
-namespace Velmora::Tools::Editor {
-class LE_PlayTestHandler;
-}
 
 namespace Velmora::Gameplay {
 
@@ -62,7 +59,7 @@ class GameManager : public SingletonComponent<GameManager> {
   void HandleContinueByPurchasePackage();
 
   // A play-test of a level (plain level JSON) from the level editor.
-  engine::Task<void> PlayGame(std::string levelDataString, Tools::Editor::LE_PlayTestHandler* playTestHandler);
+  engine::Task<void> PlayGame(std::string levelDataString, IPlayTestHandler* playTestHandler);
   void BackToLevelEditor();
 
   Gameplay::GameResult GameResult() const { return gameResult_; }
@@ -99,7 +96,7 @@ class GameManager : public SingletonComponent<GameManager> {
   bool isEnterGame_ = false;
   LevelEnd levelEnd_ = LevelEnd::Playing;
   std::optional<std::string> levelDataString;
-  Tools::Editor::LE_PlayTestHandler* playTestHandler = nullptr;
+  IPlayTestHandler* playTestHandler = nullptr;
   std::shared_ptr<int> runningEnds_ = std::make_shared<int>(0);
   bool subscribed_ = false;
 };

@@ -4,13 +4,14 @@
 // level editor; here going back is counted and logged.
 
 #include "engine/core/component.hpp"
+#include "game/gameplay/play_test_handler.hpp"
 
 namespace Velmora::Tools::Editor {
 
-class LE_PlayTestHandler : public engine::Component {
+class LE_PlayTestHandler : public engine::Component, public Gameplay::IPlayTestHandler {
  public:
   // Back to the editor's scene; the play-test scene goes.
-  void BackToLevelEditor();
+  void BackToLevelEditor() override;
   int BackToEditorCount() const { return backToEditor_; }
 
  private:
