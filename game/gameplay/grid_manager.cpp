@@ -30,6 +30,14 @@ std::optional<int> ReadInt(std::string_view text) {
   return value;
 }
 
+// The floor of `value` as an index; none when no int holds it (NaN included),
+// since that conversion is undefined.
+std::optional<int> CellIndex(float value) {
+  const float floored = std::floor(value);
+  if (!(floored >= -2147483648.0f && floored < 2147483648.0f)) return std::nullopt;
+  return static_cast<int>(floored);
+}
+
 }  // namespace
 
 engine::Task<void> GridManager::InitializeAsync() {
@@ -258,8 +266,11 @@ bool GridManager::IsWithinGridBounds(CellPosition position) const {
          position.Y < currentLevelData_->Height;
 }
 
-CellPosition GridManager::ConvertToCellPosition(float x, float y) {
-  return {static_cast<int>(std::floor(x + HALF_CELL_SIZE)), static_cast<int>(std::floor(y + HALF_CELL_SIZE))};
+std::optional<CellPosition> GridManager::ConvertToCellPosition(float x, float y) {
+  const std::optional<int> column = CellIndex(x + HALF_CELL_SIZE);
+  const std::optional<int> row = CellIndex(y + HALF_CELL_SIZE);
+  if (!column || !row) return std::nullopt;
+  return CellPosition(*column, *row);
 }
 
 void GridManager::OnCellChanged(Cell& cell) {
@@ -465,9 +476,9 @@ void GridManager::OnDestroy() {
 
 void GridManager::OnClickPosition(engine::Vector3 worldPosition) {
   if (!currentLevelData_) return;
-  const CellPosition pos = ConvertToCellPosition(worldPosition.x, worldPosition.y);
-  if (!IsWithinGridBounds(pos)) return;
-  if (Cell* cell = cells_.Find(pos)) OnClickCell.Invoke(cell);
+  const std::optional<CellPosition> pos = ConvertToCellPosition(worldPosition.x, worldPosition.y);
+  if (!pos || !IsWithinGridBounds(*pos)) return;
+  if (Cell* cell = cells_.Find(*pos)) OnClickCell.Invoke(cell);
 }
 
 }  // namespace Velmora::Gameplay

@@ -79,7 +79,8 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   // Fresh records of the cells inside the field, in map order.
   CellList GetCellData() const;
   bool IsWithinGridBounds(CellPosition position) const;
-  static CellPosition ConvertToCellPosition(float x, float y);
+  // The cell under a world point; none for a NaN, infinite or far-out point.
+  static std::optional<CellPosition> ConvertToCellPosition(float x, float y);
   PathFinding::PathfindingGrid CreatePathfindingGrid() const;
   // Made with the first level that has locked areas; null before.
   const LockedAreaManager* GetLockedAreaManager() const { return lockedAreaManager_.get(); }

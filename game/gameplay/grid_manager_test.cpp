@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/gameplay/board_test_support.hpp"
 #include "game/gameplay/parking_slot_manager.hpp"
 #include "game/gameplay/wall_cell.hpp"
@@ -211,6 +213,24 @@ TEST_F(BoardFixture, ATapSelectsTheNearestFieldCell) {
   grid().OnClickPosition({-0.6f, 1, 0});  // a border wall
   grid().OnClickPosition({1, 2.6f, 0});   // above the field
   EXPECT_EQ(tapped, (std::vector<CellPosition>{{3, 0}}));
+}
+
+TEST_F(BoardFixture, APointNoCellIndexHoldsSelectsNoCell) {
+  Build({". . . .", ". . . ."});
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  const engine::Vector3 points[] = {{nan, 0, 0},  {0, nan, 0},   {inf, 0, 0},
+                                    {0, -inf, 0}, {3e9f, 0, 0}, {0, -2147483904.0f, 0}};
+  std::vector<CellPosition> tapped;
+  grid().OnClickCell.Add(std::function<void(Cell*)>([&](Cell* cell) { tapped.push_back(cell->Position()); }));
+  for (const engine::Vector3& point : points) {
+    EXPECT_EQ(GridManager::ConvertToCellPosition(point.x, point.y), std::nullopt) << point.x << " " << point.y;
+    grid().OnClickPosition(point);
+  }
+  EXPECT_TRUE(tapped.empty());
+  // The floats nearest the ends of the int range are still cells.
+  EXPECT_EQ(GridManager::ConvertToCellPosition(2147483520.0f, 0), CellPosition(2147483520, 0));
+  EXPECT_EQ(GridManager::ConvertToCellPosition(-2147483648.0f, 0), CellPosition(std::numeric_limits<int>::min(), 0));
 }
 
 TEST_F(BoardFixture, AReplayReusesThePooledCellsAndCars) {
