@@ -7,6 +7,7 @@
 #include "game/gameplay/pathfinding.hpp"
 #include "game/mechanics/locked_area_manager.hpp"
 #include "game/mechanics/mechanics_test_support.hpp"
+#include "game/ui/vfx_manager.hpp"
 
 namespace Velmora::Gameplay {
 namespace {
@@ -164,6 +165,7 @@ class LockedAreaDoorCount : public Testing::BoardFixture {
 
   void SetUp() override {
     Testing::BoardFixture::SetUp();
+    vfx = engine::GameObject::Create("VFX")->AddComponent<UI::VFXManager>();
     listening = LockedArea::OnDoorCountDown.Add(std::function<void(const LockedArea&)>(
         [this](const LockedArea& area) { heard.push_back(std::to_string(area.BreakCount())); }));
     BuildExample();
@@ -185,6 +187,7 @@ class LockedAreaDoorCount : public Testing::BoardFixture {
   std::size_t BlockedEdgeCount() { return grid().GetLockedAreaManager()->BlockedMovements()->size(); }
 
   LockedArea* area = nullptr;
+  UI::VFXManager* vfx = nullptr;
 };
 
 TEST_F(LockedAreaDoorCount, MergesAndStrikesCountTheDoorDownUntilItOpens) {
@@ -202,6 +205,7 @@ TEST_F(LockedAreaDoorCount, MergesAndStrikesCountTheDoorDownUntilItOpens) {
     SCOPED_TRACE(c.name);
     BuildExample();
     EXPECT_FALSE(CanLeave({1, 1}));
+    const std::size_t effects = vfx->Requests().size();
     EXPECT_EQ(grid().GetTriggerable(), area);
     EXPECT_EQ(BlockedEdgeCount(), 6u + 2u);
     for (char event : c.events) {
@@ -217,6 +221,11 @@ TEST_F(LockedAreaDoorCount, MergesAndStrikesCountTheDoorDownUntilItOpens) {
     EXPECT_EQ(heard, c.heard);
     EXPECT_EQ(area->BreakCount(), 0);
     EXPECT_FALSE(area->Door->gameObject().activeSelf());
+    ASSERT_EQ(vfx->Requests().size(), effects + 1);
+    const UI::VFXManager::Request& broken = vfx->Requests().back();
+    EXPECT_EQ(broken.Type, UI::VFXType::BlueDoorBreak);
+    EXPECT_TRUE(broken.Given->IsPlayed());
+    EXPECT_EQ(broken.Given->PlayedAt(), area->Door->transform().position());
     EXPECT_FALSE(area->CanBeTriggered());
     EXPECT_EQ(grid().GetTriggerable(), nullptr);
     EXPECT_EQ(BlockedEdgeCount(), 6u) << "the fences stay";
