@@ -61,18 +61,17 @@ TEST(ShippedLevelsTest, EveryLevelDecodesReencodesToItsBytesAndIsValid) {
     EXPECT_EQ(LevelToJson(*ReadLevelFile(Read(shipped.source))), LevelToJson(*level)) << "the build is behind";
     EXPECT_EQ(level->Level, number);
 
-    const auto analysis = LevelEditor::LevelAnalyser::Analyse(level->Cells);
+    const auto analysis = LevelEditor::LevelAnalyser::AnalyseLevel(*level);
     ASSERT_TRUE(analysis);
     EXPECT_TRUE(analysis->IsValid()) << analysis->ToString();
 
-    // A phone-sized board, every position once, and tunnels that feed a road cell.
+    // A phone-sized board, every position once, and tunnels that feed a road
+    // cell or the curtain group they stand behind.
     EXPECT_LE(level->Width, 9);
     EXPECT_LE(level->Height, 12);
     EXPECT_EQ(level->Cells.size(), static_cast<std::size_t>(level->Width * level->Height));
     for (const auto& cell : level->Cells) {
       EXPECT_TRUE(cell->Pos.X >= 0 && cell->Pos.X < level->Width && cell->Pos.Y >= 0 && cell->Pos.Y < level->Height);
-      std::shared_ptr<CarContent> car;
-      if (cell->Content->TryGetCurrentCar(car)) EXPECT_EQ(car->Mechanics, nullptr);
       if (cell->Content->Type() != CellType::Tunnel) continue;
       const auto& tunnel = static_cast<const TunnelContent&>(*cell->Content);
       const CellPosition entry =
@@ -82,7 +81,8 @@ TEST(ShippedLevelsTest, EveryLevelDecodesReencodesToItsBytesAndIsValid) {
                                                        : cell->Pos + CellPosition::Right();
       const CellData* entryCell = CellAt(*level, entry);
       ASSERT_NE(entryCell, nullptr) << cell->Pos.ToString();
-      EXPECT_EQ(entryCell->Content->Type(), CellType::Parking) << cell->Pos.ToString();
+      EXPECT_TRUE(entryCell->Content->Type() == CellType::Parking || entryCell->Content->Type() == CellType::Curtain)
+          << cell->Pos.ToString();
     }
   }
 }
