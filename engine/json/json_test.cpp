@@ -199,6 +199,7 @@ TEST(Json, BadInputGivesAClearError) {
     const char* message;  // a part of what()
   } cases[] = {
       {R"({"Coins":)", "Malformed JSON"},
+      {R"({"Coins":1e999})", "Malformed JSON"},
       {R"([1,2])", "Expected an object at /, found an array"},
       {R"({"Coins":"3"})", "Expected an integer at /Coins, found string \"3\""},
       {R"({"Coins":1.5})", "Expected an integer at /Coins, found number 1.5"},
@@ -222,6 +223,19 @@ TEST(Json, BadInputGivesAClearError) {
   EXPECT_THROW(library::FromJson<sample::Hearts>(R"({"Level":-1})"), JsonError);  // unsigned byte
   EXPECT_THROW(library::FromJson<sample::Hearts>(R"({"Level":256})"), JsonError);
   EXPECT_THROW(utility::ToJson(Item{1, "\xff", 0}), JsonError);  // not UTF-8
+
+  // Refused before it is built: nlohmann would copy it recursively and overflow the stack.
+  const std::string deep = R"({"Items":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"Coins":1})";
+  try {
+    library::FromJson<Player>(deep);
+    ADD_FAILURE() << "no error";
+  } catch (const JsonError& error) {
+    EXPECT_STREQ(error.what(), "Malformed JSON: nested deeper than 512 levels");
+  }
+  // Brackets in a string are text, after an escaped quote too.
+  const std::string text = std::string(600, '[') + "\\\"" + std::string(600, '{');
+  EXPECT_EQ(library::FromJson<Player>(R"({"Nick":")" + text + R"("})").Nick,
+            std::string(600, '[') + "\"" + std::string(600, '{'));
 }
 
 TEST(EnumNames, TextAndLookup) {

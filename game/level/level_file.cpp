@@ -115,13 +115,18 @@ std::shared_ptr<LevelData> ReadLevelFile(engine::crypto::ByteView bytes) {
   const auto start = text.find_first_not_of(" \t\r\n");
   // Ciphertext can begin with '{' too; only a text that parses is a source.
   if (start != std::string_view::npos && text[start] == '{') {
-    bool parses = true;
+    std::optional<engine::json::Json> json;
     try {
-      engine::json::Parse(text);
+      json = engine::json::Parse(text);
     } catch (const engine::json::JsonError&) {
-      parses = false;
+      // not a source; perhaps ciphertext
     }
-    if (parses || bytes.size() % 16 != 0) return ReadPlayableLevel(text);
+    if (json) {
+      auto level = LevelFromJsonValue(*json);
+      CheckPlayable(*level);
+      return level;
+    }
+    if (bytes.size() % 16 != 0) return ReadPlayableLevel(text);  // reports its JSON error
     try {
       return DecryptLevel(bytes);
     } catch (const LevelFormatError&) {

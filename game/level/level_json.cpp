@@ -215,9 +215,19 @@ engine::json::library::Options LevelJsonOptions() { return {.omitNulls = true, .
 std::string LevelToJson(const LevelData& level) { return engine::json::library::ToJson(level, LevelJsonOptions()); }
 
 std::shared_ptr<LevelData> LevelFromJson(std::string_view text) {
+  engine::json::Json json;
+  try {
+    json = engine::json::Parse(text);
+  } catch (const engine::json::JsonError& error) {
+    throw LevelFormatError(error.what(), error.Path());
+  }
+  return LevelFromJsonValue(json);
+}
+
+std::shared_ptr<LevelData> LevelFromJsonValue(const engine::json::Json& json) {
   try {
     auto level = std::make_shared<LevelData>();
-    engine::json::LibraryReader().Read(engine::json::Parse(text), *level);
+    engine::json::LibraryReader().Read(json, *level);
     return level;
   } catch (const engine::json::JsonError& error) {
     throw LevelFormatError(error.what(), error.Path());

@@ -30,5 +30,7 @@ engine::json::library::Options LevelJsonOptions();
 std::string LevelToJson(const LevelData& level);
 // The whole level or a LevelFormatError; never a partial level.
 std::shared_ptr<LevelData> LevelFromJson(std::string_view text);
+// The same from text already parsed.
+std::shared_ptr<LevelData> LevelFromJsonValue(const engine::json::Json& json);
 
 }  // namespace Velmora
