@@ -93,14 +93,15 @@ inline int FlatFloodFill(const FlatBoard& board) {
 }
 
 // Runs `prepare` (untimed; none when null), then `measured` `batch` times and
-// `peer` at least 16 times (so one cold call does not weigh on it), per
+// `peer` at least 256 times (so the calls cold after a large `measured` do
+// not weigh on it), per
 // benchmark iteration; reports "ns" and "peer_ns" per call and "ratio".
 template <class Measured, class Peer, class Prepare = std::nullptr_t>
 void RunBesidePeer(benchmark::State& state, int batch, Measured measured, Peer peer, Prepare prepare = nullptr) {
   using Clock = std::chrono::steady_clock;
   Clock::duration measuredTime{};
   Clock::duration peerTime{};
-  const int peerBatch = std::max(batch, 16);
+  const int peerBatch = std::max(batch, 256);
   double calls = 0;
   double peerCalls = 0;
   for (auto _ : state) {
