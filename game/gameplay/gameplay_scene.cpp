@@ -106,8 +106,8 @@ bool IsBoardBusy(const GameplayScene& scene) {
   for (const Car* car : parking->GetCarsInParkingSlot())
     if (car->State != CarState::Settled) return true;
   for (const Car* car : scene.board.grid->GetActiveCars())
-    if (car->State == CarState::Moving) return true;
-  return false;
+    if (car->State == CarState::Moving || !car->CanMoveCarNow()) return true;  // held still while it animates
+  return scene.board.mechanicPool != nullptr && scene.board.mechanicPool->RunningAnimations() > 0;
 }
 
 }  // namespace Velmora::Gameplay

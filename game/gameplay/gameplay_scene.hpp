@@ -69,7 +69,9 @@ void TapCell(const GameplayScene& scene, CellPosition cell);
 // the same way; false when there is no such position.
 bool TapBonusPosition(const GameplayScene& scene, int index);
 
-// Whether a car is still driving, sliding, parking or merging.
+// Whether a car is still driving, sliding, parking or merging, or the board
+// still animates (a tunnel's car arriving, a box breaking, a key or a
+// propeller in flight).
 bool IsBoardBusy(const GameplayScene& scene);
 
 }  // namespace Velmora::Gameplay

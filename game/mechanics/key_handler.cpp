@@ -39,6 +39,7 @@ engine::Tween GrowAndBack(engine::Transform& transform, float duration) {
 }
 
 engine::Task<void> OpenCurtains(GridManager* grid, Key* key, CurtainUnlockInfo info, float moveTime) {
+  const MechanicPool::Animating animating;
   const engine::Handle<Key> flying(key);
   const std::shared_ptr<LevelData> level = grid->CurrentLevelData();
   const ContentColor color = key->KeyColor();

@@ -32,7 +32,6 @@ class LaneBlockerDeadlockDetector {
   // Judged on the board as it stands; `triggeringMergeCars` are the cars of
   // the merge that asked, whose own merge task does not count as running.
   bool IsDeadlocked(const std::vector<Car*>& triggeringMergeCars);
-  std::size_t LaneBlockerCount() const { return allLaneBlockers_.size(); }
 
  private:
   int NumClosedLaneBlockers() const;

@@ -75,6 +75,14 @@ void MechanicPool::Release(Mechanic* mechanic) {
   pool->second->Release(mechanic);
 }
 
+MechanicPool::Animating::Animating() : pool_(MechanicPool::HasInstance() ? MechanicPool::Instance() : nullptr) {
+  if (pool_) ++pool_->runningAnimations_;
+}
+
+MechanicPool::Animating::~Animating() {
+  if (pool_) --pool_->runningAnimations_;
+}
+
 void MechanicPool::ClearAllPools() {
   for (auto& [type, pool] : mechanicPools_) pool->Clear();
 }

@@ -33,6 +33,21 @@ class MechanicPool : public SingletonComponent<MechanicPool> {
   void ClearAllPools();
   int CountInactive(std::type_index mechanicClass) const;
 
+  // Mechanic animations still under way (a box breaking, a key or a
+  // propeller flying and what follows its landing): the board is not at
+  // rest while one runs. An animation holds an Animating while it lives.
+  int RunningAnimations() const { return runningAnimations_; }
+  class Animating {
+   public:
+    Animating();
+    ~Animating();
+    Animating(const Animating&) = delete;
+    Animating& operator=(const Animating&) = delete;
+
+   private:
+    engine::Handle<MechanicPool> pool_;
+  };
+
  protected:
   engine::Task<void> OnInited() override;
   void OnDestroy() override { ClearAllPools(); }
@@ -43,6 +58,7 @@ class MechanicPool : public SingletonComponent<MechanicPool> {
 
   std::map<std::type_index, std::unique_ptr<engine::ObjectPool<Mechanic>>> mechanicPools_;
   std::map<std::type_index, MechanicPoolData> mechanicData_;
+  int runningAnimations_ = 0;
 };
 
 }  // namespace Velmora::Gameplay

@@ -65,6 +65,7 @@ void MysteriousBox::OnTriggered(Mechanic*) {
 }
 
 engine::Task<void> MysteriousBox::BreakPart(MysteriousBox* box, int index) {
+  const MechanicPool::Animating animating;
   const engine::Handle<MysteriousBox> self(box);
   const std::uint64_t life = box->life_;
   Velmora::Gameplay::Car* car = box->Car();
@@ -127,6 +128,7 @@ void MysteriousBox::OnCarMoved() {
 }
 
 engine::Task<void> MysteriousBox::BreakAllParts(MysteriousBox* box) {
+  const MechanicPool::Animating animating;
   const engine::Handle<MysteriousBox> self(box);
   const std::uint64_t life = box->life_;
   std::vector<engine::Task<void>> fades;

@@ -12,6 +12,7 @@ namespace Velmora::Gameplay {
 namespace {
 
 engine::Task<void> Fly(GridManager* grid, Propeller* propeller, ITriggerable* target, float moveTime) {
+  const MechanicPool::Animating animating;
   const engine::Handle<Propeller> flying(propeller);
   const std::shared_ptr<LevelData> level = grid->CurrentLevelData();
   engine::GameObject* aim = target != nullptr ? target->TriggerableObject() : nullptr;
