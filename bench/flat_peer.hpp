@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <type_traits>
@@ -91,15 +92,18 @@ inline int FlatFloodFill(const FlatBoard& board) {
   return static_cast<int>(queue.size());
 }
 
-// Runs `prepare` (untimed; none when null), then `measured` and `peer`
-// `batch` times each, per benchmark iteration; reports "ns" and "peer_ns" per
-// call and "ratio".
+// Runs `prepare` (untimed; none when null), then `measured` `batch` times and
+// `peer` at least 256 times (so the calls cold after a large `measured` do
+// not weigh on it), per
+// benchmark iteration; reports "ns" and "peer_ns" per call and "ratio".
 template <class Measured, class Peer, class Prepare = std::nullptr_t>
 void RunBesidePeer(benchmark::State& state, int batch, Measured measured, Peer peer, Prepare prepare = nullptr) {
   using Clock = std::chrono::steady_clock;
   Clock::duration measuredTime{};
   Clock::duration peerTime{};
+  const int peerBatch = std::max(batch, 256);
   double calls = 0;
+  double peerCalls = 0;
   for (auto _ : state) {
     if constexpr (!std::is_same_v<Prepare, std::nullptr_t>) {
       state.PauseTiming();
@@ -109,14 +113,15 @@ void RunBesidePeer(benchmark::State& state, int batch, Measured measured, Peer p
     const auto t0 = Clock::now();
     for (int i = 0; i < batch; ++i) measured();
     const auto t1 = Clock::now();
-    for (int i = 0; i < batch; ++i) peer();
+    for (int i = 0; i < peerBatch; ++i) peer();
     const auto t2 = Clock::now();
     measuredTime += t1 - t0;
     peerTime += t2 - t1;
     calls += batch;
+    peerCalls += peerBatch;
   }
   const double ns = std::chrono::duration<double, std::nano>(measuredTime).count() / calls;
-  const double peerNs = std::chrono::duration<double, std::nano>(peerTime).count() / calls;
+  const double peerNs = std::chrono::duration<double, std::nano>(peerTime).count() / peerCalls;
   state.counters["ns"] = ns;
   state.counters["peer_ns"] = peerNs;
   state.counters["ratio"] = peerNs > 0 ? ns / peerNs : 0;

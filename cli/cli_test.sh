@@ -10,16 +10,20 @@ cd "$work"  # not the project folder: the program finds its assets itself
 unset VELMORA_ASSETS
 failures=0
 
-# check NAME EXPECTED_EXIT PATTERN_IN_OUTPUT INPUT ARGS...
+# check NAME EXPECTED_EXIT PATTERNS INPUT ARGS...
+# Each line of PATTERNS must match a line of the output.
 check() {
-  local name=$1 expected=$2 pattern=$3 input=$4
+  local name=$1 expected=$2 patterns=$3 input=$4
   shift 4
-  local output status
+  local output status missing=""
   output=$(printf '%b' "$input" | "$velmora" "$@" 2>&1)
   status=$?
-  if [[ $status -ne $expected ]] || ! grep -qE -- "$pattern" <<<"$output"; then
-    echo "FAIL $name: exit $status (wanted $expected), output:"
-    echo "$output" | head -20
+  while IFS= read -r pattern; do
+    grep -qE -- "$pattern" <<<"$output" || missing+=" '$pattern'"
+  done <<<"$patterns"
+  if [[ $status -ne $expected || -n $missing ]]; then
+    echo "FAIL $name: exit $status (wanted $expected), missing:$missing; output:"
+    echo "$output" | tail -20
     failures=$((failures + 1))
   fi
 }
@@ -34,6 +38,20 @@ check "interactive goes on to the next level after a win" 0 '^result: won$' \
   'tap 3 2\ntap 2 2\ntap 4 2\ntap 1 2\ntap 5 2\ntap 2 3\ntap 3 3\ntap 4 3\ntap 5 3\n' \
   play --interactive --level 1 --data "$work/won"
 check "the next level is level 2" 0 '^level 2$' '' play --interactive --data "$work/won"
+
+# Seven cars without a triple lose; the free continue moves the last three
+# parked to the bonus positions, whose presses bring them back to win.
+colours=(Red Red Green Green Blue Blue Yellow Red Green Blue Yellow Yellow)
+cells=""
+for x in "${!colours[@]}"; do
+  cells+="${cells:+,}{\"Pos\":{\"X\":$x,\"Y\":0},\"Content\":{\"Type\":\"Parking\",\"CarContent\":{\"Color\":\"${colours[$x]}\"}}}"
+done
+printf '{"Level":1,"Width":12,"Height":1,"Time":0,"Difficulty":"Normal","Cells":[%s]}' "$cells" >"$work/bonus.json"
+check "a level continued with the extra slot is won through the bonus positions" 0 \
+  $'^continue free$\n^bonus 2 returned Y$\n^result: won$' \
+  'continue\ntap 0 0\ntap 1 0\ntap 2 0\ntap 3 0\ntap 4 0\ntap 5 0\ntap 6 0\nwait 5\ncontinue\ntap 7 0\ntap 8 0\nwait 3\nbonus 2\nbonus 0\nbonus 0\ntap 9 0\ntap 10 0\ntap 11 0\n' \
+  play --file "$work/bonus.json" --data "$work/bonus"
+check "no continue before a loss" 0 '^continue refused$' 'continue\n' play --file "$work/bonus.json" --data "$work/bonus"
 
 analysis=$("$velmora" level analyse "$level_source" 2>&1 | tail -c 1 | od -An -c | tr -d ' ')
 if [[ $analysis != '\n' ]]; then

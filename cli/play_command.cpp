@@ -19,6 +19,7 @@
 #include "engine/io/files.hpp"
 #include "engine/io/prefs.hpp"
 #include "engine/io/background_writer.hpp"
+#include "game/app/popups.hpp"
 #include "game/gameplay/board_text.hpp"
 #include "game/gameplay/car.hpp"
 #include "game/gameplay/cell.hpp"
@@ -34,8 +35,9 @@ using namespace Velmora::Gameplay;
 constexpr double kFrame = engine::Engine::kFrame60;
 constexpr double kSettleSeconds = 60;
 constexpr const char* kInteractiveHelp =
-    "Commands: tap X Y (a cell), bonus N (a bonus position, 0 to 6), wait SECONDS, show, quit. "
+    "Commands: tap X Y (a cell), bonus N (a bonus position, 0 to 6), wait SECONDS, show, continue, retry, quit. "
     "Ctrl-D or quit ends the game.";
+constexpr const char* kLostHelp = "The level is lost: continue (play on), or retry (start it again).";
 
 const char* ReasonName(LoseReason reason) {
   switch (reason) {
@@ -152,23 +154,53 @@ class Session {
   }
 
   // After each command of an interactive session: the board settles and is
-  // shown; a won or lost level gives way to the player's level (the next one
-  // after a win).
+  // shown; a won level gives way to the next one, a lost one waits for
+  // `continue` or `retry`.
   void PlayOn() {
     Settle();
-    if (!result_.empty()) {
+    if (!result_.empty() && !resultShown_) {
       Print("result: " + result_);
-      result_.clear();
-      settled_.clear();
-      slotOf_.clear();
-      merging_.clear();
-      if (file_.empty())
-        PlayLevel(0);
-      else
-        PlayFile(file_);
-      PrintLevel();
+      resultShown_ = true;
+      if (result_ != "won") Print(kLostHelp);
     }
+    if (result_ == "won") Retry();
     Show();
+  }
+
+  // The lose popup's continue: the free one when it is offered, else the
+  // one for coins.
+  void Continue() {
+    auto* popup = engine::Find<Velmora::App::PopupLose>();
+    LoseHandler* lose = scene_.game->GetLoseHandler();
+    if (lose == nullptr || !lose->IsWaitingForContinue() || popup == nullptr || !popup->Shown()) {
+      Print("continue refused");
+      return;
+    }
+    bool continued = false;
+    const auto listener = lose->OnContinueGame.Add(std::function<void()>([&] { continued = true; }));
+    const bool free = popup->ShowsFreeContinue();
+    if (free)
+      popup->ClickFreeContinue();
+    else
+      popup->ClickPlayOnByCoin();
+    Step();
+    lose->OnContinueGame.Remove(listener);
+    Print(std::string("continue ") + (continued ? (free ? "free" : "coins") : "refused"));
+    if (continued) ClearResult();
+  }
+
+  // The level again from its start: the player's level (the next one after a
+  // win) or the same file.
+  void Retry() {
+    ClearResult();
+    settled_.clear();
+    slotOf_.clear();
+    merging_.clear();
+    if (file_.empty())
+      PlayLevel(0);
+    else
+      PlayFile(file_);
+    PrintLevel();
   }
 
   void PrintLevel() { Print("level " + (file_.empty() ? std::to_string(scene_.user->CurrentLevel()) : file_)); }
@@ -186,6 +218,11 @@ class Session {
   void Settle() {
     for (double t = 0; t < kSettleSeconds && (IsBoardBusy(scene_) || scene_.game->IsEndingLevel()); t += kFrame)
       Step();
+  }
+
+  void ClearResult() {
+    result_.clear();
+    resultShown_ = false;
   }
 
   void Step() {
@@ -241,6 +278,7 @@ class Session {
   std::string file_;  // the level file played; empty: the player's levels
   bool tapHandled_ = false;
   std::optional<MechanicLines> mechanicLines_;  // made once the game has started
+  bool resultShown_ = false;  // interactive: the result line is out
 };
 
 double ParseNumber(const std::string& text, const std::string& what) {
@@ -264,6 +302,36 @@ int ParseInt(const std::string& text, const std::string& what) {
   return static_cast<int>(value);
 }
 
+// One script command: its name, how many words follow it, what it does.
+struct Command {
+  const char* name;
+  std::size_t arguments;
+  void (*run)(Session& session, const std::vector<std::string>& args, const std::string& where);
+};
+
+const Command kCommands[] = {
+    {"tap", 2,
+     [](Session& session, const std::vector<std::string>& args, const std::string& where) {
+       session.Tap(ParseInt(args[1], where), ParseInt(args[2], where));
+     }},
+    {"bonus", 1,
+     [](Session& session, const std::vector<std::string>& args, const std::string& where) {
+       const int index = ParseInt(args[1], where);
+       if (index < 0 || index >= ParkingSlotManager::DEFAULT_MAX_CAPACITY)
+         throw std::runtime_error(where + ": no bonus position " + args[1] + " (0 to 6)");
+       session.Bonus(index);
+     }},
+    {"wait", 1,
+     [](Session& session, const std::vector<std::string>& args, const std::string& where) {
+       const double seconds = ParseNumber(args[1], where);
+       if (seconds < 0) throw std::runtime_error(where + ": a negative wait");
+       session.Wait(seconds);
+     }},
+    {"show", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Show(); }},
+    {"continue", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Continue(); }},
+    {"retry", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Retry(); }},
+};
+
 void RunScript(Session& session, std::istream& input, bool interactive) {
   std::string line;
   for (int number = 1; std::getline(input, line); ++number) {
@@ -272,27 +340,14 @@ void RunScript(Session& session, std::istream& input, bool interactive) {
     for (std::string word; words >> word;) args.push_back(word);
     if (args.empty() || args[0].starts_with("#")) continue;
     const std::string where = "line " + std::to_string(number);
-    const std::string& command = args[0];
-    if (command == "tap" && args.size() == 3) {
-      session.Tap(ParseInt(args[1], where), ParseInt(args[2], where));
-    } else if (command == "bonus" && args.size() == 2) {
-      const int index = ParseInt(args[1], where);
-      if (index < 0 || index >= ParkingSlotManager::DEFAULT_MAX_CAPACITY)
-        throw std::runtime_error(where + ": no bonus position " + args[1] + " (0 to 6)");
-      session.Bonus(index);
-    } else if (command == "wait" && args.size() == 2) {
-      const double seconds = ParseNumber(args[1], where);
-      if (seconds < 0) throw std::runtime_error(where + ": a negative wait");
-      session.Wait(seconds);
-    } else if (command == "show" && args.size() == 1) {
-      session.Show();
-    } else if (command == "quit" && args.size() == 1) {
-      return;
-    } else if (command == "tap" || command == "bonus" || command == "wait" || command == "show" || command == "quit") {
-      throw std::runtime_error(where + ": wrong arguments for '" + command + "'");
-    } else {
-      throw std::runtime_error(where + ": unknown command '" + command + "'");
-    }
+    if (args[0] == "quit" && args.size() == 1) return;
+    const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                      [&](const Command& known) { return args[0] == known.name; });
+    if (command == std::end(kCommands) && args[0] != "quit")
+      throw std::runtime_error(where + ": unknown command '" + args[0] + "'");
+    if (command == std::end(kCommands) || args.size() != command->arguments + 1)
+      throw std::runtime_error(where + ": wrong arguments for '" + args[0] + "'");
+    command->run(session, args, where);
     if (interactive) session.PlayOn();
   }
 }
@@ -330,7 +385,7 @@ long long PlayScript(std::istream& commands, std::FILE* out, int level, const st
 }
 
 PlayCommand::PlayCommand(CLI::App& app) {
-  play_ = app.add_subcommand("play", "play a level from commands: tap X Y, bonus N, wait SECONDS, show, quit");
+  play_ = app.add_subcommand("play", "play a level from commands: tap X Y, bonus N, wait SECONDS, show, continue, retry, quit");
   auto* level = play_->add_option("--level", level_, "play the player's level N")->check(LevelNumber());
   play_->add_option("--file", file_, "play a level file (enciphered or JSON)")->excludes(level);
   play_->add_option("--data", data_, "the folder of the saved records");

@@ -89,6 +89,8 @@ void World::OnComponentAdded(Component* component) {
     component->hookSlots_[hook] = hooks_[hook].size();
     hooks_[hook].push_back(component);
   }
+  for (auto& [type, entry] : byType_)
+    if (entry.isMember(component)) entry.members.push_back(component);
   pendingStart_.emplace_back(component);
   Handle<Component> handle(component);
   if (component->owner_->activeInHierarchy()) {
@@ -276,6 +278,7 @@ void World::Unregister(Component* component) {
     std::vector<Component*>& list = hooks_[hook];
     if (const std::size_t at = component->hookSlots_[hook]; at < list.size() && list[at] == component) list[at] = nullptr;
   }
+  for (auto& [type, entry] : byType_) std::erase(entry.members, component);
   needsCompact_ = true;
 }
 

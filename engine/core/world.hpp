@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -36,20 +38,20 @@ class World {
   void QueueDestroy(Object* object);
   void DestroyNow(Object* object);
 
-  // Live components in creation order (for searches).
+  // Live components in creation order (for searches). The components of a
+  // type searched for are listed from its first search on, so a search
+  // walks only those.
   template <typename T>
   T* FindLive() const {
-    for (Component* c : components_)
-      if (c != nullptr && c->gameObject().activeInHierarchy())
-        if (auto* found = dynamic_cast<T*>(c)) return found;
+    for (Component* c : Members<T>())
+      if (c->gameObject().activeInHierarchy()) return dynamic_cast<T*>(c);
     return nullptr;
   }
   template <typename T>
   std::vector<T*> FindAllLive(bool includeInactive) const {
     std::vector<T*> found;
-    for (Component* c : components_)
-      if (c != nullptr && (includeInactive || c->gameObject().activeInHierarchy()))
-        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+    for (Component* c : Members<T>())
+      if (includeInactive || c->gameObject().activeInHierarchy()) found.push_back(dynamic_cast<T*>(c));
     return found;
   }
 
@@ -78,6 +80,22 @@ class World {
   void DestroyComponentNow(Component* component);
   void Unregister(Component* component);
   void Compact();
+  struct TypeMembers {
+    bool (*isMember)(Component*);
+    std::vector<Component*> members;  // creation order
+  };
+  template <typename T>
+  const std::vector<Component*>& Members() const {
+    auto [entry, added] = byType_.try_emplace(std::type_index(typeid(T)), TypeMembers{&IsA<T>, {}});
+    if (added)
+      for (Component* c : components_)
+        if (c != nullptr && IsA<T>(c)) entry->second.members.push_back(c);
+    return entry->second.members;
+  }
+  template <typename T>
+  static bool IsA(Component* c) {
+    return dynamic_cast<T*>(c) != nullptr;
+  }
   // Runs one per-frame hook over its list; drops those whose hook is the empty base.
   template <typename Call>
   void RunHook(int hook, std::uint8_t idleBit, Call call);
@@ -90,6 +108,7 @@ class World {
   // Per hook (Update, LateUpdate, FixedUpdate): the components that may do
   // work in it, in creation order; null where destroyed or dropped.
   std::array<std::vector<Component*>, 3> hooks_;
+  mutable std::unordered_map<std::type_index, TypeMembers> byType_;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<Object>> destroyQueue_;
   bool needsCompact_ = false;

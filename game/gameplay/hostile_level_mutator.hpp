@@ -5,6 +5,7 @@
 // same damage on every machine (the generator's raw output only).
 
 #include <cstdint>
+#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
