@@ -2,23 +2,50 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/template.hpp"
-#include "kit/services/qd_haptics_manager.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/graphics.hpp"
+#include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/notify_message.hpp"
+#include "kit/ui/ui_extensions.hpp"
 
 namespace Velmora::App {
 
+using ZIDeroRor::HapticType;
+using ZIDeroRor::UI::BaseUIManager;
+using ZIDeroRor::UI::UIType;
+namespace UIExtensions = ZIDeroRor::UI::UIExtensions;
+
 namespace {
 
-void LightHaptic() {
-  if (ZIDeroRor::QDHapticsManager* haptics = ZIDeroRor::QDHaptics::Service())
-    haptics->Trigger(ZIDeroRor::HapticType::LIGHT);
+engine::Text* AddText(const char* name, engine::GameObject* parent, const char* text) {
+  auto* label = engine::GameObject::CreateUI(name, parent)->AddComponent<engine::Text>();
+  label->text = text;
+  return label;
+}
+
+// Buttons sit in a strip along the top edge, clear of the board, so that a
+// popup left up never takes a tap meant for a cell.
+engine::Button* AddButton(const char* name, engine::GameObject* parent, const char* label, int slot) {
+  engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+  engine::RectTransform* rect = object->rectTransform();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
+  rect->sizeDelta = {240, 80};
+  rect->anchoredPosition = {20.f + 260.f * static_cast<float>(slot), -20};
+  auto* button = object->AddComponent<engine::Button>();
+  auto* image = object->AddComponent<engine::Image>();
+  image->sprite = "button";
+  button->targetGraphic = image;
+  AddText("Label", object, label);
+  return button;
 }
 
 template <typename T>
-void Register(const char* name) {
-  engine::Templates::Register(name, [name](engine::GameObject* parent) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent);
-    object->AddComponent<T>();
+void Register(UIType layer, std::function<void(engine::GameObject*, T*)> build = {}) {
+  const std::string name = BaseUIManager::ClassName<T>();
+  BaseUIManager::RegisterTemplate<T>(layer, [name, build](engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+    T* element = object->AddComponent<T>();
+    if (build) build(object, element);
     return object;
   });
 }
@@ -31,6 +58,26 @@ void PopupWin::Show(std::any data) {
   shown_ = win != nullptr ? std::optional<PopupWinData>(*win) : std::nullopt;
 }
 
+void PopupWin::ClickContinue() {
+  UIExtensions::TriggerButtonClick(HapticType::LIGHT);
+  if (IsShowAnimCompleted()) Hide();
+}
+
+void PopupLose::RegisterButtons() {
+  engine::Handle<PopupLose> self(this);
+  const auto bind = [&](const char* name, void (PopupLose::*click)()) {
+    engine::GameObject* object = gameObject().Find(name);
+    auto* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+    if (button != nullptr)
+      button->onClick.AddListener([self, click] {
+        if (PopupLose* alive = self.get()) (alive->*click)();
+      });
+  };
+  bind("PlayOnByCoinButton", &PopupLose::ClickPlayOnByCoin);
+  bind("PlayOnByWatchAdButton", &PopupLose::ClickPlayOnByWatchAd);
+  bind("FreeContinueButton", &PopupLose::ClickFreeContinue);
+}
+
 void PopupLose::Show(std::any data) {
   BasePopup::Show(data);
   const auto* lose = std::any_cast<PopupLoseData>(&data);
@@ -40,31 +87,52 @@ void PopupLose::Show(std::any data) {
     return;
   }
   shown_ = *lose;
+  if (engine::GameObject* message = gameObject().Find("Message"))
+    if (auto* text = message->GetComponent<engine::Text>()) text->text = lose->Message;
+  const auto setActive = [&](const char* name, bool active) {
+    if (engine::GameObject* object = gameObject().Find(name)) object->SetActive(active);
+  };
+  setActive("FreeContinueButton", lose->IsFreeContinue);
+  setActive("PlayOnByCoinButton", !lose->IsFreeContinue);
+  setActive("PlayOnByWatchAdButton", !lose->IsFreeContinue);
 }
 
 void PopupLose::ClickPlayOnByCoin() {
-  LightHaptic();
+  UIExtensions::TriggerButtonClick(HapticType::LIGHT);
   OnClickPlayOnByCoinCallback.Invoke();
 }
 
 void PopupLose::ClickPlayOnByWatchAd() {
-  LightHaptic();
+  UIExtensions::TriggerButtonClick(HapticType::LIGHT);
   OnClickPlayOnByWatchAdCallback.Invoke();
 }
 
 void PopupLose::ClickFreeContinue() {
-  LightHaptic();
+  UIExtensions::TriggerButtonClick(HapticType::LIGHT);
   OnClickFreeContinueCallback.Invoke();
 }
 
 void RegisterTemplates() {
-  Register<PopupWin>("PopupWin");
-  Register<PopupLose>("PopupLose");
-  Register<PopupSettings>("PopupSettings");
-  Register<ScrollScreenHome>("ScrollScreenHome");
-  Register<ScrollScreenShop>("ScrollScreenShop");
-  Register<ScreenInGame>("ScreenInGame");
-  Register<ZIDeroRor::UI::NotifyMessage>("NotifyMessage");
+  Register<PopupWin>(UIType::Popup, [](engine::GameObject* object, PopupWin* popup) {
+    AddText("Title", object, "Level Complete!");
+    engine::Handle<PopupWin> held(popup);
+    AddButton("ContinueButton", object, "Continue", 0)->onClick.AddListener([held] {
+      if (PopupWin* alive = held.get()) alive->ClickContinue();
+    });
+  });
+  Register<PopupLose>(UIType::Popup, [](engine::GameObject* object, PopupLose*) {
+    AddText("Message", object, "");
+    AddButton("FreeContinueButton", object, "Free Continue", 0);
+    AddButton("PlayOnByCoinButton", object, "Play On", 0);
+    AddButton("PlayOnByWatchAdButton", object, "Watch Ad", 1);
+  });
+  Register<PopupSettings>(UIType::Popup);
+  Register<ScrollScreenHome>(UIType::ScrollScreen);
+  Register<ScrollScreenShop>(UIType::ScrollScreen);
+  Register<ScreenInGame>(UIType::Screen);
+  Register<ZIDeroRor::UI::NotifyMessage>(UIType::Notify, [](engine::GameObject* object, ZIDeroRor::UI::NotifyMessage* toast) {
+    toast->message = AddText("Message", object, "");
+  });
 }
 
 }  // namespace Velmora::App

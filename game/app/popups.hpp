@@ -1,9 +1,11 @@
 #pragma once
 // The app's popups and screens that the level run shows. Each is the class in
-// its final place with what the level run relies on; the look, the rewards
-// the win popup pays and the lose popup's packages come with the app's own
-// screens. They are made by the UI manager from templates of their class
-// names (RegisterTemplates).
+// its final place with what the level run relies on; the rewards the win
+// popup pays and the lose popup's packages come with the app's own screens.
+// The UI manager makes them from the templates RegisterTemplates registers:
+// object trees with the named children and buttons a player sees
+// (ContinueButton; FreeContinueButton, PlayOnByCoinButton,
+// PlayOnByWatchAdButton and the Message text).
 
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "kit/core/multicast_event.hpp"
 #include "kit/ui/base_popup.hpp"
 #include "kit/ui/base_screen.hpp"
+#include "kit/ui/notify_message.hpp"
 
 namespace Velmora::App {
 
@@ -23,6 +26,8 @@ struct PopupWinData {
 class PopupWin : public ZIDeroRor::UI::BasePopup {
  public:
   void Show(std::any data) override;
+  // The continue button: hides the popup once its show has played.
+  void ClickContinue();
   // The data of the last show, when it was a PopupWinData.
   const std::optional<PopupWinData>& Shown() const { return shown_; }
 
@@ -50,13 +55,16 @@ class PopupLose : public ZIDeroRor::UI::BasePopup {
   // coin and advertisement buttons.
   void Show(std::any data) override;
 
-  // The buttons.
+  // The buttons; each starts with the click feedback.
   void ClickPlayOnByCoin();
   void ClickPlayOnByWatchAd();
   void ClickFreeContinue();
 
   const std::optional<PopupLoseData>& Shown() const { return shown_; }
   bool ShowsFreeContinue() const { return shown_ && shown_->IsFreeContinue; }
+
+ protected:
+  void RegisterButtons() override;
 
  private:
   std::optional<PopupLoseData> shown_;
@@ -71,8 +79,8 @@ class ScrollScreenShop : public ZIDeroRor::UI::BaseScrollScreen {};
 // The in-game screen, shown while a level runs.
 class ScreenInGame : public ZIDeroRor::UI::BaseScreen {};
 
-// Registers a template for each class above and for the toast, named by the
-// class; without them the UI manager logs and skips each show.
+// Registers the template of each class above and of the toast; a show of a
+// class without one fails.
 void RegisterTemplates();
 
 }  // namespace Velmora::App

@@ -142,7 +142,7 @@ engine::Task<void> GameManager::LeaveGame() {
     isEnterGame_ = false;
     left->TrySetResult();
   };
-  if (screen != nullptr && screen->IsShowing()) {
+  if (screen != nullptr && !screen->IsHide()) {
     auto handler = std::make_shared<MulticastEvent<>::HandlerId>(0);
     engine::Handle<App::ScreenInGame> held(screen);
     *handler = screen->OnHide.Add(std::function<void()>([held, handler, finish] {

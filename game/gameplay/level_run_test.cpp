@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "game/app/popups.hpp"
+#include "kit/ui/notify_message.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/prefs_extension.hpp"
@@ -51,16 +52,14 @@ TEST_F(LevelRunFixture, AWinningTapOrderWinsAdvancesTheLevelAndPaysTheStars) {
   Tap(2, 0);
   ASSERT_TRUE(engine.RunUntil([&] { return states.back() == GameState::GameWon; }, 10));
   // Input is blocked for 500 ms before the win handler runs.
-  const auto& requests = scene.ui->Requests();
-  EXPECT_EQ(requests.back(), "Block True");
+  EXPECT_TRUE(scene.ui->IsBlocked());
   EXPECT_EQ(scene.user->CurrentLevel(), 1);
   engine.RunFor(0.45);
+  EXPECT_TRUE(scene.ui->IsBlocked());
   EXPECT_EQ(scene.user->CurrentLevel(), 1);
   engine.RunFor(0.1);
+  EXPECT_FALSE(scene.ui->IsBlocked());
   EXPECT_EQ(scene.user->CurrentLevel(), 2);
-  EXPECT_EQ(requests[requests.size() - 3], "Block True");
-  EXPECT_EQ(requests[requests.size() - 2], "Block False");
-  EXPECT_EQ(requests.back(), "ShowPopup PopupWin");
   EXPECT_EQ(broadcasts.heard, (std::vector<std::string>{"RequestUpdateMasterPassOnWin", "RequestUpdateLeaguesOnWin",
                                                           "RequestUpdateLeaderBoardOnWin", "CheckUnlockFeature"}));
   RunFrames(2);
@@ -69,6 +68,7 @@ TEST_F(LevelRunFixture, AWinningTapOrderWinsAdvancesTheLevelAndPaysTheStars) {
   EXPECT_EQ(scene.game->TempStarCollected(), 0);
   auto* popup = engine::Find<App::PopupWin>();
   ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(scene.ui->CurPopup(), popup);
   EXPECT_TRUE(popup->Shown()->IsContinueNextLevel);
   const std::vector<std::string> names = EventNames(*scene.analytics);
   const std::vector<std::string> expected{"track_play level_start", "track_play level_win", "fn_tut_end"};
@@ -129,12 +129,12 @@ TEST_F(LoseFixture, FullSlotsShowThePopupAfter300MsAndTheFreeContinueOnce) {
   RunFrames(2);
   EXPECT_EQ(scene.parking->GetBonusCars().size(), 3u) << "the extra-slot effect";
   EXPECT_EQ(scene.parking->GetCarsInParkingSlot().size(), 4u);
-  EXPECT_FALSE(popup->IsShowing());
+  EXPECT_FALSE(!popup->IsHide());
   EXPECT_FALSE(PrefsExtension::GetBool(LoseHandler::FREE_PLAY_ON, true));
 
   // The next loss offers only the paid continues.
   for (int x = 7; x < 10; ++x) Tap(x, 0);
-  ASSERT_TRUE(engine.RunUntil([&] { return popup->IsShowing(); }, 20));
+  ASSERT_TRUE(engine.RunUntil([&] { return !popup->IsHide(); }, 20));
   EXPECT_FALSE(popup->ShowsFreeContinue());
 }
 
@@ -147,11 +147,12 @@ TEST_P(CoinContinueTest, ACoinContinueNeedsTheWholePrice) {
   popup->ClickPlayOnByCoin();
   RunFrames(2);
   EXPECT_EQ(scene.user->GetAmountItem(ItemType::Coin), continues ? 0 : coins);
-  EXPECT_EQ(popup->IsShowing(), !continues);
+  EXPECT_EQ(!popup->IsHide(), !continues);
   EXPECT_EQ(scene.parking->GetBonusCars().size(), continues ? 3u : 0u);
-  const auto& notes = scene.ui->Notifications();
-  EXPECT_EQ(!notes.empty() && notes.back() == "Not enough coins", !continues);
-  EXPECT_EQ(scene.ui->Requests().back() == "ViewScrollScreenAsIndividualView ScrollScreenShop", !continues);
+  const auto* toast = scene.ui->GetExistNotify<ZIDeroRor::UI::NotifyMessage>();
+  EXPECT_EQ(toast != nullptr && !toast->IsHide() && toast->Message() == "Not enough coins", !continues);
+  const auto* shop = scene.ui->GetExistScrollScreen<App::ScrollScreenShop>();
+  EXPECT_EQ(shop != nullptr && shop->IsShowOverlay() && !shop->IsHide(), !continues) << "the shop over the level";
 }
 
 INSTANTIATE_TEST_SUITE_P(Prices, CoinContinueTest,
@@ -166,13 +167,13 @@ TEST_F(LoseFixture, ARewardedAdvertisementContinuesOnlyWhenItPays) {
   EXPECT_EQ(scene.ads->Requests().back().AdsReason, ZIDeroRor::AdsReason::add_slot);
   scene.ads->FinishRewarded(false);
   RunFrames(2);
-  EXPECT_TRUE(popup->IsShowing()) << "an advertisement closed early pays nothing";
+  EXPECT_TRUE(!popup->IsHide()) << "an advertisement closed early pays nothing";
   EXPECT_TRUE(scene.parking->GetBonusCars().empty());
 
   popup->ClickPlayOnByWatchAd();
   scene.ads->FinishRewarded(true);
   RunFrames(2);
-  EXPECT_FALSE(popup->IsShowing());
+  EXPECT_FALSE(!popup->IsHide());
   EXPECT_EQ(scene.parking->GetBonusCars().size(), 3u) << "the extra-slot effect";
   EXPECT_EQ(scene.user->RewardAdsWatched(), 1u);
 }
@@ -188,14 +189,15 @@ TEST_F(LoseFixture, AContinueThatCannotFreeTheBoardKeepsTheCoinsAndThePopup) {
     if (round == 1) {
       for (int x : {0, 1, 2}) Tap(x, 0);
     }
-    ASSERT_TRUE(engine.RunUntil([&] { return popup->IsShowing() && !scene.game->IsEndingLevel(); }, 30));
+    ASSERT_TRUE(engine.RunUntil([&] { return !popup->IsHide() && !scene.game->IsEndingLevel(); }, 30));
   }
   scene.user->SetItem(ItemType::Coin, 900);
   popup->ClickPlayOnByCoin();
   RunFrames(2);
   EXPECT_EQ(scene.user->GetAmountItem(ItemType::Coin), 900);
-  EXPECT_TRUE(popup->IsShowing());
-  EXPECT_EQ(scene.ui->Notifications().back(), "Fail to continue game");
+  EXPECT_TRUE(!popup->IsHide());
+  ASSERT_NE(scene.ui->GetExistNotify<ZIDeroRor::UI::NotifyMessage>(), nullptr);
+  EXPECT_EQ(scene.ui->GetExistNotify<ZIDeroRor::UI::NotifyMessage>()->Message(), "Fail to continue game");
 }
 
 TEST_F(LevelRunFixture, EveryStartBuildsFromFreshLevelData) {

@@ -12,7 +12,13 @@
 namespace ZIDeroRor {
 
 enum class HapticType : std::int32_t {
+  SELECTION = 0,
   LIGHT = 1,
+  MEDIUM = 2,
+  HEAVY = 3,
+  SUCCESS = 4,
+  WARNING = 5,
+  FAIL = 6,
 };
 
 class QDHapticsManager : public SingletonComponent<QDHapticsManager> {

@@ -1,36 +1,29 @@
 #pragma once
-// BasePopup: a popup of the popup layer. OnPreHide is raised as it starts to
-// hide, before OnHide.
+// BasePopup: a popup of the popup layer, with optional show and hide
+// sequences (both or neither), interactable only while shown, and an optional
+// dimmed background (its own Image, when IgnoreBGColor is off). Close buttons
+// check IsShowAnimCompleted so that a tap during the show sequence is ignored;
+// a popup without a show sequence counts as shown at once.
 
+#include "engine/ui/animation.hpp"
 #include "kit/ui/base_ui_element.hpp"
 
 namespace ZIDeroRor::UI {
 
 class BasePopup : public BaseUIElement {
  public:
-  MulticastEvent<> OnPreHide;
-  bool IgnoreBGColor = false;
+  MulticastEvent<> OnPreHide;  // first thing in Hide
+  engine::Handle<engine::AnimationSequencer> showSequenceController;
+  engine::Handle<engine::AnimationSequencer> hideSequenceController;
+  bool IgnoreBGColor = true;
 
-  void Init() override {
-    BaseUIElement::Init();
-    isPopup_ = true;
-  }
-  void Hide() override {
-    if (!IsShowing()) return;
-    OnPreHide.Invoke();
-    BaseUIElement::Hide();
-  }
-};
-
-// The toast of the notify layer: one message, hidden by itself after 2 s.
-class NotifyMessage : public BaseUIElement {
- public:
-  static constexpr double kShowMilliseconds = 2000;
+  void Init() override;
   void Show(std::any data) override;
-  int ShowCount() const { return shows_; }
+  void Hide() override;
+  bool IsShowAnimCompleted() const { return isShowAnimCompleted_; }
 
  private:
-  int shows_ = 0;
+  bool isShowAnimCompleted_ = false;
 };
 
 }  // namespace ZIDeroRor::UI

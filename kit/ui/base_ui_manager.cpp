@@ -1,59 +1,326 @@
 #include "kit/ui/base_ui_manager.hpp"
 
-#include "engine/core/transform.hpp"
-#include "engine/input/ui_raycast.hpp"
+#include <algorithm>
+
+#include "engine/core/world.hpp"
 #include "engine/tasks/awaitables.hpp"
+#include "engine/ui/graphics.hpp"
+#include "engine/ui/ui_click.hpp"
+#include "kit/ui/ui_extensions.hpp"
 
 namespace ZIDeroRor::UI {
-
-void BaseUIManager::Awake() {
-  SingletonComponent<BaseUIManager>::Awake();
-  // A UI tree of its own, so it covers the whole screen; a raycaster on it
-  // makes every tap land on UI while it is shown.
-  blocker_ = engine::GameObject::CreateUI("Blocker", &gameObject());
-  blocker_->AddComponent<engine::GraphicRaycaster>();
-  blocker_->AddComponent<engine::Graphic>();
-  if (engine::RectTransform* rect = blocker_->rectTransform()) {
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    rect->sizeDelta = {0, 0};
-  }
-  blocker_->SetActive(false);
-}
-
-void BaseUIManager::Block(bool value) {
-  Record(std::string("Block ") + (value ? "True" : "False"));
-  if (blocker_ != nullptr) blocker_->SetActive(value);
-  engine::Log::Info(std::string("Block: ") + (value ? "True" : "False"));
-}
-
-bool BaseUIManager::IsBlocked() const { return blocker_ != nullptr && blocker_->activeSelf(); }
-
-void BaseUIManager::RemovePopup(BasePopup* popup) {
-  if (popup == nullptr) return;
-  if (currentPopup_.get() == popup) currentPopup_ = nullptr;
-  popup->Hide();
-}
-
-void BaseUIManager::Record(std::string request) { requests_.push_back(std::move(request)); }
-
-engine::GameObject* BaseUIManager::Layer(engine::GameObject*& layer, const char* name) {
-  if (layer == nullptr) layer = engine::GameObject::Create(name, &gameObject());
-  return layer;
-}
-
 namespace {
 
-engine::Task<void> HideAfter(engine::Handle<NotifyMessage> toast, int show) {
-  co_await engine::Delay(NotifyMessage::kShowMilliseconds);
-  if (NotifyMessage* alive = toast.get(); alive != nullptr && alive->ShowCount() == show) alive->Hide();
+struct LayerInfo {
+  UIType type;
+  const char* container;
+  const char* folder;
+  const char* word;
+};
+
+// In drawing order: later layers draw over earlier ones.
+constexpr LayerInfo kLayers[] = {
+    {UIType::ScrollScreen, "ScrollScreenLayer", "Prefabs/UI/ScrollScreen/", " scroll screen. !!!"},
+    {UIType::Screen, "ScreenLayer", "Prefabs/UI/Screen/", " screen. !!!"},
+    {UIType::Popup, "PopupLayer", "Prefabs/UI/Popup/", " popup. !!!"},
+    {UIType::Notify, "NotifyLayer", "Prefabs/UI/Notify/", " notify. !!!"},
+    {UIType::Overlay, "OverlayLayer", "Prefabs/UI/Overlay/", " overlay. !!!"},
+};
+
+const LayerInfo* InfoOf(UIType type) {
+  for (const LayerInfo& info : kLayers)
+    if (info.type == type) return &info;
+  return nullptr;
+}
+
+engine::GameObject* StretchedChild(const char* name, engine::GameObject* parent) {
+  engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+  engine::RectTransform* rect = object->rectTransform();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 1};
+  rect->sizeDelta = {0, 0};
+  return object;
+}
+
+// The layer's base class component of a new element's object.
+BaseUIElement* LayerBase(UIType type, engine::GameObject& object) {
+  switch (type) {
+    case UIType::ScrollScreen: return object.GetComponent<BaseScrollScreen>();
+    case UIType::Screen: return object.GetComponent<BaseScreen>();
+    case UIType::Popup: return object.GetComponent<BasePopup>();
+    case UIType::Notify: return object.GetComponent<BaseNotify>();
+    case UIType::Overlay: return object.GetComponent<BaseOverlay>();
+    case UIType::Unknow: break;
+  }
+  return nullptr;
+}
+
+// A screen handed as data: the previous screen to remember.
+BaseUIElement* ScreenIn(const std::any& data) {
+  if (const auto* screen = std::any_cast<BaseScreen*>(&data)) return *screen;
+  if (const auto* element = std::any_cast<BaseUIElement*>(&data)) return dynamic_cast<BaseScreen*>(*element);
+  return nullptr;
 }
 
 }  // namespace
 
-void NotifyMessage::Show(std::any data) {
-  BaseUIElement::Show(std::move(data));
-  HideAfter(this, ++shows_).Forget();
+std::string BaseUIManager::TemplatePath(UIType layer, const std::string& className) {
+  const LayerInfo* info = InfoOf(layer);
+  return info != nullptr ? info->folder + className : std::string();
 }
+
+void BaseUIManager::Awake() {
+  SingletonComponent<BaseUIManager>::Awake();
+  engine::GameObject* root = engine::GameObject::CreateUI("Canvas", &gameObject());
+  canvas_ = root->AddComponent<engine::Canvas>();
+  root->AddComponent<engine::GraphicRaycaster>();
+  std::vector<std::string>* lists[] = {&rmScrollScreens, &rmScreens, &rmPopups, &rmNotifies, &rmOverlays};
+  for (std::size_t i = 0; i < std::size(kLayers); ++i) {
+    Layer layer;
+    layer.type = kLayers[i].type;
+    layer.container = StretchedChild(kLayers[i].container, root);
+    layer.releaseList = lists[i];
+    layers_.push_back(std::move(layer));
+  }
+  // Over every layer; takes every touch while it is up.
+  engine::GameObject* blocker = StretchedChild("UIBlocker", root);
+  blocker->AddComponent<engine::Image>()->color = engine::Color::clear();
+  blocker_ = blocker->AddComponent<engine::CanvasGroup>();
+  blocker->AddComponent<engine::InputBlocker>();
+  Block(false);
+}
+
+engine::Task<void> BaseUIManager::OnInited() { co_await engine::Yield(); }
+
+BaseUIManager::Layer& BaseUIManager::LayerOf(UIType type) {
+  for (Layer& layer : layers_)
+    if (layer.type == type) return layer;
+  throw std::invalid_argument("No UI layer of type " + std::to_string(static_cast<int>(type)));
+}
+
+const BaseUIManager::Layer* BaseUIManager::FindLayer(UIType type) const {
+  for (const Layer& layer : layers_)
+    if (layer.type == type) return &layer;
+  return nullptr;
+}
+
+BaseUIElement* BaseUIManager::Exist(UIType type, const std::string& name) const {
+  const Layer* layer = FindLayer(type);
+  if (layer == nullptr) return nullptr;
+  auto found = layer->registry.find(name);
+  return found != layer->registry.end() ? found->second.get() : nullptr;
+}
+
+BaseUIElement* BaseUIManager::Current(UIType type) const {
+  const Layer* layer = FindLayer(type);
+  return layer != nullptr ? layer->current.get() : nullptr;
+}
+
+BaseUIElement* BaseUIManager::Previous(UIType type) const {
+  const Layer* layer = FindLayer(type);
+  return layer != nullptr ? layer->previous.get() : nullptr;
+}
+
+const BaseUIManager::Registry& BaseUIManager::Elements(UIType type) const {
+  static const Registry none;
+  const Layer* layer = FindLayer(type);
+  return layer != nullptr ? layer->registry : none;
+}
+
+engine::GameObject* BaseUIManager::Container(UIType type) const {
+  const Layer* layer = FindLayer(type);
+  return layer != nullptr ? layer->container : nullptr;
+}
+
+engine::Task<BaseUIElement*> BaseUIManager::ShowElement(UIType type, std::string name, std::any data,
+                                                        bool forceShowData, bool dataSetsPrevious) {
+  Layer& layer = LayerOf(type);
+  BaseUIElement* result = nullptr;
+  if (BaseUIElement* current = layer.current.get()) {
+    if (type != UIType::Screen) layer.previous = current;
+    if (current->ClassName() == name)
+      result = current;
+    else
+      Remove(type, current->ClassName());
+  }
+  if (type == UIType::Screen && dataSetsPrevious && data.has_value()) layer.previous = ScreenIn(data);
+  if (result == nullptr) result = co_await Obtain(type, name);
+  const bool always = type == UIType::Notify || type == UIType::Overlay;
+  if (result != nullptr && (always || forceShowData || result->IsHide())) {
+    layer.current = result;
+    result->gameObject().SetAsLastSibling();
+    result->Show(std::move(data));
+  }
+  co_return result;
+}
+
+// The registered element, or the one being made for an earlier show, or a new
+// one; the registry takes it once.
+engine::Task<BaseUIElement*> BaseUIManager::Obtain(UIType type, std::string name) {
+  Layer& layer = LayerOf(type);
+  if (BaseUIElement* kept = Exist(type, name)) co_return kept;
+  if (auto loading = layer.loading.find(name); loading != layer.loading.end()) {
+    engine::Task<BaseUIElement*> pending = loading->second;
+    co_return co_await pending;
+  }
+  engine::Task<BaseUIElement*> creating = Create(type, name);
+  if (!creating.IsCompleted()) layer.loading.emplace(name, creating);
+  BaseUIElement* made = nullptr;
+  try {
+    made = co_await creating;
+  } catch (...) {
+    layer.loading.erase(name);
+    throw;
+  }
+  layer.loading.erase(name);
+  layer.registry[name] = made;
+  co_return made;
+}
+
+engine::Task<BaseUIElement*> BaseUIManager::Create(UIType type, std::string name) {
+  const bool found = co_await GetUITemplate(type, name);
+  const LayerInfo* info = InfoOf(type);
+  Layer& layer = LayerOf(type);
+  engine::GameObject* object = found ? engine::Templates::Instantiate(TemplatePath(type, name), layer.container) : nullptr;
+  BaseUIElement* element = object != nullptr ? LayerBase(type, *object) : nullptr;
+  if (element == nullptr) {
+    if (object != nullptr) engine::DestroyImmediate(object);
+    throw MissingReferenceException("Cant found " + name + (info != nullptr ? info->word : ""));
+  }
+  object->SetName(name);
+  object->SetParent(layer.container, true);
+  object->transform().localScale = {1, 1, 1};
+  object->transform().localPosition = {0, 0, 0};
+  if (engine::RectTransform* rect = object->rectTransform();
+      rect != nullptr && (type == UIType::Screen || type == UIType::ScrollScreen)) {
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+  }
+  element->Init();
+  co_return element;
+}
+
+// Templates are code here; the load still takes a frame, as a resource load
+// would, so that callers never rely on a show finishing within their call.
+engine::Task<bool> BaseUIManager::GetUITemplate(UIType type, std::string name) {
+  const std::string path = TemplatePath(type, name);
+  co_await engine::Yield();
+  co_return !path.empty() && engine::Templates::Has(path);
+}
+
+engine::Task<void> BaseUIManager::ShowAndWaitForHide(UIType type, std::string name, std::any data) {
+  engine::CompletionSource<void> hidden;
+  BaseUIElement* element = Exist(type, name);
+  const bool wasShowing = element != nullptr && !element->IsHide();
+  // A screen is shown once, with its data: showing it bare and then again
+  // with data would push its header settings twice.
+  element = co_await ShowElement(type, name, wasShowing ? std::any() : data, false, type != UIType::Screen);
+  if (element == nullptr) {
+    engine::Log::Error(name + " is null");
+    co_return;
+  }
+  engine::Handle<BaseUIElement> held(element);
+  auto ids = std::make_shared<std::pair<MulticastEvent<>::HandlerId, MulticastEvent<>::HandlerId>>();
+  auto done = [held, ids, hidden]() mutable {
+    if (BaseUIElement* alive = held.get()) {
+      alive->OnHide.Remove(ids->first);
+      alive->OnReleased.Remove(ids->second);
+    }
+    hidden.TrySetResult();
+  };
+  ids->first = element->OnHide.Add(std::function<void()>(done));
+  ids->second = element->OnReleased.Add(std::function<void()>(done));
+  if (type == UIType::Screen && wasShowing) element->Show(std::move(data));
+  co_await hidden.task();
+}
+
+void BaseUIManager::Remove(UIType type, const std::string& name) {
+  Layer& layer = LayerOf(type);
+  const auto& list = *layer.releaseList;
+  if (std::find(list.begin(), list.end(), name) == list.end()) return;
+  auto found = layer.registry.find(name);
+  if (found == layer.registry.end()) return;
+  if (BaseUIElement* element = found->second.get()) engine::Destroy(&element->gameObject());
+  layer.registry.erase(found);
+}
+
+void BaseUIManager::HideElementUI(BaseUIElement& element) {
+  const UIType type = element.GetUIType();
+  if (type == UIType::Screen || type == UIType::Popup || type == UIType::Notify) Remove(type, element.ClassName());
+}
+
+void BaseUIManager::ShowPrevious(UIType type) {
+  Layer& layer = LayerOf(type);
+  BaseUIElement* previous = layer.previous.get();
+  if (previous == nullptr) return;
+  layer.previous = nullptr;
+  previous->Show({});
+}
+
+void BaseUIManager::HideAll(UIType type) {
+  const Registry copy = LayerOf(type).registry;  // a hide may release
+  for (const auto& [name, handle] : copy) {
+    if (LayerOf(type).registry.empty()) break;
+    if (BaseUIElement* element = handle.get(); element != nullptr && !element->IsHide()) element->Hide();
+  }
+}
+
+BaseScrollScreen* BaseUIManager::ScrollTo(const std::string& name, std::any data, bool highlightTab,
+                                          std::function<void()> onEnd) {
+  auto* screen = dynamic_cast<BaseScrollScreen*>(Exist(UIType::ScrollScreen, name));
+  if (screen == nullptr) {
+    ScrollToWhenMade(name, std::move(data), highlightTab, std::move(onEnd)).Forget();
+    return nullptr;
+  }
+  Layer& layer = LayerOf(UIType::ScrollScreen);
+  if (BaseUIElement* current = layer.current.get(); current != screen) {
+    if (auto* scroll = dynamic_cast<BaseScrollScreen*>(current)) scroll->OnSwitchScreen();
+    layer.previous = current;
+  }
+  for (const auto& [other, handle] : layer.registry)
+    if (BaseUIElement* element = handle.get(); element != nullptr && element != screen && !element->IsHide())
+      element->Hide();
+  layer.current = screen;
+  screen->OnBeforeShowScreen();
+  screen->Show(std::move(data));
+  if (onEnd) onEnd();
+  return screen;
+}
+
+engine::Task<void> BaseUIManager::ScrollToWhenMade(std::string name, std::any data, bool highlightTab,
+                                                   std::function<void()> onEnd) {
+  co_await Obtain(UIType::ScrollScreen, name);
+  ScrollTo(name, std::move(data), highlightTab, std::move(onEnd));
+}
+
+engine::Task<void> BaseUIManager::ViewAlone(std::string name, std::any data) {
+  auto* screen = dynamic_cast<BaseScrollScreen*>(co_await Obtain(UIType::ScrollScreen, name));
+  if (screen == nullptr) co_return;
+  screen->gameObject().SetParent(LayerOf(UIType::Overlay).container, true);
+  screen->gameObject().SetAsLastSibling();
+  screen->ShowOverlay();
+  screen->Show(std::move(data));
+}
+
+void BaseUIManager::AttachToScrollScreen(BaseScrollScreen& screen) {
+  screen.gameObject().SetParent(LayerOf(UIType::ScrollScreen).container, true);
+}
+
+void BaseUIManager::Block(bool value) {
+  UIExtensions::SetActiveCanvasGroup(blocker_, value);
+  engine::Log::Info(std::string("Block: ") + (value ? "True" : "False"));
+}
+
+bool BaseUIManager::IsBlocked() const { return blocker_ != nullptr && blocker_->blocksRaycasts; }
+
+void BaseUIManager::LoadSpinner() {
+  if (!spinner_ && spinnerPf) spinner_ = engine::Instantiate(spinnerPf, &canvas_->gameObject());
+  engine::CanvasGroup* spinner = spinner_.get();
+  if (spinner == nullptr) return;
+  UIExtensions::SetActiveCanvasGroup(spinner, true);
+  spinner->gameObject().SetAsLastSibling();
+}
+
+void BaseUIManager::UnloadSpinner() { UIExtensions::SetActiveCanvasGroup(spinner_.get(), false); }
 
 }  // namespace ZIDeroRor::UI

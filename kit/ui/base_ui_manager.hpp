@@ -1,175 +1,202 @@
 #pragma once
-// BaseUIManager: the UI kit's manager of screens, popups, toasts and the
-// full-screen input blocker. Elements are made from templates registered by
-// their class's short name (engine::Templates, "PopupWin"), initialised once
-// and kept; an element whose template is not registered is logged and
-// skipped (the call gives null), so a missing popup never stops the caller.
-// The layers are children of the manager's object; the manager owns them
-// and the elements in them. Every request is kept in Requests(), in order
-// ("ShowPopup PopupWin", "Block True" ...), for whoever needs to see what
-// the game asked of its UI. Main thread only.
+// BaseUIManager: the one way every screen, popup, toast and overlay is made,
+// shown, found and released. Five layers (scroll screen, screen, popup,
+// notify, overlay), each a container under the manager's canvas, drawn in that
+// order, with the input blocker over them all.
+//
+// An element is made on its first show from the template registered (in
+// engine::Templates) under its layer's folder and class name
+// ("Prefabs/UI/Popup/PopupWin", see TemplatePath): the template's build is the
+// authored object tree with the named children the element reads. The load
+// takes a frame; a show of a class whose first show is still loading waits
+// for it and gets the same element. The new element is Init'ed (ends hidden,
+// no OnHide), registered under its class name and kept, hidden, after it
+// hides, unless its layer's release list names it: then it is destroyed when
+// it hides, or at once (without OnHide) when another class is shown on its
+// layer while it is current. A missing template faults the show with
+// MissingReferenceException "Cant found <Class> popup. !!!" and registers
+// nothing.
+//
+// Show rules: the current element of the layer becomes the previous one
+// (screens: see ShowScreen); the asked element shows when it is hidden or the
+// show is forced (toasts and overlays: always), becoming current and drawn
+// last in its layer. The element above stays on screen: a popup shown over
+// another leaves it under the new one.
+//
+// The manager owns its containers and the elements in them; callers hold the
+// returned pointers for the moment only (or a Handle). Main thread only.
 
 #include <any>
 #include <functional>
 #include <map>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.hpp"
-#include "engine/core/object.hpp"
 #include "engine/core/template.hpp"
+#include "engine/tasks/completion_source.hpp"
 #include "engine/tasks/task.hpp"
+#include "engine/ui/canvas.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/core/type_name.hpp"
+#include "kit/ui/base_notify.hpp"
 #include "kit/ui/base_popup.hpp"
 #include "kit/ui/base_screen.hpp"
 
 namespace ZIDeroRor::UI {
 
+class MissingReferenceException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class BaseUIManager : public SingletonComponent<BaseUIManager> {
  public:
-  // The short class name by which an element's template is registered.
+  using Registry = std::map<std::string, engine::Handle<BaseUIElement>>;
+
+  // The short class name of T, its registry key and template name.
   template <typename T>
-  static std::string ElementName() {
+  static std::string ClassName() {
     std::string name = TypeName<T>::Get();
     const auto colon = name.rfind("::");
     return colon == std::string::npos ? name : name.substr(colon + 2);
   }
-
-  // The current popup becomes the previous one; a current popup of another
-  // class is taken off first. The asked popup shows when it is hidden (or
-  // when forced) with `data`.
+  // The layer's template folder followed by the class name; empty for Unknow.
+  static std::string TemplatePath(UIType layer, const std::string& className);
+  // Registers the template of element class T on `layer`; `build` makes its
+  // object tree under the given parent and returns the element's object.
   template <typename T>
-  engine::Task<T*> ShowPopup(std::any data, bool forceShowData = false) {
-    const std::string name = ElementName<T>();
-    Record("ShowPopup " + name);
-    T* popup = GetOrCreate<T>(name, popupLayer());
-    if (popup == nullptr) co_return nullptr;
-    BasePopup* current = currentPopup_.get();
-    previousPopup_ = current;
-    if (current != nullptr && current != popup) RemovePopup(current);
-    if (!popup->IsShowing() || forceShowData) {
-      currentPopup_ = popup;
-      popup->gameObject().SetAsLastSibling();
-      popup->Show(std::move(data));
-    }
-    co_return popup;
+  static void RegisterTemplate(UIType layer, std::function<engine::GameObject*(engine::GameObject*)> build) {
+    engine::Templates::Register(TemplatePath(layer, ClassName<T>()), std::move(build));
   }
 
+  // The registered manager, or null; never searches the scene.
+  static BaseUIManager* Existing() { return HasInstance() ? Instance() : nullptr; }
+
+  // Authored release lists: class names destroyed when released.
+  std::vector<std::string> rmScrollScreens, rmScreens, rmPopups, rmNotifies, rmOverlays;
+
+  template <typename T>
+  engine::Task<T*> ShowPopup(std::any data = {}, bool forceShowData = false) {
+    co_return dynamic_cast<T*>(co_await ShowElement(UIType::Popup, ClassName<T>(), std::move(data), forceShowData));
+  }
+  // As ShowPopup, except that the previous screen is set only by data: a
+  // BaseScreen* as data becomes the previous screen, other data makes it none,
+  // no data leaves it.
   template <typename T>
   engine::Task<T*> ShowScreen(std::any data = {}, bool forceShowData = false) {
-    const std::string name = ElementName<T>();
-    Record("ShowScreen " + name);
-    T* screen = GetOrCreate<T>(name, screenLayer());
-    if (screen == nullptr) co_return nullptr;
-    if (!screen->IsShowing() || forceShowData) {
-      currentScreen_ = screen;
-      screen->Show(std::move(data));
-    }
-    co_return screen;
+    co_return dynamic_cast<T*>(co_await ShowElement(UIType::Screen, ClassName<T>(), std::move(data), forceShowData));
   }
-
-  // The loaded screen of that class, or null; loads nothing.
   template <typename T>
-  T* GetExistScreen() const {
-    auto found = elements_.find(ElementName<T>());
-    return found == elements_.end() ? nullptr : dynamic_cast<T*>(found->second.get());
+  engine::Task<BaseNotify*> ShowNotify(std::any data = {}, bool forceShowData = false) {
+    co_return dynamic_cast<BaseNotify*>(co_await ShowElement(UIType::Notify, ClassName<T>(), std::move(data), forceShowData));
   }
-
-  // Brings the main scroll screen into view (the others hide), shows it, then
-  // runs `onEnd` when given.
   template <typename T>
-  void ShowScrollScreen(std::any data, bool highlightTab, std::function<void()> onEnd = {}) {
-    const std::string name = ElementName<T>();
-    Record("ShowScrollScreen " + name + (highlightTab ? " highlighted" : ""));
-    T* screen = GetOrCreate<T>(name, screenLayer());
-    if (screen == nullptr) return;
-    for (auto& [other, element] : elements_) {
-      auto* scroll = dynamic_cast<BaseScrollScreen*>(element.get());
-      if (scroll != nullptr && scroll != screen && scroll->IsShowing()) scroll->Hide();
-    }
-    screen->Show(std::move(data));
-    if (onEnd) onEnd();
+  engine::Task<T*> ShowOverlay(std::any data = {}, bool forceShowData = false) {
+    co_return dynamic_cast<T*>(co_await ShowElement(UIType::Overlay, ClassName<T>(), std::move(data), forceShowData));
   }
 
-  // The scroll screen alone on the overlay layer, over everything.
+  // Shows the popup and completes when its next Hide has finished (or when it
+  // is released without hiding). Without an element it logs
+  // "<Class> is null" and completes.
   template <typename T>
-  engine::Task<void> ViewScrollScreenAsIndividualView(std::any data) {
-    const std::string name = ElementName<T>();
-    Record("ViewScrollScreenAsIndividualView " + name);
-    T* screen = GetOrCreate<T>(name, overlayLayer());
-    if (screen == nullptr) co_return;
-    screen->gameObject().SetParent(overlayLayer());
-    screen->gameObject().SetAsLastSibling();
-    screen->Show(std::move(data));
+  engine::Task<void> ShowPopupAndWaitForHideAsync(std::any data = {}) {
+    return ShowAndWaitForHide(UIType::Popup, ClassName<T>(), std::move(data));
   }
-
-  // A toast of `text`; it hides by itself after 2 s.
+  // The same for a screen; a screen already showing gets Show(data) again.
   template <typename T>
-  engine::Task<void> ShowNotify(std::string text, bool forceShowData = false) {
-    (void)forceShowData;
-    Record("ShowNotify " + text);
-    notifications_.push_back(text);
-    T* toast = GetOrCreate<T>(ElementName<T>(), notifyLayer());
-    if (toast != nullptr) toast->Show(std::any(text));
-    co_return;
+  engine::Task<void> ShowScreenAndWaitForHideAsync(std::any data = {}) {
+    return ShowAndWaitForHide(UIType::Screen, ClassName<T>(), std::move(data));
   }
 
-  // Shows (true) or hides (false) the full-screen input blocker; the last
-  // call wins. While shown, every tap lands on UI.
+  template <typename T>
+  T* GetExistPopup() const { return dynamic_cast<T*>(Exist(UIType::Popup, ClassName<T>())); }
+  template <typename T>
+  T* GetExistScreen() const { return dynamic_cast<T*>(Exist(UIType::Screen, ClassName<T>())); }
+  template <typename T>
+  T* GetExistNotify() const { return dynamic_cast<T*>(Exist(UIType::Notify, ClassName<T>())); }
+  template <typename T>
+  T* GetExistOverlay() const { return dynamic_cast<T*>(Exist(UIType::Overlay, ClassName<T>())); }
+  template <typename T>
+  T* GetExistScrollScreen() const { return dynamic_cast<T*>(Exist(UIType::ScrollScreen, ClassName<T>())); }
+
+  // The scroll screen in view: the other shown scroll screens hide, this one
+  // shows and becomes current, then `onEndScroll` runs. A scroll screen not
+  // made yet is made first (a frame later); null until then.
+  template <typename T>
+  BaseScrollScreen* ShowScrollScreen(std::any data = {}, bool highlightTab = false, std::function<void()> onEndScroll = {}) {
+    return ScrollTo(ClassName<T>(), std::move(data), highlightTab, std::move(onEndScroll));
+  }
+  // The scroll screen alone over all other UI, on the overlay container,
+  // until its next Hide puts it back.
+  template <typename T>
+  engine::Task<void> ViewScrollScreenAsIndividualView(std::any data = {}) {
+    return ViewAlone(ClassName<T>(), std::move(data));
+  }
+  void AttachToScrollScreen(BaseScrollScreen& screen);
+
+  // Show of the previous element with no data; it is then forgotten.
+  void ShowPrevious(UIType layer);
+  // Hides every registered, shown element of the layer.
+  void HideAll(UIType layer);
+  // Told by every element when it hides (and at the end of its Init).
+  void HideElementUI(BaseUIElement& element);
+
+  // Switches the full-screen input blocker; the last call wins.
   void Block(bool value);
   bool IsBlocked() const;
+  void LoadSpinner();
+  void UnloadSpinner();
 
-  // Hides a popup and forgets it as the current one.
-  void RemovePopup(BasePopup* popup);
-
-  BasePopup* CurrentPopup() const { return currentPopup_.get(); }
-  BaseScreen* CurrentScreen() const { return currentScreen_.get(); }
-  const std::vector<std::string>& Requests() const { return requests_; }
-  const std::vector<std::string>& Notifications() const { return notifications_; }
+  BaseUIElement* Current(UIType layer) const;
+  BaseUIElement* Previous(UIType layer) const;
+  BaseScreen* CurScreen() const { return dynamic_cast<BaseScreen*>(Current(UIType::Screen)); }
+  BasePopup* CurPopup() const { return dynamic_cast<BasePopup*>(Current(UIType::Popup)); }
+  BaseNotify* CurNotify() const { return dynamic_cast<BaseNotify*>(Current(UIType::Notify)); }
+  BaseScrollScreen* CurScrollScreen() const { return dynamic_cast<BaseScrollScreen*>(Current(UIType::ScrollScreen)); }
+  BaseScreen* PreviousScreen() const { return dynamic_cast<BaseScreen*>(Previous(UIType::Screen)); }
+  BasePopup* PreviousPopup() const { return dynamic_cast<BasePopup*>(Previous(UIType::Popup)); }
+  const Registry& Elements(UIType layer) const;
+  engine::GameObject* Container(UIType layer) const;
+  engine::Canvas* MyCanvas() const { return canvas_; }
+  // Authored: the spinner's template (a canvas group).
+  engine::Template<engine::CanvasGroup> spinnerPf;
 
  protected:
   void Awake() override;
+  engine::Task<void> OnInited() override;
 
  private:
-  template <typename T>
-  T* GetOrCreate(const std::string& name, engine::GameObject* layer) {
-    auto found = elements_.find(name);
-    if (found != elements_.end() && found->second) return dynamic_cast<T*>(found->second.get());
-    if (!engine::Templates::Has(name)) {
-      engine::Log::Warning("[UI] No template for " + name + ", skipped");
-      return nullptr;
-    }
-    engine::GameObject* object = engine::Templates::Instantiate(name, layer);
-    T* element = object != nullptr ? object->GetComponent<T>() : nullptr;
-    if (element == nullptr) {
-      engine::Log::Error("[UI] The template " + name + " does not make a " + name);
-      return nullptr;
-    }
-    object->SetActive(false);
-    element->Init();
-    elements_[name] = element;
-    return element;
-  }
+  struct Layer {
+    UIType type;
+    engine::GameObject* container = nullptr;
+    Registry registry;
+    std::vector<std::string>* releaseList = nullptr;
+    engine::Handle<BaseUIElement> current;
+    engine::Handle<BaseUIElement> previous;
+    std::map<std::string, engine::Task<BaseUIElement*>> loading;
+  };
 
-  void Record(std::string request);
-  engine::GameObject* Layer(engine::GameObject*& layer, const char* name);
-  engine::GameObject* screenLayer() { return Layer(screenLayer_, "ScreenLayer"); }
-  engine::GameObject* popupLayer() { return Layer(popupLayer_, "PopupLayer"); }
-  engine::GameObject* notifyLayer() { return Layer(notifyLayer_, "NotifyLayer"); }
-  engine::GameObject* overlayLayer() { return Layer(overlayLayer_, "OverlayLayer"); }
+  Layer& LayerOf(UIType type);
+  const Layer* FindLayer(UIType type) const;
+  BaseUIElement* Exist(UIType type, const std::string& name) const;
+  engine::Task<BaseUIElement*> ShowElement(UIType type, std::string name, std::any data, bool forceShowData,
+                                           bool dataSetsPrevious = true);
+  engine::Task<BaseUIElement*> Obtain(UIType type, std::string name);
+  engine::Task<BaseUIElement*> Create(UIType type, std::string name);
+  engine::Task<bool> GetUITemplate(UIType type, std::string name);
+  engine::Task<void> ShowAndWaitForHide(UIType type, std::string name, std::any data);
+  void Remove(UIType type, const std::string& name);
+  BaseScrollScreen* ScrollTo(const std::string& name, std::any data, bool highlightTab, std::function<void()> onEnd);
+  engine::Task<void> ScrollToWhenMade(std::string name, std::any data, bool highlightTab, std::function<void()> onEnd);
+  engine::Task<void> ViewAlone(std::string name, std::any data);
 
-  std::map<std::string, engine::Handle<BaseUIElement>> elements_;
-  engine::Handle<BasePopup> currentPopup_;
-  engine::Handle<BasePopup> previousPopup_;
-  engine::Handle<BaseScreen> currentScreen_;
-  engine::GameObject* screenLayer_ = nullptr;
-  engine::GameObject* popupLayer_ = nullptr;
-  engine::GameObject* notifyLayer_ = nullptr;
-  engine::GameObject* overlayLayer_ = nullptr;
-  engine::GameObject* blocker_ = nullptr;
-  std::vector<std::string> requests_;
-  std::vector<std::string> notifications_;
+  std::vector<Layer> layers_;
+  engine::Canvas* canvas_ = nullptr;
+  engine::CanvasGroup* blocker_ = nullptr;
+  engine::Handle<engine::CanvasGroup> spinner_;
 };
 
 }  // namespace ZIDeroRor::UI

@@ -2,100 +2,275 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
-#include "engine/input/ui_raycast.hpp"
+#include "engine/tasks/awaitables.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text_view.hpp"
+#include "kit/core/listener_manager.hpp"
+#include "kit/ui/notify_message.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace ZIDeroRor::UI {
 namespace {
 
-class PopupA : public BasePopup {};
-class PopupB : public BasePopup {};
-class ScreenA : public BaseScreen {};
+// Counts what the base calls, so a test sees Init, Show and OnHide.
+template <typename Base>
+class Counted : public Base {
+ public:
+  int inits = 0, shows = 0, hides = 0;
+  std::any data;
+  void Init() override {
+    ++inits;
+    Base::Init();
+    Base::OnHide.Add(std::function<void()>([this] { ++hides; }));
+  }
+  void Show(std::any shown) override {
+    ++shows;
+    data = shown;
+    Base::Show(std::move(shown));
+  }
+};
 
-bool TapLandsOnUI() {
-  engine::PointerEventData pointer;
-  pointer.position = {540, 960};
-  std::vector<engine::RaycastResult> hits;
-  for (engine::BaseRaycaster* raycaster : engine::FindAll<engine::BaseRaycaster>()) raycaster->Raycast(pointer, hits);
-  return !hits.empty();
+class PopupA : public Counted<BasePopup> {};
+class PopupB : public Counted<BasePopup> {};
+class PopupSlow : public Counted<BasePopup> {};  // with show and hide sequences
+class ScreenA : public Counted<BaseScreen> {};
+class ScreenSlow : public Counted<BaseScreen> {};
+
+template <typename T>
+void RegisterElement(UIType layer, float sequence = 0, bool button = false) {
+  BaseUIManager::RegisterTemplate<T>(layer, [sequence, button](engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::CreateUI("template", parent);
+    T* element = object->template AddComponent<T>();
+    if (sequence > 0) {
+      auto* show = engine::GameObject::Create("Show", object)->AddComponent<engine::AnimationSequencer>();
+      auto* hide = engine::GameObject::Create("Hide", object)->AddComponent<engine::AnimationSequencer>();
+      show->duration = hide->duration = sequence;
+      element->showSequenceController = show;
+      element->hideSequenceController = hide;
+    }
+    if (button) {
+      engine::GameObject* close = engine::GameObject::CreateUI("CloseButton", object);
+      close->AddComponent<engine::Button>()->targetGraphic = close->AddComponent<engine::Image>();
+    }
+    return object;
+  });
 }
 
 class BaseUIManagerTest : public EngineFixture {
  protected:
   void SetUp() override {
-    engine::Templates::Register("PopupA", [](engine::GameObject* parent) {
-      auto* object = engine::GameObject::Create("PopupA", parent);
-      object->AddComponent<PopupA>();
-      return object;
-    });
-    engine::Templates::Register("PopupB", [](engine::GameObject* parent) {
-      auto* object = engine::GameObject::Create("PopupB", parent);
-      object->AddComponent<PopupB>();
-      return object;
-    });
+    RegisterElement<PopupA>(UIType::Popup, 0, true);
+    RegisterElement<PopupB>(UIType::Popup);
+    RegisterElement<PopupSlow>(UIType::Popup, 0.5f);
+    RegisterElement<ScreenA>(UIType::Screen, 0, true);
+    RegisterElement<ScreenSlow>(UIType::Screen, 0.5f);
     ui = engine::GameObject::Create("UI")->AddComponent<BaseUIManager>();
   }
   void TearDown() override { engine::Templates::Clear(); }
 
+  template <typename T>
+  T Await(engine::Task<T> task) {
+    EXPECT_TRUE(engine.RunUntil([&] { return task.IsCompleted(); }, 1));
+    return task.Result();
+  }
+
   BaseUIManager* ui = nullptr;
 };
 
-TEST_F(BaseUIManagerTest, AnElementWithoutTemplateIsLoggedAndSkipped) {
-  engine::Task<ScreenA*> shown = ui->ShowScreen<ScreenA>();
-  ASSERT_TRUE(shown.IsCompleted());
-  EXPECT_EQ(shown.Result(), nullptr);
-  EXPECT_TRUE(log.Contains("[UI] No template for ScreenA, skipped"));
-  EXPECT_EQ(ui->GetExistScreen<ScreenA>(), nullptr);
-}
-
-TEST_F(BaseUIManagerTest, APopupOfAnotherClassTakesTheCurrentOneOff) {
-  PopupA* a = ui->ShowPopup<PopupA>(std::any(7)).Result();
+TEST_F(BaseUIManagerTest, AFirstShowLoadsInitsHiddenThenShowsAndAPopupOverAnotherLeavesItUnder) {
+  PopupA* a = Await(ui->ShowPopup<PopupA>(std::any(7)));
   ASSERT_NE(a, nullptr);
-  EXPECT_TRUE(a->IsInited());
-  EXPECT_TRUE(a->IsShowing());
-  EXPECT_EQ(std::any_cast<int>(a->Data()), 7);
+  EXPECT_EQ(a->inits, 1);
+  EXPECT_EQ(a->hides, 0) << "Init ends hidden without OnHide";
+  EXPECT_EQ(a->shows, 1);
+  EXPECT_EQ(std::any_cast<int>(a->data), 7);
+  EXPECT_EQ(a->gameObject().name(), "PopupA");
+
+  PopupB* b = Await(ui->ShowPopup<PopupB>());
+  EXPECT_FALSE(a->IsHide());
+  EXPECT_EQ(ui->CurPopup(), b);
+  EXPECT_EQ(ui->PreviousPopup(), a);
+  EXPECT_EQ(a->gameObject().GetSiblingIndex(), 0) << "B draws over A";
+
+  // Hidden and shown again: the same element, not made again.
+  a->Hide();
+  EXPECT_EQ(Await(ui->ShowPopup<PopupA>(std::any(8))), a);
+  EXPECT_EQ(a->inits, 1);
+  EXPECT_EQ(std::any_cast<int>(a->data), 8);
+}
+
+TEST_F(BaseUIManagerTest, APopupThatIsCurrentAndShowingIsShownAgainOnlyWhenForced) {
+  PopupA* a = Await(ui->ShowPopup<PopupA>());
+  EXPECT_EQ(Await(ui->ShowPopup<PopupA>()), a);
+  EXPECT_EQ(a->shows, 1);
+  EXPECT_EQ(ui->PreviousPopup(), a);
+  Await(ui->ShowPopup<PopupA>(std::any(), true));
+  EXPECT_EQ(a->shows, 2);
+}
+
+TEST_F(BaseUIManagerTest, AReleaseListedPopupIsDestroyedWhenItHidesOrIsShownOver) {
+  ui->rmPopups = {"PopupA", "PopupA"};
+  PopupA* a = Await(ui->ShowPopup<PopupA>());
+  engine::Handle<PopupA> held(a);
   int hides = 0;
-  a->OnHide.Add(std::function<void()>([&] { ++hides; }));
+  a->OnHide.Add(std::function<void()>([&hides] { ++hides; }));
+  Await(ui->ShowPopup<PopupB>());
+  EXPECT_EQ(hides, 0) << "taken off without its hide";
+  EXPECT_EQ(ui->GetExistPopup<PopupA>(), nullptr);
+  EXPECT_FALSE(held) << "destroyed at the end of the frame";
 
-  PopupB* b = ui->ShowPopup<PopupB>({}).Result();
-  EXPECT_FALSE(a->IsShowing());
-  EXPECT_EQ(hides, 1);
-  EXPECT_EQ(ui->CurrentPopup(), b);
-
-  // The kept popup comes back with the new data.
-  EXPECT_EQ(ui->ShowPopup<PopupA>(std::any(8)).Result(), a);
-  EXPECT_EQ(std::any_cast<int>(a->Data()), 8);
-  EXPECT_FALSE(b->IsShowing());
+  // Made again by its next show; released when it hides.
+  PopupA* again = Await(ui->ShowPopup<PopupA>());
+  EXPECT_EQ(again->inits, 1);
+  again->Hide();
+  EXPECT_EQ(ui->GetExistPopup<PopupA>(), nullptr);
 }
 
-TEST_F(BaseUIManagerTest, TheBlockerCatchesEveryTapUntilTheLastCallLifts) {
-  EXPECT_FALSE(TapLandsOnUI());
+TEST_F(BaseUIManagerTest, AMissingTemplateFaultsTheShowAndRegistersNothing) {
+  class PopupMissing : public BasePopup {};
+  engine::Task<PopupMissing*> shown = ui->ShowPopup<PopupMissing>();
+  ASSERT_TRUE(engine.RunUntil([&] { return shown.IsCompleted(); }, 1));
+  try {
+    shown.Result();
+    FAIL() << "the show should fail";
+  } catch (const MissingReferenceException& e) {
+    EXPECT_STREQ(e.what(), "Cant found PopupMissing popup. !!!");
+  }
+  EXPECT_TRUE(ui->Elements(UIType::Popup).empty());
+}
+
+TEST_F(BaseUIManagerTest, TwoOverlappingFirstShowsMakeOneElement) {
+  engine::Task<PopupA*> first = ui->ShowPopup<PopupA>(std::any(1));
+  engine::Task<PopupA*> second = ui->ShowPopup<PopupA>(std::any(2));
+  PopupA* a = Await(first);
+  EXPECT_EQ(Await(second), a);
+  EXPECT_EQ(engine::FindAll<PopupA>(true).size(), 1u);
+  EXPECT_EQ(a->inits, 1);
+}
+
+TEST_F(BaseUIManagerTest, WaitingForAPopupEndsWhenItsHideSequenceHasFinished) {
+  engine::Task<void> waited = ui->ShowPopupAndWaitForHideAsync<PopupSlow>();
+  ASSERT_TRUE(engine.RunUntil([&] { return ui->GetExistPopup<PopupSlow>() != nullptr; }, 1));
+  PopupSlow* popup = ui->GetExistPopup<PopupSlow>();
+  EXPECT_FALSE(popup->IsShowAnimCompleted());
+  engine.RunFor(0.6);
+  EXPECT_TRUE(popup->IsShowAnimCompleted());
+  popup->Hide();
+  popup->Hide();  // ignored while the hide sequence plays
+  engine.RunFor(0.4);
+  EXPECT_FALSE(waited.IsCompleted());
+  EXPECT_FALSE(popup->IsHide());
+  engine.RunFor(0.2);
+  EXPECT_TRUE(waited.IsCompleted());
+  EXPECT_EQ(popup->hides, 1);
+}
+
+TEST_F(BaseUIManagerTest, WaitingForAPopupThatIsReleasedWithoutHidingEnds) {
+  ui->rmPopups = {"PopupA"};
+  engine::Task<void> waited = ui->ShowPopupAndWaitForHideAsync<PopupA>();
+  ASSERT_TRUE(engine.RunUntil([&] { return ui->CurPopup() != nullptr; }, 1));
+  Await(ui->ShowPopup<PopupB>());
+  engine.RunFrames(2);
+  EXPECT_TRUE(waited.IsCompleted());
+}
+
+TEST_F(BaseUIManagerTest, WaitingWithoutAnElementLogsAndEnds) {
+  class PopupMissing : public BasePopup {};
+  engine::Task<void> waited = ui->ShowPopupAndWaitForHideAsync<PopupMissing>();
+  ASSERT_TRUE(engine.RunUntil([&] { return waited.IsCompleted(); }, 1));
+  // The show's fault reaches the waiter; nothing is left hanging.
+  EXPECT_TRUE(waited.IsFaulted());
+}
+
+TEST_F(BaseUIManagerTest, WaitingForAHiddenScreenShowsItOnceWithItsData) {
+  ScreenA* screen = Await(ui->ShowScreen<ScreenA>());
+  screen->Hide();
+  engine::Task<void> waited = ui->ShowScreenAndWaitForHideAsync<ScreenA>(std::any(5));
+  engine.RunFrames(2);
+  EXPECT_EQ(screen->shows, 2);
+  EXPECT_EQ(std::any_cast<int>(screen->data), 5);
+  EXPECT_EQ(ui->PreviousScreen(), nullptr) << "the data is not taken for a previous screen";
+  screen->Hide();
+  EXPECT_TRUE(waited.IsCompleted());
+}
+
+TEST_F(BaseUIManagerTest, HidingAScreenBroadcastsBackHomeOncePerHide) {
+  struct Counter {
+    int heard = 0;
+    void Heard() { ++heard; }
+  } backHome;
+  const Listener<void()> listener(&backHome, &Counter::Heard);
+  ListenerManager::Instance().Register(ListenType::BackHome, listener);
+  ScreenSlow* slow = Await(ui->ShowScreen<ScreenSlow>());
+  slow->Hide();
+  slow->Hide();  // during its own hide sequence
+  engine.RunFor(0.6);
+  EXPECT_TRUE(slow->IsHide());
+  ScreenA* plain = Await(ui->ShowScreen<ScreenA>());
+  plain->Hide();
+  EXPECT_EQ(backHome.heard, 2);
+  ListenerManager::Instance().Unregister(ListenType::BackHome, listener);
+}
+
+TEST_F(BaseUIManagerTest, AScreenAsDataBecomesThePreviousScreen) {
+  ScreenA* a = Await(ui->ShowScreen<ScreenA>());
+  Await(ui->ShowScreen<ScreenSlow>(std::any(static_cast<BaseScreen*>(a))));
+  EXPECT_EQ(ui->PreviousScreen(), a);
+  Await(ui->ShowScreen<ScreenSlow>(std::any(3), true));
+  EXPECT_EQ(ui->PreviousScreen(), nullptr);
+}
+
+TEST_F(BaseUIManagerTest, APopupWithoutAShowSequenceCountsAsShown) {
+  PopupA* a = Await(ui->ShowPopup<PopupA>());
+  EXPECT_TRUE(a->IsShowAnimCompleted());
+}
+
+TEST_F(BaseUIManagerTest, BlockingLogsEachCallAndTheLastOneWins) {
+  Await(ui->ShowPopup<PopupA>());
   ui->Block(true);
   ui->Block(true);
-  EXPECT_TRUE(TapLandsOnUI());
+  EXPECT_EQ(engine::UI::Click("CloseButton").reason, "CloseButton refused: blocked by UIBlocker");
   ui->Block(false);
-  EXPECT_FALSE(TapLandsOnUI());
+  EXPECT_TRUE(engine::UI::Click("CloseButton").taken);
   EXPECT_EQ(log.Count("Block: True"), 2);
-  EXPECT_EQ(log.Count("Block: False"), 1);
+  EXPECT_EQ(log.Count("Block: False"), 2) << "one when the manager is made";
 }
 
-TEST_F(BaseUIManagerTest, AToastHidesAfterTwoSeconds) {
-  engine::Templates::Register("NotifyMessage", [](engine::GameObject* parent) {
-    auto* object = engine::GameObject::Create("NotifyMessage", parent);
-    object->AddComponent<NotifyMessage>();
+TEST_F(BaseUIManagerTest, TheTextViewListsAPopupOverAScreen) {
+  Await(ui->ShowScreen<ScreenA>());
+  Await(ui->ShowPopup<PopupA>());
+  EXPECT_EQ(engine::UI::TextView(), (std::vector<std::string>{
+                                        "Canvas",
+                                        "  ScreenA",
+                                        "    CloseButton tap",
+                                        "  PopupA",
+                                        "    CloseButton tap",
+                                    }));
+  // The topmost of two buttons of one name is the popup's.
+  ui->CurPopup()->CanvasGroup()->interactable = false;
+  EXPECT_EQ(engine::UI::Click("CloseButton").reason, "CloseButton refused: canvas group PopupA is not interactable");
+}
+
+TEST_F(BaseUIManagerTest, AToastShowsItsTextAndHidesAfterTwoSeconds) {
+  BaseUIManager::RegisterTemplate<NotifyMessage>(UIType::Notify, [](engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::CreateUI("template", parent);
+    auto* toast = object->AddComponent<NotifyMessage>();
+    toast->message = engine::GameObject::CreateUI("Message", object)->AddComponent<engine::Text>();
     return object;
   });
   ui->ShowNotify<NotifyMessage>("Not enough coins").Forget();
-  auto* toast = engine::Find<NotifyMessage>();
+  Step();
+  auto* toast = ui->GetExistNotify<NotifyMessage>();
   ASSERT_NE(toast, nullptr);
-  EXPECT_TRUE(toast->IsShowing());
+  EXPECT_EQ(engine::UI::TextView().back(), "    Message \"Not enough coins\"");
   engine.RunFor(1.9);
-  EXPECT_TRUE(toast->IsShowing());
+  EXPECT_FALSE(toast->IsHide());
   engine.RunFor(0.2);
-  EXPECT_FALSE(toast->IsShowing());
-  EXPECT_EQ(ui->Notifications(), std::vector<std::string>{"Not enough coins"});
+  EXPECT_TRUE(toast->IsHide());
+  EXPECT_EQ(engine::UI::TextView(), std::vector<std::string>{"Canvas"});
 }
 
 }  // namespace

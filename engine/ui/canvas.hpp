@@ -1,0 +1,45 @@
+#pragma once
+// Canvas and CanvasGroup: the roots and the group switches of a UI tree.
+//   Canvas       marks the root of a drawn UI tree; root canvases draw in
+//                sortingOrder, then creation order (later on top). Canvases
+//                may be added and removed at run time; nothing scans them per
+//                frame.
+//   CanvasGroup  alpha, interactable and blocks-raycasts for its object and
+//                everything under it; nested groups multiply their alpha and
+//                each one can refuse touches for its subtree.
+// Leaves out: render modes, scalers, pixel-perfect, ignoreParentGroups.
+// Ownership: components owned by their GameObjects.
+
+#include <string>
+
+#include "engine/core/component.hpp"
+
+namespace engine {
+
+class GameObject;
+
+class Canvas : public Component {
+ public:
+  int sortingOrder = 0;
+  // The outermost canvas above (or on) `object`, or nullptr.
+  static Canvas* RootOf(const GameObject& object);
+  // The nearest canvas above (or on) `object`, or nullptr.
+  static Canvas* NearestOf(const GameObject& object);
+};
+
+class CanvasGroup : public Component {
+ public:
+  float alpha = 1;
+  bool interactable = true;
+  bool blocksRaycasts = true;
+
+  // The product of the enabled groups' alphas on `object` and its ancestors.
+  static float EffectiveAlpha(const GameObject& object);
+  // The nearest enabled group on `object` or an ancestor that refuses touches
+  // (not interactable or not blocking raycasts), or nullptr.
+  static const CanvasGroup* FirstRefusingTouches(const GameObject& object);
+  // Whether the enabled groups on `object` and its ancestors all block raycasts.
+  static bool BlocksRaycastsAt(const GameObject& object);
+};
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#include "engine/ui/layout_group.hpp"
+
+#include <algorithm>
+
+#include "engine/core/game_object.hpp"
+
+namespace engine {
+namespace {
+
+void PlaceAtUpperLeft(RectTransform& rect, Vector2 offset) {
+  rect.anchorMin = rect.anchorMax = rect.pivot = {0, 1};
+  rect.anchoredPosition = {offset.x, -offset.y};
+}
+
+}  // namespace
+
+std::vector<RectTransform*> LayoutGroup::Children() const {
+  std::vector<RectTransform*> children;
+  const GameObject& object = gameObject();
+  for (std::size_t i = 0; i < object.childCount(); ++i) {
+    GameObject* child = object.GetChild(i);
+    if (child->activeSelf() && child->rectTransform() != nullptr) children.push_back(child->rectTransform());
+  }
+  return children;
+}
+
+void HorizontalOrVerticalLayoutGroup::RebuildLayout() {
+  float along = vertical_ ? padding.y : padding.x;
+  for (RectTransform* child : Children()) {
+    PlaceAtUpperLeft(*child, vertical_ ? Vector2{padding.x, along} : Vector2{along, padding.y});
+    along += (vertical_ ? child->sizeDelta.y : child->sizeDelta.x) + spacing;
+  }
+}
+
+void GridLayoutGroup::RebuildLayout() {
+  int columns = constraintCount;
+  if (columns <= 0) {
+    const RectTransform* own = gameObject().rectTransform();
+    const float width = own != nullptr ? own->sizeDelta.x - padding.x : cellSize.x;
+    columns = std::max(1, static_cast<int>((width + spacing.x) / (cellSize.x + spacing.x)));
+  }
+  int index = 0;
+  for (RectTransform* child : Children()) {
+    const int column = index % columns, row = index / columns;
+    child->sizeDelta = cellSize;
+    PlaceAtUpperLeft(*child, {padding.x + column * (cellSize.x + spacing.x), padding.y + row * (cellSize.y + spacing.y)});
+    ++index;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Layout groups: lay out the active children of their object in sibling order.
+//   HorizontalLayoutGroup / VerticalLayoutGroup  one after the other, left to
+//       right or top to bottom, `spacing` apart, from `padding`
+//   GridLayoutGroup  cells of `cellSize`, `spacing` apart, filled row by row
+//       with `constraintCount` columns (0: as many as fit the width)
+// Each child is placed by its anchoredPosition with anchors and pivot at the
+// upper-left corner of the group. Layout runs when asked (RebuildLayout), as
+// an authored rebuild would: never per frame.
+// Ownership: components owned by their GameObjects; Children() points at live
+// objects.
+
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+class RectTransform;
+
+class LayoutGroup : public Component {
+ public:
+  Vector2 padding{};  // left and top
+  // The active children with a RectTransform, in sibling order.
+  std::vector<RectTransform*> Children() const;
+  virtual void RebuildLayout() = 0;
+};
+
+class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
+ public:
+  float spacing = 0;
+  void RebuildLayout() override;
+
+ protected:
+  explicit HorizontalOrVerticalLayoutGroup(bool vertical) : vertical_(vertical) {}
+
+ private:
+  bool vertical_;
+};
+
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  HorizontalLayoutGroup() : HorizontalOrVerticalLayoutGroup(false) {}
+};
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+ public:
+  VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+class GridLayoutGroup : public LayoutGroup {
+ public:
+  Vector2 cellSize{100, 100};
+  Vector2 spacing{};
+  int constraintCount = 0;
+  void RebuildLayout() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/ui/text_view.hpp"
+
+#include <algorithm>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/canvas.hpp"
+
+namespace engine::UI {
+namespace {
+
+struct Shown {
+  Selectable* widget;
+  std::string label;
+};
+
+float OwnAlpha(const GameObject& object) {
+  float alpha = 1;
+  for (const CanvasGroup* group : object.GetComponents<CanvasGroup>())
+    if (group->enabled()) alpha *= group->alpha;
+  return alpha;
+}
+
+const Text* VisibleText(const GameObject& object) {
+  const Text* text = object.GetComponent<Text>();
+  return text != nullptr && text->enabled() && text->color.a > 0 && !text->text.empty() ? text : nullptr;
+}
+
+// The first visible text under `object`: a button's label.
+std::string LabelOf(const GameObject& object) {
+  if (!object.activeSelf() || OwnAlpha(object) <= 0) return {};
+  if (const Text* text = VisibleText(object)) return text->text;
+  for (std::size_t i = 0; i < object.childCount(); ++i)
+    if (std::string label = LabelOf(*object.GetChild(i)); !label.empty()) return label;
+  return {};
+}
+
+class Walker {
+ public:
+  std::vector<std::string> lines;
+  std::vector<Shown> widgets;
+
+  void Walk(const GameObject& object, int depth) {
+    if (!object.activeSelf() || OwnAlpha(object) <= 0) return;
+    const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
+    if (auto* widget = object.GetComponent<Selectable>(); widget != nullptr && widget->enabled()) {
+      std::string line = indent + object.name();
+      const std::string label = LabelOf(object);
+      if (!label.empty()) line += " [" + label + "]";
+      if (const auto* toggle = dynamic_cast<const Toggle*>(widget)) line += toggle->isOn ? " on" : " off";
+      const std::string refused = WhyRefused(*widget);
+      line += refused.empty() ? " tap" : " refused: " + refused;
+      lines.push_back(std::move(line));
+      widgets.push_back({widget, label});
+      return;
+    }
+    bool shown = true;
+    if (const Text* text = VisibleText(object)) {
+      lines.push_back(indent + object.name() + " \"" + text->text + "\"");
+    } else if (const Image* image = object.GetComponent<Image>();
+               image != nullptr && image->enabled() && image->color.a > 0 && !image->sprite.empty()) {
+      lines.push_back(indent + object.name() + " <" + image->sprite + ">");
+    } else if (object.GetComponent<CanvasGroup>() != nullptr || object.GetComponent<Canvas>() != nullptr) {
+      lines.push_back(indent + object.name());
+    } else {
+      shown = false;
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) Walk(*object.GetChild(i), depth + (shown ? 1 : 0));
+  }
+};
+
+Walker WalkAll() {
+  std::vector<Canvas*> roots;
+  for (Canvas* canvas : FindAll<Canvas>())
+    if (canvas->enabled() && Canvas::RootOf(canvas->gameObject()) == canvas) roots.push_back(canvas);
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  Walker walker;
+  for (const Canvas* root : roots)
+    if (CanvasGroup::EffectiveAlpha(root->gameObject()) > 0) walker.Walk(root->gameObject(), 0);
+  return walker;
+}
+
+}  // namespace
+
+std::vector<std::string> TextView() { return WalkAll().lines; }
+
+std::string TextViewString() {
+  std::string text;
+  for (const std::string& line : TextView()) text += line + "\n";
+  return text;
+}
+
+ClickResult Click(const std::string& nameOrLabel) {
+  const Walker walker = WalkAll();
+  const auto topmost = [&](auto matches) -> Selectable* {
+    for (auto it = walker.widgets.rbegin(); it != walker.widgets.rend(); ++it)
+      if (matches(*it)) return it->widget;
+    return nullptr;
+  };
+  Selectable* widget = topmost([&](const Shown& s) { return s.widget->gameObject().name() == nameOrLabel; });
+  if (widget == nullptr) widget = topmost([&](const Shown& s) { return s.label == nameOrLabel; });
+  if (widget == nullptr) return {false, "no visible button '" + nameOrLabel + "'"};
+  return Click(*widget);
+}
+
+}  // namespace engine::UI

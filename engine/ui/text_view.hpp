@@ -1,0 +1,31 @@
+#pragma once
+// The text view: what a player sees of the UI, without a window. One line per
+// thing a player could see or press, in drawing order (root canvases by
+// sortingOrder, then creation; within each, the hierarchy depth first, later
+// siblings over earlier ones), indented two spaces per shown ancestor:
+//   PopupWin                              an object with a canvas group or canvas
+//   Title "Level Complete!"               a Text, as it reads
+//   Icon <coin>                           an Image with a sprite
+//   ContinueButton [Continue] tap         a Button: its label (its first Text)
+//   CloseButton refused: blocked by UIBlocker   and whether a tap is taken
+//   SoundToggle [Sound] on tap            a Toggle, with its state
+// A button or toggle stands for everything under it. Nothing inactive, disabled
+// or fully transparent (colour alpha 0, or canvas groups multiplying to 0) is
+// listed, nor what lies under it.
+// Click(name) taps, through UI::Click, the visible button or toggle of that
+// object name (else of that label), the topmost when several match.
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/ui_click.hpp"
+
+namespace engine::UI {
+
+std::vector<std::string> TextView();
+// The lines joined, each ending in a newline.
+std::string TextViewString();
+// "no visible button 'X'" when none matches.
+ClickResult Click(const std::string& nameOrLabel);
+
+}  // namespace engine::UI

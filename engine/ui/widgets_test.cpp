@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/ui/animation.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/layout_group.hpp"
+#include "engine/ui/text_view.hpp"
+#include "tests/support/engine_fixture.hpp"
+
+namespace engine {
+namespace {
+
+// A canvas with a screen and a popup over it, each a canvas group, and a
+// blocker above everything that is down.
+class UIFixture : public EngineFixture {
+ public:
+  void SetUp() override {
+    canvas = GameObject::CreateUI("Canvas");
+    canvas->AddComponent<Canvas>();
+    raycaster = canvas->AddComponent<GraphicRaycaster>();
+    screen = Group("ScreenHome", canvas);
+    Label("Title", screen, "Level 3");
+    play = MakeButton("PlayButton", screen, "Play");
+    popup = Group("PopupWin", canvas);
+    Label("Reward", popup, "+25");
+    cont = MakeButton("ContinueButton", popup, "Continue");
+    blocker = Group("UIBlocker", canvas);
+    blocker->AddComponent<InputBlocker>();
+    SetBlocker(false);
+    play->onClick.AddListener([this] { clicks.push_back("PlayButton"); });
+    cont->onClick.AddListener([this] { clicks.push_back("ContinueButton"); });
+  }
+
+  static GameObject* Group(const std::string& name, GameObject* parent) {
+    GameObject* object = GameObject::CreateUI(name, parent);
+    object->AddComponent<CanvasGroup>();
+    return object;
+  }
+  static Text* Label(const std::string& name, GameObject* parent, const std::string& text) {
+    auto* label = GameObject::CreateUI(name, parent)->AddComponent<Text>();
+    label->text = text;
+    return label;
+  }
+  static Button* MakeButton(const std::string& name, GameObject* parent, const std::string& label) {
+    GameObject* object = GameObject::CreateUI(name, parent);
+    auto* button = object->AddComponent<Button>();
+    button->targetGraphic = object->AddComponent<Image>();
+    Label("Label", object, label);
+    return button;
+  }
+  void SetBlocker(bool up) {
+    auto* group = blocker->GetComponent<CanvasGroup>();
+    group->alpha = up ? 1.f : 0.f;
+    group->blocksRaycasts = up;
+  }
+
+  GameObject* canvas = nullptr;
+  GraphicRaycaster* raycaster = nullptr;
+  GameObject* screen = nullptr;
+  GameObject* popup = nullptr;
+  GameObject* blocker = nullptr;
+  Button* play = nullptr;
+  Button* cont = nullptr;
+  std::vector<std::string> clicks;
+};
+
+TEST_F(UIFixture, TheTextViewListsWhatIsVisibleInDrawingOrder) {
+  EXPECT_EQ(UI::TextView(), (std::vector<std::string>{
+                                "Canvas",
+                                "  ScreenHome",
+                                "    Title \"Level 3\"",
+                                "    PlayButton [Play] tap",
+                                "  PopupWin",
+                                "    Reward \"+25\"",
+                                "    ContinueButton [Continue] tap",
+                            }));
+  // Hidden by alpha, by an inactive object, or by a transparent text.
+  screen->GetComponent<CanvasGroup>()->alpha = 0;
+  cont->gameObject().SetActive(false);
+  popup->Find("Reward")->GetComponent<Text>()->color.a = 0;
+  EXPECT_EQ(UI::TextView(), (std::vector<std::string>{"Canvas", "  PopupWin"}));
+}
+
+struct GateCase {
+  const char* name;
+  std::function<void(UIFixture&)> arrange;
+  const char* reason;  // empty: the tap is taken
+};
+
+class ClickGateTest : public UIFixture, public ::testing::WithParamInterface<GateCase> {};
+
+TEST_P(ClickGateTest, AClickRunsTheListenersOnlyThroughTheGate) {
+  GetParam().arrange(*this);
+  const UI::ClickResult result = UI::Click("ContinueButton");
+  const std::string expected = GetParam().reason;
+  EXPECT_EQ(result.taken, expected.empty());
+  EXPECT_EQ(result.reason, expected.empty() ? "" : "ContinueButton refused: " + expected);
+  EXPECT_EQ(clicks, expected.empty() ? std::vector<std::string>{"ContinueButton"} : std::vector<std::string>{});
+  if (!expected.empty()) {
+    const auto lines = UI::TextView();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "    ContinueButton [Continue] refused: " + expected), lines.end());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gate, ClickGateTest,
+    ::testing::Values(
+        GateCase{"Taken", [](UIFixture&) {}, ""},
+        GateCase{"NotInteractable", [](UIFixture& f) { f.cont->interactable = false; }, "not interactable"},
+        GateCase{"TargetGraphicOff", [](UIFixture& f) { f.cont->targetGraphic->raycastTarget = false; },
+                 "its target graphic takes no touches"},
+        GateCase{"GroupNotInteractable", [](UIFixture& f) { f.popup->GetComponent<CanvasGroup>()->interactable = false; },
+                 "canvas group PopupWin is not interactable"},
+        GateCase{"GroupPassesTouches", [](UIFixture& f) { f.popup->GetComponent<CanvasGroup>()->blocksRaycasts = false; },
+                 "canvas group PopupWin lets touches through"},
+        GateCase{"RaycasterOff", [](UIFixture& f) { f.raycaster->SetEnabled(false); }, "canvas Canvas takes no touches"},
+        GateCase{"BlockerUp", [](UIFixture& f) { f.SetBlocker(true); }, "blocked by UIBlocker"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UIFixture, ClickByNameFindsTheTopmostVisibleButtonByNameOrLabel) {
+  EXPECT_TRUE(UI::Click("Play").taken);
+  EXPECT_EQ(UI::Click("Quit").reason, "no visible button 'Quit'");
+  popup->GetComponent<CanvasGroup>()->alpha = 0;
+  EXPECT_EQ(UI::Click("ContinueButton").reason, "no visible button 'ContinueButton'");
+  // A second PlayButton on the popup is the one tapped.
+  popup->GetComponent<CanvasGroup>()->alpha = 1;
+  MakeButton("PlayButton", popup, "Again")->onClick.AddListener([this] { clicks.push_back("Again"); });
+  EXPECT_TRUE(UI::Click("PlayButton").taken);
+  EXPECT_EQ(clicks, (std::vector<std::string>{"PlayButton", "Again"}));
+}
+
+TEST_F(UIFixture, AGroupThatLetsTouchesThroughHidesItsImagesFromRaycasts) {
+  Screen::width = 1080;
+  Screen::height = 1920;
+  PointerEventData pointer;
+  pointer.position = {540, 960};
+  std::vector<RaycastResult> hits;
+  raycaster->Raycast(pointer, hits);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(hits.front().gameObject, &cont->gameObject());
+  popup->GetComponent<CanvasGroup>()->blocksRaycasts = false;
+  hits.clear();
+  raycaster->Raycast(pointer, hits);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(hits.front().gameObject, &play->gameObject());
+}
+
+TEST_F(EngineFixture, ASequencerCallsBackAfterItsDurationUnlessRestartedResetOrDestroyed) {
+  auto* sequencer = GameObject::Create("Show")->AddComponent<AnimationSequencer>();
+  sequencer->duration = 0.5f;
+  int completed = 0;
+  sequencer->Play([&] { ++completed; });
+  engine.RunFor(0.3);
+  sequencer->Play([&] { completed += 10; });  // restarts: the first callback is dropped
+  engine.RunFor(0.3);
+  EXPECT_TRUE(sequencer->IsPlaying());
+  engine.RunFor(0.3);
+  EXPECT_FALSE(sequencer->IsPlaying());
+  EXPECT_EQ(completed, 10);
+
+  sequencer->Play([&] { ++completed; });
+  sequencer->ResetToInitialState();
+  engine.RunFor(1);
+  EXPECT_EQ(completed, 10);
+
+  sequencer->Play([&] { ++completed; });
+  Destroy(&sequencer->gameObject());
+  engine.RunFor(1);
+  EXPECT_EQ(completed, 10);
+}
+
+TEST_F(EngineFixture, LayoutGroupsPlaceActiveChildrenInSiblingOrder) {
+  GameObject* row = GameObject::CreateUI("Row");
+  auto* horizontal = row->AddComponent<HorizontalLayoutGroup>();
+  horizontal->spacing = 10;
+  std::vector<GameObject*> items;
+  for (const char* name : {"A", "B", "C"}) items.push_back(GameObject::CreateUI(name, row));
+  items[1]->SetActive(false);
+  items[2]->SetAsFirstSibling();
+  horizontal->RebuildLayout();
+  EXPECT_EQ(items[2]->rectTransform()->anchoredPosition, (Vector2{0, 0}));
+  EXPECT_EQ(items[0]->rectTransform()->anchoredPosition, (Vector2{110, 0}));
+
+  GameObject* grid = GameObject::CreateUI("Grid");
+  auto* cells = grid->AddComponent<GridLayoutGroup>();
+  cells->cellSize = {50, 40};
+  cells->constraintCount = 2;
+  std::vector<GameObject*> tiles;
+  for (const char* name : {"T0", "T1", "T2"}) tiles.push_back(GameObject::CreateUI(name, grid));
+  cells->RebuildLayout();
+  EXPECT_EQ(tiles[1]->rectTransform()->anchoredPosition, (Vector2{50, 0}));
+  EXPECT_EQ(tiles[2]->rectTransform()->anchoredPosition, (Vector2{0, -40}));
+  EXPECT_EQ(tiles[2]->rectTransform()->sizeDelta, (Vector2{50, 40}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// UIExtensions: the free UI operations buttons and popups share: the click
+// feedback (the UIButton sound, then a haptic preset, through the audio and
+// haptics managers when the scene has them), canvas groups switched on and
+// off or faded, a punch of the scale, and small switches. None keeps state.
+
+#include "engine/tween/tween.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphics.hpp"
+#include "kit/services/qd_haptics_manager.hpp"
+
+namespace ZIDeroRor::UI::UIExtensions {
+
+void TriggerButtonClick(HapticType hapticType);
+// The same feedback; the haptic through the running QDHapticsManager.
+void TriggerButtonClickWithQDHaptic(HapticType hapticType);
+// On: alpha 1 and blocks raycasts; off: alpha 0 and lets touches through.
+// A missing group is ignored; interactable is left alone.
+void SetActiveCanvasGroup(engine::CanvasGroup* canvasGroup, bool value);
+void SetActive(engine::Selectable& button, bool active);
+void SetActiveImage(engine::Image& img, bool value);
+engine::Tween PunchScale(engine::Transform& tf, float magnitude, float duration);
+// Stops the group's tweens, switches it off, then after `delay` fades it in
+// to alpha 1 over `duration` and lets it block raycasts again.
+void FadeOutCanvasGroup(engine::CanvasGroup& canvasGroup, float duration, float delay);
+// Stops the group's tweens, switches it off at once and fades alpha to 0.
+void FadeInCanvasGroup(engine::CanvasGroup& canvasGroup, float duration, float delay);
+
+template <typename T>
+void TryGetTypeAndSetEnabled(engine::GameObject& parent, bool active) {
+  if (T* component = parent.GetComponent<T>()) component->SetEnabled(active);
+}
+
+}  // namespace ZIDeroRor::UI::UIExtensions
