@@ -60,6 +60,14 @@ char LowerLetter(ContentColor color) {
   return static_cast<char>(std::tolower(static_cast<unsigned char>(ColorLetter(color))));
 }
 
+// A mark and a number ("*2"), appended: g++ 12 misreads "*" + text as an
+// overlapping copy.
+std::string Marked(char mark, int number) {
+  std::string token(1, mark);
+  token += std::to_string(number);
+  return token;
+}
+
 template <class Gate>
 std::string GateToken(const Gate& gate) {
   static constexpr char kArrows[] = {'v', '<', '^', '>'};
@@ -69,7 +77,7 @@ std::string GateToken(const Gate& gate) {
 }
 
 std::string TokenOf(const Mechanic* mechanic) {
-  if (const auto* box = dynamic_cast<const MysteriousBox*>(mechanic)) return "*" + std::to_string(box->BreakCount());
+  if (const auto* box = dynamic_cast<const MysteriousBox*>(mechanic)) return Marked('*', box->BreakCount());
   if (const auto* key = dynamic_cast<const Key*>(mechanic)) return std::string("+") + LowerLetter(key->KeyColor());
   if (dynamic_cast<const Propeller*>(mechanic) != nullptr) return "@";
   if (const auto* gate = dynamic_cast<const LaneBlockerBasic*>(mechanic)) return GateToken(*gate);
