@@ -28,7 +28,6 @@ bool Search(const PathfindingGrid& grid, CellPosition start, std::vector<CellPos
 
   const std::vector<std::uint8_t>& cells = grid.Cells();
   const int height = grid.MaxY() + 1;
-  const int width = grid.MaxX() + 1;
   auto passes = [](std::uint8_t cell) {
     const auto kind = static_cast<PathCell>(cell & PathfindingGrid::kKindMask);
     return kind == PathCell::Road || (IgnoringWalkability && kind == PathCell::ParkedCar);
@@ -46,23 +45,15 @@ bool Search(const PathfindingGrid& grid, CellPosition start, std::vector<CellPos
   int goal = -1;
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const int current = queue[head];
-    const int x = current / height;
-    const int y = current % height;
-    if (y == 0) {
+    if (current % height == 0) {
       goal = current;
       break;
     }
-    const std::uint8_t sides = cells[current] >> PathfindingGrid::kSideShift;
-    for (std::size_t d = 0; d < Pathfinding::Directions.size(); ++d) {
-      const auto [dx, dy] = Pathfinding::Directions[d];
-      const int nx = x + dx;
-      const int ny = y + dy;
-      if ((sides >> d & 1) != 0 || nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-      const int next = nx * height + ny;
-      if (!passes(cells[next]) || cameFrom[next] >= 0) continue;
+    ForEachOpenNeighbour(grid, current, [&](int next) {
+      if (!passes(cells[next]) || cameFrom[next] >= 0) return;
       queue.push_back(next);
       cameFrom[next] = current;
-    }
+    });
   }
   if (goal < 0) return false;
 

@@ -23,4 +23,22 @@ class Pathfinding {
                                             std::vector<CellPosition>& path);
 };
 
+// Calls visit(next) for each neighbour of the grid's flat cell `current`, in
+// the order of Pathfinding::Directions, that lies on the grid behind an open edge.
+template <class Visit>
+void ForEachOpenNeighbour(const PathfindingGrid& grid, int current, Visit&& visit) {
+  const int height = grid.MaxY() + 1;
+  const int width = grid.MaxX() + 1;
+  const int x = current / height;
+  const int y = current % height;
+  const std::uint8_t sides = grid.Cells()[current] >> PathfindingGrid::kSideShift;
+  for (std::size_t d = 0; d < Pathfinding::Directions.size(); ++d) {
+    const auto [dx, dy] = Pathfinding::Directions[d];
+    const int nx = x + dx;
+    const int ny = y + dy;
+    if ((sides >> d & 1) != 0 || nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+    visit(nx * height + ny);
+  }
+}
+
 }  // namespace Velmora::Gameplay::PathFinding

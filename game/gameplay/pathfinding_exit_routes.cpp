@@ -24,20 +24,11 @@ ExitRoutes::ExitRoutes(const PathfindingGrid& grid) : grid_(grid), reached_(grid
   // Edges are closed both ways, so walking out from the exit row over road
   // finds exactly the road from which a car could drive down to it.
   for (std::size_t head = 0; head < queue.size(); ++head) {
-    const int current = queue[head];
-    const int x = current / height;
-    const int y = current % height;
-    const std::uint8_t sides = cells[current] >> PathfindingGrid::kSideShift;
-    for (std::size_t d = 0; d < Pathfinding::Directions.size(); ++d) {
-      const auto [dx, dy] = Pathfinding::Directions[d];
-      const int nx = x + dx;
-      const int ny = y + dy;
-      if ((sides >> d & 1) != 0 || nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-      const int next = nx * height + ny;
-      if (reached_[next] != 0 || !IsRoad(cells[next])) continue;
+    ForEachOpenNeighbour(grid, queue[head], [&](int next) {
+      if (reached_[next] != 0 || !IsRoad(cells[next])) return;
       reached_[next] = 1;
       queue.push_back(next);
-    }
+    });
   }
 }
 
