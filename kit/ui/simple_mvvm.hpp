@@ -20,10 +20,12 @@ struct PropertyChangedEventArgs {
   std::string PropertyName;
 };
 
+// The sender is the view model itself (through this base, so that a listener
+// can compare it with or cast it to the model it holds).
 class INotifyPropertyChanged {
  public:
   virtual ~INotifyPropertyChanged() = default;
-  MulticastEvent<const void*, const PropertyChangedEventArgs&> PropertyChanged;
+  MulticastEvent<const INotifyPropertyChanged*, const PropertyChangedEventArgs&> PropertyChanged;
 
  protected:
   // Stores `value` and raises PropertyChanged unless the field already
@@ -126,10 +128,13 @@ class ComponentView : public engine::Component, public IView {
   void Bind(TViewModel& viewModel) {
     Unbind();
     ViewModel = &viewModel;
-    subscription_ = viewModel.PropertyChanged.Add(std::function<void(const void*, const PropertyChangedEventArgs&)>(
-        [this](const void* sender, const PropertyChangedEventArgs& e) { OnViewModelPropertyChanged(sender, e); }));
+    subscription_ = viewModel.PropertyChanged.Add(
+        std::function<void(const INotifyPropertyChanged*, const PropertyChangedEventArgs&)>(
+            [this](const INotifyPropertyChanged* sender, const PropertyChangedEventArgs& e) {
+              OnViewModelPropertyChanged(sender, e);
+            }));
   }
-  void OnViewModelPropertyChanged(const void*, const PropertyChangedEventArgs& e) {
+  void OnViewModelPropertyChanged(const INotifyPropertyChanged*, const PropertyChangedEventArgs& e) {
     if (auto found = PropertyUpdaters.find(e.PropertyName); found != PropertyUpdaters.end() && found->second)
       found->second();
   }
@@ -142,7 +147,7 @@ class ComponentView : public engine::Component, public IView {
     if (ViewModel != nullptr) ViewModel->PropertyChanged.Remove(subscription_);
     ViewModel = nullptr;
   }
-  typename MulticastEvent<const void*, const PropertyChangedEventArgs&>::HandlerId subscription_ = 0;
+  typename MulticastEvent<const INotifyPropertyChanged*, const PropertyChangedEventArgs&>::HandlerId subscription_ = 0;
 };
 
 }  // namespace ZIDeroRor::UI::SimpleMVVM
