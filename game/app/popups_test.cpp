@@ -1,0 +1,109 @@
+#include "game/app/popups.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/ui/text_view.hpp"
+#include "kit/ui/base_ui_manager.hpp"
+#include "tests/support/engine_fixture.hpp"
+
+namespace Velmora::App {
+namespace {
+
+using ZIDeroRor::UI::BaseUIManager;
+
+// The app's templates and a UI manager, driven as a player would: by what the
+// text view shows and by clicks on it.
+class PopupsTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    RegisterTemplates();
+    ui = engine::GameObject::Create("UI")->AddComponent<BaseUIManager>();
+  }
+  void TearDown() override { engine::Templates::Clear(); }
+
+  template <typename T>
+  T* Await(engine::Task<T*> task) {
+    EXPECT_TRUE(engine.RunUntil([&] { return task.IsCompleted(); }, 1));
+    return task.Result();
+  }
+
+  BaseUIManager* ui = nullptr;
+};
+
+TEST_F(PopupsTest, TheWinPopupOverTheInGameScreenIsListedLastAndItsContinueHidesIt) {
+  Await(ui->ShowScreen<ScreenInGame>());
+  PopupWin* win = Await(ui->ShowPopup<PopupWin>(PopupWinData{.IsContinueNextLevel = true}));
+  ASSERT_TRUE(win->Shown() && win->Shown()->IsContinueNextLevel);
+  EXPECT_EQ(engine::UI::TextView(), (std::vector<std::string>{
+                                        "Canvas",
+                                        "  ScreenInGame",
+                                        "  PopupWin",
+                                        "    Title \"Level Complete!\"",
+                                        "    ContinueButton [Continue] tap",
+                                    }));
+
+  ui->Block(true);
+  EXPECT_EQ(engine::UI::Click("ContinueButton").reason, "ContinueButton refused: blocked by UIBlocker");
+  EXPECT_FALSE(win->IsHide()) << "a refused tap runs no listener";
+  ui->Block(false);
+  EXPECT_TRUE(engine::UI::Click("Continue"));
+  EXPECT_TRUE(win->IsHide());
+  EXPECT_EQ(engine::UI::TextView(), (std::vector<std::string>{"Canvas", "  ScreenInGame"}));
+}
+
+struct LoseCase {
+  const char* name;
+  bool isFreeContinue;
+  std::vector<std::string> buttons;  // the lines of the popup's buttons
+  const char* tapped;
+  MulticastEvent<>* raised;
+};
+
+class PopupLoseTest : public PopupsTest, public ::testing::WithParamInterface<LoseCase> {};
+
+TEST_P(PopupLoseTest, TheLosePopupOffersItsContinuesAndRaisesTheTappedOne) {
+  const LoseCase& c = GetParam();
+  int raised = 0;
+  const auto id = c.raised->Add(std::function<void()>([&raised] { ++raised; }));
+  PopupLose* lose =
+      Await(ui->ShowPopup<PopupLose>(PopupLoseData(Gameplay::LoseReason::NoMoreParkingSlot, "Out of space!", c.isFreeContinue)));
+  ASSERT_NE(lose, nullptr);
+
+  std::vector<std::string> expected{"Canvas", "  PopupLose", "    Message \"Out of space!\""};
+  expected.insert(expected.end(), c.buttons.begin(), c.buttons.end());
+  EXPECT_EQ(engine::UI::TextView(), expected);
+  EXPECT_TRUE(engine::UI::Click(c.tapped));
+  EXPECT_EQ(raised, 1);
+  EXPECT_FALSE(lose->IsHide()) << "the level run decides when it goes";
+  c.raised->Remove(id);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Offers, PopupLoseTest,
+    ::testing::Values(LoseCase{"Free", true, {"    FreeContinueButton [Free Continue] tap"}, "FreeContinueButton",
+                               &PopupLose::OnClickFreeContinueCallback},
+                      LoseCase{"Coins",
+                               false,
+                               {"    PlayOnByCoinButton [Play On] tap", "    PlayOnByWatchAdButton [Watch Ad] tap"},
+                               "Play On",
+                               &PopupLose::OnClickPlayOnByCoinCallback},
+                      LoseCase{"Advertisement",
+                               false,
+                               {"    PlayOnByCoinButton [Play On] tap", "    PlayOnByWatchAdButton [Watch Ad] tap"},
+                               "PlayOnByWatchAdButton",
+                               &PopupLose::OnClickPlayOnByWatchAdCallback}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PopupsTest, TheLosePopupShownWithoutItsDataLogsAndOffersNothingFree) {
+  PopupLose* lose = Await(ui->ShowPopup<PopupLose>());
+  EXPECT_EQ(log.Count("PopupLose shown without its data"), 1);
+  EXPECT_FALSE(lose->Shown());
+  EXPECT_FALSE(lose->ShowsFreeContinue());
+}
+
+}  // namespace
+}  // namespace Velmora::App
