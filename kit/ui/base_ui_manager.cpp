@@ -208,14 +208,15 @@ engine::Task<bool> BaseUIManager::GetUITemplate(UIType type, std::string name) {
   co_return !path.empty() && engine::Templates::Has(path);
 }
 
-engine::Task<void> BaseUIManager::ShowAndWaitForHide(UIType type, std::string name, std::any data) {
+engine::Task<void> BaseUIManager::ShowAndWaitForHide(UIType type, std::string name, std::any data,
+                                                     bool (*isWanted)(const BaseUIElement*)) {
   engine::CompletionSource<void> hidden;
   BaseUIElement* element = Exist(type, name);
   const bool wasShowing = element != nullptr && !element->IsHide();
   // A screen is shown once, with its data: showing it bare and then again
   // with data would push its header settings twice.
   element = co_await ShowElement(type, name, wasShowing ? std::any() : data, false, type != UIType::Screen);
-  if (element == nullptr) {
+  if (!isWanted(element)) {
     engine::Log::Error(name + " is null");
     co_return;
   }

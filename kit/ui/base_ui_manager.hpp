@@ -99,16 +99,16 @@ class BaseUIManager : public SingletonComponent<BaseUIManager> {
   }
 
   // Shows the popup and completes when its next Hide has finished (or when it
-  // is released without hiding). Without an element it logs
-  // "<Class> is null" and completes.
+  // is released without hiding). When the show gives no T (its template holds
+  // another class) it logs "<Class> is null" and completes.
   template <typename T>
   engine::Task<void> ShowPopupAndWaitForHideAsync(std::any data = {}) {
-    return ShowAndWaitForHide(UIType::Popup, ClassName<T>(), std::move(data));
+    return ShowAndWaitForHide(UIType::Popup, ClassName<T>(), std::move(data), &IsA<T>);
   }
   // The same for a screen; a screen already showing gets Show(data) again.
   template <typename T>
   engine::Task<void> ShowScreenAndWaitForHideAsync(std::any data = {}) {
-    return ShowAndWaitForHide(UIType::Screen, ClassName<T>(), std::move(data));
+    return ShowAndWaitForHide(UIType::Screen, ClassName<T>(), std::move(data), &IsA<T>);
   }
 
   template <typename T>
@@ -187,7 +187,12 @@ class BaseUIManager : public SingletonComponent<BaseUIManager> {
   engine::Task<BaseUIElement*> Obtain(UIType type, std::string name);
   engine::Task<BaseUIElement*> Create(UIType type, std::string name);
   engine::Task<bool> GetUITemplate(UIType type, std::string name);
-  engine::Task<void> ShowAndWaitForHide(UIType type, std::string name, std::any data);
+  template <typename T>
+  static bool IsA(const BaseUIElement* element) {
+    return dynamic_cast<const T*>(element) != nullptr;
+  }
+  engine::Task<void> ShowAndWaitForHide(UIType type, std::string name, std::any data,
+                                        bool (*isWanted)(const BaseUIElement*));
   void Remove(UIType type, const std::string& name);
   BaseScrollScreen* ScrollTo(const std::string& name, std::any data, bool highlightTab, std::function<void()> onEnd);
   engine::Task<void> ScrollToWhenMade(std::string name, std::any data, bool highlightTab, std::function<void()> onEnd);

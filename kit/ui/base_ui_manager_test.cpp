@@ -183,6 +183,19 @@ TEST_F(BaseUIManagerTest, WaitingWithoutAnElementLogsAndEnds) {
   ASSERT_TRUE(engine.RunUntil([&] { return waited.IsCompleted(); }, 1));
   // The show's fault reaches the waiter; nothing is left hanging.
   EXPECT_TRUE(waited.IsFaulted());
+
+  // A template holding another class gives no element of the asked one.
+  class PopupImpostor : public BasePopup {};
+  engine::Templates::Register(BaseUIManager::TemplatePath(UIType::Popup, "PopupImpostor"),
+                              [](engine::GameObject* parent) {
+                                engine::GameObject* object = engine::GameObject::CreateUI("template", parent);
+                                object->AddComponent<PopupB>();
+                                return object;
+                              });
+  engine::Task<void> impostor = ui->ShowPopupAndWaitForHideAsync<PopupImpostor>();
+  ASSERT_TRUE(engine.RunUntil([&] { return impostor.IsCompleted(); }, 1));
+  EXPECT_FALSE(impostor.IsFaulted());
+  EXPECT_EQ(log.Count("PopupImpostor is null"), 1);
 }
 
 TEST_F(BaseUIManagerTest, WaitingForAHiddenScreenShowsItOnceWithItsData) {
