@@ -7,6 +7,7 @@
 #include "game/gameplay/car.hpp"
 #include "game/app/popups.hpp"
 #include "game/gameplay/parking_setup.hpp"
+#include "kit/services/analytics_service_initializer.hpp"
 
 namespace Velmora::Gameplay {
 
@@ -66,6 +67,8 @@ GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig
 }
 
 engine::Task<void> StartGameplayScene(GameplayScene scene) {
+  co_await AnalyticsServiceInitializer::Init();
+  co_await scene.analytics->Init();
   co_await scene.save->Init();
   co_await scene.user->Init();
   co_await scene.profile->Init();

@@ -5,7 +5,9 @@
 #include "game/gameplay/board_test_support.hpp"
 #include "game/gameplay/parking_slot_manager.hpp"
 #include "game/gameplay/wall_cell.hpp"
+#include "engine/sdk/analytics.hpp"
 #include "kit/services/analytics_manager.hpp"
+#include "kit/services/analytics_service_initializer.hpp"
 
 namespace Velmora::Gameplay {
 namespace {
@@ -106,6 +108,20 @@ TEST_F(BoardFixture, ACurtainGroupRunsUpFromItsFront) {
 
 TEST_F(BoardFixture, ProgressIsReportedAtEachMilestoneOnce) {
   auto* analytics = engine::GameObject::Create("Analytics")->AddComponent<ZIDeroRor::AnalyticsManager>();
+  engine::sdk::Analytics::Reset();
+  AnalyticsServiceInitializer::Init().Forget();
+  Step();
+  analytics->Init().Forget();
+  Step();
+  RunFrames(2);
+  // The progressions the sink received.
+  auto progressions = [] {
+    std::vector<std::int64_t> reported;
+    for (const auto& event : engine::sdk::Analytics::Logged())
+      for (const auto& parameter : event.parameters)
+        if (parameter.name == "progression") reported.push_back(std::get<std::int64_t>(parameter.value));
+    return reported;
+  };
   Build({"R R R R R", "R R R R R"});
   bool won = false;
   grid().OnWinLevelCallback.Add(std::function<void()>([&] { won = true; }));
@@ -115,11 +131,11 @@ TEST_F(BoardFixture, ProgressIsReportedAtEachMilestoneOnce) {
     grid().OnMergeCars(cars);
   };
   mergeThree();  // 7 left: 30 %
-  EXPECT_EQ(analytics->TrackedProgressions(), (std::vector<int>{20}));
+  EXPECT_EQ(progressions(), (std::vector<std::int64_t>{20}));
   mergeThree();  // 4 left: 60 %
-  EXPECT_EQ(analytics->TrackedProgressions(), (std::vector<int>{20, 40, 60}));
+  EXPECT_EQ(progressions(), (std::vector<std::int64_t>{20, 40, 60}));
   mergeThree();  // 1 left
-  EXPECT_EQ(analytics->TrackedProgressions(), (std::vector<int>{20, 40, 60, 80}));
+  EXPECT_EQ(progressions(), (std::vector<std::int64_t>{20, 40, 60, 80}));
   EXPECT_FALSE(won);
   EXPECT_EQ(grid().CarCount(), 1);
 }

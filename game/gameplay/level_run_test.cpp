@@ -14,10 +14,16 @@ namespace {
 
 using ZIDeroRor::Data::ItemType;
 
-std::vector<std::string> EventNames(const ZIDeroRor::AnalyticsManager& analytics) {
+// The events the analytics sink received; track_play with its level status.
+std::vector<std::string> EventNames() {
   std::vector<std::string> names;
-  for (const auto& event : analytics.Events())
-    names.push_back(event.name == "track_play" ? "track_play " + event.Get("level_status") : event.name);
+  for (const auto& event : engine::sdk::Analytics::Logged()) {
+    std::string name = event.name;
+    for (const auto& parameter : event.parameters)
+      if (event.name == "track_play" && parameter.name == "level_status")
+        name += " " + std::get<std::string>(parameter.value);
+    names.push_back(name);
+  }
   return names;
 }
 
@@ -70,8 +76,11 @@ TEST_F(LevelRunFixture, AWinningTapOrderWinsAdvancesTheLevelAndPaysTheStars) {
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(scene.ui->CurPopup(), popup);
   EXPECT_TRUE(popup->Shown()->IsContinueNextLevel);
-  const std::vector<std::string> names = EventNames(*scene.analytics);
-  const std::vector<std::string> expected{"track_play level_start", "track_play level_win", "fn_tut_end"};
+  const std::vector<std::string> names = EventNames();
+  const std::vector<std::string> expected{"track_play level_start",       "track_play level_progression",
+                                         "track_play level_progression", "track_play level_progression",
+                                         "track_play level_progression", "track_play level_win",
+                                         "fn_tut_end"};
   std::vector<std::string> level;
   std::copy_if(names.begin(), names.end(), std::back_inserter(level),
                [](const std::string& n) { return n.starts_with("track_play level_") || n.starts_with("fn_"); });

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/io/files.hpp"
+#include "engine/sdk/analytics.hpp"
 #include "engine/tasks/task.hpp"
 #include "game/gameplay/board_test_support.hpp"
 #include "game/gameplay/gameplay_scene.hpp"
@@ -48,6 +49,7 @@ class LevelRunFixture : public EngineFixture {
   // pool serving `mechanics`.
   void Start(const LevelData& level, MechanicConfig mechanics = {}) {
     InstallLevel(1, level);
+    engine::sdk::Analytics::Reset();  // the sink's record starts with this scene
     scene = CreateGameplayScene();
     scene.board.mechanicPool->mechanicConfig = std::move(mechanics);
     Await(StartGameplayScene(scene));

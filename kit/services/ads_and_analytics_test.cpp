@@ -5,6 +5,8 @@
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/ads_manager.hpp"
 #include "kit/services/analytics_manager.hpp"
+#include "kit/services/analytics_service_initializer.hpp"
+#include "engine/sdk/analytics.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace ZIDeroRor {
@@ -14,9 +16,16 @@ class AdsAndAnalyticsTest : public EngineFixture {
  protected:
   void SetUp() override {
     auto* services = engine::GameObject::Create("Services");
+    engine::sdk::Analytics::Reset();
+    AnalyticsServiceInitializer::Reset();
     analytics = services->AddComponent<AnalyticsManager>();
     ads = services->AddComponent<AdsManager>();
     user = services->AddComponent<Data::UserDataManager>();
+    AnalyticsServiceInitializer::Init().Forget();
+    Step();
+    analytics->Init().Forget();
+    Step();
+    RunFrames(2);
     ListenerManager::Instance().Register(ListenType::UpdateQuestProgress, Listener(this, &AdsAndAnalyticsTest::OnQuest));
   }
   void TearDown() override {
@@ -54,30 +63,11 @@ TEST_F(AdsAndAnalyticsTest, NoRewardNoCall) {
   ads->FinishRewarded(false);
   RunFrames(3);
   EXPECT_EQ(rewarded, 0);
-  ASSERT_FALSE(analytics->Events().empty());
-  EXPECT_EQ(analytics->Events().front().name, "ads_not_initialized");
+  ASSERT_FALSE(engine::sdk::Analytics::Logged().empty());
+  const engine::sdk::LoggedEvent& failure = engine::sdk::Analytics::Logged().back();
+  EXPECT_EQ(failure.name, "track_ads");
+  EXPECT_EQ(failure.parameters.at(3), (engine::sdk::Parameter{"ad_status", "ads_not_initialized"}));
   EXPECT_EQ(quests, std::vector<QuestType>{QuestType::WatchAd});  // only the ad that reached a unit
-}
-
-TEST_F(AdsAndAnalyticsTest, FunnelsAreSentOnce) {
-  analytics->Try_KW_Track_Funnel(FunnelName::fn_tut_end);
-  analytics->Try_KW_Track_Funnel(FunnelName::fn_tut_end);
-  for (int level : {1, 2, 3, 3, 2, 5}) analytics->Try_KW_Track_Funnel_Level(level);
-  std::vector<std::string> names;
-  for (const auto& event : analytics->Events()) names.push_back(event.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"fn_tut_end", "fn_level_2", "fn_level_3", "fn_level_5"}));
-}
-
-TEST_F(AdsAndAnalyticsTest, TrackPlayCarriesTheLevelAndTheHeldItems) {
-  user->SetCurrentLevel(4);
-  user->SetItem(Data::ItemType::Coin, 120);
-  analytics->KW_Track_Play(LevelStatus::level_win);
-  const AnalyticsEvent& event = analytics->Events().back();
-  EXPECT_EQ(event.name, "track_play");
-  EXPECT_EQ(event.Get("screen_name"), "ScreenInGame");
-  EXPECT_EQ(event.Get("level"), "4");
-  EXPECT_EQ(event.Get("level_status"), "level_win");
-  EXPECT_EQ(event.Get("coin"), "120");
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void AdsManager::WatchRewardedAds(AdRequest request, std::function<void()> onWat
   requests_.push_back(request);
   if (!hasRewardedUnit || adsOffForTesting) {
     engine::Log::Warning("[Ads] No rewarded ad for " + request.ScreenName);
-    if (AnalyticsManager::HasInstance()) AnalyticsManager::Instance()->TrackError("ads_not_initialized");
+    if (AnalyticsManager::HasInstance()) AnalyticsManager::Instance()->KW_Track_Ads_Failed(request, AdsStatus::ads_not_initialized);
     return;
   }
   ListenerManager::Instance().Broadcast(ListenType::UpdateQuestProgress, QuestType::WatchAd);

@@ -11,20 +11,9 @@
 #include <vector>
 
 #include "kit/core/singleton_component.hpp"
+#include "kit/services/ad_request.hpp"
 
 namespace ZIDeroRor {
-
-enum class AdsFormat : std::int32_t { rewarded_ad = 1 };
-enum class AdsReason : std::int32_t { sort_cup = 4, add_slot = 6 };
-
-struct AdRequest {
-  std::string ScreenName;
-  AdsFormat Format = AdsFormat::rewarded_ad;
-  ZIDeroRor::AdsReason AdsReason = AdsReason::add_slot;
-
-  AdRequest(std::string screenName, AdsFormat adsFormat, ZIDeroRor::AdsReason reason)
-      : ScreenName(std::move(screenName)), Format(adsFormat), AdsReason(reason) {}
-};
 
 class AdsManager : public SingletonComponent<AdsManager> {
  public:

@@ -1,10 +1,14 @@
 #include "kit/services/qd_remote_config.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
 
 #include "engine/core/log.hpp"
 #include "engine/sdk/remote_config.hpp"
 #include "engine/tasks/awaitables.hpp"
+#include "kit/services/analytics_service_initializer.hpp"
 #include "kit/services/remote_config_key.hpp"
 
 namespace {
@@ -14,50 +18,120 @@ std::size_t OrderOf(const std::string& key) {
   return static_cast<std::size_t>(std::find(order.begin(), order.end(), key) - order.begin());
 }
 
+// A value's length, never its text: "global_leader_board_config" holds a key.
+std::string Described(const std::string& value) { return "(" + std::to_string(value.size()) + " characters)"; }
+
 }  // namespace
 
-void QDRemoteConfig::SetTargetFunction(std::string key, std::function<void(const std::string&)> apply) {
-  const auto found = std::find_if(targets_.begin(), targets_.end(), [&](const auto& t) { return t.first == key; });
+void QDRemoteConfig::SetTargetFunction(std::string key, ApplyFunction apply, std::shared_ptr<void> handle) {
+  const auto found = std::find_if(targets_.begin(), targets_.end(), [&](const Target& t) { return t.key == key; });
   if (found != targets_.end()) targets_.erase(found);
   if (!apply) return;
-  targets_.emplace_back(std::move(key), std::move(apply));
+  targets_.push_back({std::move(key), std::move(apply), std::move(handle)});
   std::stable_sort(targets_.begin(), targets_.end(),
-                   [](const auto& a, const auto& b) { return OrderOf(a.first) < OrderOf(b.first); });
+                   [](const Target& a, const Target& b) { return OrderOf(a.key) < OrderOf(b.key); });
 }
 
 std::string QDRemoteConfig::GetStringValue(std::string_view key) const {
-  return engine::sdk::RemoteConfig::GetValue(key).value_or(std::string());
+  return engine::sdk::RemoteConfig::GetValue(key).StringValue();
+}
+
+std::int32_t QDRemoteConfig::GetIntValue(std::string_view key) const {
+  const std::int64_t value = engine::sdk::RemoteConfig::GetValue(key).LongValue();
+  if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+    throw std::overflow_error("the value of " + std::string(key) + " is beyond 32 bits");
+  return static_cast<std::int32_t>(value);
+}
+
+float QDRemoteConfig::GetFloatValue(std::string_view key) const {
+  return static_cast<float>(engine::sdk::RemoteConfig::GetValue(key).DoubleValue());
+}
+
+bool QDRemoteConfig::GetBoolValue(std::string_view key) const {
+  return engine::sdk::RemoteConfig::GetValue(key).BooleanValue();
 }
 
 void QDRemoteConfig::GetValues() {
   if (IsTimeOut) return;
   const auto targets = targets_;  // a target may change the list while it applies
-  for (const auto& [key, apply] : targets) GetValueOverrideConfigAsset(key, apply);
+  for (const Target& target : targets) GetValueOverrideConfigAsset(target);
 }
 
-void QDRemoteConfig::GetValueOverrideConfigAsset(const std::string& key,
-                                                 const std::function<void(const std::string&)>& apply) {
+void QDRemoteConfig::GetValueOverrideConfigAsset(const Target& target) {
+  const bool isOffer = target.key == RemoteConfigKey::offer_config;
   try {
-    const std::string value = GetStringValue(key);
-    engine::Log::Info("<color=red> " + key + ", " + value + " </color>");
-    if (value.empty()) return;
-    apply(value);
+    const std::string value = GetStringValue(target.key);
+    if (isOffer) {
+      engine::Log::Info("Remote key " + target.key + " - Remote value: " + Described(value));
+      if (value.empty() || value == "null") return;
+    } else {
+      engine::Log::Info("<color=red> " + target.key + ", " + Described(value) + " </color>");
+      if (value.empty()) return;
+    }
+    target.apply(value);
   } catch (const std::exception& error) {
-    engine::Log::Error("Error Remote config for key " + key + ": " + error.what());
+    engine::Log::Error("Error Remote config for key " + target.key + ": " + error.what());
   }
+}
+
+void QDRemoteConfig::ReleaseAllHandles() {
+  for (Target& target : targets_) target.handle.reset();
 }
 
 engine::Task<void> QDRemoteConfig::OnInited() {
   GetValues();
-  FetchCycle(engine::Handle<QDRemoteConfig>(this)).Forget();
-  SetTimeOut(engine::Handle<QDRemoteConfig>(this), TimeOutDurationInMS).Forget();
+  if (const auto status = AnalyticsServiceInitializer::DependencyStatus()) {
+    Init(*status);
+  } else {
+    // The check is still running: start the cycle when it ends.
+    auto id = std::make_shared<MulticastEvent<engine::sdk::DependencyStatus>::HandlerId>(0);
+    engine::Handle<QDRemoteConfig> self(this);
+    *id = AnalyticsServiceInitializer::CheckDependenciesCallback.Add(
+        std::function<void(engine::sdk::DependencyStatus)>([self, id](engine::sdk::DependencyStatus status) {
+          AnalyticsServiceInitializer::CheckDependenciesCallback.Remove(*id);
+          if (QDRemoteConfig* alive = self.get()) alive->Init(status);
+        }));
+  }
   co_await engine::Yield();
 }
 
+void QDRemoteConfig::Init(engine::sdk::DependencyStatus status) {
+  if (cycleStarted_) return;
+  cycleStarted_ = true;
+  if (status != engine::sdk::DependencyStatus::Available) {
+    OnInitializedSuccess();
+    return;
+  }
+  FetchCycle(engine::Handle<QDRemoteConfig>(this)).Forget();
+  SetTimeOut(engine::Handle<QDRemoteConfig>(this), TimeOutDurationInMS).Forget();
+}
+
 engine::Task<void> QDRemoteConfig::FetchCycle(engine::Handle<QDRemoteConfig> self) {
-  const bool fetched = co_await engine::sdk::RemoteConfig::FetchAsync();
+  using engine::sdk::RemoteConfig;
+  co_await RemoteConfig::SetDefaultsAsync({});
   if (!self) co_return;
-  engine::Log::Info(fetched ? "Fetch completed successfully!" : "Fetch failed!");
+  const char* outcome = "Fetch completed successfully!";
+  try {
+    co_await RemoteConfig::FetchAsync(0);
+  } catch (const engine::OperationCanceledException&) {
+    outcome = "Fetch canceled.";
+  } catch (const std::exception&) {
+    outcome = "Fetch encountered an error.";
+  }
+  if (!self) co_return;
+  engine::Log::Info(outcome);
+  const engine::sdk::ConfigInfo info = RemoteConfig::Info();
+  if (info.LastFetchStatus != engine::sdk::FetchStatus::Success) {
+    engine::Log::Info("Fetch failed!");
+  } else {
+    try {
+      co_await RemoteConfig::ActivateAsync();
+    } catch (const std::exception& error) {
+      engine::Log::Warning(std::string("Remote config: activation failed: ") + error.what());
+    }
+    if (!self) co_return;
+    engine::Log::Info("Remote data loaded and ready (last fetch time " + info.FetchTime.ToInvariantString() + ").");
+  }
   self->GetValues();
   self->OnInitializedSuccess();
 }

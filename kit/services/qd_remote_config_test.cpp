@@ -4,12 +4,13 @@
 #include <stdlib.h>
 
 #include <filesystem>
-#include <tuple>
 
 #include "engine/io/background_writer.hpp"
 #include "engine/io/files.hpp"
 #include "engine/json/json.hpp"
+#include "engine/sdk/analytics.hpp"
 #include "engine/sdk/remote_config.hpp"
+#include "kit/services/analytics_service_initializer.hpp"
 #include "kit/services/qd_cloud_data_manager.hpp"
 #include "kit/services/qd_cloud_level_config.hpp"
 #include "kit/services/remote_config_manager.hpp"
@@ -17,110 +18,226 @@
 
 namespace {
 
+using engine::sdk::FetchScript;
+using engine::sdk::RemoteConfig;
+using ZIDeroRor::Offers::OfferRemoteConfigPacks;
+
+// A config with a list, a number and a flag: what the remote values overwrite.
+struct SampleConfig {
+  int Count = 5;
+  bool Active = true;
+  std::vector<int> Steps{1, 5, 10};
+  std::string Name = "authored";
+};
+VELMORA_FIELDS(SampleConfig, Count, Active, Steps, Name)
+
 class RemoteConfigServicesTest : public EngineFixture {
  protected:
   void SetUp() override {
-    engine::sdk::RemoteConfig::Reset();
+    RemoteConfig::Reset();
+    engine::sdk::Analytics::Reset();
+    AnalyticsServiceInitializer::Reset();
     QDRemoteConfig::OnCompleteFetchData.Clear();
+    RemoteConfigManager::ResetDefaults();
   }
   void TearDown() override {
-    engine::sdk::RemoteConfig::Reset();
+    ::unsetenv("VELMORA_REMOTE_CONFIG_FILE");
+    RemoteConfig::Reset();
+    AnalyticsServiceInitializer::Reset();
     QDRemoteConfig::OnCompleteFetchData.Clear();
   }
-  static void SetRemote(const char* json) { engine::sdk::RemoteConfig::SetValues(engine::json::Parse(json)); }
+  static void SetRemote(const char* json) { RemoteConfig::SetValues(engine::json::Parse(json)); }
+  void UseStore(std::string_view text) {
+    const auto file = dataFolder.path() / "remote.json";
+    ASSERT_TRUE(engine::WriteFileAtomic(file, text).Ok());
+    ::setenv("VELMORA_REMOTE_CONFIG_FILE", file.c_str(), 1);
+  }
+  void CheckDependencies() {
+    auto check = AnalyticsServiceInitializer::Init();
+    Step();
+    ASSERT_TRUE(check.IsCompleted());
+  }
+  void Settle(int frames = 3) {
+    for (int i = 0; i < frames; ++i) {
+      engine::BackgroundWriter::Shared().Drain();
+      Step();
+    }
+  }
+  QDRemoteConfig* NewLoader() { return engine::GameObject::Create("Remote")->AddComponent<QDRemoteConfig>(); }
 };
 
-TEST_F(RemoteConfigServicesTest, APassOverwritesTheNamedFieldsAndSkipsAFailingKey) {
-  QDCloudLevelConfig cloud;
-  QDCloudLevelConfig other;
-  other.LevelDataPath = "Authored";
-  SetRemote(R"({"cloud_level_config":"{\"LevelDataPath\":\"Remote/Levels\"}","level_config":"{\"x\":"})");
-  auto* remote = engine::GameObject::Create("Remote")->AddComponent<QDRemoteConfig>();
-  remote->SetTarget("level_config", &other);  // malformed value: logged, left alone
-  remote->SetTarget("cloud_level_config", &cloud);
-  remote->GetValues();
-  EXPECT_EQ(cloud.LevelDataPath, "Remote/Levels");
-  EXPECT_EQ(cloud.LevelConfigPath, "Levels");
-  EXPECT_EQ(cloud.DebugLevelConfigKey, "OverrideCloudLevelConfigDebug");
-  EXPECT_EQ(other.LevelDataPath, "Authored");
-  EXPECT_TRUE(log.ContainsPart("Error Remote config for key level_config: "));
-}
-
-TEST_F(RemoteConfigServicesTest, InitFetchesAppliesAndRaisesOnceThenTheTimeOutEndsPasses) {
-  QDCloudLevelConfig cloud;
-  auto* remote = engine::GameObject::Create("Remote")->AddComponent<QDRemoteConfig>();
-  remote->SetTarget("cloud_level_config", &cloud);
-  int raised = 0;
-  QDRemoteConfig::OnCompleteFetchData.Add(std::function<void()>([&] { ++raised; }));
-  // No values file is set: the fetch completes without values.
-  auto init = remote->Init();
-  RunFrames(2);
-  EXPECT_TRUE(init.IsCompleted());
-  EXPECT_TRUE(remote->IsInitialized);
-  EXPECT_EQ(raised, 1);
-
-  engine.RunFor(1.1);
-  EXPECT_TRUE(remote->IsTimeOut);
-  SetRemote(R"({"cloud_level_config":"{\"LevelDataPath\":\"Late\"}"})");
-  remote->GetValues();
-  EXPECT_EQ(cloud.LevelDataPath, "Levels/Individual");
-}
-
-// The fetch's outcome is logged as it is: success only when values arrived.
-TEST_F(RemoteConfigServicesTest, TheFetchLogsSuccessOnlyOnSuccess) {
-  const std::filesystem::path values = dataFolder.path() / "remote.json";
-  ASSERT_TRUE(engine::WriteFileAtomic(values, R"({"level_config":"{}"})").Ok());
-  const std::filesystem::path unreadable = dataFolder.path() / "remote-missing.json";
-  const std::filesystem::path damaged = dataFolder.path() / "remote-damaged.json";
-  ASSERT_TRUE(engine::WriteFileAtomic(damaged, "{\"level").Ok());
-  for (const auto& [file, expected, unexpected] : {
-           std::tuple{values, "Fetch completed successfully!", "Fetch failed!"},
-           std::tuple{unreadable, "Fetch failed!", "Fetch completed successfully!"},
-           std::tuple{damaged, "Fetch failed!", "Fetch completed successfully!"},
-       }) {
-    SCOPED_TRACE(file.string());
-    engine::sdk::RemoteConfig::Reset();
+TEST_F(RemoteConfigServicesTest, APassChangesOnlyPresentMembersAndSkipsAnInvalidKey) {
+  struct Case {
+    const char* name;
+    const char* value;
+    SampleConfig expected;
+    bool logged;  // the key's error
+  };
+  const Case cases[] = {
+      {"some members", R"({"Count":9})", {9, true, {1, 5, 10}, "authored"}, false},
+      {"a list replaced whole", R"({"Steps":[2]})", {5, true, {2}, "authored"}, false},
+      {"unknown members ignored", R"({"Nope":1,"Active":false})", {5, false, {1, 5, 10}, "authored"}, false},
+      {"a wrong type: nothing half-applied", R"({"Count":7,"Name":3})", {5, true, {1, 5, 10}, "authored"}, true},
+      {"not JSON", R"({"Count":)", {5, true, {1, 5, 10}, "authored"}, true},
+      {"empty", "", {5, true, {1, 5, 10}, "authored"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     log.Clear();
-    ::setenv("VELMORA_REMOTE_CONFIG_FILE", file.c_str(), 1);
-    auto* remote = engine::GameObject::Create("Remote")->AddComponent<QDRemoteConfig>();
-    auto init = remote->Init();
-    engine::BackgroundWriter::Shared().Drain();
-    RunFrames(3);
-    ::unsetenv("VELMORA_REMOTE_CONFIG_FILE");
-    EXPECT_TRUE(remote->IsInitialized);
-    EXPECT_TRUE(log.Contains(expected));
-    EXPECT_FALSE(log.Contains(unexpected));
-    engine::DestroyImmediate(&remote->gameObject());
+    SampleConfig first;
+    SampleConfig next;
+    engine::json::Json values = engine::json::Json::object();
+    values["game_config"] = c.value;
+    values["level_config"] = R"({"Count":1})";
+    RemoteConfig::SetValues(values);
+    QDRemoteConfig* loader = NewLoader();
+    loader->SetTarget("level_config", &next);
+    loader->SetTarget("game_config", &first);
+    loader->GetValues();
+    EXPECT_EQ(engine::json::utility::ToJson(first), engine::json::utility::ToJson(c.expected));
+    EXPECT_EQ(next.Count, 1);  // the next key still applies
+    EXPECT_EQ(log.ContainsPart("Error Remote config for key game_config: "), c.logged);
+    engine::DestroyImmediate(&loader->gameObject());
   }
 }
 
-TEST_F(RemoteConfigServicesTest, TheManagerGivesDefaultsUntilInitialisedThenReadsOverTheDefault) {
-  SetRemote(R"({"cloud_level_config":{"LevelConfigPath":"Lists"},"bad":"[1]","empty":""})");
-  auto* manager = engine::GameObject::Create("Manager")->AddComponent<RemoteConfigManager>();
-  QDCloudLevelConfig authored;
-  authored.LevelDataPath = "Mine";
-  EXPECT_EQ(manager->Get<QDCloudLevelConfig>("cloud_level_config", authored)->LevelConfigPath, "Levels");
+TEST_F(RemoteConfigServicesTest, OfferConfigsNeedAKnownTypeAndNullChangesNothing) {
+  struct Case {
+    const char* value;
+    const char* logged;  // nullptr: no error
+    std::size_t offers;
+  };
+  const Case cases[] = {
+      {"null", nullptr, 1},
+      {R"({"Offers":[{"$type":"OfferConfig","PackageId":"remote","Rewards":[{"Type":1,"Amount":50}]}]})", nullptr, 1},
+      {R"({"Offers":[{"PackageId":"x"}]})", "Missing $type field.", 1},
+      {R"({"Offers":[{"$type":"std::filesystem::path","PackageId":"x"}]})", "Unknown type: std::filesystem::path", 1},
+      {R"({"Offers":[{"$type":"","PackageId":"x"}]})", "Unknown type: ", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    log.Clear();
+    OfferRemoteConfigPacks offers;
+    offers.Offers.push_back(std::make_shared<ZIDeroRor::Offers::OfferConfig>());
+    offers.Offers[0]->PackageId = "authored";
+    SampleConfig after;
+    engine::json::Json values = engine::json::Json::object();
+    values["offer_config"] = c.value;
+    values["lives_config"] = R"({"Count":2})";
+    RemoteConfig::SetValues(values);
+    QDRemoteConfig* loader = NewLoader();
+    loader->SetTarget("offer_config", &offers);
+    loader->SetTarget("lives_config", &after);
+    loader->GetValues();
+    ASSERT_EQ(offers.Offers.size(), c.offers);
+    const bool applied = std::string_view(c.value).find("remote") != std::string_view::npos;
+    EXPECT_EQ(offers.Offers[0]->PackageId, applied ? "remote" : "authored");
+    if (applied) EXPECT_EQ(offers.Offers[0]->Rewards, (std::vector<ZIDeroRor::Data::Item>{{ZIDeroRor::Data::ItemType::Coin, 50}}));
+    if (c.logged)
+      EXPECT_TRUE(log.ContainsPart(std::string("Error Remote config for key offer_config: ") + c.logged));
+    else
+      EXPECT_FALSE(log.ContainsPart("Error Remote config"));
+    EXPECT_EQ(after.Count, 2);
+    engine::DestroyImmediate(&loader->gameObject());
+  }
+}
 
+TEST_F(RemoteConfigServicesTest, ValuesAreLoggedByKeyNeverByText) {
+  SetRemote(R"({"global_leader_board_config":"{\"ShareKey\":\"s3cr3t-shared\"}"})");
+  SampleConfig config;
+  QDRemoteConfig* loader = NewLoader();
+  loader->SetTarget("global_leader_board_config", &config);
+  loader->GetValues();
+  EXPECT_TRUE(log.ContainsPart("global_leader_board_config"));
+  EXPECT_FALSE(log.ContainsPart("s3cr3t"));
+}
+
+TEST_F(RemoteConfigServicesTest, ALateActivationAppliesNothingYetEndsTheCycleOnce) {
+  UseStore(R"({"game_config":"{\"Count\":42}"})");
+  CheckDependencies();
+  SampleConfig config;
+  QDRemoteConfig* loader = NewLoader();
+  loader->SetTarget("game_config", &config);
+  int raised = 0;
+  QDRemoteConfig::OnCompleteFetchData.Add(std::function<void()>([&] { ++raised; }));
+  RemoteConfig::ScriptNextFetch({FetchScript::Outcome::Succeed, 1200});
+  auto init = loader->Init();
+  Settle();
+  EXPECT_TRUE(init.IsCompleted());  // the cycle goes on in the background
+  EXPECT_FALSE(loader->IsInitialized);
+  engine.RunFor(1.5);
+  Settle();
+  EXPECT_TRUE(loader->IsTimeOut);
+  EXPECT_TRUE(loader->IsInitialized);
+  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(config.Count, 5);
+  EXPECT_EQ(RemoteConfig::GetValue("game_config").StringValue(), R"({"Count":42})");  // readers see it at once
+}
+
+TEST_F(RemoteConfigServicesTest, AnInTimeFetchAppliesAndAFailedCheckEndsTheCycleAtOnce) {
+  UseStore(R"({"game_config":"{\"Count\":42}"})");
+  CheckDependencies();
+  SampleConfig config;
+  QDRemoteConfig* loader = NewLoader();
+  loader->SetTarget("game_config", &config);
+  loader->Init().Forget();
+  Settle(5);
+  EXPECT_TRUE(loader->IsInitialized);
+  EXPECT_EQ(config.Count, 42);
+  EXPECT_TRUE(log.Contains("Fetch completed successfully!"));
+
+  RemoteConfig::Reset();
+  AnalyticsServiceInitializer::Reset();
+  engine::sdk::Analytics::SetDependencyStatus(engine::sdk::DependencyStatus::UnavailableMissing);
+  CheckDependencies();
+  EXPECT_TRUE(log.Contains("DependencyStatus err: UnavailableMissing"));
+  int raised = 0;
+  QDRemoteConfig::OnCompleteFetchData.Add(std::function<void()>([&] { ++raised; }));
+  engine::DestroyImmediate(&loader->gameObject());
+  QDRemoteConfig* offline = NewLoader();
+  auto init = offline->Init();
+  EXPECT_TRUE(offline->IsInitialized);  // before its own initialisation has ended
+  EXPECT_EQ(raised, 1);
+  Settle();
+  EXPECT_TRUE(init.IsCompleted());
+}
+
+TEST_F(RemoteConfigServicesTest, TheReaderGivesDefaultsUntilInitialisedAndForUnreadableValues) {
+  UseStore(R"({"n":"12","big":"4294967297","text":"abc","f":"2.5","b":"yes","cfg":{"Count":3,"Name":7},"empty":""})");
+  CheckDependencies();
+  auto* manager = engine::GameObject::Create("Manager")->AddComponent<RemoteConfigManager>();
+  EXPECT_EQ(manager->GetInt("n", -1), -1);  // before Init
   auto init = manager->Init();
-  RunFrames(2);
+  Settle(5);
   ASSERT_TRUE(init.IsCompleted());
-  const auto read = manager->Get<QDCloudLevelConfig>("cloud_level_config", authored);
-  EXPECT_EQ(read->LevelConfigPath, "Lists");
-  EXPECT_EQ(read->LevelDataPath, "Mine");
-  EXPECT_EQ(manager->Get<QDCloudLevelConfig>("bad", authored)->LevelDataPath, "Mine");
-  EXPECT_EQ(manager->Get<QDCloudLevelConfig>("empty"), std::nullopt);
-  EXPECT_EQ(manager->Get<QDCloudLevelConfig>(""), std::nullopt);
-  EXPECT_EQ(manager->GetString("empty", "fallback"), "fallback");
+  EXPECT_EQ(manager->GetInt("n", -1), 12);
+  EXPECT_EQ(manager->GetInt("big", -1), 1);  // the low 32 bits
+  EXPECT_EQ(manager->GetInt("text", -1), -1);
+  EXPECT_EQ(manager->GetInt("empty", -1), -1);
+  EXPECT_EQ(manager->GetInt("", -1), -1);
+  EXPECT_FLOAT_EQ(manager->GetFloat("f", 0), 2.5f);
+  EXPECT_TRUE(manager->GetBool("b", false));
+  EXPECT_TRUE(manager->GetBool("text", true));
+  EXPECT_EQ(manager->GetString("absent", "fallback"), "fallback");
+  SampleConfig authored;
+  authored.Steps = {9};
+  const auto read = manager->Get<SampleConfig>("cfg", authored);
+  EXPECT_EQ(read->Count, 3);
+  EXPECT_EQ(read->Name, "authored");  // a member that does not read is skipped
+  EXPECT_EQ(read->Steps, std::vector<int>{9});
+  EXPECT_EQ(manager->Get<SampleConfig>("empty"), std::nullopt);
+  EXPECT_TRUE(manager->CheckForValidCachedData());
 }
 
 TEST_F(RemoteConfigServicesTest, TheLevelDownloadWaitsForTheRemoteFetch) {
-  auto* remote = engine::GameObject::Create("Remote")->AddComponent<QDRemoteConfig>();
+  CheckDependencies();
+  auto* remote = NewLoader();
   auto* cloud = engine::GameObject::Create("Cloud")->AddComponent<QDCloudDataManager>();
   auto download = cloud->DownloadLevelConfigFromRemote();
   RunFrames(3);
   EXPECT_FALSE(download.IsCompleted());
   remote->Init().Forget();
-  RunFrames(3);
+  Settle(4);
   EXPECT_TRUE(download.IsCompleted());
   EXPECT_TRUE(cloud->DownloadLevelConfigFromRemote().IsCompleted());  // fetched already: no wait
 }

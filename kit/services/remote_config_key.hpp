@@ -24,15 +24,27 @@ inline constexpr std::string_view good_delivery = "good_delivery_config";
 inline constexpr std::string_view master_pass = "master_pass";
 inline constexpr std::string_view chapter_config = "chapter_config";
 inline constexpr std::string_view leagues = "leagues";
+inline constexpr std::string_view leagues_bot_1 = "leagues_bot_1";
+inline constexpr std::string_view leagues_bot_2 = "leagues_bot_2";
+inline constexpr std::string_view leagues_bot_3 = "leagues_bot_3";
+inline constexpr std::string_view leagues_bot_4 = "leagues_bot_4";
+inline constexpr std::string_view leagues_bot_5 = "leagues_bot_5";
 inline constexpr std::string_view global_leader_board_config = "global_leader_board_config";
+// Declared for the console; no config reads them.
+inline constexpr std::string_view level_path_config = "level_path_config";
+inline constexpr std::string_view level_race = "level_race";
 
 inline constexpr std::array kApplyOrder{
     ad_config,         game_config,         gameplay_config,    package_config, shop_free_pack_config,
     offer_config,      lives_config,        piggy_bank_config,  daily_reward_config, daily_quest_config,
     lucky_spin_config, cloud_level_config,  level_config,       road_race,      good_delivery,
-    master_pass,       chapter_config,      leagues,            std::string_view("leagues_bot_1"),
-    std::string_view("leagues_bot_2"), std::string_view("leagues_bot_3"), std::string_view("leagues_bot_4"),
-    std::string_view("leagues_bot_5"), global_leader_board_config,
+    master_pass,       chapter_config,      leagues,            leagues_bot_1,  leagues_bot_2,
+    leagues_bot_3,     leagues_bot_4,       leagues_bot_5,      global_leader_board_config,
 };
 
 }  // namespace RemoteConfigKey
+
+namespace RemoteConfigConst {
+// Read by the version check through RemoteConfigManager::Get, not by the loader.
+inline constexpr std::string_view VERSION_CONTROL_CONFIG = "version_control_config";
+}  // namespace RemoteConfigConst

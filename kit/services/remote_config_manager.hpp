@@ -1,35 +1,38 @@
 #pragma once
-// RemoteConfigManager: typed reads of remote values with defaults. Init runs
-// one fetch of the remote-configuration stand-in (engine/sdk) unless one has
-// completed; until Init has finished every getter gives its default.
-// Main thread.
+// RemoteConfigManager: typed reads of remote values with defaults. Its Init
+// runs one fetch-and-activate of the remote-configuration service, cancelled
+// after 3 seconds, when the analytics service's dependency check succeeded;
+// until Init has finished, for an empty key, or while the analytics service
+// is not initialised, every getter gives its default. It reports no errors:
+// a value that does not read as the type gives the default too. Main thread.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 
-#include "engine/core/log.hpp"
 #include "engine/json/json.hpp"
-#include "engine/sdk/remote_config.hpp"
+#include "engine/tasks/cancellation.hpp"
 #include "engine/tasks/task.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/services/iremote_config_service.hpp"
 
-class RemoteConfigManager : public SingletonComponent<RemoteConfigManager> {
+class RemoteConfigManager : public SingletonComponent<RemoteConfigManager>, public IRemoteConfigService {
  public:
-  bool IsInitialized() const { return IsInitedSingleton(); }
+  bool IsInitialized() const override { return IsInitedSingleton(); }
 
-  // The value's text; the default before Init, for an empty key, or when the
-  // value is missing or empty.
-  std::string GetString(std::string_view configKey, std::string defaultValue) const {
-    if (!IsInitialized() || configKey.empty()) return defaultValue;
-    std::optional<std::string> value = engine::sdk::RemoteConfig::GetValue(configKey);
-    return value && !value->empty() ? std::move(*value) : std::move(defaultValue);
-  }
+  std::string GetString(std::string_view configKey, std::string defaultValue) const override;
+  // The 64-bit reading cut to its low 32 bits.
+  std::int32_t GetInt(std::string_view configKey, std::int32_t defaultValue) const override;
+  float GetFloat(std::string_view configKey, float defaultValue) const override;
+  bool GetBool(std::string_view configKey, bool defaultValue) const override;
 
-  // The value read by the JSON library convention (enums by name or number,
-  // nulls and unknown members ignored). With a default, the value overwrites
-  // a copy of it, so members the value lacks keep the default's; without one
-  // it is read into a new T. Any failure gives the default.
+  // The value read by the JSON library (enums by name or number, nulls and
+  // unknown members ignored, a member that does not read skipped). With a
+  // default the value fills a copy of it, so members the value lacks keep the
+  // default's; without one it is read into a new T. A value that is empty or
+  // JSON null, or any failure, gives the default.
   template <class T>
   std::optional<T> Get(std::string_view configKey, std::optional<T> defaultValue = std::nullopt) const {
     const std::string text = GetString(configKey, {});
@@ -38,17 +41,54 @@ class RemoteConfigManager : public SingletonComponent<RemoteConfigManager> {
       const engine::json::Json json = engine::json::Parse(text);
       if (json.is_null()) return defaultValue;
       T value = defaultValue ? *defaultValue : T{};
-      engine::json::library::OverwriteFromValue(json, value);
+      ReadSkippingBadMembers(json, value);
       return value;
-    } catch (const std::exception& error) {
-      engine::Log::Warning("Remote value " + std::string(configKey) + " does not read: " + error.what());
+    } catch (const std::exception&) {
       return defaultValue;
     }
   }
 
+  engine::Task<bool> RefreshAsync(double timeoutSeconds) override;
+  // Whether the service's last fetch succeeded (false while the analytics
+  // service is not initialised).
+  bool CheckForValidCachedData() const;
+  // The next fetch sets the service's defaults again.
+  static void ResetDefaults() { defaultsInitialized_ = false; }
+
+  // One fetch-and-activate: true when fresh values were activated, else
+  // whether earlier fetched data is in force.
+  static engine::Task<bool> FetchFromService(engine::CancellationToken token);
+
  protected:
-  engine::Task<void> OnInited() override {
-    co_await SingletonComponent<RemoteConfigManager>::OnInited();
-    if (!engine::sdk::RemoteConfig::IsFetched()) co_await engine::sdk::RemoteConfig::FetchAsync();
+  engine::Task<void> OnInited() override;
+
+ private:
+  bool CanRead(std::string_view configKey) const;
+
+  template <class T>
+  static void ReadSkippingBadMembers(const engine::json::Json& json, T& value) {
+    const engine::json::LibraryReader reader;
+    if constexpr (engine::json::HasFields<T> && !engine::json::HasConverter<T>) {
+      if (!json.is_object()) reader.Fail("an object", json);
+      std::apply(
+          [&](const auto&... field) {
+            (
+                [&] {
+                  try {
+                    auto member = value.*field.member;
+                    reader.ReadMember(json, field.name, member);
+                    value.*field.member = std::move(member);
+                  } catch (const engine::json::JsonError&) {
+                    // skipped: the member keeps the value it had
+                  }
+                }(),
+                ...);
+          },
+          engine::json::FieldsOf<T>());
+    } else {
+      reader.Read(json, value);
+    }
   }
+
+  static inline bool defaultsInitialized_ = false;
 };
