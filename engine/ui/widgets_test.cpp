@@ -134,6 +134,28 @@ TEST_F(UIFixture, ClickByNameFindsTheTopmostVisibleButtonByNameOrLabel) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"PlayButton", "Again"}));
 }
 
+TEST_F(UIFixture, AToggleFlipsBeforeItsListenersHearAndTheViewShowsItsState) {
+  GameObject* object = GameObject::CreateUI("SoundToggle", screen);
+  auto* toggle = object->AddComponent<Toggle>();
+  toggle->targetGraphic = object->AddComponent<Image>();
+  Label("Label", object, "Sound");
+  std::vector<bool> heard;
+  toggle->onValueChanged.AddListener([&heard](bool on) { heard.push_back(on); });
+  const auto line = [] {
+    for (const std::string& l : UI::TextView())
+      if (l.find("SoundToggle") != std::string::npos) return l;
+    return std::string();
+  };
+  EXPECT_EQ(line(), "    SoundToggle [Sound] off tap");
+  EXPECT_TRUE(UI::Click("Sound"));
+  EXPECT_EQ(line(), "    SoundToggle [Sound] on tap");
+  toggle->SetIsOn(true);  // no change, nothing told
+  toggle->interactable = false;
+  EXPECT_FALSE(UI::Click("SoundToggle"));
+  EXPECT_EQ(line(), "    SoundToggle [Sound] on refused: not interactable");
+  EXPECT_EQ(heard, std::vector<bool>{true});
+}
+
 TEST_F(UIFixture, AGroupThatLetsTouchesThroughHidesItsImagesFromRaycasts) {
   Screen::width = 1080;
   Screen::height = 1920;

@@ -61,6 +61,7 @@ struct LoseCase {
   std::vector<std::string> buttons;  // the lines of the popup's buttons
   const char* tapped;
   MulticastEvent<>* raised;
+  friend void PrintTo(const LoseCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PopupLoseTest : public PopupsTest, public ::testing::WithParamInterface<LoseCase> {};

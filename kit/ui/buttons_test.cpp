@@ -60,6 +60,7 @@ struct InteractableCase {
   const char* sprite;
   const char* textMat;
   engine::Vector2 rectSize;
+  friend void PrintTo(const InteractableCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class UIButtonTest : public ButtonFixture, public ::testing::WithParamInterface<InteractableCase> {};
