@@ -1,0 +1,22 @@
+#include "kit/ui/ui_mark.hpp"
+
+#include "engine/tween/tweens.hpp"
+
+namespace ZIDeroRor::UI {
+
+void UIMark::SetDone(bool isDone, bool isAnimation) {
+  if (doneTrans == nullptr) return;
+  const float shown = isDone ? 1.0f : 0.0f;
+  if (!isAnimation) {
+    doneTrans->localScale = {shown, shown, shown};
+    return;
+  }
+  engine::Tweens::Kill(doneTrans);
+  const float from = 1 - shown;
+  doneTrans->localScale = {from, from, from};
+  engine::Tweens::Scale(*doneTrans, shown, scaleDuration)
+      .SetEase(isDone ? engine::Ease::OutBack : engine::Ease::InBack)
+      .SetId(doneTrans);
+}
+
+}  // namespace ZIDeroRor::UI
