@@ -1,0 +1,113 @@
+#include "kit/services/api_manager.hpp"
+
+#include <cmath>
+
+#include "engine/core/log.hpp"
+#include "engine/crypto/crypto.hpp"
+#include "engine/net/web_request.hpp"
+#include "engine/tasks/awaitables.hpp"
+
+namespace QDAPI {
+
+namespace {
+
+bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
+// 127.0.0.0/8 written as digits and dots, "localhost" or [::1].
+bool IsLoopbackHost(std::string_view host) {
+  if (host == "localhost" || host == "[::1]") return true;
+  return host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
+std::string SizeText(std::size_t bytes) { return std::to_string(bytes) + " bytes"; }
+
+}  // namespace
+
+engine::Task<void> APIManager::Init() {
+  LogDebug("APIManager initialized with base URL: " + BaseUrl());
+  SetSharedKey(globalLeaderBoardConfig ? globalLeaderBoardConfig->ShareKey : std::string());
+  co_await engine::Yield();
+}
+
+void APIManager::SetSharedKey(std::string key) {
+  SecretKey = std::move(key);
+  useAuthentication_ = !SecretKey.empty();
+  LogDebug("Secret key updated");
+}
+
+std::string APIManager::BaseUrl() const { return globalLeaderBoardConfig ? globalLeaderBoardConfig->BaseURL : std::string(); }
+
+void APIManager::LogDebug(std::string_view message) const {
+  if (debugMode) engine::Log::Info("[APIManager] " + std::string(message));
+}
+
+std::string APIManager::GenerateHmacAuthorization(std::string_view jsonBody, std::string_view secretKey) {
+  return engine::crypto::ToHex(engine::crypto::HmacSha256(engine::crypto::AsBytes(secretKey), engine::crypto::AsBytes(jsonBody)));
+}
+
+int APIManager::TimeoutSeconds(float seconds) {
+  if (!(seconds > 0.0f)) return 0;
+  const int rounded = static_cast<int>(std::nearbyint(static_cast<double>(seconds)));  // default mode: halves to even
+  return rounded < 1 ? 1 : rounded;
+}
+
+bool APIManager::IsAllowedBaseUrl(std::string_view url) {
+  if (url.starts_with("https://")) return true;
+  constexpr std::string_view http = "http://";
+  if (!url.starts_with(http)) return false;
+  std::string_view rest = url.substr(http.size());
+  const std::size_t end = rest.starts_with("[") ? rest.find(']') + 1 : rest.find_first_of(":/?#");
+  return IsLoopbackHost(rest.substr(0, end));
+}
+
+engine::Task<ApiResult> APIManager::SendRequest(std::string endpoint, std::string method, std::string jsonBody,
+                                                engine::CancellationToken token) {
+  const std::string url = BaseUrl() + endpoint;
+  LogDebug("Sending " + method + " request to: " + url);
+  if (!jsonBody.empty()) LogDebug("Request body: " + SizeText(jsonBody.size()));
+  if (!IsAllowedBaseUrl(url)) {
+    ApiResult refused{false, {}, 0, "The leaderboard base URL must use https"};
+    engine::Log::Error("API Error (" + method + " " + endpoint + "): " + refused.ErrorMessage);
+    co_return refused;
+  }
+
+  engine::WebRequest request(url, method);
+  request.SetTimeout(TimeoutSeconds(requestTimeout));
+  if (!jsonBody.empty()) request.SetBody(jsonBody);
+  request.SetRequestHeader("Content-Type", "application/json");
+  if (useAuthentication_ && !SecretKey.empty()) {
+    request.SetRequestHeader("Authorization", "Bearer " + GenerateHmacAuthorization(jsonBody, SecretKey));
+    LogDebug("Added HMAC authorization token to request");
+  }
+  LogDebug("Sending request...");
+  const engine::WebResponse response = co_await request.Send(token);
+
+  if (response.Succeeded()) {
+    LogDebug("Request successful. Response: " + SizeText(response.text.size()));
+    co_return ApiResult{true, response.text, response.responseCode, {}};
+  }
+  std::string message = response.error;
+  if (!IsBlank(response.text)) message += "\n" + response.text;
+  engine::Log::Error("API Error (" + method + " " + endpoint + "): " + message);
+  const std::int64_t status = response.responseCode >= 1 ? response.responseCode : 0;
+  if (response.result == engine::WebResult::ConnectionError) {
+    OnNetworkError.Invoke(message);
+  } else if (status >= 500) {
+    OnServerError.Invoke(status);
+  }
+  co_return ApiResult{false, response.text, status, message};
+}
+
+engine::Task<ApiResultOf<std::string>> APIManager::Post(std::string endpoint, std::string jsonData,
+                                                         engine::CancellationToken token) {
+  const ApiResult result = co_await SendRequest(std::move(endpoint), "POST", std::move(jsonData), token);
+  co_return ApiResultOf<std::string>{result.Success, result.ResponseText};
+}
+
+engine::Task<ApiResultOf<std::string>> APIManager::Put(std::string endpoint, std::string jsonData,
+                                                        engine::CancellationToken token) {
+  const ApiResult result = co_await SendRequest(std::move(endpoint), "PUT", std::move(jsonData), token);
+  co_return ApiResultOf<std::string>{result.Success, result.ResponseText};
+}
+
+}  // namespace QDAPI

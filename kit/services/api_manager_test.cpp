@@ -1,0 +1,229 @@
+#include "kit/services/api_manager.hpp"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "kit/services/crypto_helper.hpp"
+#include "kit/services/leaderboard_messages.hpp"
+#include "tests/support/engine_fixture.hpp"
+#include "tests/support/leaderboard_server.hpp"
+#include "tests/support/real_wait.hpp"
+
+namespace {
+
+using QDAPI::APIManager;
+using QDAPI::ApiResult;
+
+constexpr const char* kKey = "shared-key-for-tests";
+
+class APIManagerTest : public EngineFixture {
+ protected:
+  LeaderboardServer server{kKey};
+  GlobalLeaderBoardConfig config;
+  APIManager* api = nullptr;
+  std::vector<std::string> networkErrors;
+  std::vector<std::int64_t> serverErrors;
+
+  void SetUp() override { UseBaseUrl(server.BaseUrl(), kKey); }
+
+  void UseBaseUrl(const std::string& url, const std::string& key) {
+    config.BaseURL = url;
+    config.ShareKey = key;
+    api = engine::GameObject::Create("Leaderboard")->AddComponent<APIManager>();
+    api->globalLeaderBoardConfig = &config;
+    api->OnNetworkError.Add(std::function<void(std::string)>([this](std::string m) { networkErrors.push_back(m); }));
+    api->OnServerError.Add(std::function<void(std::int64_t)>([this](std::int64_t s) { serverErrors.push_back(s); }));
+    auto init = api->Init();
+    Step();
+    ASSERT_TRUE(init.IsCompleted());
+  }
+
+  template <class T>
+  T Await(engine::Task<T> task) {
+    EXPECT_TRUE(StepUntil(engine, [&] { return task.IsCompleted(); }));
+    return task.Result();
+  }
+  ApiResult Send(const std::string& endpoint, const std::string& method, const std::string& body = "") {
+    return Await(api->SendRequest(endpoint, method, body));
+  }
+};
+
+TEST(APIManagerRules, TheSignatureIsTheHmacOfTheExactBody) {
+  EXPECT_EQ(APIManager::GenerateHmacAuthorization("", "key"),
+            "5d5d139563c95b5967b9bd9a8c9b233a9dedb45072794cd232dc1b74832607d0");
+  // Member order and spacing are part of what is signed.
+  EXPECT_NE(APIManager::GenerateHmacAuthorization(R"({"a":1,"b":2})", "key"),
+            APIManager::GenerateHmacAuthorization(R"({"b":2,"a":1})", "key"));
+  EXPECT_NE(APIManager::GenerateHmacAuthorization(R"({"a":1})", "key"),
+            APIManager::GenerateHmacAuthorization(R"({"a": 1})", "key"));
+}
+
+TEST(APIManagerRules, TimeOutsRoundToWholeSecondsAndAShortOneStaysShort) {
+  const std::pair<float, int> cases[] = {{30.0f, 30}, {2.5f, 2}, {3.5f, 4}, {2.6f, 3}, {0.4f, 1}, {0.0f, 0}, {-1.0f, 0}};
+  for (const auto& [seconds, expected] : cases) EXPECT_EQ(APIManager::TimeoutSeconds(seconds), expected) << seconds;
+}
+
+TEST(APIManagerRules, OnlyHttpsLeavesTheMachine) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://scores.example.com/api", true}, {"http://127.0.0.1:8080", true},  {"http://localhost/x", true},
+      {"http://[::1]:9000", true},              {"http://scores.example.com", false}, {"http://127.example.com", false},
+      {"ftp://127.0.0.1", false},               {"", false},                          {"/players/sync", false},
+  };
+  for (const auto& [url, allowed] : cases) EXPECT_EQ(APIManager::IsAllowedBaseUrl(url), allowed) << url;
+}
+
+TEST_F(APIManagerTest, EverySignedRequestVerifiesOverTheBytesTheServerReceived) {
+  const std::string body = R"({"deviceId":"d-1","score":12,  "name":"Ana"})";
+  EXPECT_TRUE(Send("/leader-boards/", "PUT", body).Success);
+  EXPECT_TRUE(Send("/players/sync", "POST", R"({"version":3})").Success);
+  EXPECT_TRUE(Send("/leader-boards/", "POST").Success);
+
+  const auto received = server.Requests();
+  ASSERT_EQ(received.size(), 3u);
+  EXPECT_EQ(received[0].method, "PUT");
+  EXPECT_EQ(received[0].path, "/leader-boards/");
+  EXPECT_EQ(received[0].body, body);
+  EXPECT_EQ(received[2].body, "");
+  for (const auto& request : received) {
+    EXPECT_TRUE(request.signatureValid) << request.method << " " << request.path;
+    auto type = request.headers.find("Content-Type");
+    ASSERT_NE(type, request.headers.end());
+    EXPECT_EQ(type->second, "application/json");
+  }
+}
+
+TEST_F(APIManagerTest, AnEmptyKeySendsNoAuthorization) {
+  api->SetSharedKey("");
+  EXPECT_FALSE(api->UsesAuthentication());
+  EXPECT_TRUE(Send("/leader-boards/", "POST", "{}").Success);
+  const auto received = server.Requests();
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_FALSE(received[0].hasAuthorization);
+  EXPECT_EQ(received[0].headers.find("Content-Type")->second, "application/json");
+}
+
+TEST_F(APIManagerTest, OutcomesBecomeResultsAndEvents) {
+  struct Case {
+    const char* name;
+    int status;
+    const char* body;
+    bool success;
+    std::int64_t statusCode;
+    const char* message;
+    std::vector<std::int64_t> serverErrors;
+  };
+  const Case cases[] = {
+      {"success", 200, R"({"ok":true})", true, 200, "", {}},
+      {"client error: result only", 404, "no such board", false, 404, "HTTP/1.1 404 Not Found\nno such board", {}},
+      {"blank body: no line break", 400, "  ", false, 400, "HTTP/1.1 400 Bad Request", {}},
+      {"server error: announced", 503, "busy", false, 503, "HTTP/1.1 503 Service Unavailable\nbusy", {503}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    serverErrors.clear();
+    server.Script("/leader-boards/", {c.status, c.body});
+    const ApiResult result = Send("/leader-boards/", "POST", "{}");
+    EXPECT_EQ(result.Success, c.success);
+    EXPECT_EQ(result.StatusCode, c.statusCode);
+    EXPECT_EQ(result.ResponseText, c.body);
+    EXPECT_EQ(result.ErrorMessage, c.message);
+    EXPECT_EQ(serverErrors, c.serverErrors);
+    EXPECT_TRUE(networkErrors.empty());
+  }
+  EXPECT_TRUE(log.Contains("API Error (POST /leader-boards/): HTTP/1.1 404 Not Found\nno such board"));
+}
+
+TEST_F(APIManagerTest, AnUnreachableServerIsStatusZeroAndANetworkError) {
+  config.BaseURL = "http://127.0.0.1:" + std::to_string(ClosedPort());
+  const ApiResult result = Send("/players/sync", "POST", "{}");
+  EXPECT_FALSE(result.Success);
+  EXPECT_EQ(result.StatusCode, 0);
+  ASSERT_EQ(networkErrors.size(), 1u);
+  EXPECT_EQ(networkErrors[0], result.ErrorMessage);
+  EXPECT_TRUE(serverErrors.empty());
+}
+
+TEST_F(APIManagerTest, AShortTimeOutEndsARequestTheServerHoldsBack) {
+  api->requestTimeout = 0.4f;  // one second, not "none"
+  server.Script("/leader-boards/", {200, "{}", 2000});
+  const ApiResult result = Send("/leader-boards/", "POST", "{}");
+  EXPECT_FALSE(result.Success);
+  EXPECT_EQ(result.StatusCode, 0);
+  EXPECT_EQ(networkErrors.size(), 1u);
+}
+
+TEST_F(APIManagerTest, APlainHttpServerElsewhereIsRefusedUnsent) {
+  config.BaseURL = "http://scores.example.invalid";
+  const ApiResult result = Send("/players/sync", "POST", "{}");
+  EXPECT_FALSE(result.Success);
+  EXPECT_EQ(result.StatusCode, 0);
+  EXPECT_TRUE(log.ContainsPart("must use https"));
+  EXPECT_TRUE(networkErrors.empty());
+}
+
+TEST_F(APIManagerTest, TheDebugLogShowsNeitherTheKeyNorTheSignatureNorPlayerData) {
+  api->debugMode = true;
+  api->SetSharedKey(kKey);
+  const std::string body = R"({"data":"player-inventory-77"})";
+  server.Script("/players/sync", {200, R"({"version":1,"data":"answer-secret-99"})"});
+  EXPECT_TRUE(Send("/players/sync", "PUT", body).Success);
+  config.LogToJson();
+
+  EXPECT_TRUE(log.ContainsPart("[APIManager] Sending PUT request to: "));
+  EXPECT_TRUE(log.ContainsPart("[APIManager] Secret key updated"));
+  for (const std::string& secret : {std::string(kKey), std::string("Bearer"), APIManager::GenerateHmacAuthorization(body, kKey),
+                                    std::string("player-inventory-77"), std::string("answer-secret-99")}) {
+    EXPECT_FALSE(log.ContainsPart(secret)) << secret;
+  }
+}
+
+TEST_F(APIManagerTest, TypedExchangesReadTheAnswerOrFail) {
+  server.Script("/players/sync", {200, R"({"version":7,"data":"abc"})"});
+  const auto initial = Await(api->PostAs<QDAPI::SyncPlayerDataResponse>("/players/sync", R"({"deviceId":"d"})"));
+  ASSERT_TRUE(initial.Success);
+  EXPECT_EQ(initial.Data->version, 7);
+  EXPECT_EQ(initial.Data->data, "abc");
+
+  QDAPI::PutScoreToLeaderBoardData score{"d-1", "android", "com.velmora", "VN", "Ana", 42, 1700000000000};
+  server.Script("/leader-boards/", {200, "not json"});
+  const auto put = Await(api->Put<QDAPI::PutScoreToLeaderBoardData, QDAPI::LeaderBoardDataResponse>("/leader-boards/", score));
+  EXPECT_FALSE(put.Success);
+  EXPECT_EQ(server.Requests().back().body,
+            R"({"deviceId":"d-1","platform":"android","packageName":"com.velmora","country":"VN","name":"Ana","score":42,"timestamp":1700000000000})");
+
+  server.Script("/leader-boards/", {200, R"({"data":[{"name":"Bo","score":9}]})"});
+  const auto board = Await(api->Post<QDAPI::GetLeaderBoardBodyDataRequest, QDAPI::LeaderBoardDataResponse>(
+      "/leader-boards/", QDAPI::GetLeaderBoardBodyDataRequest{"com.velmora"}));
+  ASSERT_TRUE(board.Success);
+  ASSERT_EQ(board.Data->data.size(), 1u);
+  EXPECT_EQ(board.Data->data[0].score, 9);
+  EXPECT_EQ(server.Requests().back().body, R"({"packageName":"com.velmora","country":"GLOBAL","schedule":"monthly"})");
+}
+
+TEST(CryptoHelperTest, PlayerDataDeciphersAndAFailureIsNotNoData) {
+  const std::string plain = R"({"version":3,"data":"{\"coins\":10}"})";
+  const std::string cipherHex = engine::crypto::ToHex(
+      engine::crypto::AesEcbEncrypt(engine::crypto::AsBytes(plain), QDAPI::CryptoHelper::GetKey(kKey)));
+  std::string upper = cipherHex;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+
+  engine::CapturedLog log;
+  EXPECT_EQ(QDAPI::CryptoHelper::Decrypt(cipherHex, kKey), plain);
+  EXPECT_EQ(QDAPI::CryptoHelper::Decrypt(upper, kKey), plain);
+  EXPECT_EQ(QDAPI::CryptoHelper::Decrypt("", kKey), std::string());
+  EXPECT_TRUE(log.Entries().empty());
+
+  const std::pair<const char*, std::string> failures[] = {
+      {"odd length", cipherHex.substr(1)}, {"not hex", "zz" + cipherHex.substr(2)}, {"wrong key", cipherHex}};
+  for (const auto& [name, text] : failures) {
+    log.Clear();
+    const std::string key = std::string(name) == "wrong key" ? "another key" : kKey;
+    EXPECT_EQ(QDAPI::CryptoHelper::Decrypt(text, key), std::nullopt) << name;
+    EXPECT_TRUE(log.ContainsPart("Decryption failed: ")) << name;
+  }
+}
+
+}  // namespace
