@@ -46,6 +46,8 @@ class MechanicLines {
         std::function<void(CellPosition, int)>([this](CellPosition cell, int count) {
           print_("blocker " + cell.ToString() + " count " + std::to_string(count));
         }));
+    chain_ = MechanicEvents::OnChainBroken.Add(
+        std::function<void(int)>([this](int chainId) { print_("chain " + std::to_string(chainId) + " broken"); }));
   }
   ~MechanicLines() {
     using Velmora::Gameplay::MechanicEvents;
@@ -56,6 +58,7 @@ class MechanicLines {
     MechanicEvents::OnPropellerStruck.Remove(propeller_);
     MechanicEvents::OnLaneBlockerSwitched.Remove(switched_);
     MechanicEvents::OnLaneBlockerCountedDown.Remove(counted_);
+    MechanicEvents::OnChainBroken.Remove(chain_);
   }
   MechanicLines(const MechanicLines&) = delete;
   MechanicLines& operator=(const MechanicLines&) = delete;
@@ -66,5 +69,6 @@ class MechanicLines {
   }
 
   Print print_;
-  std::uint64_t box_ = 0, revealed_ = 0, key_ = 0, curtains_ = 0, propeller_ = 0, switched_ = 0, counted_ = 0;
+  std::uint64_t box_ = 0, revealed_ = 0, key_ = 0, curtains_ = 0, propeller_ = 0, switched_ = 0, counted_ = 0,
+                chain_ = 0;
 };

@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "cli/booster_lines.hpp"
 #include "cli/mechanic_lines.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/io/data_folder.hpp"
@@ -35,7 +36,8 @@ using namespace Velmora::Gameplay;
 constexpr double kFrame = engine::Engine::kFrame60;
 constexpr double kSettleSeconds = 60;
 constexpr const char* kInteractiveHelp =
-    "Commands: tap X Y (a cell), bonus N (a bonus position, 0 to 6), wait SECONDS, show, continue, retry, quit. "
+    "Commands: tap X Y (a cell), bonus N (a bonus position, 0 to 6), magnet, shuffle, slot (the boosters), "
+    "wait SECONDS, show, continue, retry, quit. "
     "Ctrl-D or quit ends the game.";
 constexpr const char* kLostHelp = "The level is lost: continue (play on), or retry (start it again).";
 
@@ -75,6 +77,7 @@ class Session {
     }));
     Await(StartGameplayScene(scene_), "the game did not start");
     mechanicLines_.emplace([this](const std::string& line) { Print(line); });
+    boosterLines_.emplace([this](const std::string& line) { Print(line); });
     // Last, so a session that failed to start leaves no listener behind.
     doorListener_ = LockedArea::OnDoorCountDown.Add(
         std::function<void(const LockedArea&)>([this](const LockedArea& area) {
@@ -131,6 +134,17 @@ class Session {
         return;
       }
     Print(line + " ignored");
+  }
+
+  // A booster button's press, with the item already paid for.
+  void UseBooster(ZIDeroRor::Data::ItemType booster, const std::string& name) {
+    if (!scene_.game->CheckCanUseBooster(booster)) {
+      Print("booster " + name + " refused");
+      return;
+    }
+    Print("booster " + name);
+    scene_.game->UseBooster(booster);
+    Step();
   }
 
   void Wait(double seconds) {
@@ -278,6 +292,7 @@ class Session {
   std::string file_;  // the level file played; empty: the player's levels
   bool tapHandled_ = false;
   std::optional<MechanicLines> mechanicLines_;  // made once the game has started
+  std::optional<BoosterLines> boosterLines_;    // likewise
   bool resultShown_ = false;  // interactive: the result line is out
 };
 
@@ -326,6 +341,18 @@ const Command kCommands[] = {
        const double seconds = ParseNumber(args[1], where);
        if (seconds < 0) throw std::runtime_error(where + ": a negative wait");
        session.Wait(seconds);
+     }},
+    {"magnet", 0,
+     [](Session& session, const std::vector<std::string>&, const std::string&) {
+       session.UseBooster(ZIDeroRor::Data::ItemType::Magnet, "Magnet");
+     }},
+    {"shuffle", 0,
+     [](Session& session, const std::vector<std::string>&, const std::string&) {
+       session.UseBooster(ZIDeroRor::Data::ItemType::Shuffle, "Shuffle");
+     }},
+    {"slot", 0,
+     [](Session& session, const std::vector<std::string>&, const std::string&) {
+       session.UseBooster(ZIDeroRor::Data::ItemType::ExtraSlot, "ExtraSlot");
      }},
     {"show", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Show(); }},
     {"continue", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Continue(); }},
@@ -385,7 +412,8 @@ long long PlayScript(std::istream& commands, std::FILE* out, int level, const st
 }
 
 PlayCommand::PlayCommand(CLI::App& app) {
-  play_ = app.add_subcommand("play", "play a level from commands: tap X Y, bonus N, wait SECONDS, show, continue, retry, quit");
+  play_ = app.add_subcommand(
+      "play", "play a level from commands: tap X Y, bonus N, magnet, shuffle, slot, wait SECONDS, show, continue, retry, quit");
   auto* level = play_->add_option("--level", level_, "play the player's level N")->check(LevelNumber());
   play_->add_option("--file", file_, "play a level file (enciphered or JSON)")->excludes(level);
   play_->add_option("--data", data_, "the folder of the saved records");

@@ -193,6 +193,7 @@ Board CreateBoard(GridConfig gridConfig, MechanicConfig mechanicConfig, std::str
   board.grid->themeGo = board.theme;
   board.grid->parkingSlotManager = board.parkingArea->AddComponent<ParkingSlotManager>();
   board.grid->sidewalkTexture = std::move(sidewalkTexture);
+  board.grid->chainConfig = DefaultChainConfig();
   return board;
 }
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <climits>
 
+#include "game/mechanics/chain.hpp"
 #include "game/mechanics/key.hpp"
 #include "game/mechanics/lane_blocker_basic.hpp"
 #include "game/mechanics/lane_blocker_break.hpp"
@@ -80,6 +81,7 @@ std::string TokenOf(const Mechanic* mechanic) {
   if (const auto* box = dynamic_cast<const MysteriousBox*>(mechanic)) return Marked('*', box->BreakCount());
   if (const auto* key = dynamic_cast<const Key*>(mechanic)) return std::string("+") + LowerLetter(key->KeyColor());
   if (dynamic_cast<const Propeller*>(mechanic) != nullptr) return "@";
+  if (const auto* chain = dynamic_cast<const Chain*>(mechanic)) return "&" + std::to_string(chain->ChainId());
   if (const auto* gate = dynamic_cast<const LaneBlockerBasic*>(mechanic)) return GateToken(*gate);
   if (const auto* gate = dynamic_cast<const LaneBlockerBreak*>(mechanic))
     return GateToken(*gate) + ":" + std::to_string(gate->BreakCount());

@@ -9,6 +9,7 @@
 // and after it the cell's mechanics, in the holder's order:
 //   *2     a mysterious box of 2 parts over the car   +g  a key of that colour
 //   @      a propeller                                 (lower case)
+//   &1     a link of chain 1
 //   >2x    a lane blocker on the wall closing 2 cells to its right (< left,
 //          ^ up, v down), closed (x) or open (o); :3 its break count
 // and last, for a cell of a locked area:

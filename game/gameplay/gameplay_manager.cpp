@@ -6,6 +6,9 @@
 #include "engine/core/log.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "game/app/popups.hpp"
+#include "game/boosters/magnet_handler.hpp"
+#include "game/boosters/shuffle_handler.hpp"
+#include "game/boosters/slot_handler.hpp"
 #include "game/gameplay/camera_controller.hpp"
 #include "game/gameplay/car.hpp"
 #include "game/gameplay/cell.hpp"
@@ -14,8 +17,9 @@
 #include "game/gameplay/parking_slot_manager.hpp"
 #include "game/gameplay/pathfinding.hpp"
 #include "game/gameplay/single_car_movement_handler.hpp"
-#include "game/gameplay/slot_handler.hpp"
 #include "game/level/level_json.hpp"
+#include "game/mechanics/chain.hpp"
+#include "game/mechanics/chained_car_movement_handler.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 
@@ -62,9 +66,12 @@ engine::Task<void> GameplayManager::Init() {
   if (isInit_) co_return;
   levelManager_ = std::make_unique<LevelManager>(levelConfig.get(), levelCloudConfig.get());
   singleCarMovementHandler_ = std::make_unique<SingleCarMovementHandler>(gridManager, parkingSlotManager);
+  chainedCarMovementHandler_ = std::make_unique<ChainedCarMovementHandler>(gridManager, parkingSlotManager);
   co_await levelManager_->InitializeAsync();
   if (inputManager != nullptr) co_await inputManager->InitializeAsync();
   if (parkingSlotManager != nullptr) co_await parkingSlotManager->InitializeAsync();
+  shuffleHandler_ = std::make_unique<ShuffleHandler>(gridManager);
+  magnetHandler_ = std::make_unique<MagnetHandler>(gridManager, parkingSlotManager);
   slotHandler_ = std::make_unique<SlotHandler>(parkingSlotManager);
   if (!subscribed_) {
     subscribedGrid_ = gridManager;
@@ -168,8 +175,12 @@ TapResult GameplayManager::StartTap(Cell* cell, engine::Task<bool>& move) {
   if (car == nullptr) return TapResult::Ignored;
   Mechanic* blocking = nullptr;
   if (!car->CanMove(blocking)) return TapResult::Ignored;
-  // Chained cars go to the chained-movement handler once chains exist; until
-  // then every car moves alone.
+  Chain* chain = nullptr;
+  if (car->TryGetMechanic(MechanicType::Chain, chain)) {
+    // The whole chain goes or nothing does, silently.
+    move = chainedCarMovementHandler_->HandleChainedCarsMove(cell, car, holder, chain->ChainId());
+    return !move.IsCompleted() || move.Result() ? TapResult::Moving : TapResult::Refused;
+  }
   move = singleCarMovementHandler_->HandleSingleCarMove(cell, car, holder);
   if (!move.IsCompleted() || move.Result()) return TapResult::Moving;
   std::vector<CellPosition> route;
@@ -188,16 +199,24 @@ engine::Task<void> GameplayManager::HandleTap(GameplayManager* self, Cell* cell)
 bool GameplayManager::CanUseBooster(ItemType itemType) {
   engine::Log::Info("<color=yellow> GameplayManager " + ItemName(itemType) + " </color>");
   switch (itemType) {
+    case ItemType::Shuffle: return shuffleHandler_ && shuffleHandler_->CanShuffle();
+    case ItemType::Magnet: return magnetHandler_ && magnetHandler_->CanApplyMagnet();
     case ItemType::ExtraSlot: return slotHandler_ && slotHandler_->CanUseBonusSlot();
-    // The shuffle and the magnet come with their boosters.
-    case ItemType::Shuffle:
-    case ItemType::Magnet:
     default: return false;
   }
 }
 
 void GameplayManager::UseBooster(ItemType itemType) {
-  if (itemType == ItemType::ExtraSlot && slotHandler_) slotHandler_->Execute().Forget();
+  switch (itemType) {
+    case ItemType::Shuffle: if (shuffleHandler_) shuffleHandler_->Execute().Forget(); break;
+    case ItemType::Magnet: if (magnetHandler_) magnetHandler_->Execute().Forget(); break;
+    case ItemType::ExtraSlot: if (slotHandler_) slotHandler_->Execute().Forget(); break;
+    default: break;
+  }
+}
+
+bool GameplayManager::IsBoosterRunning() const {
+  return (shuffleHandler_ && shuffleHandler_->IsShuffling()) || (magnetHandler_ && magnetHandler_->IsExecuting());
 }
 
 void GameplayManager::OnWin() { OnWinLevel.Invoke(); }

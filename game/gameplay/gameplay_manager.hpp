@@ -28,9 +28,12 @@ namespace Velmora::Gameplay {
 class CameraController;
 class Car;
 class Cell;
+class ChainedCarMovementHandler;
 class GridManager;
 class InputManager;
+class MagnetHandler;
 class ParkingSlotManager;
+class ShuffleHandler;
 class SingleCarMovementHandler;
 class SlotHandler;
 
@@ -39,7 +42,7 @@ enum class TapResult {
   Ignored,  // the rules of a tap refused it (tutorial, no car, a blocking mechanic)
   Moving,   // the car is on its way to its slot
   Stuck,    // no route to the exit row: the car shook
-  Refused,  // a route but no room in the parking slots
+  Refused,  // a route but no room in the parking slots; a chain that cannot all go
 };
 const char* ToString(TapResult result);
 
@@ -80,6 +83,8 @@ class GameplayManager : public engine::Component {
   void OnClickCell(Cell* cell);
   bool CanUseBooster(ZIDeroRor::Data::ItemType itemType);
   void UseBooster(ZIDeroRor::Data::ItemType itemType);
+  // A shuffle or a magnet merge is still playing.
+  bool IsBoosterRunning() const;
 
   bool IsInit() const { return isInit_; }
   // The data last loaded for the player's current level.
@@ -104,6 +109,9 @@ class GameplayManager : public engine::Component {
 
   std::unique_ptr<LevelManager> levelManager_;
   std::unique_ptr<SingleCarMovementHandler> singleCarMovementHandler_;
+  std::unique_ptr<ChainedCarMovementHandler> chainedCarMovementHandler_;
+  std::unique_ptr<ShuffleHandler> shuffleHandler_;
+  std::unique_ptr<MagnetHandler> magnetHandler_;
   std::unique_ptr<SlotHandler> slotHandler_;
   std::unique_ptr<App::LevelTutorial> levelTutorial_;
   std::shared_ptr<Velmora::LevelData> levelData_;

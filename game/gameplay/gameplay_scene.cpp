@@ -103,6 +103,7 @@ bool TapBonusPosition(const GameplayScene& scene, int index) {
 bool IsBoardBusy(const GameplayScene& scene) {
   ParkingSlotManager* parking = scene.parking;
   if (parking == nullptr) return false;
+  if (scene.gameplay != nullptr && scene.gameplay->IsBoosterRunning()) return true;
   if (!parking->GetCurrentInsertTasks().empty() || !parking->GetCurrentShiftTasks().empty() ||
       !parking->GetCurrentMergeTasks().empty() || !parking->GetCurrentBonusTasks().empty())
     return true;

@@ -71,7 +71,7 @@ bool TapBonusPosition(const GameplayScene& scene, int index);
 
 // Whether a car is still driving, sliding, parking or merging, or the board
 // still animates (a tunnel's car arriving, a box breaking, a key or a
-// propeller in flight).
+// propeller in flight, a shuffle or a magnet merge).
 bool IsBoardBusy(const GameplayScene& scene);
 
 }  // namespace Velmora::Gameplay

@@ -46,6 +46,7 @@ engine::Task<void> GridManager::InitializeAsync() {
   frontCurtains_.clear();
   activeCars_.clear();
   mechanicHandlerController_ = std::make_unique<MechanicHandlerController>(this);
+  chainManager_ = std::make_unique<ChainManager>(&chainConfig);
   triggerableManager_.Clear();
   if (carFactory != nullptr) co_await carFactory->OnInited();
   if (cellFactory != nullptr) co_await cellFactory->OnInited();
@@ -136,6 +137,9 @@ void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
           activeCars_.push_back(car);
           holder->AssignCar(car, true);
           ++carCount_;
+          std::shared_ptr<ChainContent> chain;
+          if (chainManager_ && carContent->TryGetMechanic(MechanicType::Chain, chain) && chain)
+            chainManager_->RegisterCar(chain->ChainId, car);
         }
       } else {
         engine::Log::Error("Cell (" + std::to_string(pos.X) + "," + std::to_string(pos.Y) +
@@ -155,6 +159,7 @@ void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
     tunnel->OnSpawnCar.Add(Listener(this, &GridManager::OnTunnelSpawnCar));
     tunnel->SnapshotEntryCell(entry);
   }
+  if (chainManager_) chainManager_->CreateChain();
 
   if (const auto analysis = LevelEditor::LevelAnalyser::Analyse(level.Cells))
     for (const auto& key : analysis->KeyInfo) frontCurtains_[key.Color] = key.FrontCurtainPosition;
@@ -229,6 +234,7 @@ void GridManager::SetUpLockedArea(const LockedAreaList& lockedAreas) {
 }
 
 void GridManager::Clear() {
+  if (chainManager_) chainManager_->Clear();
   if (lockedAreaManager_) lockedAreaManager_->CleanupAll();
   for (Car* car : activeCars_) {
     car->OnTriggerMechanicCallback.Remove(Listener(this, &GridManager::OnMechanicTrigger));
@@ -246,6 +252,12 @@ void GridManager::Clear() {
   frontCurtains_.clear();
   triggerableManager_.Clear();
 }
+
+ChainInfo* GridManager::TryGetChainInfo(int chainId) {
+  return chainManager_ ? chainManager_->TryGetInfoChainId(chainId) : nullptr;
+}
+
+bool GridManager::BreakChain(int chainId) { return chainManager_ && chainManager_->BreakChain(chainId); }
 
 bool GridManager::TryGetCell(CellPosition position, Cell*& cell) const {
   cell = cells_.Find(position);

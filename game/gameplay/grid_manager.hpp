@@ -23,6 +23,7 @@
 #include "game/gameplay/tunnel_cell.hpp"
 #include "game/gameplay/lose_reason.hpp"
 #include "game/level/level_data.hpp"
+#include "game/mechanics/chain_manager.hpp"
 #include "game/mechanics/lane_blocker_deadlock_detector.hpp"
 #include "game/mechanics/locked_area_manager.hpp"
 #include "game/mechanics/mechanic_handler_controller.hpp"
@@ -61,6 +62,8 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   ParkingSlotManager* parkingSlotManager = nullptr;
   // Handed to the locked-area manager.
   LockedAreaConfig lockedAreaConfig = DefaultLockedAreaConfig();
+  // Handed to the chain manager: the bridge between chained cars.
+  ChainConfig chainConfig;
 
   static inline OnMergeCarsCallback OnMergeCarCallback;
   MulticastEvent<> OnWinLevelCallback;
@@ -87,6 +90,12 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   void UpdateAllCarCanMoveVisual();
   void UpdateCarsCanMoveVisual(const std::vector<CellPosition>& positions);
   bool TryGetCurtainUnlockInfo(ContentColor color, CurtainUnlockInfo& info) const;
+
+  // The running level's chains (null before the first InitializeAsync).
+  const ChainManager* GetChainManager() const { return chainManager_.get(); }
+  // Null when no chain has that id.
+  ChainInfo* TryGetChainInfo(int chainId);
+  bool BreakChain(int chainId);
 
   void RegisterTriggerable(ITriggerable* triggerable);
   void UnregisterTriggerable(ITriggerable* triggerable);
@@ -153,6 +162,7 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   bool broadcastingMerge_ = false;
   std::optional<std::vector<Car*>> pendingDeadlockCheck_;
   std::unique_ptr<LockedAreaManager> lockedAreaManager_;
+  std::unique_ptr<ChainManager> chainManager_;
   int carCount_ = -1;
   int initialCarCount_ = 0;
   bool winRaised_ = false;

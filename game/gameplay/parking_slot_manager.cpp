@@ -309,6 +309,9 @@ void ParkingSlotManager::ReturnBonusCarToMainSlot(Car* car) {
   if (car == nullptr || !Contains(bonusCars, car)) return;
   if (static_cast<int>(cars.size()) >= DEFAULT_MAX_CAPACITY) return;
   ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::CarTap);
+  // A car still moving up to its bonus position stops there first: its move
+  // would otherwise end the slide into the slots on the way.
+  if (auto running = FirstTaskOf(bonusTasks, car)) running->Dispose();
   Erase(bonusCars, car);
   RecalculateBonusCarPositions();
   const auto [admitted, index] = CanInsertCar(car);

@@ -28,6 +28,8 @@ struct MechanicEvents {
   static inline MulticastEvent<CellPosition, LaneBlockerState> OnLaneBlockerSwitched;
   // The break-count lane blocker on `cell` counted down to `breakCount`.
   static inline MulticastEvent<CellPosition, int> OnLaneBlockerCountedDown;
+  // Chain `chainId` broke: its first car reached the exit row.
+  static inline MulticastEvent<int> OnChainBroken;
 };
 
 }  // namespace Velmora::Gameplay

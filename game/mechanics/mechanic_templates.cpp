@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/json/enum_names.hpp"
+#include "game/mechanics/chain.hpp"
 #include "game/mechanics/lane_blocker_basic.hpp"
 #include "game/mechanics/lane_blocker_break.hpp"
 #include "game/mechanics/mysterious_box.hpp"
@@ -68,7 +69,26 @@ void BuildBreakGate(LaneBlockerBreak& gate) {
   gate.breakCount = GameObject::Create("BreakCount", &gate.gameObject());
 }
 
+void BuildChain(Chain& chain) {
+  Sprite("Lock", &chain.gameObject(), "chain_lock", "Car");
+  chain.BridgeAnchor = GameObject::Create("BridgeAnchor", &chain.gameObject());
+}
+
 }  // namespace
+
+ChainConfig DefaultChainConfig() {
+  ChainConfig config;
+  config.ChainBridgeTemplate = engine::Template<ChainBridge>{"ChainBridge", [](GameObject* parent) {
+    auto* bridge = GameObject::Create("ChainBridge", parent)->AddComponent<ChainBridge>();
+    bridge->ChainLinkTemplate = engine::Template<GameObject>{"ChainLink", [](GameObject* linkParent) {
+      return &Sprite("ChainLink", linkParent, "", "Car")->gameObject();
+    }};
+    bridge->ChainLinkSpriteA = "chain_link_a";
+    bridge->ChainLinkSpriteB = "chain_link_b";
+    return bridge;
+  }};
+  return config;
+}
 
 const KeyConfig& DefaultKeyConfig() {
   static const KeyConfig config = [] {
@@ -92,7 +112,8 @@ MechanicConfig DefaultMechanicConfig() {
                          Row<Key>(MechanicType::Key, "Key", BuildKey),
                          Row<Propeller>(MechanicType::Propeller, "Propeller", BuildPropeller),
                          Row<LaneBlockerBasic>(MechanicType::LaneBlockerBasic, "LaneBlockerBasic", BuildGate),
-                         Row<LaneBlockerBreak>(MechanicType::LaneBlockerBreak, "LaneBlockerBreak", BuildBreakGate)}};
+                         Row<LaneBlockerBreak>(MechanicType::LaneBlockerBreak, "LaneBlockerBreak", BuildBreakGate),
+                         Row<Chain>(MechanicType::Chain, "Chain", BuildChain)}};
 }
 
 }  // namespace Velmora::Gameplay

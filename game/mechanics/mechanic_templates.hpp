@@ -4,6 +4,7 @@
 // at are process-wide and live for the run; the instances belong to the
 // mechanic pool.
 
+#include "game/mechanics/chain_bridge.hpp"
 #include "game/mechanics/key.hpp"
 #include "game/mechanics/lane_blocker.hpp"
 #include "game/mechanics/mechanic_config.hpp"
@@ -15,7 +16,9 @@ inline constexpr int kMysteriousBoxParts = 4;
 
 const KeyConfig& DefaultKeyConfig();
 const LaneBlockerConfig& DefaultLaneBlockerConfig();
-// MysteriousBox, Key, Propeller, LaneBlockerBasic and LaneBlockerBreak.
+// MysteriousBox, Key, Propeller, LaneBlockerBasic, LaneBlockerBreak and Chain.
 MechanicConfig DefaultMechanicConfig();
+// The bridge between chained cars: links of two alternating sprites.
+ChainConfig DefaultChainConfig();
 
 }  // namespace Velmora::Gameplay

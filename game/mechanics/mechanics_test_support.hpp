@@ -1,9 +1,9 @@
 #pragma once
 // Test helpers of the mechanics: board rows whose tokens carry mechanics as
 // the board text writes them ("R*2" a boxed red car, "G+r" a green car with a
-// red key, "B@" a blue car with a propeller, "#>2x" a closed lane blocker
-// closing two cells to its right, "#>2x:3" one with a break count of 3), and
-// a board fixture whose pool serves the scene's own mechanic templates.
+// red key, "B@" a blue car with a propeller, "Y&1" a yellow car of chain 1,
+// "#>2x" a closed lane blocker closing two cells to its right, "#>2x:3" one
+// with a break count of 3), and a board fixture whose pool serves the scene's own mechanic templates.
 
 #include <string>
 #include <vector>
@@ -33,6 +33,7 @@ inline std::shared_ptr<MechanicList> CarMechanicsOf(const std::string& suffix) {
     if (suffix[i] == '*') list->push_back(std::make_shared<MysteriousBoxContent>(suffix[++i] - '0'));
     if (suffix[i] == '+') list->push_back(std::make_shared<KeyContent>(ColorOf(suffix[++i])));
     if (suffix[i] == '@') list->push_back(std::make_shared<PropellerContent>());
+    if (suffix[i] == '&') list->push_back(std::make_shared<ChainContent>(suffix[++i] - '0'));
   }
   return list->empty() ? nullptr : list;
 }
