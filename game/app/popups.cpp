@@ -10,7 +10,7 @@
 
 namespace Velmora::App {
 
-using ZIDeroRor::HapticType;
+using engine::platform::HapticPreset;
 using ZIDeroRor::UI::BaseUIManager;
 using ZIDeroRor::UI::UIType;
 namespace UIExtensions = ZIDeroRor::UI::UIExtensions;
@@ -59,7 +59,7 @@ void PopupWin::Show(std::any data) {
 }
 
 void PopupWin::ClickContinue() {
-  UIExtensions::TriggerButtonClick(HapticType::LIGHT);
+  UIExtensions::TriggerButtonClick(HapticPreset::LightImpact);
   if (IsShowAnimCompleted()) Hide();
 }
 
@@ -98,17 +98,17 @@ void PopupLose::Show(std::any data) {
 }
 
 void PopupLose::ClickPlayOnByCoin() {
-  UIExtensions::TriggerButtonClick(HapticType::LIGHT);
+  UIExtensions::TriggerButtonClick(HapticPreset::LightImpact);
   OnClickPlayOnByCoinCallback.Invoke();
 }
 
 void PopupLose::ClickPlayOnByWatchAd() {
-  UIExtensions::TriggerButtonClick(HapticType::LIGHT);
+  UIExtensions::TriggerButtonClick(HapticPreset::LightImpact);
   OnClickPlayOnByWatchAdCallback.Invoke();
 }
 
 void PopupLose::ClickFreeContinue() {
-  UIExtensions::TriggerButtonClick(HapticType::LIGHT);
+  UIExtensions::TriggerButtonClick(HapticPreset::LightImpact);
   OnClickFreeContinueCallback.Invoke();
 }
 
@@ -131,7 +131,8 @@ void RegisterTemplates() {
   Register<ScrollScreenShop>(UIType::ScrollScreen);
   Register<ScreenInGame>(UIType::Screen);
   Register<ZIDeroRor::UI::NotifyMessage>(UIType::Notify, [](engine::GameObject* object, ZIDeroRor::UI::NotifyMessage* toast) {
-    toast->message = AddText("Message", object, "");
+    toast->messagePool = object->AddComponent<ZIDeroRor::UI::UIMessagePool>(
+        ZIDeroRor::UI::MakeUIMessageTemplate({120, 0.5f, engine::Ease::OutQuad, {0, 0}}));
   });
 }
 

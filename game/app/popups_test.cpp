@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/platform/haptic_feedback.hpp"
 #include "engine/ui/text_view.hpp"
+#include "kit/services/qd_haptics_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "tests/support/engine_fixture.hpp"
 
@@ -22,8 +24,13 @@ class PopupsTest : public EngineFixture {
   void SetUp() override {
     RegisterTemplates();
     ui = engine::GameObject::Create("UI")->AddComponent<BaseUIManager>();
+    engine::GameObject::Create("Haptics")->AddComponent<ZIDeroRor::QDHapticsManager>();
+    engine::platform::HapticFeedback::Reset();
   }
-  void TearDown() override { engine::Templates::Clear(); }
+  void TearDown() override {
+    engine::Templates::Clear();
+    engine::platform::HapticFeedback::Reset();
+  }
 
   template <typename T>
   T* Await(engine::Task<T*> task) {
@@ -79,6 +86,9 @@ TEST_P(PopupLoseTest, TheLosePopupOffersItsContinuesAndRaisesTheTappedOne) {
   EXPECT_EQ(engine::UI::TextView(), expected);
   EXPECT_TRUE(engine::UI::Click(c.tapped));
   EXPECT_EQ(raised, 1);
+  const engine::platform::HapticPlay light{.kind = "preset", .preset = engine::platform::HapticPreset::LightImpact};
+  EXPECT_EQ(engine::platform::HapticFeedback::Played(), std::vector<engine::platform::HapticPlay>{light})
+      << "the click feedback first";
   EXPECT_FALSE(lose->IsHide()) << "the level run decides when it goes";
   c.raised->Remove(id);
 }

@@ -168,8 +168,11 @@ constexpr const char* kButtonSound = R"({
   "MusicsGameplay": [{"Type": 100, "Clip": "play1", "Length": 60}]
 })";
 
-TEST_F(EngineFixture, TheClickFeedbackPlaysTheButtonSoundThenTheHapticThroughTheServices) {
-  UIExtensions::TriggerButtonClick(HapticType::LIGHT);  // no services: nothing to play, no fault
+TEST_F(EngineFixture, TheClickFeedbackPlaysTheButtonSoundAndTheHapticThroughTheServices) {
+  using engine::platform::HapticFeedback;
+  HapticFeedback::Reset();
+  UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);  // no services: nothing plays
+  EXPECT_TRUE(HapticFeedback::Played().empty());
 
   auto* audio = engine::GameObject::Create("Audio")->AddComponent<AudioManager>();
   audio->audioLibrary = std::make_shared<AudioConfig>(*AudioConfig::FromJson(kButtonSound));
@@ -177,10 +180,16 @@ TEST_F(EngineFixture, TheClickFeedbackPlaysTheButtonSoundThenTheHapticThroughThe
   auto* haptics = engine::GameObject::Create("Haptics")->AddComponent<QDHapticsManager>();
   RunFrames(3);
 
-  UIExtensions::TriggerButtonClick(HapticType::LIGHT);
+  UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
+  EXPECT_EQ(audio->Played(), std::vector<SoundType>{SoundType::UIButton});
+  const engine::platform::HapticPlay light{.kind = "preset", .preset = engine::platform::HapticPreset::LightImpact};
+  EXPECT_EQ(HapticFeedback::Played(), std::vector<engine::platform::HapticPlay>{light});
+  EXPECT_TRUE(haptics->Played().empty()) << "the package's preset, not a typed haptic";
+
   UIExtensions::TriggerButtonClickWithQDHaptic(HapticType::SUCCESS);
   EXPECT_EQ(audio->Played(), (std::vector<SoundType>{SoundType::UIButton, SoundType::UIButton}));
-  EXPECT_EQ(haptics->Played(), (std::vector<HapticType>{HapticType::LIGHT, HapticType::SUCCESS}));
+  EXPECT_EQ(haptics->Played(), std::vector<HapticType>{HapticType::SUCCESS});
+  HapticFeedback::Reset();
 }
 
 TEST_F(EngineFixture, CanvasGroupSwitchesIgnoreAMissingGroupAndAFadeRestartsFromHidden) {

@@ -10,7 +10,7 @@ RelayCommand& PopupViewModelBase::OnClosePopupCommand() {
 }
 
 void PopupViewModelBase::OnExecuteClosePopupCommand() {
-  UIExtensions::TriggerButtonClick(HapticType::LIGHT);
+  UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
   Hide();
 }
 

@@ -83,7 +83,10 @@ class PopupRoadRace : public PopupViewModelBase {};
 
 class PopupViewModelTest : public EngineFixture {
  protected:
-  void TearDown() override { engine::Templates::Clear(); }
+  void TearDown() override {
+    engine::Templates::Clear();
+    engine::platform::HapticFeedback::Reset();
+  }
 };
 
 TEST_F(PopupViewModelTest, TheCloseCommandIsMadeOnceAndHidesThePopupWithTheFeedback) {
@@ -93,7 +96,8 @@ TEST_F(PopupViewModelTest, TheCloseCommandIsMadeOnceAndHidesThePopupWithTheFeedb
     return object;
   });
   auto* ui = engine::GameObject::Create("UI")->AddComponent<BaseUIManager>();
-  auto* haptics = engine::GameObject::Create("Haptics")->AddComponent<QDHapticsManager>();
+  engine::GameObject::Create("Haptics")->AddComponent<QDHapticsManager>();
+  engine::platform::HapticFeedback::Reset();
   engine::Task<PopupRoadRace*> shown = ui->ShowPopup<PopupRoadRace>();
   ASSERT_TRUE(engine.RunUntil([&] { return shown.IsCompleted(); }, 1));
   PopupRoadRace* popup = shown.Result();
@@ -105,7 +109,8 @@ TEST_F(PopupViewModelTest, TheCloseCommandIsMadeOnceAndHidesThePopupWithTheFeedb
   EXPECT_EQ(&popup->OnClosePopupCommand(), &close);
   close.Execute();
   EXPECT_TRUE(popup->IsHide());
-  EXPECT_EQ(haptics->Played(), std::vector<HapticType>{HapticType::LIGHT});
+  ASSERT_EQ(engine::platform::HapticFeedback::Played().size(), 1u);
+  EXPECT_EQ(engine::platform::HapticFeedback::Played()[0].preset, engine::platform::HapticPreset::LightImpact);
   EXPECT_TRUE(raised.names.empty());
 }
 

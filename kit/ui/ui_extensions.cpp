@@ -7,13 +7,15 @@
 
 namespace ZIDeroRor::UI::UIExtensions {
 
-void TriggerButtonClick(HapticType hapticType) {
+void TriggerButtonClick(engine::platform::HapticPreset preset) {
+  PlaySoundIfAvailable(SoundType::UIButton);
+  if (QDHapticsManager* haptics = QDHaptics::Service()) haptics->TriggerPreset(preset);
+}
+
+void TriggerButtonClickWithQDHaptic(HapticType hapticType) {
   PlaySoundIfAvailable(SoundType::UIButton);
   if (QDHapticsManager* haptics = QDHaptics::Service()) haptics->Trigger(hapticType);
 }
-
-// There is one haptics service here, so both feedbacks take the same road.
-void TriggerButtonClickWithQDHaptic(HapticType hapticType) { TriggerButtonClick(hapticType); }
 
 void SetActiveCanvasGroup(engine::CanvasGroup* canvasGroup, bool value) {
   if (canvasGroup == nullptr) return;

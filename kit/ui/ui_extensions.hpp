@@ -1,9 +1,10 @@
 #pragma once
 // UIExtensions: the free UI operations buttons and popups share: the click
-// feedback (the UIButton sound, then a haptic preset, through the audio and
-// haptics managers when the scene has them), canvas groups switched on and
-// off or faded, a punch of the scale, and small switches. None keeps state.
+// feedback (the UIButton sound, then a haptic, through the audio and haptics
+// managers when the scene has them), canvas groups switched on and off or
+// faded, a punch of the scale, and small switches. None keeps state.
 
+#include "engine/platform/haptic_feedback.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
@@ -12,8 +13,10 @@
 
 namespace ZIDeroRor::UI::UIExtensions {
 
-void TriggerButtonClick(HapticType hapticType);
-// The same feedback; the haptic through the running QDHapticsManager.
+// The haptic is the haptics package's preset (LightImpact for nearly every
+// button), played through the manager's package operation.
+void TriggerButtonClick(engine::platform::HapticPreset preset);
+// The same feedback with one of the manager's own typed haptics.
 void TriggerButtonClickWithQDHaptic(HapticType hapticType);
 // On: alpha 1 and blocks raycasts; off: alpha 0 and lets touches through.
 // A missing group is ignored; interactable is left alone.
