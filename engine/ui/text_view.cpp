@@ -98,7 +98,8 @@ ClickResult Click(const std::string& nameOrLabel) {
     return nullptr;
   };
   Selectable* widget = topmost([&](const Shown& s) { return s.widget->gameObject().name() == nameOrLabel; });
-  if (widget == nullptr) widget = topmost([&](const Shown& s) { return s.label == nameOrLabel; });
+  if (widget == nullptr)
+    widget = topmost([&](const Shown& s) { return !s.label.empty() && s.label == nameOrLabel; });
   if (widget == nullptr) return {false, "no visible button '" + nameOrLabel + "'"};
   return Click(*widget);
 }

@@ -125,6 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(UIFixture, ClickByNameFindsTheTopmostVisibleButtonByNameOrLabel) {
   EXPECT_TRUE(UI::Click("Play").taken);
   EXPECT_EQ(UI::Click("Quit").reason, "no visible button 'Quit'");
+  GameObject::CreateUI("IconButton", screen)->AddComponent<Button>();
+  EXPECT_EQ(UI::Click("").reason, "no visible button ''") << "a button without a label is found by name only";
   popup->GetComponent<CanvasGroup>()->alpha = 0;
   EXPECT_EQ(UI::Click("ContinueButton").reason, "no visible button 'ContinueButton'");
   // A second PlayButton on the popup is the one tapped.
