@@ -35,11 +35,14 @@ class ShippedLevelsWinTest : public LevelRunFixture, public ::testing::WithParam
  protected:
   bool won = false;
   bool lost = false;
+  TapResult lastTap = TapResult::Ignored;
 
   void Begin() {
     scene = CreateGameplayScene();
     scene.gameplay->OnWinLevel.Add(std::function<void()>([this] { won = true; }));
     scene.gameplay->OnLoseLevel.Add(std::function<void(LoseReason)>([this](LoseReason) { lost = true; }));
+    scene.gameplay->OnTapHandled.Add(
+        std::function<void(Cell*, TapResult)>([this](Cell*, TapResult result) { lastTap = result; }));
     Await(StartGameplayScene(scene));
   }
 
@@ -94,7 +97,8 @@ class ShippedLevelsWinTest : public LevelRunFixture, public ::testing::WithParam
       }
       Play(candidates[i]);
       if (won) return true;
-      if (lost) continue;
+      // A chain that cannot all go leaves the board as it was.
+      if (lost || lastTap != TapResult::Moving) continue;
       line.push_back(candidates[i]);
       if (Search(number, line, budget)) return true;
       line.pop_back();
