@@ -1,20 +1,59 @@
 #pragma once
 // QDCloudDataManager: the manager of downloaded levels. The level source
 // awaits its Init and then DownloadLevelConfigFromRemote, which waits for the
-// remote configuration's fetch (QDRemoteConfig) when it has not ended yet.
-// Fetching the remote level list and its level files into
-// `cloudConfig->LevelDataPath` is not built yet: the download then ends with
-// nothing new. Main thread.
+// remote configuration's fetch (QDRemoteConfig) when it has not ended yet,
+// then fetches the remote level list (or the developer's debug list) into
+// `LevelConfigPath` and the level files it names into `LevelDataPath`, both
+// under the persistent data folder.
+// Safety: a row names its file by a bare file name only, so nothing is
+// written outside `LevelDataPath`; every file is checked against its row's
+// MD5 before it replaces the old copy; at most six files download at once,
+// each with bounded retries; the list's checksum is stored (marking it
+// processed) only when every file it needs has arrived.
+// Main thread; the config is the owner's and must outlive the component.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/tasks/task.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/services/qd_cloud_level_config.hpp"
+#include "kit/services/qd_file_downloader.hpp"
 
 class QDCloudDataManager : public SingletonComponent<QDCloudDataManager> {
  public:
-  // The config shared with the level source and the remote configuration;
-  // the owner keeps it alive.
+  static constexpr std::size_t kDownloadsAtOnce = 6;
+  static constexpr std::string_view kListFileName = "XYZ.csv";
+  static constexpr std::string_view kDebugListFileName = "Debug.XYZ.csv";
+  static constexpr std::string_view kFetchDebugLevelConfigStatus = "FetchDebugLevelConfigStatus";
+
+  // The config shared with the level source and the remote configuration.
   QDCloudLevelConfig* cloudConfig = nullptr;
+  std::unique_ptr<QDFileDownloader> fileDownloader;
 
   engine::Task<void> DownloadLevelConfigFromRemote();
+  engine::Task<void> TryDownloadLevelConfigData();
+  engine::Task<void> OpenLevelConfigAndDownloadIndividualLevel(std::filesystem::path containerFilePath);
+  engine::Task<void> TryDownloadDebugLevelConfigData();
+  engine::Task<void> OpenDebugLevelConfigAndDownloadIndividualLevel(std::filesystem::path containerFilePath);
+
+  void SaveStoredLevelConfigChecksum() const;
+  void ClearStoredLevelConfigChecksum() const;
+  // Base64, then the kit's file cipher; throws when the text does not decipher.
+  static std::string DecodeURL(std::string_view url);
+  void SetOverrideDebugLevelConfig(std::string_view url) const;
+  void TurnOffOverrideDebugLevelConfig() const;
+
+  // A name that stays inside its folder: not empty, ".", "..", no separator,
+  // drive letter or NUL.
+  static bool IsBareFileName(std::string_view name);
+
+ protected:
+  engine::Task<void> OnInited() override;
+
+ private:
+  std::filesystem::path LevelFolder() const;
+  std::filesystem::path ListFolder() const;
 };
