@@ -198,7 +198,7 @@ TEST_F(BaseUIManagerTest, WaitingWithoutAnElementLogsAndEnds) {
   EXPECT_EQ(log.Count("PopupImpostor is null"), 1);
 }
 
-TEST_F(BaseUIManagerTest, WaitingForAHiddenScreenShowsItOnceWithItsData) {
+TEST_F(BaseUIManagerTest, WaitingForAHiddenOrShowingScreenShowsItOnceWithItsData) {
   ScreenA* screen = Await(ui->ShowScreen<ScreenA>());
   screen->Hide();
   engine::Task<void> waited = ui->ShowScreenAndWaitForHideAsync<ScreenA>(std::any(5));
@@ -208,6 +208,16 @@ TEST_F(BaseUIManagerTest, WaitingForAHiddenScreenShowsItOnceWithItsData) {
   EXPECT_EQ(ui->PreviousScreen(), nullptr) << "the data is not taken for a previous screen";
   screen->Hide();
   EXPECT_TRUE(waited.IsCompleted());
+
+  // Already showing: shown once more, with the data only.
+  Await(ui->ShowScreen<ScreenA>());
+  const int shows = screen->shows;
+  engine::Task<void> again = ui->ShowScreenAndWaitForHideAsync<ScreenA>(std::any(6));
+  engine.RunFrames(2);
+  EXPECT_EQ(screen->shows, shows + 1);
+  EXPECT_EQ(std::any_cast<int>(screen->data), 6);
+  screen->Hide();
+  EXPECT_TRUE(again.IsCompleted());
 }
 
 TEST_F(BaseUIManagerTest, HidingAScreenBroadcastsBackHomeOncePerHide) {
