@@ -1,0 +1,41 @@
+#pragma once
+// ShopPackageRemoteConfig: the remote record "package_config" (engine JSON
+// utility: present keys overwrite, absent keys keep). A null row stays null
+// here; the shop logs and skips it.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/json/fields.hpp"
+#include "kit/data/qd_config_asset.hpp"
+#include "kit/services/shop_package_config.hpp"
+
+struct ShopFreePackConfig {
+  std::int32_t RewardAmount = 0;
+  ZIDeroRor::Data::ItemType RewardType = ZIDeroRor::Data::ItemType::Coin;
+  std::int32_t ResetMinutes = 0;
+};
+VELMORA_FIELDS(ShopFreePackConfig, RewardAmount, RewardType, ResetMinutes)
+
+using ShopPackageRows = std::vector<std::shared_ptr<ShopPackageConfig>>;
+
+class ShopPackageRemoteConfig : public ZIDeroRor::QDUtilities::QDConfigAsset {
+ public:
+  ShopPackageRows Packages;
+  ShopPackageRows LosePackages;
+  ShopFreePackConfig ShopFreePack;
+  ShopPackageRows SettingPackages;
+
+  void Reset() {
+    Packages.clear();
+    LosePackages.clear();
+    SettingPackages.clear();
+    ShopFreePack.RewardAmount = 0;
+    ShopFreePack.ResetMinutes = 0;
+  }
+  std::string ToJson() const override;
+};
+VELMORA_FIELDS(ShopPackageRemoteConfig, Packages, LosePackages, ShopFreePack, SettingPackages)
+
+inline std::string ShopPackageRemoteConfig::ToJson() const { return engine::json::utility::ToJson(*this); }
