@@ -2,6 +2,8 @@
 
 #include "game/boosters/booster_test_support.hpp"
 #include "game/gameplay/car_factory.hpp"
+#include "game/gameplay/lose_handler.hpp"
+#include "game/mechanics/lane_blocker_break.hpp"
 
 namespace Velmora::Gameplay::Testing {
 namespace {
@@ -108,6 +110,46 @@ INSTANTIATE_TEST_SUITE_P(Cars, MagnetAvailabilityTest,
                                            AvailabilityCase{"InAMysteriousBox", "R*2", true},
                                            AvailabilityCase{"BehindACurtain", "~bR", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MagnetTest, AMagnetMergeCountsForTheLaneBlockers) {
+  StartBoard({"#>2x:1 R R",
+              "R      . ."});
+  Tap(0, 0);
+  SettleAll();
+  Cell* wall = nullptr;
+  ASSERT_TRUE(scene.board.grid->TryGetCell({0, 1}, wall));
+  LaneBlockerBreak* gate = nullptr;
+  ASSERT_TRUE(dynamic_cast<IHaveMechanics*>(wall)->TryGetMechanic(MechanicType::LaneBlockerBreak, gate));
+  ASSERT_EQ(gate->BreakCount(), 1);
+  Use(ItemType::Magnet);
+  SettleAll();
+  EXPECT_EQ(gate->BreakCount(), 0) << "the magnet's merge counted the gate down";
+}
+
+TEST_F(MagnetTest, AContinueAfterFullSlotsUsesTheMagnetWhenNoBonusPositionsAreLeft) {
+  // Two extra slots fill six bonus positions; then seven cars fill the slots
+  // with a red pair and a free red on the board.
+  StartBoard({"R . . . . . .   . . . . . .",
+              "G B Y P K O N   D C R R D C"});
+  for (int x = 0; x < 6; ++x) Tap(x, 0);
+  SettleAll();
+  Use(ItemType::ExtraSlot);
+  SettleAll();
+  Use(ItemType::ExtraSlot);
+  SettleAll();
+  ASSERT_EQ(Bonus(), "PKOGBY");
+  for (int x = 6; x < 13; ++x) Tap(x, 0);
+  ASSERT_TRUE(engine.RunUntil([&] { return scene.game->IsGameLose() && !scene.game->IsEndingLevel(); }, 20));
+  ASSERT_EQ(Slots(), "NDDCCRR");
+  LoseHandler* lose = scene.game->GetLoseHandler();
+  ASSERT_NE(lose, nullptr);
+  EXPECT_FALSE(lose->CanUseBonusSlot());
+  EXPECT_TRUE(lose->CanUseMagnet());
+  lose->ExecuteMoveCarsToBonusSlot();
+  SettleAll();
+  EXPECT_EQ(Slots(), "NDDCC") << "the reds merged with the board's red";
+  EXPECT_EQ(CarAt(0, 1), nullptr);
+}
 
 TEST_F(MagnetTest, NothingParkedNothingToDo) {
   StartBoard({"R R R"});
