@@ -18,6 +18,13 @@ void Templates::Register(const std::string& name, std::function<GameObject*(Game
 
 bool Templates::Has(const std::string& name) { return Registry().count(name) != 0; }
 
+std::vector<std::string> Templates::NamesUnder(const std::string& prefix) {
+  std::vector<std::string> names;
+  for (auto it = Registry().lower_bound(prefix); it != Registry().end() && it->first.starts_with(prefix); ++it)
+    names.push_back(it->first);
+  return names;
+}
+
 GameObject* Templates::Instantiate(const std::string& name, GameObject* parent) {
   auto it = Registry().find(name);
   if (it == Registry().end()) {

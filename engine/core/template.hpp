@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.hpp"
 
@@ -37,6 +38,8 @@ class Templates {
  public:
   static void Register(const std::string& name, std::function<GameObject*(GameObject* parent)> build);
   static bool Has(const std::string& name);
+  // The registered names starting with `prefix` (a resource folder), sorted.
+  static std::vector<std::string> NamesUnder(const std::string& prefix);
   // nullptr (and a logged error) when no template has that name.
   static GameObject* Instantiate(const std::string& name, GameObject* parent = nullptr);
   static void Clear();

@@ -75,7 +75,10 @@ class PopupSettings : public ZIDeroRor::UI::BasePopup {};
 // The home scroll screen, shown when a level is left.
 class ScrollScreenHome : public ZIDeroRor::UI::BaseScrollScreen {};
 // The shop scroll screen, opened over a level when the player lacks coins.
-class ScrollScreenShop : public ZIDeroRor::UI::BaseScrollScreen {};
+class ScrollScreenShop : public ZIDeroRor::UI::BaseScrollScreen {
+ public:
+  ScrollScreenShop() { scrollScreenType = ZIDeroRor::UI::ScrollScreenType::ShopScreen; }
+};
 // The in-game screen, shown while a level runs.
 class ScreenInGame : public ZIDeroRor::UI::BaseScreen {};
 

@@ -1,9 +1,13 @@
 #include "kit/ui/base_ui_manager.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/world.hpp"
 #include "engine/tasks/awaitables.hpp"
+#include "engine/time/application.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/tween/ui_tweens.hpp"
 #include "engine/ui/graphics.hpp"
 #include "engine/ui/ui_click.hpp"
 #include "kit/ui/ui_extensions.hpp"
@@ -73,6 +77,8 @@ void BaseUIManager::Awake() {
   SingletonComponent<BaseUIManager>::Awake();
   engine::GameObject* root = engine::GameObject::CreateUI("Canvas", &gameObject());
   canvas_ = root->AddComponent<engine::Canvas>();
+  // The strip's width W is the canvas's: the screen's.
+  root->rectTransform()->sizeDelta = {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
   root->AddComponent<engine::GraphicRaycaster>();
   std::vector<std::string>* lists[] = {&rmScrollScreens, &rmScreens, &rmPopups, &rmNotifies, &rmOverlays};
   for (std::size_t i = 0; i < std::size(kLayers); ++i) {
@@ -90,7 +96,11 @@ void BaseUIManager::Awake() {
   Block(false);
 }
 
-engine::Task<void> BaseUIManager::OnInited() { co_await engine::Yield(); }
+engine::Task<void> BaseUIManager::OnInited() {
+  if (menuBar) menuBar->Init();
+  SpawnScrollScreens(ScrollScreenType::HomeScreen);
+  co_await engine::Yield();
+}
 
 BaseUIManager::Layer& BaseUIManager::LayerOf(UIType type) {
   for (Layer& layer : layers_)
@@ -266,32 +276,164 @@ void BaseUIManager::HideAll(UIType type) {
   }
 }
 
-BaseScrollScreen* BaseUIManager::ScrollTo(const std::string& name, std::any data, bool highlightTab,
-                                          std::function<void()> onEnd) {
-  auto* screen = dynamic_cast<BaseScrollScreen*>(Exist(UIType::ScrollScreen, name));
-  if (screen == nullptr) {
-    ScrollToWhenMade(name, std::move(data), highlightTab, std::move(onEnd)).Forget();
+BaseScrollScreen* BaseUIManager::ShowScrollScreen(const std::string& name, std::any data, bool highlightTab,
+                                                   std::function<void()> onEnd) {
+  Layer& layer = LayerOf(UIType::ScrollScreen);
+  if (layer.registry.empty()) {
+    engine::Log::Warning("No scroll screens loaded. Attempting to spawn them now...");
+    SpawnScrollScreens(ScrollScreenType::HomeScreen);
+    if (Exist(UIType::ScrollScreen, name) == nullptr) {
+      engine::Log::Error("Still cannot find scroll screen " + name + " after spawning attempt.");
+      return nullptr;
+    }
+  }
+  auto* target = dynamic_cast<BaseScrollScreen*>(Exist(UIType::ScrollScreen, name));
+  if (target == nullptr) {
+    // Before anything moves: a swipe to nowhere must leave the strip as it is.
+    engine::Log::Error("Cannot find scroll screen " + name + " in scroll screen dictionary! Available screens: [" +
+                       ScrollScreenNames() + "]");
     return nullptr;
   }
-  Layer& layer = LayerOf(UIType::ScrollScreen);
-  if (BaseUIElement* current = layer.current.get(); current != screen) {
-    if (auto* scroll = dynamic_cast<BaseScrollScreen*>(current)) scroll->OnSwitchScreen();
+  if (BaseScrollScreen* current = CurScrollScreen()) {
     layer.previous = current;
+    current->OnSwitchScreen();
   }
-  for (const auto& [other, handle] : layer.registry)
-    if (BaseUIElement* element = handle.get(); element != nullptr && element != screen && !element->IsHide())
-      element->Hide();
-  layer.current = screen;
-  screen->OnBeforeShowScreen();
-  screen->Show(std::move(data));
-  if (onEnd) onEnd();
-  return screen;
+  ShowAllScrollScreens();
+  // Settle where the last swipe was heading, then slide from there.
+  PlaceScrollScreens(static_cast<int>((CurScrollScreen() != nullptr ? CurScrollScreen() : target)->scrollScreenType));
+  layer.current = target;
+  target->OnBeforeShowScreen();
+  if (highlightTab && menuBar) menuBar->Select(target->scrollScreenType);
+
+  engine::GameObject* strip = layer.container;
+  engine::Tweens::Kill(strip);
+  if (std::function<void()> overtaken = std::exchange(swipeEnd_, {})) overtaken();
+  swipeEnd_ = std::move(onEnd);
+  engine::Sequence swipe = engine::Sequence::Create();
+  swipe.SetId(strip);
+  const int centre = static_cast<int>(target->scrollScreenType);
+  for (const auto& [other, handle] : layer.registry) {
+    auto* screen = dynamic_cast<BaseScrollScreen*>(handle.get());
+    if (screen == nullptr) continue;
+    screen->SetBlockRaycasts(false);
+    if (engine::RectTransform* rect = screen->RectTransform()) {
+      swipe.Join(engine::Tweens::AnchorPos(*rect, SlotOf(screen->scrollScreenType, centre), swipeSpeed).SetEase(swipeEase));
+    }
+  }
+  engine::Handle<BaseUIManager> self(this);
+  engine::Handle<BaseScrollScreen> held(target);
+  swipe.OnComplete([self, held, data]() {
+    BaseUIManager* ui = self.get();
+    BaseScrollScreen* screen = held.get();
+    if (ui == nullptr || screen == nullptr) return;
+    ui->HideScrollScreensExcept(screen->scrollScreenType);
+    screen->SetBlockRaycasts(true);
+    screen->Show(data);
+    if (std::function<void()> end = std::exchange(ui->swipeEnd_, {})) end();
+  });
+  return target;
 }
 
-engine::Task<void> BaseUIManager::ScrollToWhenMade(std::string name, std::any data, bool highlightTab,
-                                                   std::function<void()> onEnd) {
-  co_await Obtain(UIType::ScrollScreen, name);
-  ScrollTo(name, std::move(data), highlightTab, std::move(onEnd));
+void BaseUIManager::SpawnScrollScreens(std::optional<ScrollScreenType> defaultType) {
+  if (defaultType && menuBar) menuBar->Select(*defaultType);
+  Layer& layer = LayerOf(UIType::ScrollScreen);
+  const std::string folder = TemplatePath(UIType::ScrollScreen, "");
+  std::vector<std::pair<std::string, BaseScrollScreen*>> made;
+  for (const std::string& path : engine::Templates::NamesUnder(folder)) {
+    const std::string name = path.substr(folder.size());
+    if (Exist(UIType::ScrollScreen, name) != nullptr) continue;
+    engine::GameObject* object = engine::Templates::Instantiate(path, layer.container);
+    if (object == nullptr) continue;
+    auto* screen = object->GetComponent<BaseScrollScreen>();
+    if (screen == nullptr) {
+      engine::DestroyImmediate(object);
+      continue;
+    }
+    made.emplace_back(name, screen);
+  }
+  std::stable_sort(made.begin(), made.end(), [](const auto& a, const auto& b) {
+    return a.second->scrollScreenType < b.second->scrollScreenType;
+  });
+  // Home is the strip's centre whatever the default type.
+  const int centre = static_cast<int>(ScrollScreenType::HomeScreen);
+  for (auto& [name, screen] : made) {
+    engine::GameObject& object = screen->gameObject();
+    object.SetName(name);
+    object.SetParent(layer.container, false);
+    object.transform().localScale = {1, 1, 1};
+    if (engine::RectTransform* rect = object.rectTransform()) {
+      rect->SetOffsetMin({0, 0});
+      rect->SetOffsetMax({0, 0});
+      rect->anchoredPosition = SlotOf(screen->scrollScreenType, centre);
+    }
+    layer.registry[name] = screen;
+    screen->Init();
+    if (defaultType && screen->scrollScreenType == *defaultType) {
+      layer.current = screen;
+      screen->OnBeforeShowScreen();
+      screen->Show({});
+    }
+  }
+}
+
+std::vector<engine::Vector2> BaseUIManager::CalculateScrollScreenPosition(int count, int centre) const {
+  const float width = canvas_ != nullptr ? canvas_->gameObject().rectTransform()->sizeDelta.x : 0;
+  std::vector<engine::Vector2> slots;
+  for (int i = 0; i < std::max(count, 1); ++i) slots.push_back({width * static_cast<float>(i - centre), 0});
+  return slots;
+}
+
+// A screen's slot is its type's index, so a strip with gaps in its types
+// still puts every screen in its own place.
+engine::Vector2 BaseUIManager::SlotOf(ScrollScreenType type, int centre) const {
+  return CalculateScrollScreenPosition(static_cast<int>(type) + 1, centre).back();
+}
+
+void BaseUIManager::PlaceScrollScreens(int centre) {
+  for (const auto& [name, handle] : LayerOf(UIType::ScrollScreen).registry)
+    if (auto* screen = dynamic_cast<BaseScrollScreen*>(handle.get()))
+      if (engine::RectTransform* rect = screen->RectTransform()) rect->anchoredPosition = SlotOf(screen->scrollScreenType, centre);
+}
+
+void BaseUIManager::ShowAllScrollScreens() {
+  for (const auto& [name, handle] : LayerOf(UIType::ScrollScreen).registry)
+    if (auto* screen = dynamic_cast<BaseScrollScreen*>(handle.get())) screen->ShowCanvas();
+  if (menuBar) menuBar->Show();
+}
+
+void BaseUIManager::HideAllScrollScreens() {
+  HideAll(UIType::ScrollScreen);
+  if (menuBar) menuBar->Hide();
+}
+
+void BaseUIManager::HideScrollScreensExcept(ScrollScreenType type) {
+  const Registry copy = LayerOf(UIType::ScrollScreen).registry;
+  for (const auto& [name, handle] : copy)
+    if (auto* screen = dynamic_cast<BaseScrollScreen*>(handle.get()); screen != nullptr && screen->scrollScreenType != type)
+      screen->Hide();
+}
+
+void BaseUIManager::ShowPreviousScrollScreen() { ShowPrevious(UIType::ScrollScreen); }
+
+void BaseUIManager::SelectLeaderBoardScrollScreen() {
+  if (menuBar) menuBar->OnClickLeaderBoard();
+}
+
+float BaseUIManager::GetMenuBarHeight() const { return menuBar ? menuBar->Height() : 0; }
+
+MenuBarItem* BaseUIManager::GetMenuBarItem(ScrollScreenType type) const {
+  return menuBar ? menuBar->GetMenuBarItem(type) : nullptr;
+}
+
+std::string BaseUIManager::ScrollScreenNames() const {
+  std::string names;
+  for (const auto& [name, handle] : Elements(UIType::ScrollScreen)) names += (names.empty() ? "" : ", ") + name;
+  return names;
+}
+
+void BaseUIManager::LogScrollScreensStatus() const {
+  engine::Log::Info("BaseUIManager Status - ScrollScreens Count: " + std::to_string(Elements(UIType::ScrollScreen).size()) +
+                    ", Available: [" + ScrollScreenNames() + "]");
 }
 
 engine::Task<void> BaseUIManager::ViewAlone(std::string name, std::any data) {
@@ -299,12 +441,14 @@ engine::Task<void> BaseUIManager::ViewAlone(std::string name, std::any data) {
   if (screen == nullptr) co_return;
   screen->gameObject().SetParent(LayerOf(UIType::Overlay).container, true);
   screen->gameObject().SetAsLastSibling();
-  screen->ShowOverlay();
+  screen->transform().localPosition = {0, 0, 0};
   screen->Show(std::move(data));
+  screen->ShowOverlay();
 }
 
 void BaseUIManager::AttachToScrollScreen(BaseScrollScreen& screen) {
   screen.gameObject().SetParent(LayerOf(UIType::ScrollScreen).container, true);
+  screen.gameObject().SetAsLastSibling();
 }
 
 void BaseUIManager::Block(bool value) {

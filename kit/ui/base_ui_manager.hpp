@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,12 +39,14 @@
 #include "engine/core/template.hpp"
 #include "engine/tasks/completion_source.hpp"
 #include "engine/tasks/task.hpp"
+#include "engine/tween/ease.hpp"
 #include "engine/ui/canvas.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/core/type_name.hpp"
 #include "kit/ui/base_notify.hpp"
 #include "kit/ui/base_popup.hpp"
 #include "kit/ui/base_screen.hpp"
+#include "kit/ui/menu_bar.hpp"
 
 namespace ZIDeroRor::UI {
 
@@ -122,20 +125,52 @@ class BaseUIManager : public SingletonComponent<BaseUIManager> {
   template <typename T>
   T* GetExistScrollScreen() const { return dynamic_cast<T*>(Exist(UIType::ScrollScreen, ClassName<T>())); }
 
-  // The scroll screen in view: the other shown scroll screens hide, this one
-  // shows and becomes current, then `onEndScroll` runs. A scroll screen not
-  // made yet is made first (a frame later); null until then.
+  // The scroll screens: the strip of side-by-side main screens, each at its
+  // place W·(type − centre) for the canvas width W, and the menu bar under
+  // them. ShowScrollScreen swipes: every screen shows and stops taking
+  // touches, the strip settles where the last swipe was heading, then all
+  // slide together for swipeSpeed seconds (ease swipeEase) until the target
+  // is centred; at the end only the target shows (Show(data)) and takes
+  // touches, then onEndScroll runs. The target is current from the start.
+  // A newer swipe takes over: the older one's target is not shown by it, but
+  // its onEndScroll still runs then, so a caller waiting on it goes on.
+  // A class that is not registered changes nothing (an error, and null); an
+  // empty strip is spawned first.
   template <typename T>
   BaseScrollScreen* ShowScrollScreen(std::any data = {}, bool highlightTab = false, std::function<void()> onEndScroll = {}) {
-    return ScrollTo(ClassName<T>(), std::move(data), highlightTab, std::move(onEndScroll));
+    return ShowScrollScreen(ClassName<T>(), std::move(data), highlightTab, std::move(onEndScroll));
   }
+  BaseScrollScreen* ShowScrollScreen(const std::string& name, std::any data = {}, bool highlightTab = false,
+                                     std::function<void()> onEndScroll = {});
+  // Makes the strip from every scroll-screen template, home centred; with a
+  // default type that screen becomes current and shows (its tab selected).
+  void SpawnScrollScreens(std::optional<ScrollScreenType> defaultType);
+  // Every scroll screen's canvas on (IsHide unchanged), then the menu bar.
+  void ShowAllScrollScreens();
+  // Hides the shown scroll screens and the menu bar (before a level).
+  void HideAllScrollScreens();
+  void HideScrollScreensExcept(ScrollScreenType type);
+  void ShowPreviousScrollScreen();
+  BaseScrollScreen* PreviousScrollScreen() const { return dynamic_cast<BaseScrollScreen*>(Previous(UIType::ScrollScreen)); }
+  // The places of `count` screens with the one of index `centre` at 0; at
+  // least one place.
+  std::vector<engine::Vector2> CalculateScrollScreenPosition(int count, int centre) const;
+  void SelectLeaderBoardScrollScreen();
+  float GetMenuBarHeight() const;
+  MenuBarItem* GetMenuBarItem(ScrollScreenType type) const;
+  bool IsScrollScreensLoaded() const { return !Elements(UIType::ScrollScreen).empty(); }
+  void LogScrollScreensStatus() const;
   // The scroll screen alone over all other UI, on the overlay container,
-  // until its next Hide puts it back.
+  // until its next Hide puts it back; the strip and the tabs are unchanged.
   template <typename T>
   engine::Task<void> ViewScrollScreenAsIndividualView(std::any data = {}) {
     return ViewAlone(ClassName<T>(), std::move(data));
   }
   void AttachToScrollScreen(BaseScrollScreen& screen);
+  // Authored: the bar under the strip, and the swipe's duration and ease.
+  engine::Handle<MenuBar> menuBar;
+  float swipeSpeed = 0.5f;
+  engine::Ease swipeEase = engine::Ease::OutQuad;
 
   // Show of the previous element with no data; it is then forgotten.
   void ShowPrevious(UIType layer);
@@ -194,14 +229,17 @@ class BaseUIManager : public SingletonComponent<BaseUIManager> {
   engine::Task<void> ShowAndWaitForHide(UIType type, std::string name, std::any data,
                                         bool (*isWanted)(const BaseUIElement*));
   void Remove(UIType type, const std::string& name);
-  BaseScrollScreen* ScrollTo(const std::string& name, std::any data, bool highlightTab, std::function<void()> onEnd);
-  engine::Task<void> ScrollToWhenMade(std::string name, std::any data, bool highlightTab, std::function<void()> onEnd);
+  engine::Vector2 SlotOf(ScrollScreenType type, int centre) const;
+  void PlaceScrollScreens(int centre);
+  std::string ScrollScreenNames() const;
   engine::Task<void> ViewAlone(std::string name, std::any data);
 
   std::vector<Layer> layers_;
   engine::Canvas* canvas_ = nullptr;
   engine::CanvasGroup* blocker_ = nullptr;
   engine::Handle<engine::CanvasGroup> spinner_;
+  // The onEndScroll of the swipe in flight, run when it ends or is taken over.
+  std::function<void()> swipeEnd_;
 };
 
 }  // namespace ZIDeroRor::UI
