@@ -33,11 +33,31 @@ int CheckedLength(std::size_t size) {
 
 enum class Mode { Cbc, Ecb };
 
+// OpenSSL 3 looks a cipher up in its providers on every init of a built-in
+// one; each is fetched once here and kept for the run instead.
+const EVP_CIPHER* Fetched(const char* name) {
+  const EVP_CIPHER* cipher = EVP_CIPHER_fetch(nullptr, name, nullptr);
+  if (cipher == nullptr) Fail(std::string("AES: ") + name + " is not available");
+  return cipher;
+}
+
 const EVP_CIPHER* AesCipher(Mode mode, std::size_t keySize) {
   switch (keySize) {
-    case 16: return mode == Mode::Cbc ? EVP_aes_128_cbc() : EVP_aes_128_ecb();
-    case 24: return mode == Mode::Cbc ? EVP_aes_192_cbc() : EVP_aes_192_ecb();
-    case 32: return mode == Mode::Cbc ? EVP_aes_256_cbc() : EVP_aes_256_ecb();
+    case 16: {
+      static const EVP_CIPHER* const cbc = Fetched("AES-128-CBC");
+      static const EVP_CIPHER* const ecb = Fetched("AES-128-ECB");
+      return mode == Mode::Cbc ? cbc : ecb;
+    }
+    case 24: {
+      static const EVP_CIPHER* const cbc = Fetched("AES-192-CBC");
+      static const EVP_CIPHER* const ecb = Fetched("AES-192-ECB");
+      return mode == Mode::Cbc ? cbc : ecb;
+    }
+    case 32: {
+      static const EVP_CIPHER* const cbc = Fetched("AES-256-CBC");
+      static const EVP_CIPHER* const ecb = Fetched("AES-256-ECB");
+      return mode == Mode::Cbc ? cbc : ecb;
+    }
     default:
       throw CryptoError("AES key must be 16, 24 or 32 bytes, got " + std::to_string(keySize));
   }
@@ -57,7 +77,7 @@ Bytes AesRun(Mode mode, bool encrypt, ByteView input, ByteView key, ByteView iv)
   CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
   if (!context) Fail("AES: cannot allocate a cipher context");
   const unsigned char* ivBytes = mode == Mode::Cbc ? iv.data() : nullptr;
-  if (EVP_CipherInit_ex(context.get(), cipher, nullptr, key.data(), ivBytes, encrypt ? 1 : 0) != 1)
+  if (EVP_CipherInit_ex2(context.get(), cipher, key.data(), ivBytes, encrypt ? 1 : 0, nullptr) != 1)
     Fail("AES: cannot initialise the cipher");
 
   Bytes output(input.size() + kAesBlockSize);

@@ -1,5 +1,6 @@
 #include "engine/io/settings.hpp"
 
+#include <atomic>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -17,11 +18,13 @@ namespace {
 std::mutex g_mutex;
 json::Json g_values = json::Json::object();
 std::filesystem::path g_loadedFrom;  // the assets folder read; empty: none yet
+std::atomic<std::uint64_t> g_generation{0};
 
 void LoadLocked() {
   const std::filesystem::path folder = AssetsFolder::Path();
   if (!g_loadedFrom.empty() && g_loadedFrom == folder) return;
   g_loadedFrom = folder;
+  ++g_generation;
   g_values = json::Json::object();
   const std::filesystem::path file = folder / "settings.json";
   ReadResult<std::string> text = ReadFileText(file);
@@ -110,6 +113,9 @@ double Settings::NumberOr(std::string_view key, double fallback) { return Number
 void Settings::Reload() {
   std::lock_guard lock(g_mutex);
   g_loadedFrom.clear();
+  ++g_generation;
 }
+
+std::uint64_t Settings::Generation() { return g_generation.load(); }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 // and means no settings. The file is read once per assets folder.
 // Leaves out: nesting, booleans, writing. Results are copies owned by the caller.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ class Settings {
   static std::string EnvironmentName(std::string_view key);
   // Reads the file again on the next lookup.
   static void Reload();
+  // Changes whenever the values may have changed (a reload, the file read
+  // again for another assets folder), so a value worked out from settings
+  // can be cached until then. Environment overrides are not watched.
+  static std::uint64_t Generation();
 };
 
 }  // namespace engine

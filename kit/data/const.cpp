@@ -1,5 +1,6 @@
 #include "kit/data/const.hpp"
 
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -12,8 +13,15 @@
 namespace ZIDeroRor::Data {
 namespace {
 
-std::mutex g_keyMutex;
-std::string SECRET_KEY;  // the run-time file key; empty until first use
+// The run-time file key and IV, kept only in memory and worked out again
+// once the settings have reloaded.
+struct CipherCache {
+  std::mutex mutex;
+  std::string key;  // empty until first use
+  std::string iv;
+  std::uint64_t generation = 0;
+};
+CipherCache g_cipher;
 
 bool IsAscii(std::string_view text) {
   for (const char c : text)
@@ -40,14 +48,18 @@ std::string CONST::IV_KEY() { return AsciiSetting(kIvSetting, 16); }
 
 std::string CONST::SavePassword() { return AsciiSetting(kSavePasswordSetting, 32); }
 
-std::string CONST::GetSecretKey() {
-  std::lock_guard lock(g_keyMutex);
-  if (!SECRET_KEY.empty()) return SECRET_KEY;
+std::string CONST::GetSecretKey() { return GetFileCipher().key; }
+
+CONST::FileCipher CONST::GetFileCipher() {
+  std::lock_guard lock(g_cipher.mutex);
+  if (!g_cipher.key.empty() && g_cipher.generation == engine::Settings::Generation()) return {g_cipher.key, g_cipher.iv};
+  g_cipher.key.clear();
   const std::string keyText = AsciiSetting(kKeyTextSetting, 64);
+  const std::string iv = IV_KEY();
   std::string key;
   try {
     const engine::crypto::Bytes enciphered = engine::crypto::Base64Decode(keyText);
-    key = AES::QDFileSecurity::Decrypt(enciphered, SavePassword(), IV_KEY());
+    key = AES::QDFileSecurity::Decrypt(enciphered, SavePassword(), iv);
   } catch (const engine::crypto::CryptoError&) {
     // The cipher's message says nothing about the values, but keep it plain.
     throw std::runtime_error("The setting '" + std::string(kKeyTextSetting) +
@@ -57,13 +69,17 @@ std::string CONST::GetSecretKey() {
     throw std::runtime_error("The setting '" + std::string(kKeyTextSetting) +
                              "' does not hold a 32-character key");
   }
-  SECRET_KEY = key;
-  return SECRET_KEY;
+  // Read after the lookups, which may themselves have loaded the file.
+  g_cipher.generation = engine::Settings::Generation();
+  g_cipher.key = std::move(key);
+  g_cipher.iv = iv;
+  return {g_cipher.key, g_cipher.iv};
 }
 
 void CONST::ForgetSecretKey() {
-  std::lock_guard lock(g_keyMutex);
-  SECRET_KEY.clear();
+  std::lock_guard lock(g_cipher.mutex);
+  g_cipher.key.clear();
+  g_cipher.iv.clear();
 }
 
 std::string CONST::GetDataPath(DataType type) {

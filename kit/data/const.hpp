@@ -78,9 +78,18 @@ class CONST {
   // the password of the save-file store.
   static std::string SavePassword();
   // The 32-character file key: the key text deciphered with the save password
-  // and IV_KEY, built once per run and kept only in memory.
+  // and IV_KEY.
   static std::string GetSecretKey();
-  // Forgets the cached key so the next call reads the settings again (tests).
+  // The file key and IV together. Both are worked out once and kept only in
+  // memory until the settings reload (engine::Settings::Generation), so a
+  // file read or written does not read the settings again.
+  struct FileCipher {
+    std::string key;
+    std::string iv;
+  };
+  static FileCipher GetFileCipher();
+  // Forgets the cached key and IV so the next call reads the settings again
+  // (tests that change the environment overrides).
   static void ForgetSecretKey();
 
   static std::string GetDataPath(DataType type);

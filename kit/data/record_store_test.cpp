@@ -339,6 +339,19 @@ TEST(KitKeyTest, KeyComesFromTheSettingsAndBadSettingsNameOnlyTheSetting) {
   EXPECT_EQ(CONST::GetSecretKey(), key);
 }
 
+TEST(KitKeyTest, TheKeyIsKeptUntilTheSettingsReload) {
+  CONST::ForgetSecretKey();
+  const std::string key = CONST::GetSecretKey();
+  ::setenv("VELMORA_CIPHER_KEY_TEXT", "c2hvcnQ=", 1);
+  EXPECT_EQ(CONST::GetSecretKey(), key);  // the cached key, the settings not read again
+  EXPECT_EQ(CONST::GetFileCipher().iv, CONST::IV_KEY());
+  engine::Settings::Reload();
+  EXPECT_THROW(CONST::GetSecretKey(), std::runtime_error);
+  ::unsetenv("VELMORA_CIPHER_KEY_TEXT");
+  engine::Settings::Reload();
+  EXPECT_EQ(CONST::GetSecretKey(), key);
+}
+
 TEST(KitConstTest, DataPathsByKind) {
   EXPECT_EQ(CONST::GetDataPath(DataType::UserData), "Data/UserData");
   EXPECT_EQ(CONST::GetDataPath(DataType::UserTheme), "CollectionData");

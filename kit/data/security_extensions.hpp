@@ -18,10 +18,12 @@ using engine::crypto::Bytes;
 using engine::crypto::ByteView;
 
 inline Bytes Encrypt(std::string_view data) {
-  return Data::AES::QDFileSecurity::Encrypt(data, Data::CONST::GetSecretKey(), Data::CONST::IV_KEY());
+  const Data::CONST::FileCipher cipher = Data::CONST::GetFileCipher();
+  return Data::AES::QDFileSecurity::Encrypt(data, cipher.key, cipher.iv);
 }
 inline std::string Decrypt(ByteView encrypted) {
-  return Data::AES::QDFileSecurity::Decrypt(encrypted, Data::CONST::GetSecretKey(), Data::CONST::IV_KEY());
+  const Data::CONST::FileCipher cipher = Data::CONST::GetFileCipher();
+  return Data::AES::QDFileSecurity::Decrypt(encrypted, cipher.key, cipher.iv);
 }
 
 template <class T>
