@@ -30,8 +30,7 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
-void GameObject::SetActive(bool active) {
-  if (activeSelf_ == active) return;
+void GameObject::ChangeActive(bool active) {
   const bool wasActive = activeInHierarchy();
   activeSelf_ = active;
   World::Current().OnActiveChanged(*this, wasActive);
@@ -43,7 +42,12 @@ std::vector<std::unique_ptr<GameObject>>& GameObject::Siblings() const {
 
 std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
   auto& siblings = Siblings();
-  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == this; });
+  // Searched from both ends at once: a pool hands out its holder's last
+  // child, and a board gives its cells back in the order it took them.
+  auto front = siblings.begin();
+  auto back = siblings.end();
+  while (front->get() != this && (--back)->get() != this) ++front;
+  const auto it = front->get() == this ? front : back;
   std::unique_ptr<GameObject> self = std::move(*it);
   siblings.erase(it);
   return self;

@@ -28,7 +28,9 @@ class GameObject : public Object {
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;
-  void SetActive(bool active);
+  void SetActive(bool active) {
+    if (activeSelf_ != active) ChangeActive(active);
+  }
 
   GameObject* parent() const { return parent_; }
   // Re-parents under `parent` (nullptr: the root of this object's scene), as
@@ -95,6 +97,7 @@ class GameObject : public Object {
   friend class Scene;
   GameObject(std::string name, bool ui);
 
+  void ChangeActive(bool active);
   void Attach(std::unique_ptr<Component> component);
   std::vector<std::unique_ptr<GameObject>>& Siblings() const;
   std::unique_ptr<GameObject> DetachFromOwner();

@@ -21,21 +21,57 @@ void Guarded(F&& hook) {
   }
 }
 
-template <typename F>
-void ForEachInHierarchy(GameObject& root, F&& visit) {
-  Handle<GameObject> handle(&root);
-  visit(root);
-  if (!handle) return;
-  std::vector<Handle<GameObject>> children;
-  for (std::size_t i = 0; i < root.childCount(); ++i) children.emplace_back(root.GetChild(i));
-  for (auto& child : children)
-    if (child) ForEachInHierarchy(*child, visit);
+// The walks below snapshot what they visit as handles on shared stacks (a
+// nested walk works above its caller's entries and leaves them as it found
+// them), so a hook that adds, moves or destroys objects is safe and a walk
+// allocates nothing once the stacks have grown.
+std::vector<Handle<GameObject>>& ObjectStack() {
+  static std::vector<Handle<GameObject>> stack;
+  return stack;
 }
 
-std::vector<Handle<Component>> ComponentsOf(const GameObject& object) {
-  std::vector<Handle<Component>> list;
-  for (const auto& c : object.components()) list.emplace_back(c.get());
-  return list;
+std::vector<Handle<Component>>& ComponentStack() {
+  static std::vector<Handle<Component>> stack;
+  return stack;
+}
+
+// Visits the object at stack[at], then each of its children as they stand
+// after that visit, skipping those destroyed before their turn.
+template <typename F>
+void WalkFrom(std::size_t at, F& visit) {
+  auto& stack = ObjectStack();
+  visit(*stack[at]);
+  GameObject* self = stack[at].get();
+  if (self == nullptr) return;
+  const std::size_t first = stack.size();
+  for (std::size_t i = 0; i < self->childCount(); ++i) stack.emplace_back(self->GetChild(i));
+  const std::size_t last = stack.size();
+  for (std::size_t i = first; i < last; ++i)
+    if (stack[i]) WalkFrom(i, visit);
+  stack.resize(first);
+}
+
+template <typename F>
+void ForEachInHierarchy(GameObject& root, F&& visit) {
+  auto& stack = ObjectStack();
+  const std::size_t at = stack.size();
+  stack.emplace_back(&root);
+  WalkFrom(at, visit);
+  stack.resize(at);
+}
+
+// Calls visit with each component the object has now that is still alive
+// when its turn comes.
+template <typename F>
+void ForEachComponent(const GameObject& object, F&& visit) {
+  if (object.components().empty()) return;
+  auto& stack = ComponentStack();
+  const std::size_t first = stack.size();
+  for (const auto& c : object.components()) stack.emplace_back(c.get());
+  const std::size_t last = stack.size();
+  for (std::size_t i = first; i < last; ++i)
+    if (Component* c = stack[i].get()) visit(*c);
+  stack.resize(first);
 }
 
 }  // namespace
@@ -106,29 +142,29 @@ void World::OnComponentAdded(Component* component) {
 void World::ActivateComponents(GameObject& object) {
   ForEachInHierarchy(object, [](GameObject& o) {
     if (!o.activeInHierarchy()) return;
-    for (auto& handle : ComponentsOf(o)) {
-      if (!handle) continue;
-      Component& c = *handle;
+    ForEachComponent(o, [&o](Component& c) {
       if (!c.awoken_) {
         c.awoken_ = true;
+        Handle<Component> handle(&c);
         ComponentHooks::Awake(c);
+        if (!handle) return;
       }
-      if (handle && c.enabled_ && !c.enabledCalled_ && o.activeInHierarchy()) {
+      if (c.enabled_ && !c.enabledCalled_ && o.activeInHierarchy()) {
         c.enabledCalled_ = true;
         ComponentHooks::OnEnable(c);
       }
-    }
+    });
   });
 }
 
 void World::DeactivateComponents(GameObject& object) {
   ForEachInHierarchy(object, [](GameObject& o) {
-    for (auto& handle : ComponentsOf(o)) {
-      if (handle && handle->enabledCalled_) {
-        handle->enabledCalled_ = false;
-        ComponentHooks::OnDisable(*handle);
+    ForEachComponent(o, [](Component& c) {
+      if (c.enabledCalled_) {
+        c.enabledCalled_ = false;
+        ComponentHooks::OnDisable(c);
       }
-    }
+    });
   });
 }
 
@@ -232,11 +268,12 @@ void World::DestroyGameObjectNow(GameObject* object) {
   if (object->activeInHierarchy()) DeactivateComponents(*object);
   if (!handle) return;
   ForEachInHierarchy(*object, [](GameObject& o) {
-    for (auto& c : ComponentsOf(o))
-      if (c && c->awoken_) {
-        c->awoken_ = false;
-        ComponentHooks::OnDestroy(*c);
+    ForEachComponent(o, [](Component& c) {
+      if (c.awoken_) {
+        c.awoken_ = false;
+        ComponentHooks::OnDestroy(c);
       }
+    });
   });
   if (!handle) return;
   // Gathered first: the walk stops below an object already marked destroyed,
