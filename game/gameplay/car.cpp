@@ -13,21 +13,6 @@
 
 namespace Velmora::Gameplay {
 
-void CarVisualEye::Hide() {
-  if (animator == nullptr) return;
-  animatorEnabled = false;
-  animator->SetActive(false);
-}
-
-void CarVisualEye::PlayIdle() {
-  if (animator == nullptr) return;
-  if (animator->activeSelf() && animatorEnabled && normalizedTime < 1) return;
-  animator->SetActive(true);
-  animatorEnabled = true;
-  normalizedTime = 0;
-  ++idleStarts;
-}
-
 std::vector<Mechanic*> Car::Mechanics() const {
   std::vector<Mechanic*> list;
   if (mechanicDictionary_)
@@ -78,15 +63,30 @@ void Car::InitMechanics(const std::shared_ptr<MechanicList>& contents) {
 }
 
 void Car::InitCarVisualEye(const engine::Template<CarVisualEye>& eyeTemplate) {
+  canMoveLook_.reset();
+  // A car taken again with the eyes of the same template keeps them, reset to
+  // how the template makes them, rather than destroying and building anew.
+  engine::GameObject* parent = carSprite != nullptr ? carSprite->gameObject().parent() : &gameObject();
+  if (CarVisualEye* kept = carVisualEye_.get(); kept != nullptr && eyeTemplate && eyeTemplate.name == eyeTemplateName_ &&
+                                                kept->gameObject().parent() == parent) {
+    kept->normalizedTime = 0;
+    kept->idleStarts = 0;
+    kept->gameObject().SetActive(true);
+    kept->gameObject().SetAsLastSibling();
+    kept->transform().localPosition = {0, 0, 0};
+    kept->Init();
+    return;
+  }
   if (carVisualEye_) engine::Destroy(&carVisualEye_->gameObject());
   carVisualEye_ = nullptr;
+  eyeTemplateName_.clear();
   if (!eyeTemplate) return;
-  engine::GameObject* parent = carSprite != nullptr ? carSprite->gameObject().parent() : &gameObject();
   CarVisualEye* eye = engine::Instantiate(eyeTemplate, parent);
   if (eye == nullptr) return;
   eye->transform().localPosition = {0, 0, 0};
   eye->Init();
   carVisualEye_ = eye;
+  eyeTemplateName_ = eyeTemplate.name;
 }
 
 bool Car::CanMove(Mechanic*& blocking) const {
@@ -145,19 +145,20 @@ void Car::OnCarMoved() {
 }
 
 void Car::SetCarCanMoveVisual(bool canMove) {
-  if (canMove) {
-    if (carVisualEye_) carVisualEye_->PlayIdle();
-    if (carSprite != nullptr) {
-      carSprite->sprite = carConfigData_.Down;
-      carSprite->color = engine::Color::white();
-    }
-  } else {
-    if (carVisualEye_) carVisualEye_->Hide();
-    if (carSprite != nullptr) {
-      carSprite->sprite = carConfigData_.LockSprite;
-      carSprite->color = engine::Color(0.75f, 0.75f, 0.75f, 1);
-    }
+  // The grid asks every car after each move and most keep their look; this
+  // leaves the eyes and the sprite untouched until the answer changes.
+  if (canMoveLook_ == canMove) return;
+  canMoveLook_ = canMove;
+  if (CarVisualEye* eye = carVisualEye_.get()) {
+    if (canMove)
+      eye->PlayIdle();
+    else
+      eye->Hide();
   }
+  if (carSprite == nullptr) return;
+  const std::string& sprite = canMove ? carConfigData_.Down : carConfigData_.LockSprite;
+  carSprite->sprite = sprite;
+  carSprite->color = canMove ? engine::Color::white() : engine::Color(0.75f, 0.75f, 0.75f, 1);
 }
 
 void Car::SetActiveGlow(bool active) {
@@ -179,6 +180,7 @@ void Car::PlayMoveStuckAnimation() {
 }
 
 void Car::SetActiveCarEye(bool active) {
+  canMoveLook_.reset();
   if (carVisualEye_) carVisualEye_->gameObject().SetActive(active);
 }
 
@@ -241,6 +243,7 @@ void Car::UpdateCarDirection(engine::Vector3 current, std::optional<engine::Vect
 }
 
 void Car::UpdateCarSprite(CarDirection direction) {
+  canMoveLook_.reset();
   if (carSprite != nullptr) {
     carSprite->flipX = direction == CarDirection::Right;
     switch (direction) {
@@ -289,6 +292,7 @@ void Car::ResetMechanics() {
 }
 
 void Car::OnReleaseToPool() {
+  canMoveLook_.reset();
   if (carVisualEye_) carVisualEye_->Hide();
   if (carSprite != nullptr) {
     carSprite->SetSortingLayerName("Car");

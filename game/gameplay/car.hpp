@@ -8,10 +8,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/core/sprite_renderer.hpp"
 #include "engine/tasks/cancellation.hpp"
 #include "engine/tasks/task.hpp"
@@ -35,9 +37,20 @@ class CarVisualEye : public engine::Component {
   int idleStarts = 0;
 
   void Init() { Hide(); }
-  void Hide();
+  void Hide() {
+    if (animator == nullptr) return;
+    animatorEnabled = false;
+    animator->SetActive(false);
+  }
   // Starts the idle animation over unless it is already playing.
-  void PlayIdle();
+  void PlayIdle() {
+    if (animator == nullptr) return;
+    if (animator->activeSelf() && animatorEnabled && normalizedTime < 1) return;
+    animator->SetActive(true);
+    animatorEnabled = true;
+    normalizedTime = 0;
+    ++idleStarts;
+  }
 };
 
 struct CarSmokeParent {
@@ -93,6 +106,8 @@ class Car : public engine::Component, public IHaveMechanics {
   void OnNeighborMoved();
   void OnCarMoved();
 
+  // The look of a car that can or cannot reach the exit; a repeated answer
+  // changes nothing.
   void SetCarCanMoveVisual(bool canMove);
   void SetActiveGlow(bool active);
   engine::Tween PlayGlow(float endValue, float duration);
@@ -126,6 +141,10 @@ class Car : public engine::Component, public IHaveMechanics {
   Velmora::Gameplay::CarConfigData carConfigData_;
   Velmora::CellPosition cellPosition_;
   engine::Handle<CarVisualEye> carVisualEye_;
+  std::string eyeTemplateName_;  // the template the eyes were made from
+  // What SetCarCanMoveVisual last showed, while no other call of the car has
+  // changed the sprite or the eyes since.
+  std::optional<bool> canMoveLook_;
   std::optional<std::vector<std::pair<Velmora::MechanicType, Mechanic*>>> mechanicDictionary_;
   CarDirection carDirection_ = CarDirection::Down;
   bool canMoveCarNow_ = true;

@@ -84,6 +84,26 @@ TEST_F(CarDrive, FacingUpAndLeftPicksTheirSprites) {
   EXPECT_TRUE(car->VisualEye()->animator->activeSelf());  // eyes show facing the player
 }
 
+TEST_F(CarDrive, TheCanMoveLookFollowsTheAnswerAndComesBackAfterATurn) {
+  car->SetCarCanMoveVisual(false);
+  EXPECT_EQ(car->carSprite->sprite, "car_red_lock");
+  EXPECT_EQ(car->carSprite->color, engine::Color(0.75f, 0.75f, 0.75f, 1));
+  EXPECT_FALSE(car->VisualEye()->animator->activeSelf());
+  car->SetCarCanMoveVisual(true);
+  EXPECT_EQ(car->carSprite->sprite, "car_red_down");
+  EXPECT_EQ(car->carSprite->color, engine::Color::white());
+  EXPECT_TRUE(car->VisualEye()->animator->activeSelf());
+  EXPECT_EQ(car->VisualEye()->idleStarts, 1);
+  car->SetCarCanMoveVisual(true);  // the same answer again
+  EXPECT_EQ(car->VisualEye()->idleStarts, 1);
+
+  car->UpdateCarDirection({1, 1}, engine::Vector3{0, 1});  // turned aside: the eyes hide
+  car->SetCarCanMoveVisual(true);
+  EXPECT_EQ(car->carSprite->sprite, "car_red_down");
+  EXPECT_TRUE(car->VisualEye()->animator->activeSelf());
+  EXPECT_EQ(car->VisualEye()->idleStarts, 2);
+}
+
 TEST_F(CarDrive, AOneCellPathEndsFacingDownAFrameLater) {
   car->transform().SetPosition({2, 0, 0});
   car->UpdateCarDirection({0, 0}, engine::Vector3{1, 0});
@@ -206,6 +226,35 @@ TEST_F(CarMechanics, ReleaseReturnsMechanicsAndResetsTheLook) {
   EXPECT_EQ(car->carSprite->sortingOrder, 0);
   EXPECT_TRUE(car->carVisualContainer->activeSelf());
   EXPECT_EQ(board.carFactory->GetCar(CarOf('B')), car);  // the pool hands it out again
+}
+
+// A reused car keeps eyes of the same template, looking as freshly made, and
+// gets new ones from a look whose eye template differs.
+TEST_F(BoardFixture, AReusedCarKeepsItsEyesOnlyForTheSameTemplate) {
+  Car* car = board.carFactory->GetCar(CarOf('R'));
+  CarVisualEye* eyes = car->VisualEye();
+  ASSERT_NE(eyes, nullptr);
+  car->SetCarCanMoveVisual(true);
+  car->SetActiveCarEye(false);
+  board.carFactory->Release(car);
+  ASSERT_EQ(board.carFactory->GetCar(CarOf('G')), car);
+  EXPECT_EQ(car->VisualEye(), eyes);
+  EXPECT_TRUE(eyes->gameObject().activeSelf());
+  EXPECT_FALSE(eyes->animator->activeSelf());
+  EXPECT_FALSE(eyes->animatorEnabled);
+  EXPECT_EQ(eyes->idleStarts, 0);
+  EXPECT_EQ(eyes->gameObject().parent(), car->carSprite->gameObject().parent());
+
+  CarConfigData winking = DefaultCarLook(ContentColor::Blue);
+  winking.CarVisualEyeTemplate = engine::MakeTemplate<CarVisualEye>("WinkingEyes");
+  board.carFactory->carConfig.Configs = {winking};
+  board.carFactory->Release(car);
+  ASSERT_EQ(board.carFactory->GetCar(CarOf('B')), car);
+  EXPECT_NE(car->VisualEye(), eyes);
+  EXPECT_EQ(car->VisualEye()->gameObject().name(), "WinkingEyes(Clone)");
+  const engine::Handle<CarVisualEye> old(eyes);
+  Step();
+  EXPECT_FALSE(old);  // the old eyes go at the end of the frame
 }
 
 }  // namespace

@@ -302,24 +302,24 @@ void GridManager::BuildPathCells() {
   }
   pathCells_.assign(static_cast<std::size_t>(pathMaxX_ + 1) * (pathMaxY_ + 1), 0);
   for (const auto& [position, cell] : cells_) {
-    NotePathCell(*cell);
-    if (auto* holder = dynamic_cast<ICarAssignable*>(cell)) carHolders_.emplace_back(position, holder);
+    auto* holder = dynamic_cast<ICarAssignable*>(cell);
+    NotePathCell(*cell, holder);
+    if (holder != nullptr) carHolders_.emplace_back(position, holder);
   }
 }
 
 void GridManager::RefreshPathCells() const {
   for (Cell* cell : changedCells_)
-    if (cells_.Find(cell->Position()) == cell) NotePathCell(*cell);
+    if (cells_.Find(cell->Position()) == cell) NotePathCell(*cell, dynamic_cast<const ICarAssignable*>(cell));
   changedCells_.clear();
 }
 
-void GridManager::NotePathCell(Cell& cell) const {
+void GridManager::NotePathCell(Cell& cell, const ICarAssignable* holder) const {
   const CellPosition position = cell.Position();
   if (IsWithinGridBounds(position))
     pathCells_[static_cast<std::size_t>(position.X) * (pathMaxY_ + 1) + position.Y] =
         static_cast<std::uint8_t>(PathFinding::PathfindingGrid::KindOf(cell.GetCellData().get()));
   const auto* container = dynamic_cast<const IHaveMechanics*>(&cell);
-  const auto* holder = dynamic_cast<const ICarAssignable*>(&cell);
   const bool closesEdges = (container != nullptr && !container->Mechanics().empty()) ||
                            (holder != nullptr && holder->Car() != nullptr && holder->Car()->HasMechanicMap());
   if (closesEdges && std::find(edgeSources_.begin(), edgeSources_.end(), &cell) == edgeSources_.end())

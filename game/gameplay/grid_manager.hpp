@@ -140,7 +140,8 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   void OnCellChanged(Cell& cell) override;
   void BuildPathCells();
   void RefreshPathCells() const;
-  void NotePathCell(Cell& cell) const;
+  // `holder` is the cell as a car holder, when it is one (the caller has cast it).
+  void NotePathCell(Cell& cell, const ICarAssignable* holder) const;
 
   CellLookup cells_;
   std::vector<std::pair<CellPosition, std::string>> wallSprites_;  // load order
