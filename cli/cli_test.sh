@@ -52,6 +52,11 @@ check "a level continued with the extra slot is won through the bonus positions"
   'continue\ntap 0 0\ntap 1 0\ntap 2 0\ntap 3 0\ntap 4 0\ntap 5 0\ntap 6 0\nwait 5\ncontinue\ntap 7 0\ntap 8 0\nwait 3\nbonus 2\nbonus 0\nbonus 0\ntap 9 0\ntap 10 0\ntap 11 0\n' \
   play --file "$work/bonus.json" --data "$work/bonus"
 check "no continue before a loss" 0 '^continue refused$' 'continue\n' play --file "$work/bonus.json" --data "$work/bonus"
+# The continue for a rewarded ad pays when ads load, which a setting decides.
+lose='tap 0 0\ntap 1 0\ntap 2 0\ntap 3 0\ntap 4 0\ntap 5 0\ntap 6 0\nwait 5\ncontinue-ad\n'
+check "a lost level continued with an ad" 0 '^continue ad$' "$lose" play --file "$work/bonus.json" --data "$work/ad"
+VELMORA_ADS_FILL=false check "no ad loads, no continue with an ad" 0 '^continue refused$' "$lose" \
+  play --file "$work/bonus.json" --data "$work/noad"
 
 analysis=$("$velmora" level analyse "$level_source" 2>&1 | tail -c 1 | od -An -c | tr -d ' ')
 if [[ $analysis != '\n' ]]; then

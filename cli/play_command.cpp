@@ -37,7 +37,7 @@ constexpr double kFrame = engine::Engine::kFrame60;
 constexpr double kSettleSeconds = 60;
 constexpr const char* kInteractiveHelp =
     "Commands: tap X Y (a cell), bonus N (a bonus position, 0 to 6), magnet, shuffle, slot (the boosters), "
-    "wait SECONDS, show, continue, retry, quit. "
+    "wait SECONDS, show, continue, continue-ad, retry, quit. "
     "Ctrl-D or quit ends the game.";
 constexpr const char* kLostHelp = "The level is lost: continue (play on), or retry (start it again).";
 
@@ -203,6 +203,25 @@ class Session {
     if (continued) ClearResult();
   }
 
+  // The lose popup's continue for a rewarded advertisement: it pays when an
+  // ad has loaded (the setting "ads_fill" says whether ads load) and is
+  // watched to the end, a few frames later.
+  void ContinueByAd() {
+    auto* popup = engine::Find<Velmora::App::PopupLose>();
+    LoseHandler* lose = scene_.game->GetLoseHandler();
+    if (lose == nullptr || !lose->IsWaitingForContinue() || popup == nullptr || !popup->Shown()) {
+      Print("continue refused");
+      return;
+    }
+    bool continued = false;
+    const auto listener = lose->OnContinueGame.Add(std::function<void()>([&] { continued = true; }));
+    popup->ClickPlayOnByWatchAd();
+    for (int frame = 0; frame < 5 && !continued; ++frame) Step();
+    lose->OnContinueGame.Remove(listener);
+    Print(continued ? "continue ad" : "continue refused");
+    if (continued) ClearResult();
+  }
+
   // The level again from its start: the player's level (the next one after a
   // win) or the same file.
   void Retry() {
@@ -356,6 +375,8 @@ const Command kCommands[] = {
      }},
     {"show", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Show(); }},
     {"continue", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Continue(); }},
+    {"continue-ad", 0,
+     [](Session& session, const std::vector<std::string>&, const std::string&) { session.ContinueByAd(); }},
     {"retry", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Retry(); }},
 };
 
@@ -413,7 +434,7 @@ long long PlayScript(std::istream& commands, std::FILE* out, int level, const st
 
 PlayCommand::PlayCommand(CLI::App& app) {
   play_ = app.add_subcommand(
-      "play", "play a level from commands: tap X Y, bonus N, magnet, shuffle, slot, wait SECONDS, show, continue, retry, quit");
+      "play", "play a level from commands: tap X Y, bonus N, magnet, shuffle, slot, wait SECONDS, show, continue, continue-ad, retry, quit");
   auto* level = play_->add_option("--level", level_, "play the player's level N")->check(LevelNumber());
   play_->add_option("--file", file_, "play a level file (enciphered or JSON)")->excludes(level);
   play_->add_option("--data", data_, "the folder of the saved records");

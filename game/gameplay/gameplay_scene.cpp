@@ -8,6 +8,7 @@
 #include "game/app/popups.hpp"
 #include "game/gameplay/parking_setup.hpp"
 #include "kit/services/analytics_service_initializer.hpp"
+#include "kit/ui/notify_message.hpp"
 
 namespace Velmora::Gameplay {
 
@@ -63,6 +64,11 @@ GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig
   scene.game = GameObject::Create("GameManager")->AddComponent<GameManager>();
   scene.game->gamePlayConfig = gamePlayConfig;
   scene.game->gameplayManager = scene.gameplay;
+  // The banner follows the level run; the "No ads available!" toast is the UI's.
+  scene.ads->ConnectGameEvents(*scene.game, scene.game->OnEnterGame, scene.game->OnLeaveGame);
+  scene.ads->showNotify = [ui = engine::Handle<ZIDeroRor::UI::BaseUIManager>(scene.ui)](const std::string& text) {
+    if (ui) ui->ShowNotify<ZIDeroRor::UI::NotifyMessage>(text).Forget();
+  };
   return scene;
 }
 
@@ -71,6 +77,9 @@ engine::Task<void> StartGameplayScene(GameplayScene scene) {
   co_await scene.analytics->Init();
   co_await scene.save->Init();
   co_await scene.user->Init();
+  co_await scene.ads->Init();
+  co_await scene.audio->Init();
+  co_await scene.haptics->Init();
   co_await scene.profile->Init();
   co_await scene.game->Init();
 }

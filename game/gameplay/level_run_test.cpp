@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/sdk/mediation.hpp"
 #include "game/app/popups.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
@@ -168,23 +169,37 @@ INSTANTIATE_TEST_SUITE_P(Prices, CoinContinueTest,
                          ::testing::Values(std::pair{899, false}, std::pair{900, true}));
 
 TEST_F(LoseFixture, ARewardedAdvertisementContinuesOnlyWhenItPays) {
+  using engine::sdk::AdKind;
+  using engine::sdk::Mediation;
   LoseByFullSlots();
-  scene.ads->rewardOnShow = false;
+  Mediation::SetFinishByItself(false);
   popup->ClickPlayOnByWatchAd();
-  ASSERT_EQ(scene.ads->Requests().size(), 1u);
-  EXPECT_EQ(scene.ads->Requests().back().ScreenName, "PopupLose");
-  EXPECT_EQ(scene.ads->Requests().back().AdsReason, ZIDeroRor::AdsReason::add_slot);
-  scene.ads->FinishRewarded(false);
+  RunFrames(2);
+  ASSERT_EQ(Mediation::Showing(AdKind::Rewarded), std::optional<std::string>("velmora-rewarded"));
+  Mediation::Hide(AdKind::Rewarded);
   RunFrames(2);
   EXPECT_TRUE(!popup->IsHide()) << "an advertisement closed early pays nothing";
   EXPECT_TRUE(scene.parking->GetBonusCars().empty());
 
   popup->ClickPlayOnByWatchAd();
-  scene.ads->FinishRewarded(true);
+  RunFrames(2);
+  Mediation::Reward(AdKind::Rewarded);
+  Mediation::Hide(AdKind::Rewarded);
   RunFrames(2);
   EXPECT_FALSE(!popup->IsHide());
   EXPECT_EQ(scene.parking->GetBonusCars().size(), 3u) << "the extra-slot effect";
   EXPECT_EQ(scene.user->RewardAdsWatched(), 1u);
+}
+
+TEST_F(LoseFixture, WithoutALoadedAdvertisementTheContinueSaysSoAndKeepsThePopup) {
+  engine::sdk::Mediation::SetFill(engine::sdk::AdKind::Rewarded, false);
+  LoseByFullSlots();
+  popup->ClickPlayOnByWatchAd();
+  RunFrames(2);
+  EXPECT_TRUE(!popup->IsHide());
+  const auto* toast = scene.ui->GetExistNotify<ZIDeroRor::UI::NotifyMessage>();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->Message(), "No ads available!");
 }
 
 TEST_F(LoseFixture, AContinueThatCannotFreeTheBoardKeepsTheCoinsAndThePopup) {

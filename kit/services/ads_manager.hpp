@@ -1,43 +1,110 @@
 #pragma once
-// AdsManager: the advertisements facade, as far as the level run calls it:
-// rewarded advertisements. The ad network is a local stand-in: whether a
-// rewarded unit exists, and whether a shown advertisement pays its reward at
-// the end of the frame (rewardOnShow) or waits for FinishRewarded (a test or
-// front end playing the viewer). Every request is kept, in order.
+// AdsManager: the game's one door to advertisements. It starts the mediation
+// SDK, creates the ad units (owned here) once the SDK is ready, paces
+// interstitials (CanShowInterstitialAd: each call is a request that moves the
+// counters), shows interstitials, rewarded and app-open ads for an AdRequest,
+// shows and hides the banner as levels start and end, and takes the banner
+// down when remove-ads is granted. It references the ads configuration
+// (adsConfig; the shipped "Config/AdsConfig" when none is given before Awake)
+// and hosts the units' timed steps, which stop when it goes. The level events
+// and the toast come from above: ConnectGameEvents and showNotify.
+// Main thread.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "engine/core/object.hpp"
+#include "engine/core/transform.hpp"
+#include "kit/core/multicast_event.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/services/ad_request.hpp"
+#include "kit/services/ad_unit_host.hpp"
+#include "kit/services/ads_config.hpp"
+#include "kit/services/qd_app_open_ad.hpp"
+#include "kit/services/qd_banner_ad.hpp"
+#include "kit/services/qd_interstitial_ad.hpp"
+#include "kit/services/qd_rewarded_ad.hpp"
 
 namespace ZIDeroRor {
 
-class AdsManager : public SingletonComponent<AdsManager> {
+enum class InterstitialAdFlow : std::int32_t { Win = 0, Lose = 1, Home = 2, Idle = 3 };
+
+class AdsManager : public SingletonComponent<AdsManager>, public AdUnitHost {
  public:
-  bool hasRewardedUnit = true;
-  bool adsOffForTesting = false;
-  bool rewardOnShow = true;
+  std::shared_ptr<AdsConfig> adsConfig;
+  std::unique_ptr<QDBannerAd> BannerAd;
+  std::shared_ptr<QDInterstitialAd> NextLevelAd;
+  std::shared_ptr<QDRewardedAd> RewardedAd;
+  std::shared_ptr<QDAppOpenAd> OpenAd;
+  // Only its two counters are used; never saved, so they restart every run.
+  InterstitialAdConfig interstitialAdCount;
+  // When the last full-screen ad ended, in game seconds; none before the first.
+  std::optional<double> watchAdsTime;
+  bool NoAdsTest = false;
+  bool canSkipInterstitialAds = false;
+  bool InitSuccess = false;
+  // The UI root the banner's height is measured against; none: screen pixels.
+  engine::Handle<engine::RectTransform> uiRoot;
+  // The toast of the UI layer; none: the text is logged.
+  std::function<void(const std::string&)> showNotify;
 
-  // Without a rewarded unit (or with ads off for testing) the failure goes to
-  // analytics and nothing is called back. Otherwise the quest progress
-  // WatchAd is broadcast and the advertisement shown; its reward runs
-  // onWatchAdSuccess at the end of that frame, then counts the rewarded ad in
-  // the player record. No reward, no call.
+  bool CanSkipInterstitialAds() const { return canSkipInterstitialAds; }
+  const AdsConfig& AdsConfigAsset() const { return *adsConfig; }
+
+  bool CanShowInterstitialAd(InterstitialAdFlow flow, std::string& reason);
+  // Completes when the ad has closed, or at once when none was shown.
+  engine::Task<void> WatchInterstitialAd(AdRequest request);
+  // onWatchAdSuccess runs once, at the end of the frame the reward came in,
+  // only when the player earned it.
   void WatchRewardedAds(AdRequest request, std::function<void()> onWatchAdSuccess);
-  // Ends the advertisement on screen: with the reward or closed early.
-  void FinishRewarded(bool rewarded);
+  void ShowOpenAds();
 
-  const std::vector<AdRequest>& Requests() const { return requests_; }
-  bool IsShowingRewarded() const { return static_cast<bool>(pending_); }
+  float GetBannerAdHeightInPixels() const override;
+  bool IsCurrentlyShowBannerAds() const { return BannerAd && BannerAd->IsShow(); }
+  bool IsShowBannerAdsInHomeScreen() const override { return adsConfig && adsConfig->HomeScreenBannerAds; }
+  void ToggleBannerAdsInHome();
+
+  // The level run's entry and exit (events of owner), heard from the SDK's
+  // readiness on, while owner lives.
+  void ConnectGameEvents(engine::Component& owner, MulticastEvent<>& onEnterGame, MulticastEvent<>& onLeaveGame);
+  void OnEnterGame();
+  void OnShowHomeScreen();
+
+  // AdUnitHost.
+  void RunAfter(double seconds, std::function<void()> work) override;
+  void RunAtEndOfFrame(std::function<void()> work) override;
+  bool IsNoAdsTest() const override { return NoAdsTest; }
+  void ShowNotify(const std::string& text) override;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+  engine::Task<void> OnInited() override;
 
  private:
-  void Reward(std::function<void()> onWatchAdSuccess);
+  void OnSdkReady();
+  void RequestBanner();
+  void RequestInterstitialAd();
+  void RequestRewardAd();
+  void RequestOpenAd();
+  void RegisterEvents();
+  void UnregisterEvents();
+  void OnRemoveAdsGranted();
+  engine::Task<void> RemoveBannerNextFrame();
+  engine::Task<void> RunAfterTask(double seconds, std::function<void()> work);
+  engine::Task<void> RunAtEndOfFrameTask(std::function<void()> work);
+  bool CountWatchAd(int& counter, int needed, const char* name, std::string& reason);
 
-  std::vector<AdRequest> requests_;
-  std::function<void()> pending_;
+  engine::Handle<engine::Component> gameEventsOwner_;
+  MulticastEvent<>* onEnterGame_ = nullptr;
+  MulticastEvent<>* onLeaveGame_ = nullptr;
+  MulticastEvent<>::HandlerId enterHandler_ = 0;
+  MulticastEvent<>::HandlerId leaveHandler_ = 0;
+  bool registered_ = false;
+  bool shuttingDown_ = false;
 };
 
 }  // namespace ZIDeroRor
