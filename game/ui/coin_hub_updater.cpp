@@ -9,9 +9,14 @@ namespace Velmora::UI {
 using ZIDeroRor::Data::ItemType;
 using ZIDeroRor::Data::UserDataManager;
 
-void CoinHubUpdater::Awake() { OnCoinHubUpdaterSpawned.Invoke(this); }
+void CoinHubUpdater::Awake() {
+  HubUpdater::Awake();
+  Type = HubType::Coin;
+  OnCoinHubUpdaterSpawned.Invoke(this);
+}
 
 void CoinHubUpdater::BindDependencies(UserDataManager* manager) {
+  Unsubscribe();
   using Handler = Listener<void(ItemType, std::int32_t)>;
   const Handler handler(this, static_cast<void (CoinHubUpdater::*)(ItemType, std::int32_t)>(
                                   &CoinHubUpdater::UpdateQuantity));
@@ -25,14 +30,7 @@ void CoinHubUpdater::BindDependencies(UserDataManager* manager) {
 void CoinHubUpdater::UpdateQuantity(std::int32_t amount) { UpdateQuantity(HubItemType, amount); }
 
 void CoinHubUpdater::UpdateQuantity(ItemType type, std::int32_t amount) {
-  if (type == HubItemType) amountTxt = StringExtensions::ToCurrencyString(amount);
-}
-
-void CoinHubUpdater::OnDestroy() {
-  if (UnsubscribeEventHandler) {
-    UnsubscribeEventHandler();
-    UnsubscribeEventHandler = nullptr;
-  }
+  if (type == HubItemType) SetQuantity(StringExtensions::ToCurrencyString(amount));
 }
 
 }  // namespace Velmora::UI

@@ -57,12 +57,14 @@ TEST_F(HeaderCountersTest, TheHeaderShowsTheStoredAmountsAfterSpendsOnceConnecte
 
 TEST_F(HeaderCountersTest, ACoinCounterFollowsItsItemUntilItGoes) {
   users->SetItem(ItemType::Coin, 12345);
-  auto* counter = engine::GameObject::Create("Counter")->AddComponent<CoinHubUpdater>();
-  EXPECT_EQ(counter->amountTxt, "12K") << "shown the current amount when made";
+  engine::GameObject* object = engine::GameObject::CreateUI("Counter");
+  const engine::Text* label = engine::GameObject::CreateUI("Amount", object)->AddComponent<engine::Text>();
+  auto* counter = object->AddComponent<CoinHubUpdater>();
+  EXPECT_EQ(label->text, "12K") << "shown the current amount when made";
   users->AddItem(ItemType::Star, 5);
-  EXPECT_EQ(counter->amountTxt, "12K") << "another item type";
+  EXPECT_EQ(label->text, "12K") << "another item type";
   users->SpendItem(ItemType::Coin, 12000);
-  EXPECT_EQ(counter->amountTxt, "345");
+  EXPECT_EQ(label->text, "345");
   engine::DestroyImmediate(&counter->gameObject());
   EXPECT_EQ(users->OnItemDataUpdated.Count(), 0u) << "the destroyed counter unsubscribed";
 }

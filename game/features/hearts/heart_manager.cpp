@@ -51,6 +51,28 @@ void HeartManager::OnInfiniteHeartGranted(int minutes) {
   Save();
 }
 
+engine::TimeSpan HeartManager::GetTimeRemaining() const {
+  double minutes = 0;
+  if (heartState_ == HeartState::Filling || heartState_ == HeartState::Empty) minutes = HeartRefillMinutes;
+  if (heartState_ == HeartState::Infinite) minutes = userHeart->InfiniteHeartMinutes;
+  if (minutes <= 0) return engine::TimeSpan::Zero();
+  const engine::DateTime end = DateTimeExtensions::QDStringToDateTime(userHeart->TimeCountStart).AddMinutes(minutes);
+  const engine::TimeSpan left = end - engine::DeviceClock::Current()->Now();
+  return left < engine::TimeSpan::Zero() ? engine::TimeSpan::Zero() : left;
+}
+
+void HeartManager::LoseAHeart() {
+  if (heartState_ == HeartState::Infinite) return;
+  int& hearts = userHeart->HeartAmount;
+  if (hearts > 0) --hearts;
+  if (hearts < MaxHeart) {
+    userHeart->TimeCountStart = DateTimeExtensions::QDDateTimeToString(engine::DeviceClock::Current()->Now());
+    SetHeartState(hearts > 0 ? HeartState::Filling : HeartState::Empty);
+  }
+  Save();
+  OnUpdateHeart.Invoke(hearts);
+}
+
 void HeartManager::OnEnable() {
   ListenerManager::Instance().Register(ListenType::BuyInfiniteHeart,
                                        Listener(this, &HeartManager::OnInfiniteHeartGranted));

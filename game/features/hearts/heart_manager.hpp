@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/time/date_time.hpp"
 #include "game/features/hearts/user_heart.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "kit/core/singleton_component.hpp"
@@ -26,11 +27,19 @@ class HeartManager : public SingletonComponent<HeartManager> {
 
   std::shared_ptr<UserHeart> userHeart = std::make_shared<UserHeart>();
   int MaxHeart = 5;
+  // How long one life takes to come back.
+  int HeartRefillMinutes = 30;
 
   HeartState GetHeartState() const { return heartState_; }
   // Stores the state; raises OnChangeHeartState only when it changes.
   void SetHeartState(HeartState state);
   int CurrentHeart() const { return userHeart->HeartAmount; }
+  // While Filling or Empty the time to the next life, while Infinite the
+  // unlimited time left, otherwise zero; never negative.
+  engine::TimeSpan GetTimeRemaining() const;
+  // Takes one life (none while unlimited lives run, never below 0); below the
+  // maximum the refill countdown restarts from now. Saves.
+  void LoseAHeart();
 
   // Unless unlimited lives run: state Full. Then hearts = MaxHeart; saves.
   void Refill();
