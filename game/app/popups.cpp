@@ -131,7 +131,8 @@ void RegisterTemplates() {
   Register<ScrollScreenShop>(UIType::ScrollScreen);
   Register<ScreenInGame>(UIType::Screen);
   Register<ZIDeroRor::UI::NotifyMessage>(UIType::Notify, [](engine::GameObject* object, ZIDeroRor::UI::NotifyMessage* toast) {
-    toast->message = AddText("Message", object, "");
+    toast->messagePool = object->AddComponent<ZIDeroRor::UI::UIMessagePool>(
+        ZIDeroRor::UI::MakeUIMessageTemplate({120, 0.5f, engine::Ease::OutQuad, {0, 0}}));
   });
 }
 

@@ -281,14 +281,15 @@ TEST_F(BaseUIManagerTest, AToastShowsItsTextAndHidesAfterTwoSeconds) {
   BaseUIManager::RegisterTemplate<NotifyMessage>(UIType::Notify, [](engine::GameObject* parent) {
     engine::GameObject* object = engine::GameObject::CreateUI("template", parent);
     auto* toast = object->AddComponent<NotifyMessage>();
-    toast->message = engine::GameObject::CreateUI("Message", object)->AddComponent<engine::Text>();
+    toast->messagePool = object->AddComponent<UIMessagePool>(MakeUIMessageTemplate({100, 0.5f, engine::Ease::OutQuad, {}}));
     return object;
   });
   ui->ShowNotify<NotifyMessage>("Not enough coins").Forget();
   Step();
+  Step();  // the line's fade-in has begun
   auto* toast = ui->GetExistNotify<NotifyMessage>();
   ASSERT_NE(toast, nullptr);
-  EXPECT_EQ(engine::UI::TextView().back(), "    Message \"Not enough coins\"");
+  EXPECT_EQ(engine::UI::TextView().back(), "    Message(Clone) \"Not enough coins\"");
   engine.RunFor(1.9);
   EXPECT_FALSE(toast->IsHide());
   engine.RunFor(0.2);

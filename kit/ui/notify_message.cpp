@@ -1,5 +1,7 @@
 #include "kit/ui/notify_message.hpp"
 
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/tasks/awaitables.hpp"
 
 namespace ZIDeroRor::UI {
@@ -8,20 +10,32 @@ void NotifyMessage::Show(std::any data) {
   std::string text;
   if (const auto* s = std::any_cast<std::string>(&data)) text = *s;
   if (const auto* c = std::any_cast<const char*>(&data); c != nullptr && *c != nullptr) text = *c;
-  if (engine::Text* label = message.get()) label->text = text;
+  lastMessage_ = text;
   BaseNotify::Show(std::move(data));
-  HideAfter(++shows_).Forget();
+  if (UIMessagePool* pool = messagePool.get(); pool != nullptr && pool->Pool() != nullptr) {
+    UIMessage* line = pool->Pool()->Get();
+    line->gameObject().SetParent(&gameObject(), true);
+    line->gameObject().SetAsLastSibling();
+    const engine::Handle<UIMessagePool> owner = pool;
+    line->Show(text, [owner, line] {
+      if (UIMessagePool* alive = owner.get()) alive->Pool()->Release(line);
+    });
+  } else {
+    engine::Log::Error("NotifyMessage has no message pool: \"" + text + "\" is not shown");
+  }
+  HideAfter(hideAfterDuration).Forget();
 }
 
-std::string NotifyMessage::Message() const {
-  const engine::Text* label = message.get();
-  return label != nullptr ? label->text : std::string();
+void NotifyMessage::Hide() {
+  BaseNotify::Hide();
+  if (UIMessagePool* pool = messagePool.get(); pool != nullptr && pool->Pool() != nullptr) pool->Pool()->Clear();
 }
 
 // Bound to the toast: a toast destroyed meanwhile is not resumed.
-engine::Task<void> NotifyMessage::HideAfter(int show) {
-  co_await engine::Delay(kShowMilliseconds);
-  if (show == shows_ && !IsHide()) Hide();
+engine::Task<void> NotifyMessage::HideAfter(float delay) {
+  const int timer = ++timer_;
+  co_await engine::Delay(delay * 1000.0);
+  if (timer == timer_ && !IsHide()) Hide();
 }
 
 }  // namespace ZIDeroRor::UI
