@@ -22,6 +22,7 @@
 #include "kit/core/multicast_event.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/services/shop_config.hpp"
+#include "kit/services/shop_free_pack.hpp"
 #include "kit/services/shop_package_remote_config.hpp"
 #include "kit/services/user_shop.hpp"
 
@@ -39,6 +40,7 @@ class ShopManager : public SingletonComponent<ShopManager> {
   ShopConfig* shopConfig = nullptr;
   std::shared_ptr<UserShop> userShop = std::make_shared<UserShop>();
   ShopPackageRemoteConfig* shopPackageRemoteConfig = nullptr;
+  ShopFreePack* shopFreePack = nullptr;
   std::shared_ptr<ShopBundlePackage> starterPackage;
   GameHooks gameHooks;
 
@@ -51,6 +53,7 @@ class ShopManager : public SingletonComponent<ShopManager> {
   bool IsOwned(std::string_view id) const { return userShop->IsOwnedPackage(id); }
   bool HasStarterPackage() const { return starterPackage && IsOwned(starterPackage->Config.PackageId); }
 
+  ShopFreePack* GetShopFreePack() const { return shopFreePack; }
   engine::DateTime GetNextFreeOfferReceivedTime() const;
   void SetNextFreeOfferReceivedTime(engine::DateTime time);
 
