@@ -255,4 +255,13 @@ TEST_F(ObjectModelTest, RandomRangesAndReseeding) {
   EXPECT_EQ(Random::Range(4, 4), 4);
   Random::InitState(7);
   EXPECT_EQ(Random::Range(3, 6), first[0]);
+
+  // Points of the ball come near its edge, never past it.
+  Vector3 far{};
+  for (int i = 0; i < 500; ++i) {
+    const Vector3 p = Random::insideUnitSphere();
+    ASSERT_LE(p.magnitude(), 1.0f + 1e-6f);
+    if (p.magnitude() > far.magnitude()) far = p;
+  }
+  EXPECT_GT(far.magnitude(), 0.9f);
 }

@@ -25,4 +25,12 @@ float Random::value() { return static_cast<float>(Generator()() / static_cast<do
 
 float Random::Range(float min, float max) { return min + (max - min) * value(); }
 
+Vector3 Random::insideUnitSphere() {
+  // Points of the enclosing cube drawn until one falls in the ball.
+  for (;;) {
+    const Vector3 p{Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f)};
+    if (p.x * p.x + p.y * p.y + p.z * p.z <= 1) return p;
+  }
+}
+
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/core/math.hpp"
+
 namespace engine {
 
 class Random {
@@ -16,6 +18,8 @@ class Random {
   static float Range(float min, float max);
   // Uniform in [0, 1].
   static float value();
+  // Uniform over the ball of radius 1 (its inside and surface).
+  static Vector3 insideUnitSphere();
 };
 
 }  // namespace engine

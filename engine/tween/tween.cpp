@@ -39,6 +39,17 @@ TweenValue Lerp(const TweenValue& a, const TweenValue& b, float t, int dims) {
   return v;
 }
 
+// The uniform Catmull-Rom segment from p1 (t = 0) to p2 (t = 1).
+TweenValue CatmullRom(const TweenValue& p0, const TweenValue& p1, const TweenValue& p2, const TweenValue& p3,
+                      float t, int dims) {
+  TweenValue v = p1;
+  const float t2 = t * t, t3 = t2 * t;
+  for (int i = 0; i < dims; ++i)
+    v[i] = 0.5f * (2 * p1[i] + (p2[i] - p0[i]) * t + (2 * p0[i] - 5 * p1[i] + 4 * p2[i] - p3[i]) * t2 +
+                   (-p0[i] + 3 * p1[i] - 3 * p2[i] + p3[i]) * t3);
+  return v;
+}
+
 void Settle(const std::shared_ptr<TweenWaiter>& waiter, bool canceled) {
   auto settle = [waiter, canceled] {
     if (canceled || waiter->canceled)
@@ -88,6 +99,7 @@ void TweenCore::StartUp() {
       duration = 0;
     }
   }
+  if (onStart) SafeCall(onStart);
 }
 
 double TweenCore::Span() const { return delay + duration * std::max(loops, 1); }
@@ -115,6 +127,7 @@ bool TweenCore::Goto(double time) {
     return false;
   }
   StartUp();
+  if (!active) return false;  // its start callback stopped it
   if (duration <= 0) {
     ApplyAt(0);
     return true;
@@ -162,12 +175,35 @@ void PathCore::OnStartUp() {
       for (int i = 0; i < dims; ++i) point[i] += from[i];
     nodes_.push_back(point);
   }
-  along_.assign(1, 0.0);
-  for (std::size_t i = 1; i < nodes_.size(); ++i)
-    along_.push_back(along_.back() + detail::Distance(nodes_[i - 1], nodes_[i], dims));
-  length_ = along_.back();
+  const std::size_t pieces = type == PathType::CatmullRom ? static_cast<std::size_t>(std::max(resolution, 1)) : 1;
+  samples_.assign(1, Sample{});
+  nodeAlong_.assign(1, 0.0);
+  for (std::size_t leg = 0; leg + 1 < nodes_.size(); ++leg) {
+    TweenValue last = nodes_[leg];
+    for (std::size_t piece = 1; piece <= pieces; ++piece) {
+      const float t = static_cast<float>(piece) / static_cast<float>(pieces);
+      const TweenValue point = PointOn(leg, t);
+      samples_.push_back({samples_.back().along + detail::Distance(last, point, dims), leg, t});
+      last = point;
+    }
+    nodeAlong_.push_back(samples_.back().along);
+  }
+  length_ = samples_.back().along;
   to = nodes_.back();
   nextWaypoint_ = 0;
+}
+
+TweenValue PathCore::PointOn(std::size_t leg, float t) const {
+  const TweenValue& a = nodes_[leg];
+  const TweenValue& b = nodes_[leg + 1];
+  if (type == PathType::Linear) return Lerp(a, b, t, dims);
+  // The outer points of the first and last legs mirror their inner ends.
+  TweenValue before = a, after = b;
+  for (int i = 0; i < dims; ++i) {
+    before[i] = leg > 0 ? nodes_[leg - 1][i] : 2 * a[i] - b[i];
+    after[i] = leg + 2 < nodes_.size() ? nodes_[leg + 2][i] : 2 * b[i] - a[i];
+  }
+  return CatmullRom(before, a, b, after, t, dims);
 }
 
 void PathCore::ApplyEased(float eased) {
@@ -175,18 +211,21 @@ void PathCore::ApplyEased(float eased) {
   const double d = std::clamp(static_cast<double>(eased), 0.0, 1.0) * length_;
   TweenValue value = nodes_.back();
   if (eased < 1.0f) {
-    const auto next = std::upper_bound(along_.begin(), along_.end(), d);
-    if (next != along_.end()) {
-      const std::size_t k = static_cast<std::size_t>(next - along_.begin());
-      const double span = along_[k] - along_[k - 1];
-      const float f = span > 0 ? static_cast<float>((d - along_[k - 1]) / span) : 1.0f;
-      value = Lerp(nodes_[k - 1], nodes_[k], f, dims);
+    const auto next = std::upper_bound(samples_.begin(), samples_.end(), d,
+                                       [](double distance, const Sample& s) { return distance < s.along; });
+    if (next != samples_.end()) {
+      const Sample& reached = *(next - 1);
+      const double span = next->along - reached.along;
+      const float f = span > 0 ? static_cast<float>((d - reached.along) / span) : 1.0f;
+      const float fromT = reached.leg == next->leg ? reached.t : 0.0f;  // a new leg starts at 0
+      value = PointOn(next->leg, fromT + (next->t - fromT) * f);
     }
   }
   set(value);
-  while (nextWaypoint_ > 0 && along_[nextWaypoint_] > d + kEpsilon) --nextWaypoint_;
+  while (nextWaypoint_ > 0 && nodeAlong_[nextWaypoint_] > d + kEpsilon) --nextWaypoint_;
   const auto self = shared_from_this();  // a waypoint callback may kill the tween
-  while (active && nextWaypoint_ < points.size() && (eased >= 1.0f || along_[nextWaypoint_ + 1] <= d + kEpsilon)) {
+  while (active && nextWaypoint_ < points.size() &&
+         (eased >= 1.0f || nodeAlong_[nextWaypoint_ + 1] <= d + kEpsilon)) {
     const int index = static_cast<int>(nextWaypoint_++);
     if (const auto callback = onWaypoint) SafeCall([callback, index] { callback(index); });
   }
@@ -367,6 +406,7 @@ void Finish(TweenCore& core, bool completed) {
   core.waiters.clear();
   for (const auto& waiter : waiters) Settle(waiter, gone);
   // Callbacks may hold handles on this tween; dropping them breaks the cycle.
+  core.onStart = nullptr;
   core.onUpdate = nullptr;
   core.onComplete = nullptr;
   core.onKill = nullptr;
@@ -472,6 +512,11 @@ Tween& Tween::SetSpeedBased(bool speedBased) {
 
 Tween& Tween::SetRelative(bool relative) {
   if (core_ && !core_->startedUp) core_->relative = relative;
+  return *this;
+}
+
+Tween& Tween::OnStart(std::function<void()> callback) {
+  if (core_ && core_->active && !core_->startedUp) core_->onStart = std::move(callback);
   return *this;
 }
 

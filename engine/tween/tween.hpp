@@ -14,9 +14,10 @@
 // then set exactly to its end values.
 //
 // Start values are read when the tween starts (after its delay; inside a
-// sequence, when the sequence reaches it). Callbacks run inline: OnUpdate after
-// each advance, OnComplete when it ends by itself or is killed with
-// completion, OnKill whenever it stops (after OnComplete when both run).
+// sequence, when the sequence reaches it). Callbacks run inline: OnStart once,
+// when it starts (after its delay, before its first values are applied),
+// OnUpdate after each advance, OnComplete when it ends by itself or is killed
+// with completion, OnKill whenever it stops (after OnComplete when both run).
 // A tween with a target stops on the first step after its target is
 // destroyed, without touching it and without calling back.
 //
@@ -71,6 +72,11 @@ class TweenId {
 
 enum class LoopType { Restart = 0, Yoyo = 1 };
 
+// How a path tween joins its points: straight lines, or a Catmull-Rom curve
+// through every point (the ends extended straight, so the curve starts and
+// ends heading along its first and last legs).
+enum class PathType { Linear = 0, CatmullRom = 1 };
+
 namespace detail {
 class TweenCore;
 }
@@ -96,6 +102,7 @@ class Tween {
   Tween& SetSpeedBased(bool speedBased = true);
   // The end value is read as an offset from the start value.
   Tween& SetRelative(bool relative = true);
+  Tween& OnStart(std::function<void()> callback);
   Tween& OnUpdate(std::function<void()> callback);
   Tween& OnComplete(std::function<void()> callback);
   Tween& OnKill(std::function<void()> callback);

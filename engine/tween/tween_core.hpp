@@ -38,7 +38,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   bool unscaled = false;
   bool speedBased = false;
   bool relative = false;
-  std::function<void()> onUpdate, onComplete, onKill;
+  std::function<void()> onStart, onUpdate, onComplete, onKill;
   std::function<void(int)> onWaypoint;
 
   bool active = true;  // neither completed nor killed
@@ -90,10 +90,13 @@ class ValueCore : public TweenCore {
 };
 
 // Through a list of points from the start value, at even speed along the
-// polyline.
+// path: straight legs, or Catmull-Rom legs measured in `resolution` pieces
+// each.
 class PathCore : public ValueCore {
  public:
   std::vector<TweenValue> points;
+  PathType type = PathType::Linear;
+  int resolution = 10;
 
  protected:
   void OnStartUp() override;
@@ -101,8 +104,17 @@ class PathCore : public ValueCore {
   void ApplyEased(float eased) override;
 
  private:
+  // A point of the measured path: on leg `leg` at its parameter `t`.
+  struct Sample {
+    double along = 0;  // distance from the start
+    std::size_t leg = 0;
+    float t = 0;
+  };
+  TweenValue PointOn(std::size_t leg, float t) const;
+
   std::vector<TweenValue> nodes_;  // start, then the points
-  std::vector<double> along_;      // distance from the start to each node
+  std::vector<Sample> samples_;
+  std::vector<double> nodeAlong_;  // distance from the start to each node
   double length_ = 0;
   std::size_t nextWaypoint_ = 0;
 };

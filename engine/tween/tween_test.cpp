@@ -113,6 +113,62 @@ TEST_F(TweenTest, SpeedBasedPathTakesLengthOverSpeedAndPassesThePointsInOrder) {
   EXPECT_EQ(*reached, expected);
 }
 
+TEST_F(TweenTest, CatmullRomPathCurvesThroughEveryPointAndEndsOnTheLast) {
+  GameObject* icon = Make("icon");
+  auto reached = std::make_shared<std::vector<int>>();
+  // A symmetric arch: both legs are as long, so the middle of the time is the top.
+  Tween arch = Tweens::MovePath(icon->transform(), {{1, 1, 0}, {2, 0, 0}}, 1, PathType::CatmullRom, 10)
+                   .SetEase(Ease::Linear)
+                   .OnWaypointChange([reached](int i) { reached->push_back(i); });
+  engine.Step(0.25);
+  const Vector3 quarter = icon->transform().position();
+  // A straight leg would be on y = x; the curve swings out above it.
+  EXPECT_GT(quarter.y, quarter.x + 0.05f);
+  engine.Step(0.25);
+  EXPECT_NEAR(icon->transform().position().x, 1, 1e-3);
+  EXPECT_NEAR(icon->transform().position().y, 1, 1e-3);
+  EXPECT_EQ(*reached, std::vector<int>{0});
+  engine.Step(0.5);
+  EXPECT_FALSE(arch.IsActive());
+  EXPECT_EQ(icon->transform().position(), (Vector3{2, 0, 0}));
+  EXPECT_EQ(*reached, (std::vector<int>{0, 1}));
+}
+
+TEST_F(TweenTest, CatmullRomPathThroughItsOwnStartSitsStillOverThatLeg) {
+  GameObject* icon = Make("icon", {3, 3, 0});
+  Tween stay = Tweens::MovePath(icon->transform(), {{3, 3, 0}, {3, 3, 0}}, 0.5f, PathType::CatmullRom);
+  engine.Step(0.2);
+  EXPECT_EQ(icon->transform().position(), (Vector3{3, 3, 0}));
+  engine.Step(0.3);
+  EXPECT_TRUE(stay.IsComplete());
+}
+
+TEST_F(TweenTest, OnStartRunsOnceAfterTheDelayBeforeTheFirstValues) {
+  GameObject* box = Make("box");
+  auto events = std::make_shared<std::vector<std::string>>();
+  Tween move = Tweens::Move(box->transform(), {4, 0, 0}, 1)
+                   .SetDelay(0.5f)
+                   .OnStart([events, box] {
+                     events->push_back(box->transform().position().x == 0 ? "start, not moved" : "start, moved");
+                   })
+                   .OnUpdate([events] { events->push_back("update"); });
+  engine.Step(0.25);  // still waiting
+  EXPECT_TRUE(events->empty());
+  engine.Step(0.5);
+  EXPECT_EQ(*events, (std::vector<std::string>{"start, not moved", "update"}));
+  engine.Step(0.5);
+  EXPECT_EQ(*events, (std::vector<std::string>{"start, not moved", "update", "update"}));
+  EXPECT_TRUE(move.IsActive());
+
+  // An empty sequence starts and completes on its first step.
+  Sequence empty = Sequence::Create();
+  auto order = std::make_shared<std::vector<std::string>>();
+  empty.OnStart([order] { order->push_back("start"); }).OnComplete([order] { order->push_back("complete"); });
+  EXPECT_TRUE(order->empty());
+  Step();
+  EXPECT_EQ(*order, (std::vector<std::string>{"start", "complete"}));
+}
+
 TEST_F(TweenTest, SpeedBasedMoveOfNoDistanceEndsOnTheNextStep) {
   GameObject* car = Make("car", {2, 3, 0});
   Tween step = Tweens::Move(car->transform(), {2, 3, 0}, 11).SetSpeedBased().SetEase(Ease::Linear);

@@ -135,12 +135,14 @@ Tween LocalMove(Transform& transform, Vector3 end, float duration) {
       end, duration);
 }
 
-Tween MovePath(Transform& transform, std::vector<Vector3> points, float duration) {
+Tween MovePath(Transform& transform, std::vector<Vector3> points, float duration, PathType type, int resolution) {
   Transform* tf = &transform;
   auto core = Make<detail::PathCore>([tf] { return Pack(tf->position()); },
                                      [tf](const TweenValue& v) { tf->SetPosition(ToVector(v)); }, 3, duration,
                                      &transform.gameObject());
   for (const Vector3& p : points) core->points.push_back(Pack(p));
+  core->type = type;
+  core->resolution = resolution;
   return Start(core);
 }
 

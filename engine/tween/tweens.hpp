@@ -32,7 +32,9 @@ Tween Move(Transform& transform, Vector3 end, float duration);
 Tween LocalMove(Transform& transform, Vector3 end, float duration);
 // Through `points` in world space, starting from where the transform is;
 // evenly along the whole path (with SetSpeedBased, `duration` is the speed).
-Tween MovePath(Transform& transform, std::vector<Vector3> points, float duration);
+// A Catmull-Rom path is measured in `resolution` pieces per leg.
+Tween MovePath(Transform& transform, std::vector<Vector3> points, float duration,
+               PathType type = PathType::Linear, int resolution = 10);
 Tween Scale(Transform& transform, Vector3 end, float duration);
 Tween Scale(Transform& transform, float end, float duration);
 Tween ScaleX(Transform& transform, float end, float duration);

@@ -4,6 +4,16 @@
 
 namespace Extensions {
 
+void Toggle(std::span<engine::ParticleSystem* const> particles, bool on) {
+  for (engine::ParticleSystem* particle : particles) {
+    if (particle == nullptr) continue;
+    if (on)
+      particle->Play();
+    else
+      particle->Stop();
+  }
+}
+
 Month ToMonth(int month) {
   if (month < 1 || month > 12) return Month::January;
   return static_cast<Month>(1 << month);

@@ -1,8 +1,11 @@
 #pragma once
-// Month and week-day conversions the live-event windows use.
+// Particle effects switched on and off together, and the month and week-day
+// conversions the live-event windows use.
 
+#include <span>
 #include <vector>
 
+#include "engine/fx/particle_system.hpp"
 #include "engine/time/date_time.hpp"
 #include "kit/data/item.hpp"
 
@@ -23,6 +26,9 @@ enum class Month {
 };
 
 namespace Extensions {
+
+// Plays every effect when `on`, stops every one otherwise; missing ones are skipped.
+void Toggle(std::span<engine::ParticleSystem* const> particles, bool on);
 
 // 1 to 12 give the month's flag; any other number gives January.
 Month ToMonth(int month);

@@ -87,6 +87,19 @@ TEST_F(UIRectExtensionsTest, EdgeInsetsMoveOneEdgeEach) {
   EXPECT_EQ(rect.offsetMax(), Vector2(-20, -5));
 }
 
+TEST_F(UIRectExtensionsTest, ToggleSwitchesEveryEffectOfTheListAndSkipsMissingOnes) {
+  auto* glow = engine::GameObject::Create("Glow")->AddComponent<engine::ParticleSystem>();
+  auto* sparks = engine::GameObject::Create("Sparks")->AddComponent<engine::ParticleSystem>();
+  glow->main.loop = sparks->main.loop = true;
+  engine::ParticleSystem* effects[] = {glow, nullptr, sparks};
+  Extensions::Toggle(effects, true);
+  EXPECT_TRUE(glow->isPlaying());
+  EXPECT_TRUE(sparks->isPlaying());
+  Extensions::Toggle(effects, false);
+  EXPECT_TRUE(glow->isStopped());
+  EXPECT_TRUE(sparks->isStopped());
+}
+
 TEST(ExtensionsTest, MonthsAndWeekDays) {
   EXPECT_EQ(Extensions::ToMonth(1), Month::January);
   EXPECT_EQ(Extensions::ToMonth(7), Month::July);
