@@ -95,14 +95,31 @@ TEST_F(APIManagerTest, EverySignedRequestVerifiesOverTheBytesTheServerReceived) 
   }
 }
 
-TEST_F(APIManagerTest, AnEmptyKeySendsNoAuthorization) {
-  api->SetSharedKey("");
-  EXPECT_FALSE(api->UsesAuthentication());
-  EXPECT_TRUE(Send("/leader-boards/", "POST", "{}").Success);
-  const auto received = server.Requests();
-  ASSERT_EQ(received.size(), 1u);
-  EXPECT_FALSE(received[0].hasAuthorization);
-  EXPECT_EQ(received[0].headers.find("Content-Type")->second, "application/json");
+TEST_F(APIManagerTest, TheKeyDecidesTheAuthorizationOnTheWire) {
+  struct Case {
+    const char* key;
+    const char* authorization;  // none: no header
+  };
+  const Case cases[] = {
+      {"", nullptr},
+      {"key", "Bearer 5d5d139563c95b5967b9bd9a8c9b233a9dedb45072794cd232dc1b74832607d0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    api->SetSharedKey(c.key);
+    EXPECT_EQ(api->UsesAuthentication(), c.authorization != nullptr);
+    EXPECT_TRUE(Send("/leader-boards/", "POST").Success);
+    const auto sent = server.Requests().back();
+    EXPECT_EQ(sent.body, "");
+    const auto authorization = sent.headers.find("Authorization");
+    if (c.authorization) {
+      ASSERT_NE(authorization, sent.headers.end());
+      EXPECT_EQ(authorization->second, c.authorization);
+    } else {
+      EXPECT_EQ(authorization, sent.headers.end());
+    }
+    EXPECT_EQ(sent.headers.find("Content-Type")->second, "application/json");
+  }
 }
 
 TEST_F(APIManagerTest, OutcomesBecomeResultsAndEvents) {
