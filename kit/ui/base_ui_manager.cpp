@@ -451,6 +451,15 @@ void BaseUIManager::AttachToScrollScreen(BaseScrollScreen& screen) {
   screen.gameObject().SetAsLastSibling();
 }
 
+void BaseUIManager::Transition(std::function<void()> callback) {
+  if (UITransition* doors = transition.get()) {
+    doors->Close(std::move(callback));
+    return;
+  }
+  engine::Log::Error("BaseUIManager has no transition: the step runs without the doors");
+  if (callback) callback();
+}
+
 void BaseUIManager::Block(bool value) {
   UIExtensions::SetActiveCanvasGroup(blocker_, value);
   engine::Log::Info(std::string("Block: ") + (value ? "True" : "False"));

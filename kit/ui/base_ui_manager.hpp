@@ -47,6 +47,7 @@
 #include "kit/ui/base_popup.hpp"
 #include "kit/ui/base_screen.hpp"
 #include "kit/ui/menu_bar.hpp"
+#include "kit/ui/ui_transition.hpp"
 
 namespace ZIDeroRor::UI {
 
@@ -167,6 +168,11 @@ class BaseUIManager : public SingletonComponent<BaseUIManager> {
     return ViewAlone(ClassName<T>(), std::move(data));
   }
   void AttachToScrollScreen(BaseScrollScreen& screen);
+  // Closes the door curtain, runs `callback` behind it and opens it again;
+  // without a curtain it logs an error and runs `callback` at once.
+  void Transition(std::function<void()> callback);
+  engine::Handle<UITransition> transition;  // authored
+
   // Authored: the bar under the strip, and the swipe's duration and ease.
   engine::Handle<MenuBar> menuBar;
   float swipeSpeed = 0.5f;

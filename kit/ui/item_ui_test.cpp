@@ -57,7 +57,9 @@ TEST_F(ItemUITest, InitWithPicturesSetsTheIconAndHidesWhatIsEmpty) {
     EXPECT_EQ(view->quantity->text, c.labelShown ? c.text : "old") << "an empty text keeps the old one";
     if (view->background.get() != nullptr) {
       EXPECT_EQ(view->background->enabled(), c.backgroundOn);
-      if (c.backgroundOn) EXPECT_EQ(view->background->sprite, c.background);
+      if (c.backgroundOn) {
+        EXPECT_EQ(view->background->sprite, c.background);
+      }
     }
   }
 }
