@@ -84,6 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {6, InterstitialAdFlow::Home, true, "Home Screen always show ad"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct QuestCounter {
+  int heard = 0;
+  void OnQuest(QuestType) { ++heard; }
+};
+
 engine::Task<void> WatchThenMark(AdsManager* ads, bool* done) {
   co_await ads->WatchInterstitialAd({"PopupWin", AdsFormat::interstitial_ad, AdsReason::level_win});
   *done = true;
@@ -129,9 +134,13 @@ TEST_F(AdsFixture, ARewardedRequestWithoutAReadyAdShowsTheToastAndRunsNothing) {
   Mediation::SetFill(AdKind::Rewarded, false);
   StartAds();
   int rewarded = 0;
+  QuestCounter quests;
+  ListenerManager::Instance().Register(ListenType::UpdateQuestProgress, Listener(&quests, &QuestCounter::OnQuest));
   ads->WatchRewardedAds({"PopupLose", AdsFormat::rewarded_ad, AdsReason::add_slot}, [&] { ++rewarded; });
   RunFrames(3);
+  ListenerManager::Instance().Unregister(ListenType::UpdateQuestProgress, Listener(&quests, &QuestCounter::OnQuest));
   EXPECT_EQ(rewarded, 0);
+  EXPECT_EQ(quests.heard, 0) << "no ad was watched";
   EXPECT_EQ(toasts, std::vector<std::string>{"No ads available!"});
   const std::vector<std::string> statuses = AdStatuses();
   ASSERT_GE(statuses.size(), 2u);
@@ -242,6 +251,92 @@ TEST_F(AdsFixture, EveryShowOpenAdsUsesTheOneAppOpenUnit) {
   ads->ShowOpenAds();
   EXPECT_EQ(ads->OpenAd.get(), first);
   EXPECT_EQ(Mediation::Showing(AdKind::AppOpen), "open") << "the reloaded ad shows at once";
+}
+
+
+// Stands for the level run whose entry and exit the banner follows.
+class LevelRunEvents : public engine::Component {
+ public:
+  MulticastEvent<> onEnterGame;
+  MulticastEvent<> onLeaveGame;
+};
+
+struct BannerStep {
+  enum { Enter, Leave } event;
+  int level;
+  bool shown;
+};
+
+struct BannerCase {
+  const char* name;
+  bool homeScreenBanner;
+  std::vector<BannerStep> steps;
+};
+
+class BannerInLevelsTest : public AdsFixture, public ::testing::WithParamInterface<BannerCase> {};
+
+TEST_P(BannerInLevelsTest, TheBannerShowsInLevelsFromTheSecondAndAtHomeAsConfigured) {
+  ads->adsConfig->HomeScreenBannerAds = GetParam().homeScreenBanner;
+  auto* run = engine::GameObject::Create("LevelRun")->AddComponent<LevelRunEvents>();
+  ads->ConnectGameEvents(*run, run->onEnterGame, run->onLeaveGame);
+  StartAds();
+  ASSERT_NE(ads->BannerAd, nullptr);
+  EXPECT_EQ(Mediation::IsBannerShown("banner"), GetParam().homeScreenBanner) << "at start";
+  for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
+    const BannerStep& step = GetParam().steps[i];
+    user->SetCurrentLevel(step.level);
+    (step.event == BannerStep::Enter ? run->onEnterGame : run->onLeaveGame).Invoke();
+    EXPECT_EQ(Mediation::IsBannerShown("banner"), step.shown) << "step " << i;
+    EXPECT_EQ(ads->IsCurrentlyShowBannerAds(), step.shown) << "step " << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, BannerInLevelsTest,
+    ::testing::Values(BannerCase{"HomeWithoutBanner", false,
+                                 {{BannerStep::Enter, 1, false}, {BannerStep::Leave, 2, false},
+                                  {BannerStep::Enter, 2, true}, {BannerStep::Leave, 3, false}}},
+                      BannerCase{"HomeWithBanner", true,
+                                 {{BannerStep::Enter, 1, true}, {BannerStep::Leave, 2, true},
+                                  {BannerStep::Enter, 5, true}, {BannerStep::Leave, 6, true}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdsFixture, APlayerHoldingRemoveAdsGetsOnlyRewardedAds) {
+  user->SetItem(Data::ItemType::RemoveAds, 1);
+  user->SetCurrentLevel(4);
+  StartAds();
+  EXPECT_EQ(ads->BannerAd, nullptr);
+  EXPECT_FALSE(Mediation::BannerExists("banner"));
+  EXPECT_EQ(ads->NextLevelAd, nullptr);
+  std::string reason;
+  EXPECT_FALSE(ads->CanShowInterstitialAd(InterstitialAdFlow::Home, reason));
+  EXPECT_EQ(reason, "User has removed ads");
+  ads->ShowOpenAds();
+  RunFrames(3);
+  EXPECT_EQ(ads->OpenAd, nullptr);
+  EXPECT_EQ(Mediation::LoadCount(AdKind::AppOpen), 0);
+  int rewarded = 0;
+  ads->WatchRewardedAds({"PopupRefillHeart", AdsFormat::rewarded_ad, AdsReason::refill_heart}, [&] { ++rewarded; });
+  RunFrames(2);
+  EXPECT_EQ(rewarded, 1);
+}
+
+TEST_F(AdsFixture, BeforeTheSdkIsReadyEveryRequestFailsSoftly) {
+  ads->Init().Forget();  // the SDK reports itself ready on a later frame
+  ASSERT_FALSE(ads->InitSuccess);
+  user->SetCurrentLevel(4);
+  std::string reason;
+  EXPECT_FALSE(ads->CanShowInterstitialAd(InterstitialAdFlow::Home, reason));
+  EXPECT_EQ(reason, "NextLevelAd == null True || !NextLevelAd.IsLoaded() ");
+  int rewarded = 0;
+  bool done = false;
+  ads->WatchRewardedAds({"PopupLose", AdsFormat::rewarded_ad, AdsReason::add_slot}, [&] { ++rewarded; });
+  WatchThenMark(ads, &done).Forget();
+  EXPECT_TRUE(done);
+  EXPECT_EQ(ads->GetBannerAdHeightInPixels(), 0.0f);
+  RunFrames(3);
+  EXPECT_EQ(rewarded, 0);
+  EXPECT_EQ(AdStatuses(), (std::vector<std::string>{"ads_not_initialized", "ads_not_initialized"}));
 }
 
 }  // namespace
