@@ -11,11 +11,16 @@
 #include "engine/platform/haptic_feedback.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "engine/ui/text_view.hpp"
+#include "engine/ui/ui_click.hpp"
 #include "kit/core/listener_manager.hpp"
+#include "kit/data/record_test_support.hpp"
+#include "kit/data/save_manager.hpp"
+#include "kit/data/user_data_manager.hpp"
 #include "kit/services/qd_haptics_manager.hpp"
 #include "kit/ui/banner_room.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/menu_bar.hpp"
+#include "kit/ui/notify_message.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace ZIDeroRor::UI {
@@ -271,6 +276,60 @@ TEST_F(ScrollScreensTest, AnEmptyStripIsSpawnedByTheFirstSwipe) {
   EXPECT_EQ(fresh->Elements(UIType::ScrollScreen).size(), 4u);
   engine.RunFor(0.6);
   EXPECT_FALSE(shop->IsHide());
+}
+
+// A player on level 9, the collection opening at 10, the leagues absent.
+class LockedTabsTest : public ScrollScreensTest {
+ protected:
+  void SetUp() override {
+    BaseUIManager::RegisterTemplate<NotifyMessage>(UIType::Notify, [](engine::GameObject* parent) {
+      engine::GameObject* object = engine::GameObject::CreateUI("Toast", parent);
+      auto* toast = object->AddComponent<NotifyMessage>();
+      toast->messagePool = object->AddComponent<UIMessagePool>(MakeUIMessageTemplate({100, 0.5f, engine::Ease::Linear, {}}));
+      return object;
+    });
+    engine::GameObject* app = engine::GameObject::Create("App");
+    auto saves = app->AddComponent<Save::SaveManager>()->Init();
+    ASSERT_TRUE(record_test::Finish(engine, saves));
+    users = app->AddComponent<Data::UserDataManager>();
+    auto usersInit = users->Init();
+    ASSERT_TRUE(record_test::Finish(engine, usersInit));
+    users->SetCurrentLevel(9);
+    MenuBar::features.collectionUnlockLevel = [] { return 10; };
+    ScrollScreensTest::SetUp();
+  }
+  std::string Toast() const {
+    const NotifyMessage* toast = ui->GetExistNotify<NotifyMessage>();
+    return toast != nullptr && !toast->IsHide() ? toast->Message() : "";
+  }
+  engine::UI::ClickResult Tap(ScrollScreenType type) { return engine::UI::Click(*ui->GetMenuBarItem(type)->button); }
+
+  Data::UserDataManager* users = nullptr;
+};
+
+TEST_F(LockedTabsTest, LockedTabsAnswerWithAToastAndTheCollectionOpensOnceItsLevelIsWon) {
+  MenuBarItem* collection = ui->GetMenuBarItem(ScrollScreenType::CollectionScreen);
+  EXPECT_TRUE(collection->lockImg->activeSelf());
+  ASSERT_TRUE(Tap(ScrollScreenType::CollectionScreen));
+  Step();
+  EXPECT_EQ(Toast(), "Complete level 9 to unlock");
+  EXPECT_EQ(Feedbacks(), 0u) << "a locked collection only tells why";
+  EXPECT_EQ(ui->CurScrollScreen(), Screen<ScrollScreenHome>());
+
+  ASSERT_TRUE(Tap(ScrollScreenType::LeaderBoard));
+  Step();
+  EXPECT_EQ(Toast(), "COMING SOON") << "no leagues manager";
+  EXPECT_EQ(Feedbacks(), 1u);
+  EXPECT_EQ(ui->CurScrollScreen(), Screen<ScrollScreenHome>());
+  EXPECT_EQ(ui->menuBar->CurrentItem, ui->GetMenuBarItem(ScrollScreenType::HomeScreen));
+
+  users->SetCurrentLevel(10);
+  ListenerManager::Instance().Broadcast(ListenType::CheckUnlockFeature);  // the win reaching level 10
+  EXPECT_FALSE(collection->lockImg->activeSelf());
+  ASSERT_TRUE(Tap(ScrollScreenType::CollectionScreen));
+  EXPECT_EQ(ui->CurScrollScreen(), Screen<ScrollScreenCollection>());
+  engine.RunFor(0.6);
+  EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, false}));
 }
 
 }  // namespace
