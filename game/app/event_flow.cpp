@@ -1,0 +1,15 @@
+#include "game/app/event_flow.hpp"
+
+namespace Velmora::EventFlow {
+
+engine::Task<void> BlockInputAfterShow() {
+  using ZIDeroRor::UI::BaseUIManager;
+  BaseUIManager* ui = ReadyManager<BaseUIManager>();
+  if (ui == nullptr) co_return;
+  ui->Block(true);
+  co_await engine::Delay(300);
+  // The manager may have gone while the input was blocked.
+  if (BaseUIManager* still = ReadyManager<BaseUIManager>()) still->Block(false);
+}
+
+}  // namespace Velmora::EventFlow

@@ -1,0 +1,241 @@
+#include "game/app/open_app_flow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/tasks/completion_source.hpp"
+#include "game/app/event_flow_manager.hpp"
+#include "game/features/daily_reward/daily_reward.hpp"
+#include "game/features/lucky_spin/lucky_spin.hpp"
+#include "game/features/offers/offer_controller.hpp"
+#include "kit/ui/base_ui_manager.hpp"
+#include "tests/support/engine_fixture.hpp"
+
+namespace Velmora::EventFlow {
+namespace {
+
+using Features::Events::EventController;
+using Features::Offers::OfferController;
+using Features::Offers::OfferType;
+using ZIDeroRor::UI::BaseUIManager;
+constexpr FlowActionState kStart = FlowActionState::Start;
+constexpr FlowActionState kShow = FlowActionState::Show;
+constexpr FlowActionState kWithCondition = FlowActionState::ShowWithCondition;
+
+// What the player meets, in order: starts, popups opened and closed, and the
+// input blocks, all as they reach the log.
+using Journal = std::vector<std::string>;
+void Note(const std::string& text) { engine::Log::Info("[scripted] " + text); }
+
+// A live event whose popup stays up until the test closes it (or closes at
+// once when `closesAtOnce`).
+template <class Base>
+class ScriptedEvent : public Base {
+ public:
+  explicit ScriptedEvent(std::string name) : name_(std::move(name)) {}
+  bool closesAtOnce = true;
+
+  engine::Task<void> TryStartEvent() override {
+    Note(name_ + " started");
+    return engine::CompletedTask();
+  }
+  engine::Task<void> CheckAndShowUI() override {
+    Note(name_ + " popup");
+    if (closesAtOnce) return engine::CompletedTask();
+    open_ = engine::CompletionSource<void>();
+    return open_.task();
+  }
+  void ClosePopup() {
+    Note(name_ + " closed");
+    open_.TrySetResult();
+  }
+
+ private:
+  std::string name_;
+  engine::CompletionSource<void> open_;
+};
+using DailyReward = ScriptedEvent<Features::DailyReward::EventDailyReward>;
+using LuckySpin = ScriptedEvent<Features::LuckySpin::EventLuckySpin>;
+
+class ScriptedOffer : public Features::Offers::BaseOffer {
+ public:
+  ScriptedOffer() : BaseOffer(OfferType::RemoveAdsBundle) {}
+  bool showsPopup = false;
+
+  bool TryStartOffer(bool fromInit) override {
+    Note(std::string("offer started") + (fromInit ? " at app open" : ""));
+    return true;
+  }
+  engine::Task<bool> CheckAndShowOffer() override {
+    if (showsPopup) Note("offer popup");
+    return engine::FromResult(showsPopup);
+  }
+};
+
+// The managers the open-app flow reaches, started.
+class OpenAppFlowTest : public EngineFixture {
+ protected:
+  void SetUp() override {
+    ui = Started<BaseUIManager>("UI");
+    events = Started<EventController>("Events");
+    offers = Started<OfferController>("Offers");
+    Started<Features::DailyReward::DailyRewardManager>("DailyReward");
+    Started<Features::LuckySpin::LuckySpinManager>("LuckySpin");
+    manager = engine::GameObject::Create("Flows")->AddComponent<EventFlowManager>();
+    log.Clear();
+  }
+
+  template <class T>
+  T* Started(const char* name) {
+    T* component = engine::GameObject::Create(name)->AddComponent<T>();
+    engine::Task<void> init = component->Init();
+    EXPECT_TRUE(engine.RunUntil([&] { return init.IsCompleted(); }, 1));
+    return component;
+  }
+
+  template <class Event>
+  Event* AddEvent(std::string name, bool visible = true) {
+    auto event = std::make_unique<Event>(std::move(name));
+    if (visible) event->visibleEndTime = RealTimeUtility::GetCurrentTime().AddDays(1);
+    Event* held = event.get();
+    events->events.push_back(std::move(event));
+    return held;
+  }
+
+  engine::Task<void> Run(std::vector<EventFlowInfo> list) {
+    auto config = std::make_shared<EventFlowConfig>();
+    config->OpenAppFlow = std::move(list);
+    flow = std::make_unique<OpenAppFlow>(config, manager);
+    return flow->ExecuteFlow();
+  }
+
+  void Finish(const engine::Task<void>& task) {
+    ASSERT_TRUE(engine.RunUntil([&] { return task.IsCompleted(); }, 5));
+    task.Result();
+  }
+
+  Journal journal() const {
+    Journal seen;
+    for (const std::string& text : log.Texts(engine::LogLevel::Info)) {
+      if (text.rfind("[scripted] ", 0) == 0) seen.push_back(text.substr(11));
+      if (text == "Block: True") seen.push_back("blocked");
+      if (text == "Block: False") seen.push_back("unblocked");
+    }
+    return seen;
+  }
+
+  BaseUIManager* ui = nullptr;
+  EventController* events = nullptr;
+  OfferController* offers = nullptr;
+  EventFlowManager* manager = nullptr;
+  std::unique_ptr<OpenAppFlow> flow;
+};
+
+struct FlagCase {
+  const char* name;
+  FlowActionState state;
+  bool visible;  // the daily reward's condition
+  Journal expected;
+  friend void PrintTo(const FlagCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OpenAppFlowFlagTest : public OpenAppFlowTest, public ::testing::WithParamInterface<FlagCase> {};
+
+TEST_P(OpenAppFlowFlagTest, AnEventEntryStartsAndShowsAsItsFlagsAndTheConditionSay) {
+  const FlagCase& c = GetParam();
+  AddEvent<DailyReward>("daily", c.visible);
+  Finish(Run({{EventFlowType::DailyReward, c.state}}));
+  EXPECT_EQ(journal(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, OpenAppFlowFlagTest,
+    ::testing::Values(
+        FlagCase{"NoFlags", FlowActionState{}, true, {}},
+        FlagCase{"StartOnlyNeverBlocks", kStart, true, {"daily started"}},
+        FlagCase{"ShowBlocksEvenWhenNothingIsVisible", kShow, false, {"daily popup", "blocked", "unblocked"}},
+        FlagCase{"StartThenShow", kStart | kShow, true, {"daily started", "daily popup", "blocked", "unblocked"}},
+        FlagCase{"ConditionFailsShowsNothing", kWithCondition, false, {}},
+        FlagCase{"ConditionHolds", kWithCondition, true, {"daily popup", "blocked", "unblocked"}},
+        FlagCase{"BothShowFlagsShowTwice",
+                 kShow | kWithCondition,
+                 true,
+                 {"daily popup", "blocked", "unblocked", "daily popup", "blocked", "unblocked"}}));
+
+TEST_F(OpenAppFlowTest, TheNextEntryWaitsUntilThePopupHasClosedAndTheInputBlockHasPassed) {
+  DailyReward* daily = AddEvent<DailyReward>("daily");
+  daily->closesAtOnce = false;
+  AddEvent<LuckySpin>("wheel");
+  engine::Task<void> run = Run({{EventFlowType::DailyReward, kShow}, {EventFlowType::LuckySpin, kShow}});
+
+  RunFrames(120);
+  EXPECT_EQ(journal(), Journal{"daily popup"}) << "the wheel waits while the daily reward is open";
+  daily->ClosePopup();
+  RunFrames(17);  // 283 ms of the 300
+  EXPECT_TRUE(ui->IsBlocked());
+  EXPECT_EQ(journal().back(), "blocked");
+  Finish(run);
+  EXPECT_EQ(journal(), (Journal{"daily popup", "daily closed", "blocked", "unblocked", "wheel popup", "blocked",
+                              "unblocked"}));
+}
+
+TEST_F(OpenAppFlowTest, AnEventTheBuildDoesNotConfigureIsLoggedAndTheWalkGoesOn) {
+  AddEvent<LuckySpin>("wheel");
+  Finish(Run({{EventFlowType::PiggyBank, kStart | kShow}, {EventFlowType::LuckySpin, kShow}}));
+  EXPECT_EQ(log.Count("Cannot get Event of type: PiggyBank"), 2) << "once for the start, once for the show";
+  EXPECT_EQ(journal(), (Journal{"blocked", "unblocked", "wheel popup", "blocked", "unblocked"}));
+}
+
+TEST_F(OpenAppFlowTest, AControllerThatHasNotFinishedItsStartIsNeverCalled) {
+  // The controller of a start that failed before it: present, not started.
+  engine::Destroy(&events->gameObject());
+  Step();
+  auto* fresh = engine::GameObject::Create("Events")->AddComponent<EventController>();
+  fresh->events.push_back(std::make_unique<DailyReward>("daily"));
+  Finish(Run({{EventFlowType::DailyReward, kStart | kShow}}));
+  EXPECT_EQ(journal(), (Journal{"blocked", "unblocked"})) << "no start or popup of a half-started controller";
+  EXPECT_TRUE(log.ContainsPart("EventController has not started"));
+}
+
+TEST_F(OpenAppFlowTest, AnOfferBlocksInputOnlyWhenItsPopupShowed) {
+  auto offer = std::make_unique<ScriptedOffer>();
+  ScriptedOffer* held = offer.get();
+  offers->offers.push_back(std::move(offer));
+  Finish(Run({{EventFlowType::OfferRemoveAdsBundle, kStart | kShow | kWithCondition}}));
+  EXPECT_EQ(journal(), Journal{"offer started at app open"}) << "no condition at app open: one show, no popup";
+
+  log.Clear();
+  held->showsPopup = true;
+  Finish(Run({{EventFlowType::OfferRemoveAdsBundle, kShow}}));
+  EXPECT_EQ(journal(), (Journal{"offer popup", "blocked", "unblocked"}));
+}
+
+TEST_F(OpenAppFlowTest, EntriesWithoutAnActionAndAnEmptyListEndAfterOneFrame) {
+  for (const std::vector<EventFlowInfo>& list :
+       {std::vector<EventFlowInfo>{},
+        std::vector<EventFlowInfo>{{EventFlowType::None, kShow},
+                                   {EventFlowType::OfferSuperValuePack, kShow},
+                                   {static_cast<EventFlowType>(99), kShow},
+                                   {EventFlowType::MasterPass, kShow | kWithCondition}}}) {
+    engine::Task<void> run = Run(list);
+    EXPECT_FALSE(run.IsCompleted());
+    Step();
+    EXPECT_TRUE(run.IsCompleted());
+    EXPECT_TRUE(journal().empty());
+  }
+}
+
+TEST_F(OpenAppFlowTest, TheFlowRunsOncePerLaunch) {
+  AddEvent<DailyReward>("daily");
+  Finish(Run({{EventFlowType::DailyReward, kShow}}));
+  engine::Task<void> again = flow->ExecuteFlow();
+  EXPECT_TRUE(again.IsCompleted());
+  EXPECT_EQ(journal(), (Journal{"daily popup", "blocked", "unblocked"}));
+}
+
+}  // namespace
+}  // namespace Velmora::EventFlow

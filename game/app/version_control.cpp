@@ -1,0 +1,43 @@
+#include "game/app/version_control.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/io/resources.hpp"
+#include "engine/json/json.hpp"
+#include "game/app/popup_force_update.hpp"
+#include "kit/services/remote_config_manager.hpp"
+#include "kit/ui/base_ui_manager.hpp"
+
+namespace ZIDeroRor::VersionControl {
+
+std::optional<VersionControlConfig> VersionControlConfig::Load(std::string_view resourcePath) {
+  const std::optional<std::string> text = engine::Resources::LoadText(resourcePath);
+  if (!text) return std::nullopt;
+  try {
+    VersionControlConfig config;
+    engine::json::utility::FromJsonOverwrite(*text, config);
+    return config;
+  } catch (const engine::json::JsonError& error) {
+    engine::Log::Error("[VersionControlConfig] " + std::string(resourcePath) + " does not read: " + error.what());
+    return std::nullopt;
+  }
+}
+
+VersionControl::VersionControl(const VersionControlConfig& config) : currentVersion(config.Version, config.BuildNumber) {}
+
+engine::Task<void> VersionControl::Init() {
+  if (!RemoteConfigManager::HasInstance()) co_return;
+  const std::optional<VersionControlConfig> fetched =
+      RemoteConfigManager::Instance()->Get<VersionControlConfig>(kRemoteKey);
+  if (!fetched || fetched->Version.empty() || fetched->BuildNumber.empty()) co_return;
+  CompareVersions(currentVersion, AppVersion(fetched->Version, fetched->BuildNumber), *fetched);
+}
+
+void VersionControl::CompareVersions(const AppVersion& current, const AppVersion& remote,
+                                     const VersionControlConfig& fetchedConfig) {
+  if (!(current < remote)) return;
+  engine::Log::Info("[VersionControl] installed " + current.ToString() + " is older than " + remote.ToString());
+  if (UI::BaseUIManager* ui = UI::BaseUIManager::Existing())
+    ui->ShowPopup<PopupForceUpdate>(PopupForceUpdateData(fetchedConfig.StoreUrl, fetchedConfig.ShowCloseButton)).Forget();
+}
+
+}  // namespace ZIDeroRor::VersionControl

@@ -1,0 +1,40 @@
+#pragma once
+// LeaguesManager: the weekly leagues as far as a level's result moves the
+// player's win streak and the app's opening asks whether the week's rank
+// window has ended. The league table, its ranks and rewards and its saved
+// record come with the leagues feature.
+
+#include <optional>
+
+#include "engine/core/log.hpp"
+#include "engine/time/date_time.hpp"
+#include "engine/time/device_clock.hpp"
+#include "kit/core/singleton_component.hpp"
+
+namespace Velmora::Features::Leagues {
+
+class LeaguesManager : public SingletonComponent<LeaguesManager> {
+ public:
+  bool ConfigActive = true;
+  int LevelUnlock = 1;
+  // Set once the league has been started or resumed since the app started.
+  bool isActive = false;
+  int currentWinStreak = 0;
+  // The end of the current weekly rank window (device time); none until a
+  // league has been started.
+  std::optional<engine::DateTime> rankEndTime;
+
+  bool IsActive() const { return isActive; }
+  // The device clock is past the end of the week's rank window.
+  bool IsRankEnded() const {
+    if (!rankEndTime) {
+      engine::Log::Error("Error! Check this logic");
+      return false;
+    }
+    return engine::DeviceClock::Current()->UtcNow() > *rankEndTime;
+  }
+
+  void ResetWinStreak() { currentWinStreak = 0; }
+};
+
+}  // namespace Velmora::Features::Leagues
