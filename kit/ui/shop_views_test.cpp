@@ -120,6 +120,32 @@ TEST_F(ShopViewsTest, ABundleShowsItsBoostersFirstAndItsCoinsWithoutReorderingTh
   }
 }
 
+TEST_F(ShopViewsTest, WithoutSortingABundleKeepsItsBoostersInTheirOrder) {
+  auto bundle = Package<ShopBundlePackage>("bundle", {{ItemType::Coin, 1000}, {ItemType::Magnet, 2}, {ItemType::Shuffle, 3}});
+  UIShopBundlePackage* card = MakeBundleCard(root);
+  card->isSortReward = false;
+  card->Init(bundle, &visuals);
+  EXPECT_EQ(ChildTexts(card->rewardsItemsParent.get()), (std::vector<std::string>{"reward-magnet x2", "reward-shuffle x3"}));
+  EXPECT_EQ(card->CoinText->text, "1000");
+}
+
+TEST_F(ShopViewsTest, ABundleCardWithoutAPackageIdTakesNothing) {
+  ShopConfig config;
+  auto bundle = Package<ShopBundlePackage>("", {{ItemType::Coin, 10}});
+  config.ShopPackages = {bundle};
+  ShopManager::OnPackageTaken.Clear();
+  auto* shop = engine::GameObject::Create("Shop")->AddComponent<ShopManager>();
+  shop->shopConfig = &config;
+  std::vector<std::string> taken;
+  ShopManager::OnPackageTaken.Add(std::function<void(std::string)>([&](std::string id) { taken.push_back(id); }));
+  UIShopBundlePackage* card = MakeBundleCard(root);
+  card->Init(bundle, &visuals);
+  card->OnTakeButtonClick();
+  EXPECT_TRUE(taken.empty());
+  EXPECT_TRUE(log.ContainsPart("BundleCard: the bundle card has no package id to take"));
+  ShopManager::OnPackageTaken.Clear();
+}
+
 TEST_F(ShopViewsTest, ABundlesLivesRowSaleBadgeIconAndPanelFollowItsPackage) {
   struct Case {
     const char* name;
