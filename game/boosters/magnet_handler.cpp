@@ -185,8 +185,8 @@ engine::Task<void> MagnetHandler::PerformDirectMerge(engine::CancellationToken t
   }
   co_await engine::WhenAll(std::move(growths));
   const Car* first = allCarsToMerge.front();
-  if (UI::VFXManager::HasInstance())
-    if (UI::VFXParticle* effect = UI::VFXManager::Instance()->GetMergeParticle(first->Color())) {
+  if (VFX::VFXManager::HasInstance())
+    if (engine::ParticleSystem* effect = VFX::VFXManager::Instance()->GetMergeParticle(first->Color())) {
       effect->transform().SetPosition(first->transform().position());
       effect->Play();
     }

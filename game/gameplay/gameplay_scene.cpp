@@ -7,6 +7,7 @@
 #include "game/gameplay/car.hpp"
 #include "game/app/popups.hpp"
 #include "game/gameplay/parking_setup.hpp"
+#include "game/ui/shipped_vfx.hpp"
 #include "kit/services/analytics_service_initializer.hpp"
 #include "kit/ui/notify_message.hpp"
 
@@ -31,6 +32,9 @@ GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig
   scene.haptics = GameObject::Create("Haptics", services)->AddComponent<ZIDeroRor::QDHapticsManager>();
   scene.ads = GameObject::Create("Ads", services)->AddComponent<ZIDeroRor::AdsManager>();
   scene.ui = GameObject::Create("UIManager")->AddComponent<ZIDeroRor::UI::BaseUIManager>();
+  scene.vfx = GameObject::Create("VFXManager")->AddComponent<VFX::VFXManager>();
+  scene.vfx->vfxLibrary = VFX::ShippedVFXLibrary();
+  scene.vfx->mergeParticleConfig = VFX::ShippedMergeParticleConfig();
 
   GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
   GameObject* cameraObject = GameObject::Create("Main Camera");
@@ -80,6 +84,7 @@ engine::Task<void> StartGameplayScene(GameplayScene scene) {
   co_await scene.ads->Init();
   co_await scene.audio->Init();
   co_await scene.haptics->Init();
+  co_await scene.vfx->Init();
   co_await scene.profile->Init();
   co_await scene.game->Init();
 }

@@ -4,7 +4,7 @@
 // moves it; its raycaster finds the bonus positions' colliders), the gameplay
 // manager and the level run, and the services the level run calls (UI, player
 // record and its save manager, profile, header, analytics, audio, haptics,
-// ads), with the app's popup templates registered. Everything belongs to the
+// ads, the board's pooled effects), with the app's popup templates registered. Everything belongs to the
 // active scene. Tests, the command line and benchmarks all play levels
 // through it.
 
@@ -23,6 +23,7 @@
 #include "game/gameplay/parking_slot_manager.hpp"
 #include "game/level/gameplay_config.hpp"
 #include "game/ui/game_header_controller.hpp"
+#include "game/ui/vfx_manager.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/ads_manager.hpp"
@@ -50,6 +51,7 @@ struct GameplayScene {
   ZIDeroRor::AudioManager* audio = nullptr;
   ZIDeroRor::QDHapticsManager* haptics = nullptr;
   ZIDeroRor::AdsManager* ads = nullptr;
+  VFX::VFXManager* vfx = nullptr;
   std::shared_ptr<engine::InputActionAsset> inputAsset;
 };
 

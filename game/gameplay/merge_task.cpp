@@ -173,8 +173,8 @@ engine::Task<void> MergeTask::PerformCleanupPhase() {
       .SetId(engine::TweenId(middle))
       .AwaitCompletion(stop_.Token());
   middle->gameObject().SetActive(false);
-  if (UI::VFXManager::HasInstance()) {
-    if (UI::VFXParticle* effect = UI::VFXManager::Instance()->GetMergeParticle(middle->Color())) {
+  if (VFX::VFXManager::HasInstance()) {
+    if (engine::ParticleSystem* effect = VFX::VFXManager::Instance()->GetMergeParticle(middle->Color())) {
       effect->transform().SetPosition(middle->transform().position());
       effect->Play();
     }

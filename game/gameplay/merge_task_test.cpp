@@ -9,7 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "game/gameplay/board_test_support.hpp"
 #include "game/ui/velmora_particle_system.hpp"
-#include "game/ui/vfx_manager.hpp"
+#include "game/ui/vfx_test_support.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/services/audio_manager.hpp"
 #include "kit/services/qd_haptics_manager.hpp"
@@ -27,7 +27,7 @@ void OnCollectStar(int stars) { events.push_back("stars " + std::to_string(stars
 class MergeFixture : public BoardFixture {
  protected:
   engine::Camera* camera = nullptr;
-  UI::VFXManager* vfx = nullptr;
+  VFX::VFXManager* vfx = nullptr;
   UI::VelmoraParticleSystem* particles = nullptr;
   QDHapticsManager* haptics = nullptr;
   ZIDeroRor::AudioManager* audio = nullptr;
@@ -37,7 +37,7 @@ class MergeFixture : public BoardFixture {
     events.clear();
     camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
     camera->transform().SetPosition({0, 0, -10});
-    vfx = engine::GameObject::Create("VFX")->AddComponent<UI::VFXManager>();
+    vfx = VFX::Testing::StartVFXManager(engine);
     particles = engine::GameObject::Create("Particles")->AddComponent<UI::VelmoraParticleSystem>();
     haptics = engine::GameObject::Create("Haptics")->AddComponent<QDHapticsManager>();
     audio = engine::GameObject::Create("Audio")->AddComponent<ZIDeroRor::AudioManager>();
@@ -101,10 +101,12 @@ TEST_F(MergeFixture, ReportsTheCarsThenBroadcastsAndFliesTheStarsAndEndsOneFrame
   EXPECT_NEAR(engine::Time::time() - start, 0.47, 1.0 / 60);
   EXPECT_EQ(events, (std::vector<std::string>{"complete 3", "stars 2"}));
 
-  ASSERT_EQ(vfx->Requests().size(), 1u);
-  EXPECT_EQ(vfx->Requests()[0].Color, ContentColor::Blue);
-  EXPECT_TRUE(vfx->Requests()[0].Given->IsPlayed());
-  EXPECT_NEAR(vfx->Requests()[0].Given->PlayedAt().x, 1, 1e-4) << "at the middle car";
+  const auto effects = VFX::Testing::EffectsOf(*vfx, VFX::VFXType::Merge);
+  ASSERT_EQ(effects.size(), 1u);
+  EXPECT_TRUE(effects[0]->isPlaying());
+  EXPECT_EQ(effects[0]->gameObject().GetComponent<VFX::MergeParticle>()->glowParticle->main.startColor,
+            vfx->mergeParticleConfig->GetColorSetting(ContentColor::Blue)->GlowColor);
+  EXPECT_NEAR(effects[0]->transform().position().x, 1, 1e-4) << "at the middle car";
   EXPECT_EQ(haptics->Played(), (std::vector<HapticType>{HapticType::LIGHT}));
   EXPECT_EQ(audio->Played(), (std::vector<SoundType>{SoundType::CarMerge, SoundType::ParticleHit}));
   ASSERT_EQ(particles->Flights().size(), 1u);

@@ -73,8 +73,8 @@ void LockedArea::OnCountedDown() {
 }
 
 void LockedArea::PlayDoorBreakParticle() {
-  if (!UI::VFXManager::HasInstance() || Door == nullptr) return;
-  if (UI::VFXParticle* particle = UI::VFXManager::Instance()->GetParticle(UI::VFXType::BlueDoorBreak)) {
+  if (!VFX::VFXManager::HasInstance() || Door == nullptr) return;
+  if (engine::ParticleSystem* particle = VFX::VFXManager::Instance()->GetParticle(VFX::VFXType::BlueDoorBreak)) {
     particle->transform().SetPosition(Door->transform().position());
     particle->Play();
   }

@@ -7,7 +7,7 @@
 #include "game/gameplay/pathfinding.hpp"
 #include "game/mechanics/locked_area_manager.hpp"
 #include "game/mechanics/mechanics_test_support.hpp"
-#include "game/ui/vfx_manager.hpp"
+#include "game/ui/vfx_test_support.hpp"
 
 namespace Velmora::Gameplay {
 namespace {
@@ -165,7 +165,7 @@ class LockedAreaDoorCount : public Testing::BoardFixture {
 
   void SetUp() override {
     Testing::BoardFixture::SetUp();
-    vfx = engine::GameObject::Create("VFX")->AddComponent<UI::VFXManager>();
+    vfx = VFX::Testing::StartVFXManager(engine);
     listening = LockedArea::OnDoorCountDown.Add(std::function<void(const LockedArea&)>(
         [this](const LockedArea& area) { heard.push_back(std::to_string(area.BreakCount())); }));
     BuildExample();
@@ -187,7 +187,7 @@ class LockedAreaDoorCount : public Testing::BoardFixture {
   std::size_t BlockedEdgeCount() { return grid().GetLockedAreaManager()->BlockedMovements()->size(); }
 
   LockedArea* area = nullptr;
-  UI::VFXManager* vfx = nullptr;
+  VFX::VFXManager* vfx = nullptr;
 };
 
 TEST_F(LockedAreaDoorCount, MergesAndStrikesCountTheDoorDownUntilItOpens) {
@@ -205,7 +205,14 @@ TEST_F(LockedAreaDoorCount, MergesAndStrikesCountTheDoorDownUntilItOpens) {
     SCOPED_TRACE(c.name);
     BuildExample();
     EXPECT_FALSE(CanLeave({1, 1}));
-    const std::size_t effects = vfx->Requests().size();
+    auto playing = [this] {
+      std::vector<engine::ParticleSystem*> found;
+      for (engine::ParticleSystem* effect : VFX::Testing::EffectsOf(*vfx, VFX::VFXType::BlueDoorBreak))
+        if (effect->isPlaying()) found.push_back(effect);
+      return found;
+    };
+    RunFrames(120);  // the last case's break is over
+    EXPECT_TRUE(playing().empty());
     EXPECT_EQ(grid().GetTriggerable(), area);
     EXPECT_EQ(BlockedEdgeCount(), 6u + 2u);
     for (char event : c.events) {
@@ -221,11 +228,9 @@ TEST_F(LockedAreaDoorCount, MergesAndStrikesCountTheDoorDownUntilItOpens) {
     EXPECT_EQ(heard, c.heard);
     EXPECT_EQ(area->BreakCount(), 0);
     EXPECT_FALSE(area->Door->gameObject().activeSelf());
-    ASSERT_EQ(vfx->Requests().size(), effects + 1);
-    const UI::VFXManager::Request& broken = vfx->Requests().back();
-    EXPECT_EQ(broken.Type, UI::VFXType::BlueDoorBreak);
-    EXPECT_TRUE(broken.Given->IsPlayed());
-    EXPECT_EQ(broken.Given->PlayedAt(), area->Door->transform().position());
+    const std::vector<engine::ParticleSystem*> broken = playing();
+    ASSERT_EQ(broken.size(), 1u);
+    EXPECT_EQ(broken[0]->transform().position(), area->Door->transform().position());
     EXPECT_FALSE(area->CanBeTriggered());
     EXPECT_EQ(grid().GetTriggerable(), nullptr);
     EXPECT_EQ(BlockedEdgeCount(), 6u) << "the fences stay";

@@ -16,9 +16,9 @@ std::vector<engine::SpriteRenderer*> SpritesOf(const engine::GameObject& part) {
   return part.GetComponentsInChildren<engine::SpriteRenderer>(true);
 }
 
-void PlayEffect(UI::VFXType type, const engine::GameObject& part) {
-  if (!UI::VFXManager::HasInstance()) return;
-  if (UI::VFXParticle* effect = UI::VFXManager::Instance()->GetParticle(type)) {
+void PlayEffect(VFX::VFXType type, const engine::GameObject& part) {
+  if (!VFX::VFXManager::HasInstance()) return;
+  if (engine::ParticleSystem* effect = VFX::VFXManager::Instance()->GetParticle(type)) {
     effect->transform().SetPosition(part.transform().position());
     effect->Play();
   }
@@ -98,7 +98,7 @@ engine::Task<void> MysteriousBox::BreakPart(MysteriousBox* box, int index) {
     if (abandoned()) co_return;
     ZIDeroRor::PlaySoundIfAvailable(index == 0 ? ZIDeroRor::SoundType::BoxBaseBreak
                                                : ZIDeroRor::SoundType::BoxPlateBreak);
-    PlayEffect(index == 0 ? UI::VFXType::BoxBaseBreak : UI::VFXType::BoxPlateBreak, *part);
+    PlayEffect(index == 0 ? VFX::VFXType::BoxBaseBreak : VFX::VFXType::BoxPlateBreak, *part);
     part->SetActive(false);
   }
   --box->runningBreaks_;
@@ -140,7 +140,7 @@ engine::Task<void> MysteriousBox::BreakAllParts(MysteriousBox* box) {
                           .SetEase(engine::Ease::InQuad)
                           .SetId(engine::TweenId(box))
                           .AwaitCompletion());
-    PlayEffect(i == 0 ? UI::VFXType::BoxBaseBreak : UI::VFXType::BoxPlateBreak, *part);
+    PlayEffect(i == 0 ? VFX::VFXType::BoxBaseBreak : VFX::VFXType::BoxPlateBreak, *part);
     part->SetActive(false);
   }
   if (Velmora::Gameplay::Car* car = box->Car()) {

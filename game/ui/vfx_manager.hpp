@@ -1,56 +1,48 @@
 #pragma once
-// VFXManager: the pooled particle effects of the board (merge puffs, box and
-// door breaks). For now each request makes a VFXParticle under the manager
-// and remembers what was asked; the pools, the per-colour tints of the merge
-// effect and the particle systems themselves come with the effects work.
-// The manager owns the effects it hands out (they are its children); the
-// caller places and plays them and keeps no pointer across frames.
+// VFXManager: the board's pooled particle effects (merge puffs, box and door
+// breaks). Start-up builds one pool per kind of the library, each under a
+// holder object of its own named after the kind; an effect is taken from its
+// pool (an idle instance, or a new one), placed and played by the caller, and
+// goes back to its pool by itself when it stops. Nothing is made in advance.
+// The merge effect is tinted from the colour table first; a colour the table
+// lacks gives no effect and takes nothing from the pool. A kind listed twice
+// in the library is reported and its first entry kept. The manager owns its
+// pools; the instances are its children's children.
 
-#include <cstdint>
-#include <vector>
+#include <map>
+#include <memory>
 
-#include "engine/core/component.hpp"
-#include "engine/core/math.hpp"
+#include "engine/core/transform.hpp"
+#include "engine/fx/particle_system.hpp"
 #include "game/level/level_enums.hpp"
+#include "game/ui/merge_particle.hpp"
+#include "game/ui/vfx_library.hpp"
+#include "game/ui/vfx_object_pool.hpp"
 #include "kit/core/singleton_component.hpp"
 
-namespace Velmora::UI {
-
-enum class VFXType : std::int32_t { Merge = 0, BoxPlateBreak = 1, BoxBaseBreak = 2, BlueDoorBreak = 3 };
-
-// One effect handed out by the manager; Play records where it played.
-class VFXParticle : public engine::Component {
- public:
-  VFXType Type = VFXType::Merge;
-  ContentColor Color = ContentColor::None;  // merge effects only
-
-  void Play();
-  bool IsPlayed() const { return played_; }
-  engine::Vector3 PlayedAt() const { return playedAt_; }
-
- private:
-  bool played_ = false;
-  engine::Vector3 playedAt_{};
-};
+namespace Velmora::VFX {
 
 class VFXManager : public SingletonComponent<VFXManager> {
  public:
-  struct Request {
-    VFXType Type = VFXType::Merge;
-    ContentColor Color = ContentColor::None;
-    VFXParticle* Given = nullptr;
-  };
+  static constexpr int kPoolCapacity = 10;
+  static constexpr int kPoolMaxIdle = 100;
 
-  // An effect of that type for the caller to place and play.
-  VFXParticle* GetParticle(VFXType type);
-  // The merge effect of that colour; the caller moves it and plays it.
-  VFXParticle* GetMergeParticle(ContentColor color);
+  std::map<VFXType, std::shared_ptr<ParticleSystemPool>> particlePool;
+  std::shared_ptr<const VFXLibrary> vfxLibrary;
+  std::shared_ptr<const MergeParticleConfig> mergeParticleConfig;
 
-  const std::vector<Request>& Requests() const { return requests_; }
+  // An active instance under the kind's holder, or null (logged) when the
+  // kind has no pool.
+  engine::ParticleSystem* GetParticle(VFXType type);
+  // The merge effect tinted to `color`, or null (logged).
+  engine::ParticleSystem* GetMergeParticle(ContentColor color);
+  // Back to the kind's pool; destroyed when the kind has no pool.
+  void ReleaseParticle(VFXType type, engine::ParticleSystem* particle);
+  // A new empty child named after the kind.
+  engine::Transform* CreatePoolParent(VFXType type);
 
- private:
-  VFXParticle* Make(VFXType type, ContentColor color);
-  std::vector<Request> requests_;
+ protected:
+  engine::Task<void> OnInited() override;
 };
 
-}  // namespace Velmora::UI
+}  // namespace Velmora::VFX
