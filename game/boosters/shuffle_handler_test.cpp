@@ -17,7 +17,7 @@ TEST_F(ShuffleTest, FreeCarsTradeCellsWhileBoxedAndCurtainedCarsStayPut) {
               "P   .   O"});
   const std::vector<std::string> before = Rows();
   std::multiset<char> freeBefore;
-  for (const auto [x, y] : {std::pair{2, 2}, {0, 1}, {2, 1}, {0, 0}, {2, 0}})
+  for (const auto& [x, y] : {std::pair{2, 2}, {0, 1}, {2, 1}, {0, 0}, {2, 0}})
     freeBefore.insert(BoardText::ColorLetter(CarAt(x, y)->Color()));
   ASSERT_TRUE(CanUse(ItemType::Shuffle));
   Use(ItemType::Shuffle);
@@ -26,7 +26,7 @@ TEST_F(ShuffleTest, FreeCarsTradeCellsWhileBoxedAndCurtainedCarsStayPut) {
   const std::vector<std::string> after = Rows();
   EXPECT_EQ(after[0].substr(0, 8), before[0].substr(0, 8)) << "the boxed red and the curtain keep their cells";
   std::multiset<char> freeAfter;
-  for (const auto [x, y] : {std::pair{2, 2}, {0, 1}, {2, 1}, {0, 0}, {2, 0}}) {
+  for (const auto& [x, y] : {std::pair{2, 2}, {0, 1}, {2, 1}, {0, 0}, {2, 0}}) {
     Car* car = CarAt(x, y);
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(car->CellPosition(), (CellPosition{x, y}));

@@ -181,7 +181,9 @@ TEST_F(UserDataManagerTest, UnreadableSaveFilesFallBackToTheDatCopyAndAreKeptAsi
     EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 70);
     EXPECT_EQ(users->Session(), 2);
     EXPECT_EQ(FileBytes(aside(saveFile)), engine::crypto::ToBytes("junk")) << "the damaged file is kept";
-    if (c.backupDamaged) EXPECT_EQ(FileBytes(aside(backup)), engine::crypto::ToBytes("junk too"));
+    if (c.backupDamaged) {
+      EXPECT_EQ(FileBytes(aside(backup)), engine::crypto::ToBytes("junk too"));
+    }
     Quit();
     EXPECT_NE(record_test::SaveFileJson(saveFile, "UserData").find(R"("CurrentLevel":3)"), std::string::npos)
         << "the save-file store holds the progress again";

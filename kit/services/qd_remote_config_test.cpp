@@ -132,11 +132,14 @@ TEST_F(RemoteConfigServicesTest, OfferConfigsNeedAKnownTypeAndNullChangesNothing
     ASSERT_EQ(offers.Offers.size(), c.offers);
     const bool applied = std::string_view(c.value).find("remote") != std::string_view::npos;
     EXPECT_EQ(offers.Offers[0]->PackageId, applied ? "remote" : "authored");
-    if (applied) EXPECT_EQ(offers.Offers[0]->Rewards, (std::vector<ZIDeroRor::Data::Item>{{ZIDeroRor::Data::ItemType::Coin, 50}}));
-    if (c.logged)
+    if (applied) {
+      EXPECT_EQ(offers.Offers[0]->Rewards, (std::vector<ZIDeroRor::Data::Item>{{ZIDeroRor::Data::ItemType::Coin, 50}}));
+    }
+    if (c.logged) {
       EXPECT_TRUE(log.ContainsPart(std::string("Error Remote config for key offer_config: ") + c.logged));
-    else
+    } else {
       EXPECT_FALSE(log.ContainsPart("Error Remote config"));
+    }
     EXPECT_EQ(after.Count, 2);
     engine::DestroyImmediate(&loader->gameObject());
   }

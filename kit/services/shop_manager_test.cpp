@@ -123,7 +123,9 @@ TEST_F(ShopManagerTest, RemoteRowsReorderReplaceAndExtendTheShopList) {
     log.Clear();
     Start();
     EXPECT_EQ(Ids(config.ShopPackages), c.order);
-    if (c.logged) EXPECT_TRUE(log.ContainsPart(c.logged)) << c.logged;
+    if (c.logged) {
+      EXPECT_TRUE(log.ContainsPart(c.logged)) << c.logged;
+    }
   }
   // The last case's B took its row but kept its card template.
   const auto b = shop->GetShopPackage("B");

@@ -29,7 +29,9 @@ const OfferTimeData* UserShop::Find(OfferType type) const {
 
 OfferTimeData& UserShop::FindOrAdd(OfferType type) {
   if (const OfferTimeData* found = Find(type)) return const_cast<OfferTimeData&>(*found);
-  Offers.push_back(OfferTimeData{.Type = type});
+  OfferTimeData offer;
+  offer.Type = type;
+  Offers.push_back(offer);
   return Offers.back();
 }
 
