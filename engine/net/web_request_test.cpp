@@ -1,10 +1,6 @@
 #include "engine/net/web_request.hpp"
 
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +13,7 @@
 
 #include "tests/support/engine_fixture.hpp"
 #include "tests/support/loopback_server.hpp"
+#include "tests/support/real_wait.hpp"
 
 using namespace engine;
 
@@ -98,20 +95,6 @@ bool WaitReal(Predicate done, std::chrono::seconds budget = std::chrono::seconds
     std::this_thread::yield();
   }
   return true;
-}
-
-// A port nothing listens on: bound (so the system picks a free one), never listened on.
-int ClosedPort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-  const int port = ntohs(address.sin_port);
-  ::close(fd);
-  return port;
 }
 
 class WebRequestTest : public EngineFixture {
