@@ -9,6 +9,7 @@
 #include "game/gameplay/parking_setup.hpp"
 #include "game/ui/shipped_vfx.hpp"
 #include "kit/services/analytics_service_initializer.hpp"
+#include "kit/ui/banner_room.hpp"
 #include "kit/ui/notify_message.hpp"
 
 namespace Velmora::Gameplay {
@@ -73,6 +74,19 @@ GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig
   scene.ads->showNotify = [ui = engine::Handle<ZIDeroRor::UI::BaseUIManager>(scene.ui)](const std::string& text) {
     if (ui) ui->ShowNotify<ZIDeroRor::UI::NotifyMessage>(text).Forget();
   };
+  // The banner's height in UI units, and the strip that keeps room for it.
+  engine::GameObject& canvas = scene.ui->MyCanvas()->gameObject();
+  scene.ads->uiRoot = engine::Handle<engine::GameObject>(&canvas);
+  scene.bannerStrip = ZIDeroRor::UI::BannerAdContainer::Create(&canvas);
+  scene.bannerStrip->gameObject().SetAsFirstSibling();
+  scene.bannerStrip->ConnectGameEvents(*scene.game, scene.game->OnEnterGame, scene.game->OnLeaveGame);
+  ZIDeroRor::UI::BannerRoom::LoadedBannerHeight = [] {
+    return ZIDeroRor::AdsManager::HasInstance() ? ZIDeroRor::AdsManager::Instance()->GetBannerAdHeightInPixels() : 0.0f;
+  };
+  ZIDeroRor::UI::BannerRoom::HomeScreenBannerHeight = [] {
+    const auto* ads = ZIDeroRor::AdsManager::HasInstance() ? ZIDeroRor::AdsManager::Instance() : nullptr;
+    return ads != nullptr && ads->IsShowBannerAdsInHomeScreen() ? ads->GetBannerAdHeightInPixels() : 0.0f;
+  };
   return scene;
 }
 
@@ -82,6 +96,7 @@ engine::Task<void> StartGameplayScene(GameplayScene scene) {
   co_await scene.save->Init();
   co_await scene.user->Init();
   co_await scene.ads->Init();
+  scene.bannerStrip->Init();
   co_await scene.audio->Init();
   co_await scene.haptics->Init();
   co_await scene.vfx->Init();

@@ -30,6 +30,7 @@
 #include "kit/services/analytics_manager.hpp"
 #include "kit/services/audio_manager.hpp"
 #include "kit/services/qd_haptics_manager.hpp"
+#include "kit/ui/banner_ad_container.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::Gameplay {
@@ -43,6 +44,7 @@ struct GameplayScene {
   GameplayManager* gameplay = nullptr;
   GameManager* game = nullptr;
   ZIDeroRor::UI::BaseUIManager* ui = nullptr;
+  ZIDeroRor::UI::BannerAdContainer* bannerStrip = nullptr;
   ZIDeroRor::Save::SaveManager* save = nullptr;
   ZIDeroRor::Data::UserDataManager* user = nullptr;
   Features::Profile::ProfileManager* profile = nullptr;

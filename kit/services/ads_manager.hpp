@@ -17,7 +17,7 @@
 #include <string>
 
 #include "engine/core/object.hpp"
-#include "engine/core/transform.hpp"
+#include "engine/core/game_object.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/services/ad_request.hpp"
@@ -46,8 +46,9 @@ class AdsManager : public SingletonComponent<AdsManager>, public AdUnitHost {
   bool NoAdsTest = false;
   bool canSkipInterstitialAds = false;
   bool InitSuccess = false;
-  // The UI root the banner's height is measured against; none: screen pixels.
-  engine::Handle<engine::RectTransform> uiRoot;
+  // The UI root object whose rectangle the banner's height is measured
+  // against; none: screen pixels.
+  engine::Handle<engine::GameObject> uiRoot;
   // The toast of the UI layer; none: the text is logged.
   std::function<void(const std::string&)> showNotify;
 

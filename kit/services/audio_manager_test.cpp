@@ -119,6 +119,14 @@ TEST_F(AudioManagerTest, SoundPlaysAtItsAuthoredVolumeTimesTheSavedSlider) {
   EXPECT_EQ(audio->Played(), (std::vector<SoundType>{SoundType::CarTap, SoundType::CarTap}));
 }
 
+TEST_F(AudioManagerTest, TheSavedMusicSliderSetsTheMusicLevelAtStart) {
+  engine::Prefs::SetFloat(AudioManager::kMusicVolumeKey, 0.4f);
+  Start();
+  EXPECT_FLOAT_EQ(audio->homeMusicSource->volume, 0.4f * 0.5f);
+  audio->OnMusicVolumeChanged(1.0f);
+  EXPECT_FLOAT_EQ(audio->homeMusicSource->volume, 0.5f) << "the authored volume at a full slider";
+}
+
 TEST_F(AudioManagerTest, WithOnlyOnePairEveryDrawRepeatsItAndAWarningSaysSo) {
   constexpr const char* kWarning = "Could not find different music pair after 50 attempts. Using last generated pair.";
   Start(kOnePair);

@@ -9,7 +9,7 @@
 namespace ZIDeroRor {
 
 QDBannerAd::QDBannerAd(AdUnitHost& host, std::string bannerAdUnitId,
-                       engine::Handle<engine::RectTransform> rectTransformRef)
+                       engine::Handle<engine::GameObject> rectTransformRef)
     : host_(host), bannerAdUnitId_(std::move(bannerAdUnitId)), rectTransformRef_(rectTransformRef) {
   isShow_ = host_.IsShowBannerAdsInHomeScreen();
   engine::sdk::AdCallbacks callbacks;
@@ -41,7 +41,7 @@ void QDBannerAd::SetActiveBannerView(bool show) {
 float QDBannerAd::GetHeightInPixels() const {
   const float pixels = engine::sdk::Mediation::GetAdaptiveBannerHeight() * engine::sdk::Mediation::GetScreenDensity();
   if (!rectTransformRef_) return pixels;
-  return pixels / static_cast<float>(engine::Screen::height) * rectTransformRef_->sizeDelta.y;
+  return pixels / static_cast<float>(engine::Screen::height) * rectTransformRef_->rectTransform()->sizeDelta.y;
 }
 
 void QDBannerAd::DestroyBanner() { engine::sdk::Mediation::DestroyBanner(bannerAdUnitId_); }

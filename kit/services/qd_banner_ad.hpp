@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/object.hpp"
-#include "engine/core/transform.hpp"
+#include "engine/core/game_object.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "kit/services/ad_unit_host.hpp"
 
@@ -19,9 +19,9 @@ class QDBannerAd {
   // Raised on every show or hide request.
   static inline MulticastEvent<bool> OnBannerAdToggled;
 
-  // rectTransformRef: the UI root whose height converts the banner's height
-  // into UI units; none: screen pixels.
-  QDBannerAd(AdUnitHost& host, std::string bannerAdUnitId, engine::Handle<engine::RectTransform> rectTransformRef = {});
+  // rectTransformRef: the UI root object whose rectangle's height converts
+  // the banner's height into UI units; none: screen pixels.
+  QDBannerAd(AdUnitHost& host, std::string bannerAdUnitId, engine::Handle<engine::GameObject> rectTransformRef = {});
   ~QDBannerAd();
   QDBannerAd(const QDBannerAd&) = delete;
   QDBannerAd& operator=(const QDBannerAd&) = delete;
@@ -36,7 +36,7 @@ class QDBannerAd {
  private:
   AdUnitHost& host_;
   std::string bannerAdUnitId_;
-  engine::Handle<engine::RectTransform> rectTransformRef_;
+  engine::Handle<engine::GameObject> rectTransformRef_;
   bool isShow_ = false;
   bool hasAds_ = false;
   int subscription_ = 0;
