@@ -4,6 +4,9 @@
 #include "engine/core/log.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphics.hpp"
+#include "game/app/popup_force_update.hpp"
+#include "game/app/popup_quit_level_warning.hpp"
+#include "game/app/popup_retry_level.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/ui_extensions.hpp"
@@ -126,7 +129,10 @@ void RegisterTemplates() {
     AddButton("PlayOnByCoinButton", object, "Play On", 0);
     AddButton("PlayOnByWatchAdButton", object, "Watch Ad", 1);
   });
-  Register<PopupSettings>(UIType::Popup);
+  RegisterPopupSettingsTemplate();
+  Register<PopupRetryLevel>(UIType::Popup);
+  Register<PopupQuitLevelWarning>(UIType::Popup);
+  ZIDeroRor::VersionControl::RegisterPopupForceUpdateTemplate();
   Register<ScrollScreenHome>(UIType::ScrollScreen);
   Register<ScrollScreenShop>(UIType::ScrollScreen);
   Register<ScreenInGame>(UIType::Screen);

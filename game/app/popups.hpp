@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "game/app/popup_settings.hpp"
 #include "game/gameplay/lose_reason.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "kit/ui/base_popup.hpp"
@@ -69,8 +70,6 @@ class PopupLose : public ZIDeroRor::UI::BasePopup {
  private:
   std::optional<PopupLoseData> shown_;
 };
-
-class PopupSettings : public ZIDeroRor::UI::BasePopup {};
 
 // The home scroll screen, shown when a level is left.
 class ScrollScreenHome : public ZIDeroRor::UI::BaseScrollScreen {};
