@@ -64,12 +64,15 @@ Task<void> NextFrame(CancellationToken token) { return WaitFrames(1, std::move(t
 Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
   token.ThrowIfCancellationRequested();
   if (predicate()) co_return;
-  co_await Wait(
-      [predicate = std::move(predicate)](Scheduler& s, Scheduler::Node n) {
-        n->condition = predicate;
-        s.Poll(std::move(n));
-      },
-      std::move(token));
+  // Named rather than a temporary of the co_await: g++ destroys such a
+  // temporary's captures twice, which frees a predicate that holds more than
+  // plain values (shared pointers, handles) a second time.
+  std::function<void(Scheduler&, Scheduler::Node)> schedule = [predicate = std::move(predicate)](Scheduler& s,
+                                                                                                 Scheduler::Node n) {
+    n->condition = predicate;
+    s.Poll(std::move(n));
+  };
+  co_await Wait(std::move(schedule), std::move(token));
 }
 
 Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token) {

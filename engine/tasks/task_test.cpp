@@ -136,6 +136,16 @@ TEST_F(TaskTest, WaitUntilPollsEachFrameAndChecksAtOnce) {
   EXPECT_TRUE(WaitWhile([] { return false; }).IsCompleted());
 }
 
+TEST_F(TaskTest, AWaitUntilPredicateHoldingSharedStateKeepsItUntilTheWaitEnds) {
+  auto count = std::make_shared<int>(0);
+  const std::weak_ptr<int> watched = count;
+  Task<void> wait = WaitUntil([count] { return ++*count >= 3; });
+  count.reset();
+  RunFrames(5);
+  EXPECT_TRUE(wait.IsCompleted());
+  EXPECT_TRUE(watched.expired()) << "released once, when the wait ended";
+}
+
 TEST_F(TaskTest, WhenAllCompletesAfterTheLastAndGathersResults) {
   Task<std::vector<int>> all = WhenAll(std::vector<Task<int>>{AfterFrame(1), Immediate(2), AfterFrame(3)});
   EXPECT_FALSE(all.IsCompleted());

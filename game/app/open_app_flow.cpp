@@ -1,5 +1,7 @@
 #include "game/app/open_app_flow.hpp"
 
+#include <functional>
+
 #include "game/app/event_flow_manager.hpp"
 #include "game/features/daily_reward/daily_reward.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
@@ -101,6 +103,20 @@ engine::Task<bool> OpenAppFlow::Handle_Leagues(EventFlowInfo) {
     engine::Log::Error("[OpenAppFlow] The leaderboard screen is not loaded");
     co_return true;
   }
-  co_await engine::WaitUntil([screen] { return !screen || screen->IsHide(); });
+  // The screen shows once the strip has slid to it (unless another swipe took
+  // over); from then on the flow waits until the player has moved away.
+  struct Watch {
+    engine::Handle<Leagues::ScrollScreenLeaderBoard> screen;
+    engine::Handle<BaseUIManager> manager;
+    bool shown = false;
+  };
+  // Named rather than a temporary of the co_await: g++ destroys such a
+  // temporary's captures twice.
+  std::function<bool()> playerLeft = [watch = Watch{screen, engine::Handle<BaseUIManager>(ui)}]() mutable {
+    if (!watch.screen || !watch.manager) return true;
+    watch.shown = watch.shown || !watch.screen->IsHide() || watch.manager->CurScrollScreen() != watch.screen.get();
+    return watch.shown && watch.screen->IsHide();
+  };
+  co_await engine::WaitUntil(std::move(playerLeft));
   co_return true;
 }

@@ -9,10 +9,15 @@
 #include "engine/core/game_object.hpp"
 #include "engine/tasks/completion_source.hpp"
 #include "game/app/event_flow_manager.hpp"
+#include "engine/time/device_clock.hpp"
+#include "game/app/popups.hpp"
 #include "game/features/daily_reward/daily_reward.hpp"
+#include "game/features/leagues/leagues_manager.hpp"
+#include "game/features/leagues/scroll_screen_leader_board.hpp"
 #include "game/features/lucky_spin/lucky_spin.hpp"
 #include "game/features/offers/offer_controller.hpp"
 #include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/menu_bar.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace Velmora::EventFlow {
@@ -235,6 +240,83 @@ TEST_F(OpenAppFlowTest, TheFlowRunsOncePerLaunch) {
   engine::Task<void> again = flow->ExecuteFlow();
   EXPECT_TRUE(again.IsCompleted());
   EXPECT_EQ(journal(), (Journal{"daily popup", "blocked", "unblocked"}));
+}
+
+}  // namespace
+}  // namespace Velmora::EventFlow
+
+namespace Velmora::EventFlow {
+namespace {
+
+using Features::Leagues::LeaguesManager;
+using Features::Leagues::ScrollScreenLeaderBoard;
+using ZIDeroRor::UI::MenuBar;
+
+// The strip of the home and leaderboard screens under a menu bar whose
+// leaderboard tab opens its screen, and a league that runs.
+class OpenAppLeagueTest : public OpenAppFlowTest {
+ protected:
+  void SetUp() override {
+    RegisterStrip<App::ScrollScreenHome>();
+    RegisterStrip<ScrollScreenLeaderBoard>();
+    OpenAppFlowTest::SetUp();
+    ui->menuBar = engine::GameObject::CreateUI("MenuBar", &ui->MyCanvas()->gameObject())->AddComponent<MenuBar>();
+    ui->SpawnScrollScreens(ZIDeroRor::UI::ScrollScreenType::HomeScreen);
+    MenuBar::features.leaguesConfigActive = [] { return true; };
+    MenuBar::features.leaguesUnlocked = [] { return true; };
+    MenuBar::features.showLeaderBoard = [this] { ui->ShowScrollScreen<ScrollScreenLeaderBoard>(); };
+    leagues = Started<LeaguesManager>("Leagues");
+    leagues->isActive = true;
+    RunFrames(2);
+  }
+  void TearDown() override {
+    MenuBar::features = {};
+    engine::Templates::Clear();
+  }
+
+  template <class T>
+  static void RegisterStrip() {
+    BaseUIManager::RegisterTemplate<T>(ZIDeroRor::UI::UIType::ScrollScreen, [](engine::GameObject* parent) {
+      engine::GameObject* object = engine::GameObject::CreateUI(BaseUIManager::ClassName<T>(), parent);
+      object->AddComponent<engine::CanvasGroup>();
+      object->AddComponent<T>();
+      return object;
+    });
+  }
+  bool LeaderBoardShows() const {
+    auto* screen = ui->GetExistScrollScreen<ScrollScreenLeaderBoard>();
+    return screen != nullptr && !screen->IsHide();
+  }
+  engine::DateTime Now() const { return engine::DeviceClock::Current()->UtcNow(); }
+
+  LeaguesManager* leagues = nullptr;
+};
+
+TEST_F(OpenAppLeagueTest, AtTheWeeksEndTheLeaderboardComesUpAndTheFlowWaitsUntilThePlayerLeavesIt) {
+  leagues->rankEndTime = Now().AddMinutes(-1);
+  engine::Task<void> run = Run({{EventFlowType::League, FlowActionState{}}});
+  RunFrames(5);
+  EXPECT_FALSE(LeaderBoardShows()) << "not before 100 ms";
+  engine.RunFor(1.0);
+  EXPECT_TRUE(LeaderBoardShows());
+  engine.RunFor(5.0);
+  EXPECT_FALSE(run.IsCompleted()) << "the flow waits while the leaderboard is up";
+  ui->ShowScrollScreen<App::ScrollScreenHome>();
+  Finish(run);
+  EXPECT_FALSE(LeaderBoardShows());
+}
+
+TEST_F(OpenAppLeagueTest, BeforeTheWeeksEndOrWithoutARunningLeagueNothingHappens) {
+  leagues->rankEndTime = Now().AddMinutes(1);
+  engine::Task<void> run = Run({{EventFlowType::League, kShow}});
+  Step();
+  EXPECT_TRUE(run.IsCompleted()) << "no 100 ms wait";
+
+  leagues->rankEndTime = Now().AddMinutes(-1);
+  leagues->isActive = false;
+  run = Run({{EventFlowType::League, kShow}});
+  Finish(run);
+  EXPECT_FALSE(LeaderBoardShows());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/graphics.hpp"
 #include "game/app/popup_force_update.hpp"
 #include "game/app/popup_quit_level_warning.hpp"
+#include "game/app/popup_rating.hpp"
 #include "game/app/popup_retry_level.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/notify_message.hpp"
@@ -133,6 +134,7 @@ void RegisterTemplates() {
   Register<PopupRetryLevel>(UIType::Popup);
   Register<PopupQuitLevelWarning>(UIType::Popup);
   ZIDeroRor::VersionControl::RegisterPopupForceUpdateTemplate();
+  ZIDeroRor::NativeRating::RegisterPopupRatingTemplate();
   Register<ScrollScreenHome>(UIType::ScrollScreen);
   Register<ScrollScreenShop>(UIType::ScrollScreen);
   Register<ScreenInGame>(UIType::Screen);
