@@ -29,8 +29,8 @@ struct VibratorCall {
   std::string kind;
   std::int64_t milliseconds = 0;
   int amplitude = 0;
-  std::vector<std::int64_t> timings;
-  std::vector<int> amplitudes;
+  std::vector<std::int64_t> timings{};
+  std::vector<int> amplitudes{};
   int repeat = -1;
   int effect = 0;
   bool operator==(const VibratorCall&) const = default;

@@ -40,7 +40,9 @@ TEST_P(UnshownInterstitialTest, AnInterstitialNotShownEndsTheWaitWithoutCounting
   EXPECT_EQ(std::vector<std::string>(statuses.end() - static_cast<std::ptrdiff_t>(GetParam().statuses.size()),
                                      statuses.end()),
             GetParam().statuses);
-  if (GetParam().fill) EXPECT_EQ(Mediation::LoadCount(AdKind::Interstitial), loads + 1) << "reloaded at once";
+  if (GetParam().fill) {
+    EXPECT_EQ(Mediation::LoadCount(AdKind::Interstitial), loads + 1) << "reloaded at once";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, UnshownInterstitialTest,

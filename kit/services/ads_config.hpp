@@ -22,7 +22,7 @@ struct InterstitialAdConfig {
   bool show_ad_on_start = false;
   bool show_ad_from_background = false;
   int time_in_background_can_show_ad = 0;
-  std::vector<int> win_levels_force_show_ad;
+  std::vector<int> win_levels_force_show_ad{};
   int break_ads_start_at_level = 0;
   int interstitialTimeInterval = 0;  // seconds
 
