@@ -8,6 +8,7 @@
 #include "game/app/popup_quit_level_warning.hpp"
 #include "game/app/popup_rating.hpp"
 #include "game/app/popup_retry_level.hpp"
+#include "game/features/profile/popup_profile.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/ui_extensions.hpp"
@@ -135,6 +136,7 @@ void RegisterTemplates() {
   Register<PopupQuitLevelWarning>(UIType::Popup);
   ZIDeroRor::VersionControl::RegisterPopupForceUpdateTemplate();
   ZIDeroRor::NativeRating::RegisterPopupRatingTemplate();
+  Register<Features::Profile::PopupProfile>(UIType::Popup);
   Register<ScrollScreenHome>(UIType::ScrollScreen);
   Register<ScrollScreenShop>(UIType::ScrollScreen);
   Register<ScreenInGame>(UIType::Screen);

@@ -6,6 +6,7 @@
 #include "engine/input/ui_raycast.hpp"
 #include "game/gameplay/car.hpp"
 #include "game/app/popups.hpp"
+#include "game/ui/game_header_template.hpp"
 #include "game/gameplay/parking_setup.hpp"
 #include "game/ui/shipped_vfx.hpp"
 #include "kit/services/analytics_service_initializer.hpp"
@@ -24,7 +25,7 @@ GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig
   scene.save = GameObject::Create("SaveManager", services)->AddComponent<ZIDeroRor::Save::SaveManager>();
   scene.user = GameObject::Create("UserDataManager", services)->AddComponent<ZIDeroRor::Data::UserDataManager>();
   scene.profile = GameObject::Create("ProfileManager", services)->AddComponent<Features::Profile::ProfileManager>();
-  scene.header = GameObject::Create("GameHeader", services)->AddComponent<UI::Header::GameHeaderController>();
+  scene.header = UI::Header::CreateGameHeader()->gameObject().GetComponent<UI::Header::GameHeaderController>();
   // What the player record's owner tells the header and the profile.
   UI::Header::GameHeaderController::ConnectTo(*scene.user);
   Features::Profile::ProfileManager::ConnectTo(*scene.user);
@@ -101,6 +102,8 @@ engine::Task<void> StartGameplayScene(GameplayScene scene) {
   co_await scene.haptics->Init();
   co_await scene.vfx->Init();
   co_await scene.profile->Init();
+  co_await scene.header->Init();
+  co_await UI::Header::GameHeaderView::Instance()->Init();
   co_await scene.game->Init();
 }
 

@@ -1,35 +1,55 @@
 #pragma once
-// GameHeaderController: the header's amount controller. For now it shows the
-// stored coin and star amounts on the header's two counters (as their texts);
-// the count-ups and the views come with the header itself.
+// GameHeaderController: the entry point the game uses for the header's
+// counters. It reads the stored amounts from the player record and drives
+// the bar's coin and star views: a gain counts up linearly over 0.75 s in
+// plain numbers from the held amount minus the gain to the held amount, then
+// shows the end in short currency form ("12K"); a newer count stops the
+// running one where it is and finishes the display itself. It references the
+// header bar (headerView, set by the bar's template), whose views it writes.
 
-#include <string>
-
+#include "engine/tasks/task.hpp"
+#include "game/ui/game_header_settings.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/data/item.hpp"
 
 namespace ZIDeroRor::Data {
 class UserDataManager;
 }
+class GameHeaderMiscView;
 
 namespace Velmora::UI::Header {
 
+class GameHeaderView;
+class GameHeaderConsumableView;
+
 class GameHeaderController : public SingletonComponent<GameHeaderController> {
  public:
+  GameHeaderView* headerView = nullptr;
+
   // Has the player record's owner refresh the header's counters after each
   // spend of coins or stars (whichever header is registered then).
   static void ConnectTo(ZIDeroRor::Data::UserDataManager& users);
 
-  // Shows the stored Coin amount, currency formatted.
+  // A gain of `amount` coins, already stored. Not animated: shows `amount`
+  // itself. The task ends with the count, completed or stopped.
+  engine::Task<void> UpdateCoin(int amount, bool animate, float delay);
+  // The same for stars, counting to the stored stars plus those collected
+  // so far in the running level.
+  engine::Task<void> UpdateStar(int amount, bool animate, float delay);
+  // The same on the view that counts `type`, ending at its stored amount;
+  // nothing for a type the lives view shows.
+  engine::Task<void> UpdateAmount(ZIDeroRor::Data::ItemType type, int amount, bool animate, float delay);
+  // Shows the stored coins (or stars, without the level's), currency formatted.
   void UpdateCoin();
-  // Shows the stored Star amount, currency formatted.
   void UpdateStar();
+  GameHeaderMiscView* GetHeaderView(HeaderViewType type) const;
 
-  const std::string& CoinText() const { return coinText_; }
-  const std::string& StarText() const { return starText_; }
+ protected:
+  // Shows the stored coins and stars as they are, in the views' own format.
+  engine::Task<void> OnInited() override;
 
  private:
-  std::string coinText_;
-  std::string starText_;
+  GameHeaderConsumableView* CountingView(HeaderViewType type) const;
 };
 
 }  // namespace Velmora::UI::Header

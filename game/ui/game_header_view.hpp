@@ -2,10 +2,10 @@
 // GameHeaderView: the one header bar over every screen and popup. Screens and
 // popups hand it their configuration (GameHeaderSettings) when they show and
 // ask for the previous one when they hide; it keeps them on a stack. A push
-// equal to the configuration on top replaces it (a screen shown twice does
-// not push twice, so the stack stays as deep as the screens and popups open);
-// a pop of an empty stack changes nothing, and a pop that empties it leaves
-// the bar showing what it shows.
+// of a configuration the stack already holds moves that entry to the top
+// instead of adding another (a screen shown again does not push again), so
+// the stack holds each configuration once; a pop of an empty stack changes
+// nothing, and a pop that empties it leaves the bar showing what it shows.
 // The animated switch slides the bar out at once, applies the configuration
 // while it is out of view and slides it back from 0.1 s to 0.5 s; a newer
 // switch brings a running one's tweens to their end without its push or pop.
@@ -14,11 +14,15 @@
 // swiping to it), settings the settings popup, close-shop hides the shop.
 // It owns its views (children set by its template).
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/transform.hpp"
 #include "engine/input/ui_raycast.hpp"
 #include "engine/tween/tween.hpp"
+#include "game/app/popup_settings.hpp"
+#include "game/app/popups.hpp"
 #include "game/ui/game_header_settings.hpp"
 #include "game/ui/game_header_views.hpp"
 #include "game/ui/life_view.hpp"
@@ -41,6 +45,8 @@ class GameHeaderView : public SingletonComponent<GameHeaderView> {
   float headerShowYAnchorPos = 0;
   float headerHideYAnchorPos = 300;
   std::vector<GameHeaderSettings> HeaderSettingsStack;
+  // Made on the first tap of the settings button, then reused.
+  std::optional<App::PopupSettingsData> popupSettingsData;
 
   GameHeaderMiscView* SettingsView() const { return settingsView; }
   // The view of that type, or null.
@@ -69,10 +75,11 @@ class GameHeaderView : public SingletonComponent<GameHeaderView> {
   void Start() override;
 
  private:
-  engine::Tween MoveContainer(float y, float duration);
+  engine::Tween MoveContainer(float y, float duration, engine::Ease ease);
   engine::Sequence Switch(float hideDuration, std::function<void()> change);
   static bool InLevel();
   void OpenShop();
+  static void LayOut(const HeaderExpansion& types, engine::RectTransform* group, const GameHeaderView& bar);
 
   int switchGeneration_ = 0;
 };

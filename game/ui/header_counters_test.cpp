@@ -7,6 +7,7 @@
 #include "engine/core/world.hpp"
 #include "game/ui/coin_hub_updater.hpp"
 #include "game/ui/game_header_controller.hpp"
+#include "game/ui/game_header_template.hpp"
 #include "kit/data/record_test_support.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
@@ -36,19 +37,19 @@ class HeaderCountersTest : public EngineFixture {
 };
 
 TEST_F(HeaderCountersTest, TheHeaderShowsTheStoredAmountsAfterSpendsOnceConnected) {
-  auto* header = engine::GameObject::Create("Header")->AddComponent<GameHeaderController>();
+  Header::GameHeaderView* header = Header::CreateGameHeader();
   users->SetItem(ItemType::Coin, 30);
   users->SetItem(ItemType::Star, 12000);
   users->SpendItem(ItemType::Coin, 5);
-  EXPECT_EQ(header->CoinText(), "") << "not connected yet";
+  EXPECT_EQ(header->coinView->Quantity(), "0") << "not connected yet";
 
   GameHeaderController::ConnectTo(*users);
   users->SpendItem(ItemType::Coin, 50);
   users->SpendItem(ItemType::Star, 1000);
-  EXPECT_EQ(header->CoinText(), "-25");
-  EXPECT_EQ(header->StarText(), "11K");
+  EXPECT_EQ(header->coinView->Quantity(), "-25");
+  EXPECT_EQ(header->starView->Quantity(), "11K");
   users->Reduce(ItemType::Coin, 10, true, false);
-  EXPECT_EQ(header->CoinText(), "-25") << "only a spend refreshes";
+  EXPECT_EQ(header->coinView->Quantity(), "-25") << "only a spend refreshes";
 
   engine::DestroyImmediate(&header->gameObject());
   users->SpendItem(ItemType::Coin, 1);  // no header left: nothing to refresh

@@ -1,10 +1,14 @@
 #include "game/features/hearts/heart_manager.hpp"
 
+#include <cmath>
+
 #include "engine/core/log.hpp"
+#include "engine/time/time.hpp"
 #include "engine/time/device_clock.hpp"
 #include "kit/core/date_time_extensions.hpp"
 #include "kit/core/int_extension.hpp"
 #include "kit/core/listener_manager.hpp"
+#include "kit/data/user_data_manager.hpp"
 
 namespace Velmora::Features::Hearts {
 
@@ -17,6 +21,54 @@ engine::Task<void> HeartManager::OnInited() {
     // Logged by the store, which kept the file aside; the lives keep their values.
   }
   loaded_ = true;
+  UpdateHeartState();
+}
+
+void HeartManager::UpdateHeartState() {
+  const int hearts = userHeart->HeartAmount;
+  if (userHeart->InfiniteHeartMinutes > 0)
+    SetHeartState(HeartState::Infinite);
+  else if (hearts >= MaxHeart)
+    SetHeartState(HeartState::Full);
+  else
+    SetHeartState(hearts <= 0 ? HeartState::Empty : HeartState::Filling);
+}
+
+void HeartManager::Update() {
+  if (!loaded_ || interval <= 0 || engine::Time::frameCount() % interval != 0) return;
+  if (userHeart->InfiniteHeartMinutes > 0)
+    EndInfiniteHeartWhenDue();
+  else if (userHeart->HeartAmount < MaxHeart)
+    AddHeart();
+}
+
+void HeartManager::AddHeart() {
+  if (HeartRefillMinutes <= 0) return;
+  const engine::DateTime start = DateTimeExtensions::QDStringToDateTime(userHeart->TimeCountStart);
+  const double elapsed = (engine::DeviceClock::Current()->Now() - start).TotalMinutes();
+  if (elapsed < HeartRefillMinutes) return;
+  const double periods = std::floor(elapsed / HeartRefillMinutes);
+  const double total = userHeart->HeartAmount + periods;
+  userHeart->HeartAmount = total < MaxHeart ? static_cast<int>(total) : MaxHeart;
+  if (total < MaxHeart) {
+    SetHeartState(HeartState::Filling);
+    userHeart->TimeCountStart = DateTimeExtensions::QDDateTimeToString(start.AddMinutes(periods * HeartRefillMinutes));
+  } else {
+    SetHeartState(HeartState::Full);
+  }
+  Save();
+  OnUpdateHeart.Invoke(userHeart->HeartAmount);
+}
+
+void HeartManager::EndInfiniteHeartWhenDue() {
+  const engine::DateTime start = DateTimeExtensions::QDStringToDateTime(userHeart->TimeCountStart);
+  if ((engine::DeviceClock::Current()->Now() - start).TotalMinutes() < userHeart->InfiniteHeartMinutes) return;
+  userHeart->InfiniteHeartMinutes = 0;
+  SetHeartState(HeartState::Full);
+  Save();
+  if (ZIDeroRor::Data::UserDataManager::HasInstance())
+    ZIDeroRor::Data::UserDataManager::Instance()->SetItem(ZIDeroRor::Data::ItemType::InfiniteHeart, 0);
+  OnUpdateHeart.Invoke(userHeart->HeartAmount);
 }
 
 void HeartManager::Save() {
@@ -65,10 +117,9 @@ void HeartManager::LoseAHeart() {
   if (heartState_ == HeartState::Infinite) return;
   int& hearts = userHeart->HeartAmount;
   if (hearts > 0) --hearts;
-  if (hearts < MaxHeart) {
+  if (hearts < MaxHeart)
     userHeart->TimeCountStart = DateTimeExtensions::QDDateTimeToString(engine::DeviceClock::Current()->Now());
-    SetHeartState(hearts > 0 ? HeartState::Filling : HeartState::Empty);
-  }
+  UpdateHeartState();
   Save();
   OnUpdateHeart.Invoke(hearts);
 }

@@ -1,8 +1,11 @@
 #pragma once
-// HeartManager: the owner of the lives. For now: the unlimited-lives grant it
-// hears on the bus (BuyInfiniteHeart, minutes) while enabled, the full refill
-// it makes, and its record; the refill over time, the spending and the
-// popups come with the lives feature.
+// HeartManager: the owner of the lives: the unlimited-lives grant it hears on
+// the bus (BuyInfiniteHeart, minutes) while enabled, the loss of a life, the
+// refill over time (checked every `interval` frames once loaded: each full
+// refill period since the count start brings a life back, the part of a
+// period already run counting towards the next), the end of unlimited lives,
+// and its record. The refills for coins and the popups come with the lives
+// feature.
 //
 // Init loads the record (Init, then its `.dat` file; a damaged file is logged
 // and kept aside by the store). No save happens before that load has run, so
@@ -40,6 +43,11 @@ class HeartManager : public SingletonComponent<HeartManager> {
   // Takes one life (none while unlimited lives run, never below 0); below the
   // maximum the refill countdown restarts from now. Saves.
   void LoseAHeart();
+  // Infinite while unlimited minutes run, else Full at the maximum, Empty at
+  // none, Filling between.
+  void UpdateHeartState();
+  // Frames between two checks of the refill over time.
+  int interval = 60;
 
   // Unless unlimited lives run: state Full. Then hearts = MaxHeart; saves.
   void Refill();
@@ -53,8 +61,12 @@ class HeartManager : public SingletonComponent<HeartManager> {
   engine::Task<void> OnInited() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
+  void AddHeart();
+  void EndInfiniteHeartWhenDue();
+
   HeartState heartState_ = HeartState::None;
   bool loaded_ = false;
 };

@@ -68,3 +68,29 @@ TEST_F(HeartManagerTest, ClaimedUnlimitedLivesStartAPeriodAndLaterOnesExtendIt) 
   EXPECT_EQ(hearts->userHeart->InfiniteHeartMinutes, 90) << "a disabled manager does not listen";
   HeartManager::OnUpdateHeart.Remove(id);
 }
+
+TEST_F(HeartManagerTest, LivesComeBackPerRefillPeriodKeepingTheRunPartAndUnlimitedLivesRunOut) {
+  EXPECT_EQ(hearts->GetHeartState(), HeartState::Full) << "a full record starts full";
+  for (int i = 0; i < 3; ++i) hearts->LoseAHeart();
+  EXPECT_EQ(hearts->GetHeartState(), HeartState::Filling);
+  EXPECT_EQ(hearts->GetTimeRemaining(), engine::TimeSpan::FromMinutes(30));
+
+  clock->Advance(engine::TimeSpan::FromMinutes(65));
+  RunFrames(60);
+  EXPECT_EQ(hearts->CurrentHeart(), 4);
+  EXPECT_EQ(hearts->GetTimeRemaining(), engine::TimeSpan::FromMinutes(25)) << "five minutes of the next period ran";
+
+  clock->Advance(engine::TimeSpan::FromMinutes(25));
+  RunFrames(60);
+  EXPECT_EQ(hearts->CurrentHeart(), 5);
+  EXPECT_EQ(hearts->GetHeartState(), HeartState::Full);
+
+  users->Claim(Item(ItemType::InfiniteHeart, 60));
+  hearts->LoseAHeart();
+  EXPECT_EQ(hearts->CurrentHeart(), 5) << "no life is lost while unlimited lives run";
+  clock->Advance(engine::TimeSpan::FromMinutes(60));
+  RunFrames(60);
+  EXPECT_EQ(hearts->GetHeartState(), HeartState::Full);
+  EXPECT_EQ(hearts->userHeart->InfiniteHeartMinutes, 0);
+  EXPECT_EQ(hearts->GetTimeRemaining(), engine::TimeSpan::Zero());
+}
