@@ -332,5 +332,24 @@ TEST_F(LockedTabsTest, LockedTabsAnswerWithAToastAndTheCollectionOpensOnceItsLev
   EXPECT_EQ(Shown(), (std::vector<bool>{false, true, false, false}));
 }
 
+// The strip as the text view reads it: the current screen alone once a swipe
+// has ended, and of the tabs only the selected one shows its label.
+TEST_F(ScrollScreensTest, TheTextViewShowsTheCurrentScreenAndMarksTheSelectedTab) {
+  const auto strip = [] {
+    std::vector<std::string> lines;
+    for (const std::string& line : engine::UI::TextView())
+      if (line.find("ScrollScreen") != std::string::npos || line.find("Tab") != std::string::npos)
+        lines.push_back(line);
+    return lines;
+  };
+  EXPECT_EQ(strip(), (std::vector<std::string>{"  ScrollScreenHome", "    Title \"ScrollScreenHome\"", "    ShopTab tap",
+                                                "    CollectionTab tap", "    HomeTab [Home] tap",
+                                                "    RanksTab tap"}));
+  ui->ShowScrollScreen<ScrollScreenShop>({}, true);
+  engine.RunFor(0.6);
+  EXPECT_EQ(strip(), (std::vector<std::string>{"  ScrollScreenShop", "    Title \"ScrollScreenShop\"", "    ShopTab [Shop] tap",
+                                                "    CollectionTab tap", "    HomeTab tap", "    RanksTab tap"}));
+}
+
 }  // namespace
 }  // namespace ZIDeroRor::UI
