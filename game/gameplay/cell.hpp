@@ -17,6 +17,8 @@
 namespace Velmora::Gameplay {
 
 class Cell;
+class ICarAssignable;
+class IHaveMechanics;
 
 // Hears a cell on the board whenever what its GetCellData answers may have
 // changed (a car came or went, a curtain opened).
@@ -46,6 +48,10 @@ class Cell : public engine::Component {
   virtual void OnCarMoved() {}
   // Set by the grid while the cell is on its board; null otherwise.
   void SetWatcher(CellWatcher* watcher) { watcher_ = watcher; }
+  // The cell as a car holder or as a holder of mechanics, or null: the
+  // board asks this of every cell, where a cross-cast would cost far more.
+  virtual ICarAssignable* AsCarHolder() { return nullptr; }
+  virtual const IHaveMechanics* AsMechanicHolder() const { return nullptr; }
 
  protected:
   void NotifyChanged() {
@@ -93,6 +99,7 @@ class CellCarAssignable : public CellOf<T>, public ICarAssignable {
 
   MulticastEvent<>& OnCarMovedCallback() override { return onCarMoved_; }
   Velmora::Gameplay::Car* Car() const override { return car_; }
+  ICarAssignable* AsCarHolder() override { return this; }
 
   void AssignCar(Velmora::Gameplay::Car* car, bool snapToPosition) override {
     if (car_ != nullptr) {

@@ -38,6 +38,18 @@ std::optional<int> CellIndex(float value) {
   return static_cast<int>(floored);
 }
 
+CellType KindOf(const Cell& cell) {
+  const auto& data = cell.CellData();
+  return data && data->Content ? data->Content->Type() : static_cast<CellType>(-1);
+}
+
+// A cell's class follows its content's type, so the cast runs only where the
+// type says it can succeed.
+template <class T>
+T* CellAs(Cell* cell, CellType kind) {
+  return cell != nullptr && KindOf(*cell) == kind ? dynamic_cast<T*>(cell) : nullptr;
+}
+
 }  // namespace
 
 engine::Task<void> GridManager::InitializeAsync() {
@@ -106,7 +118,7 @@ void GridManager::AddWallSprite(CellPosition position, std::string sprite) {
 
 void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
   carCount_ = 0;
-  Clear();
+  ReleaseBoard(cellFactory != nullptr ? levelData.get() : nullptr);
   currentLevelData_ = std::move(levelData);
   winRaised_ = false;
   mergeMilestones_ = {{20, false}, {40, false}, {60, false}, {80, false}};
@@ -118,19 +130,22 @@ void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
 
   std::vector<TunnelCell*> tunnels;
   for (const auto& cellData : level.Cells) {
-    Cell* cell = cellFactory->GetCell(cellData);
-    if (cell == nullptr) continue;  // logged by the factory; the rest of the board still builds
-    cell->gameObject().SetParent(levelHolder);
+    Cell* cell = TakeKept(keptLevelCells_, cellData);
+    if (cell == nullptr) {
+      cell = cellFactory->GetCell(cellData);
+      if (cell == nullptr) continue;  // logged by the factory; the rest of the board still builds
+      cell->gameObject().SetParent(levelHolder);
+    }
     const CellPosition pos = cell->Position();
     AddCell(pos, cell);
 
-    if (auto* tunnel = dynamic_cast<TunnelCell*>(cell)) {
+    if (auto* tunnel = CellAs<TunnelCell>(cell, CellType::Tunnel)) {
       tunnels.push_back(tunnel);
       carCount_ += tunnel->QueueLength();
     }
     std::shared_ptr<CarContent> carContent;
     if (cellData->Content->TryGetCurrentCar(carContent) && carContent) {
-      if (auto* holder = dynamic_cast<ICarAssignable*>(cell)) {
+      if (ICarAssignable* holder = cell->AsCarHolder()) {
         Car* car = carFactory != nullptr ? carFactory->GetCar(carContent) : nullptr;
         if (car != nullptr) {
           car->OnTriggerMechanicCallback.Add(Listener(this, &GridManager::OnMechanicTrigger));
@@ -168,6 +183,7 @@ void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
   SetUpWallCell(level);
   deadlockDetector_.reset();
   if (level.LockedAreas) SetUpLockedArea(*level.LockedAreas);
+  ReleaseUnusedKept();
   BuildPathCells();
   if (parkingSlotManager != nullptr) {
     engine::Vector3& local = parkingSlotManager->transform().localPosition;
@@ -177,8 +193,10 @@ void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
 
 void GridManager::JoinCurtains(Cell* cell) {
   const CellPosition pos = cell->Position();
-  if (auto* curtain = dynamic_cast<CurtainCell*>(cell)) curtain->SetConjunction(cells_.Find({pos.X, pos.Y + 1}));
-  if (auto* below = dynamic_cast<CurtainCell*>(cells_.Find({pos.X, pos.Y - 1}))) below->SetConjunction(cell);
+  if (auto* curtain = CellAs<CurtainCell>(cell, CellType::Curtain))
+    curtain->SetConjunction(cells_.Find({pos.X, pos.Y + 1}));
+  if (auto* below = CellAs<CurtainCell>(cells_.Find({pos.X, pos.Y - 1}), CellType::Curtain))
+    below->SetConjunction(cell);
 }
 
 void GridManager::SetUpWallCell(const LevelData& levelData) {
@@ -187,7 +205,9 @@ void GridManager::SetUpWallCell(const LevelData& levelData) {
   const int W = levelData.Width;
   const int H = levelData.Height;
   auto addWall = [this](int x, int y) {
-    Cell* wall = cellFactory->GetCell(std::make_shared<CellData>(x, y, std::make_shared<WallContent>()));
+    auto record = std::make_shared<CellData>(x, y, std::make_shared<WallContent>());
+    Cell* wall = TakeKept(keptBorderWalls_, record);
+    if (wall == nullptr) wall = cellFactory->GetCell(std::move(record));
     if (wall != nullptr) AddCell({x, y}, wall);
   };
   for (int x = -S; x <= -1; ++x)
@@ -209,7 +229,7 @@ void GridManager::SetUpWallCell(const LevelData& levelData) {
     std::uint8_t mask = 0;
     for (int d = 0; d < 8; ++d)
       if (isWall(position + cellAdjacentDirection_[d])) mask |= static_cast<std::uint8_t>(1u << d);
-    auto* wall = dynamic_cast<WallCell*>(cell);
+    auto* wall = CellAs<WallCell>(cell, CellType::Wall);
     if (wall == nullptr) continue;
     // With no wall pictures loaded the wall keeps the picture it has.
     const auto own = std::find_if(wallSprites_.begin(), wallSprites_.end(),
@@ -233,7 +253,12 @@ void GridManager::SetUpLockedArea(const LockedAreaList& lockedAreas) {
   lockedAreaManager_->SetupLockedAreas(lockedAreas);
 }
 
-void GridManager::Clear() {
+void GridManager::Clear() { ReleaseBoard(nullptr); }
+
+// A cell the next level wants at its place, of its kind and under the same
+// holder, is reset as the pool would reset it and kept there: a rebuild then
+// skips hiding it, moving it to the pool and back, and showing it again.
+void GridManager::ReleaseBoard(const LevelData* next) {
   if (chainManager_) chainManager_->Clear();
   if (lockedAreaManager_) lockedAreaManager_->CleanupAll();
   for (Car* car : activeCars_) {
@@ -241,16 +266,68 @@ void GridManager::Clear() {
     if (carFactory != nullptr) carFactory->Release(car);
   }
   activeCars_.clear();
+  std::unordered_map<CellPosition, CellType> wanted;
+  if (next != nullptr) {
+    wanted.reserve(next->Cells.size());
+    for (const auto& record : next->Cells)
+      if (record && record->Content) wanted.try_emplace(record->Pos, record->Content->Type());
+  }
+  keptLevelCells_.clear();
+  keptBorderWalls_.clear();
   for (const auto& [position, cell] : cells_) {
-    if (auto* tunnel = dynamic_cast<TunnelCell*>(cell))
+    const CellType kind = KindOf(*cell);
+    if (auto* tunnel = CellAs<TunnelCell>(cell, CellType::Tunnel))
       tunnel->OnSpawnCar.Remove(Listener(this, &GridManager::OnTunnelSpawnCar));
     cell->SetWatcher(nullptr);
-    if (cellFactory != nullptr) cellFactory->ReleaseCell(cell);
+    if (cellFactory == nullptr) continue;
+    const bool levelCell = cell->gameObject().parent() == levelHolder;
+    bool keep = false;
+    if (next != nullptr && levelCell) {
+      const auto found = wanted.find(position);
+      keep = found != wanted.end() && found->second == kind;
+    } else if (next != nullptr) {
+      keep = kind == CellType::Wall && IsBorderWall(*next, position);
+    }
+    if (!keep) {
+      cellFactory->ReleaseCell(cell);
+      continue;
+    }
+    cell->OnReleaseToPool();
+    (levelCell ? keptLevelCells_ : keptBorderWalls_).emplace(position, cell);
   }
   cells_.Clear();
   BuildPathCells();
   frontCurtains_.clear();
   triggerableManager_.Clear();
+}
+
+bool GridManager::IsBorderWall(const LevelData& level, CellPosition position) const {
+  const int S = gridConfig.ExtraSidePadding;
+  const int T = gridConfig.ExtraTopPadding;
+  const int x = position.X;
+  const int y = position.Y;
+  const bool side = y >= 0 && y < level.Height && ((x >= -S && x < 0) || (x >= level.Width && x < level.Width + S));
+  const bool top = x >= -S && x < level.Width + S && y >= level.Height && y < level.Height + T;
+  return side || top;
+}
+
+Cell* GridManager::TakeKept(std::unordered_map<CellPosition, Cell*>& kept, const std::shared_ptr<CellData>& record) {
+  if (kept.empty() || !record || !record->Content) return nullptr;
+  const auto found = kept.find(record->Pos);
+  if (found == kept.end() || KindOf(*found->second) != record->Content->Type()) return nullptr;
+  Cell* cell = found->second;
+  kept.erase(found);
+  cell->gameObject().SetActive(true);
+  cell->Init(record);
+  return cell;
+}
+
+// Only a level that names one place twice leaves kept cells unused.
+void GridManager::ReleaseUnusedKept() {
+  for (auto* kept : {&keptLevelCells_, &keptBorderWalls_}) {
+    for (const auto& [position, cell] : *kept) cellFactory->ReleaseCell(cell);
+    kept->clear();
+  }
 }
 
 ChainInfo* GridManager::TryGetChainInfo(int chainId) {
@@ -302,7 +379,7 @@ void GridManager::BuildPathCells() {
   }
   pathCells_.assign(static_cast<std::size_t>(pathMaxX_ + 1) * (pathMaxY_ + 1), 0);
   for (const auto& [position, cell] : cells_) {
-    auto* holder = dynamic_cast<ICarAssignable*>(cell);
+    ICarAssignable* holder = cell->AsCarHolder();
     NotePathCell(*cell, holder);
     if (holder != nullptr) carHolders_.emplace_back(position, holder);
   }
@@ -310,7 +387,7 @@ void GridManager::BuildPathCells() {
 
 void GridManager::RefreshPathCells() const {
   for (Cell* cell : changedCells_)
-    if (cells_.Find(cell->Position()) == cell) NotePathCell(*cell, dynamic_cast<const ICarAssignable*>(cell));
+    if (cells_.Find(cell->Position()) == cell) NotePathCell(*cell, cell->AsCarHolder());
   changedCells_.clear();
 }
 
@@ -319,7 +396,7 @@ void GridManager::NotePathCell(Cell& cell, const ICarAssignable* holder) const {
   if (IsWithinGridBounds(position))
     pathCells_[static_cast<std::size_t>(position.X) * (pathMaxY_ + 1) + position.Y] =
         static_cast<std::uint8_t>(PathFinding::PathfindingGrid::KindOf(cell.GetCellData().get()));
-  const auto* container = dynamic_cast<const IHaveMechanics*>(&cell);
+  const IHaveMechanics* container = cell.AsMechanicHolder();
   const bool closesEdges = (container != nullptr && !container->Mechanics().empty()) ||
                            (holder != nullptr && holder->Car() != nullptr && holder->Car()->HasMechanicMap());
   if (closesEdges && std::find(edgeSources_.begin(), edgeSources_.end(), &cell) == edgeSources_.end())

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -129,6 +130,12 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   void OnDestroy() override;
 
  private:
+  // Clears the board; with the next level, keeps the cells it can reuse in place.
+  void ReleaseBoard(const LevelData* next);
+  bool IsBorderWall(const LevelData& level, CellPosition position) const;
+  // The kept cell at the record's place when it is of the record's kind, re-inited from it.
+  Cell* TakeKept(std::unordered_map<CellPosition, Cell*>& kept, const std::shared_ptr<CellData>& record);
+  void ReleaseUnusedKept();
   void JoinCurtains(Cell* cell);
   void SetUpWallCell(const LevelData& levelData);
   void SetUpLockedArea(const LockedAreaList& lockedAreas);
@@ -144,6 +151,9 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   void NotePathCell(Cell& cell, const ICarAssignable* holder) const;
 
   CellLookup cells_;
+  // During a build: the previous board's cells that the new level may reuse.
+  std::unordered_map<CellPosition, Cell*> keptLevelCells_;
+  std::unordered_map<CellPosition, Cell*> keptBorderWalls_;
   std::vector<std::pair<CellPosition, std::string>> wallSprites_;  // load order
   std::map<ContentColor, std::optional<CellPosition>> frontCurtains_;
   std::vector<Car*> activeCars_;

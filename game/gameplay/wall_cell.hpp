@@ -34,6 +34,7 @@ class WallCell : public CellOf<WallContent>, public IHaveMechanics {
   void SetMechanics(std::vector<Mechanic*> mechanics) override { mechanics_ = std::move(mechanics); }
   bool HasMechanicList() const { return mechanics_.has_value(); }
 
+  const IHaveMechanics* AsMechanicHolder() const override { return this; }
   bool CanMoveCar() const override { return false; }
   // A wall record without mechanics: lane blockers reach the path finder
   // from the live list, not from this snapshot.

@@ -40,27 +40,30 @@ void CheckSize(const LevelData& level) {
 }
 
 // A car without a colour never merges, so the level could never be won.
-void CheckCar(const CarContent& car, const std::string& where, const std::string& path) {
-  if (!car.IsValid()) throw LevelFormatError(where + " has a car without a colour", path);
+[[noreturn]] void RefuseCarWithoutColour(std::size_t index, const CellData& cell, const std::string& path) {
+  throw LevelFormatError(CellText(index, cell) + " has a car without a colour", path);
 }
+
+// The error texts are made only when there is one to report.
 
 void CheckCell(const LevelData& level, std::size_t index) {
   if (!level.Cells[index] || !level.Cells[index]->Content) return;  // the model's reading refuses these
   const CellData& cell = *level.Cells[index];
-  const std::string where = CellText(index, cell);
-  const std::string path = "/Cells/" + std::to_string(index);
-  if (!OnBoard(level, cell.Pos)) throw LevelFormatError(where + " is outside " + BoardSize(level), path + "/Pos");
-  const std::string content = path + "/Content";
+  const auto path = [index] { return "/Cells/" + std::to_string(index); };
+  if (!OnBoard(level, cell.Pos))
+    throw LevelFormatError(CellText(index, cell) + " is outside " + BoardSize(level), path() + "/Pos");
   std::shared_ptr<CarContent> car;
-  if (cell.Content->TryGetCurrentCar(car) && car) CheckCar(*car, where, content + "/CarContent");
+  if (cell.Content->TryGetCurrentCar(car) && car && !car->IsValid())
+    RefuseCarWithoutColour(index, cell, path() + "/Content/CarContent");
   if (cell.Content->Type() != CellType::Tunnel) return;
   // Every entry of the queue is counted as a car to merge from the start.
   const auto& queue = static_cast<const TunnelContent&>(*cell.Content).CarQueue;
-  if (IsEmpty(queue)) throw LevelFormatError(where + " is a tunnel without cars", content + "/CarQueue");
+  const auto entry = [&](std::size_t i) { return path() + "/Content/CarQueue/" + std::to_string(i); };
+  if (IsEmpty(queue))
+    throw LevelFormatError(CellText(index, cell) + " is a tunnel without cars", path() + "/Content/CarQueue");
   for (std::size_t i = 0; i < queue->size(); ++i) {
-    const std::string entry = content + "/CarQueue/" + std::to_string(i);
-    if (!(*queue)[i]) throw LevelFormatError(where + " is a tunnel with an empty car entry", entry);
-    CheckCar(*(*queue)[i], where, entry);
+    if (!(*queue)[i]) throw LevelFormatError(CellText(index, cell) + " is a tunnel with an empty car entry", entry(i));
+    if (!(*queue)[i]->IsValid()) RefuseCarWithoutColour(index, cell, entry(i));
   }
 }
 

@@ -58,15 +58,27 @@ void WriteAs(Json& out, const Base& record, const LibraryWriter& writer) {
   writer.WriteFields(out, static_cast<const T&>(record));
 }
 
-void CheckMechanics(const std::shared_ptr<Velmora::MechanicList>& list, const std::string& where,
-                    const std::string& path) {
+// The texts of a cell's errors, made only when there is one to report.
+struct CellPlace {
+  std::size_t index;
+  const Velmora::CellData* cell;
+  std::string Path() const { return "/Cells/" + std::to_string(index); }
+  std::string Where() const { return "[LevelData] Cell " + std::to_string(index) + " at " + cell->Pos.ToString(); }
+};
+
+// `below` gives the path of the list's owner under the cell's content.
+template <class Below>
+void CheckMechanics(const std::shared_ptr<Velmora::MechanicList>& list, const CellPlace& place, Below below) {
   if (!list) return;
   for (std::size_t i = 0; i < list->size(); ++i)
-    if (!(*list)[i]) throw JsonError(where + " has an empty mechanic entry", path + "/Mechanics/" + std::to_string(i));
+    if (!(*list)[i])
+      throw JsonError(place.Where() + " has an empty mechanic entry",
+                      place.Path() + "/Content" + below() + "/Mechanics/" + std::to_string(i));
 }
 
-void CheckCar(const std::shared_ptr<Velmora::CarContent>& car, const std::string& where, const std::string& path) {
-  if (car) CheckMechanics(car->Mechanics, where, path);
+template <class Below>
+void CheckCar(const std::shared_ptr<Velmora::CarContent>& car, const CellPlace& place, Below below) {
+  if (car) CheckMechanics(car->Mechanics, place, below);
 }
 
 // Every cell must have content and no mechanic list an empty entry: the
@@ -74,28 +86,26 @@ void CheckCar(const std::shared_ptr<Velmora::CarContent>& car, const std::string
 void Validate(const Velmora::LevelData& level) {
   for (std::size_t i = 0; i < level.Cells.size(); ++i) {
     const auto& cell = level.Cells[i];
-    const std::string path = "/Cells/" + std::to_string(i);
-    if (!cell) throw JsonError("[LevelData] Cell " + std::to_string(i) + " is null", path);
-    const std::string where = "[LevelData] Cell " + std::to_string(i) + " at " + cell->Pos.ToString();
-    if (!cell->Content) throw JsonError(where + " has no content", path + "/Content");
-    const std::string content = path + "/Content";
+    const CellPlace place{i, cell.get()};
+    if (!cell) throw JsonError("[LevelData] Cell " + std::to_string(i) + " is null", place.Path());
+    if (!cell->Content) throw JsonError(place.Where() + " has no content", place.Path() + "/Content");
+    const auto carContent = [] { return std::string("/CarContent"); };
     switch (cell->Content->Type()) {
       case CellType::Parking:
-        CheckCar(static_cast<const Velmora::ParkingContent&>(*cell->Content).CarContent, where,
-                 content + "/CarContent");
+        CheckCar(static_cast<const Velmora::ParkingContent&>(*cell->Content).CarContent, place, carContent);
         break;
       case CellType::Wall:
-        CheckMechanics(static_cast<const Velmora::WallContent&>(*cell->Content).Mechanics, where, content);
+        CheckMechanics(static_cast<const Velmora::WallContent&>(*cell->Content).Mechanics, place,
+                       [] { return std::string(); });
         break;
       case CellType::Curtain:
-        CheckCar(static_cast<const Velmora::CurtainContent&>(*cell->Content).CarContent, where,
-                 content + "/CarContent");
+        CheckCar(static_cast<const Velmora::CurtainContent&>(*cell->Content).CarContent, place, carContent);
         break;
       case CellType::Tunnel: {
         const auto& queue = static_cast<const Velmora::TunnelContent&>(*cell->Content).CarQueue;
         if (!queue) break;
         for (std::size_t car = 0; car < queue->size(); ++car)
-          CheckCar((*queue)[car], where, content + "/CarQueue/" + std::to_string(car));
+          CheckCar((*queue)[car], place, [car] { return "/CarQueue/" + std::to_string(car); });
         break;
       }
     }
