@@ -185,11 +185,11 @@ engine::Task<void> MergeTask::PerformCleanupPhase() {
 void MergeTask::PerformRewardStar(engine::Vector3 point) {
   const int stars = gamePlayConfig->numStarEarnWhenMergeCar;
   ListenerManager::Instance().Broadcast<int>(ListenType::CollectStar, stars);
-  if (!UI::VelmoraParticleSystem::HasInstance()) return;
+  if (!Particles::VelmoraParticleSystem::HasInstance()) return;
   engine::Camera* camera = mainCamera.get();
   if (camera == nullptr) return;
   const engine::Vector3 screen = camera->WorldToScreenPoint(point);
-  UI::VelmoraParticleSystem::Instance()
+  Particles::VelmoraParticleSystem::Instance()
       ->CreateItemUIParticleToHeaderView(ZIDeroRor::Data::ItemType::Star, screen, stars, true)
       .Play()
       .Forget();

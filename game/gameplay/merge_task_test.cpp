@@ -24,11 +24,24 @@ using ZIDeroRor::SoundType;
 std::vector<std::string> events;
 void OnCollectStar(int stars) { events.push_back("stars " + std::to_string(stars)); }
 
+// The reward flight's icon: an image and an amount label.
+engine::Template<ZIDeroRor::UI::ItemUI> IconTemplate() {
+  return {"ItemUI", [](engine::GameObject* parent) {
+            engine::GameObject* object = engine::GameObject::CreateUI("ItemUI", parent);
+            auto* view = object->AddComponent<ZIDeroRor::UI::ItemUI>();
+            view->itemSprite = object->AddComponent<engine::Image>();
+            view->quantity = engine::GameObject::CreateUI("Amount", object)->AddComponent<engine::Text>();
+            return view;
+          }};
+}
+
 class MergeFixture : public BoardFixture {
  protected:
   engine::Camera* camera = nullptr;
   VFX::VFXManager* vfx = nullptr;
-  UI::VelmoraParticleSystem* particles = nullptr;
+  Particles::VelmoraParticleSystem* particles = nullptr;
+  ZIDeroRor::Data::ItemSO catalogue;
+  engine::GameObject* container = nullptr;
   QDHapticsManager* haptics = nullptr;
   ZIDeroRor::AudioManager* audio = nullptr;
 
@@ -38,7 +51,15 @@ class MergeFixture : public BoardFixture {
     camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
     camera->transform().SetPosition({0, 0, -10});
     vfx = VFX::Testing::StartVFXManager(engine);
-    particles = engine::GameObject::Create("Particles")->AddComponent<UI::VelmoraParticleSystem>();
+    particles = engine::GameObject::Create("Particles")->AddComponent<Particles::VelmoraParticleSystem>();
+    catalogue.items = {{ZIDeroRor::Data::ItemType::Star, "star", "star-glow", ""}};
+    particles->itemSOConfig = &catalogue;
+    engine::GameObject* icons = engine::GameObject::CreateUI("Icons");
+    auto* pool = icons->AddComponent<ZIDeroRor::UI::ItemUIPool>(IconTemplate());
+    particles->itemUISpawner = icons->AddComponent<ZIDeroRor::UI::ItemUISpawner>();
+    particles->itemUISpawner->pool = pool;
+    container = engine::GameObject::CreateUI("Flights");
+    particles->particleContainer = &container->transform();
     haptics = engine::GameObject::Create("Haptics")->AddComponent<QDHapticsManager>();
     audio = engine::GameObject::Create("Audio")->AddComponent<ZIDeroRor::AudioManager>();
     ListenerManager::Instance().Register(ListenType::CollectStar, Listener(&OnCollectStar));
@@ -109,15 +130,15 @@ TEST_F(MergeFixture, ReportsTheCarsThenBroadcastsAndFliesTheStarsAndEndsOneFrame
   EXPECT_NEAR(effects[0]->transform().position().x, 1, 1e-4) << "at the middle car";
   EXPECT_EQ(haptics->Played(), (std::vector<HapticType>{HapticType::LIGHT}));
   EXPECT_EQ(audio->Played(), (std::vector<SoundType>{SoundType::CarMerge, SoundType::ParticleHit}));
-  ASSERT_EQ(particles->Flights().size(), 1u);
-  const auto& flight = particles->Flights()[0];
-  EXPECT_EQ(flight.Type, ZIDeroRor::Data::ItemType::Star);
-  EXPECT_EQ(flight.Amount, 2);
-  EXPECT_TRUE(flight.SetHeaderViewValue);
-  EXPECT_TRUE(flight.Played);
+  // One star icon, whatever the stars, sets off from the merge's screen point.
+  ASSERT_EQ(container->childCount(), 1u);
+  const auto* star = container->GetChild(0)->GetComponent<ZIDeroRor::UI::ItemUI>();
+  EXPECT_TRUE(star->gameObject().activeSelf());
+  EXPECT_EQ(star->itemSprite->sprite, "star");
+  EXPECT_EQ(star->RectTransform()->sizeDelta, (engine::Vector2{150, 150}));
   const engine::Vector3 expected = camera->WorldToScreenPoint({1, -3 + 0.7f, 0});
-  EXPECT_NEAR(flight.StartScreenPosition.x, expected.x, 1e-2);
-  EXPECT_NEAR(flight.StartScreenPosition.y, expected.y, 1e-2);
+  EXPECT_NEAR(star->transform().position().x, expected.x, 1e-2);
+  EXPECT_NEAR(star->transform().position().y, expected.y, 1e-2);
 
   Step();
   EXPECT_EQ(events.back(), "dispose");
