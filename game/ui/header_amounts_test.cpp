@@ -11,6 +11,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/features/hearts/heart_manager.hpp"
+#include "game/gameplay/game_manager.hpp"
 #include "game/ui/game_header_controller.hpp"
 #include "game/ui/game_header_template.hpp"
 #include "kit/core/game_updater.hpp"
@@ -126,12 +127,17 @@ TEST_F(HeaderAmountsTest, ANewerGainStopsTheRunningCountAndFinishesTheDisplay) {
 }
 
 TEST_F(HeaderAmountsTest, StarsCountToTheStoredAndTheLevelsStarsAndOtherFormsShowStoredAmounts) {
-  // No level runs: the end is the stored stars.
+  auto* game = engine::GameObject::Create("GameManager")->AddComponent<Gameplay::GameManager>();
+  game->CollectTempStarAndUpdateHeader(3);  // three stars collected in the running level
+  auto written = Record(*bar->starView);
   auto stars = controller->UpdateStar(3, true, 0);
   Run(0.8);
-  EXPECT_EQ(bar->starView->Quantity(), "7");
+  EXPECT_EQ(written->front(), "7");
+  EXPECT_EQ(bar->starView->Quantity(), "10") << "stored plus the level's";
+  controller->UpdateStar();
+  EXPECT_EQ(bar->starView->Quantity(), "7") << "the stored stars alone";
 
-  auto written = Record(*bar->coinView);
+  written = Record(*bar->coinView);
   auto lives = controller->UpdateAmount(ItemType::InfiniteHeart, 5, true, 0);
   Run(0.8);
   EXPECT_TRUE(written->empty()) << "the lives view counts nothing";
