@@ -5,6 +5,7 @@
 #include "engine/platform/store_page.hpp"
 #include "engine/ui/graphics.hpp"
 #include "game/app/version_control.hpp"
+#include "game/ui/game_header_view.hpp"
 #include "kit/core/ui_rect_extensions.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/ui_extensions.hpp"
@@ -12,6 +13,15 @@
 namespace ZIDeroRor::VersionControl {
 
 using engine::platform::HapticPreset;
+using Velmora::UI::Header::GameHeaderView;
+
+namespace {
+
+void SetHeaderVisible(bool visible) {
+  if (GameHeaderView::HasInstance()) GameHeaderView::Instance()->ToggleHeaderVisibility(visible);
+}
+
+}  // namespace
 void PopupForceUpdate::RegisterButtons() {
   engine::Handle<PopupForceUpdate> self(this);
   if (updateButton != nullptr)
@@ -33,7 +43,13 @@ void PopupForceUpdate::Show(std::any data) {
   if (updateButton != nullptr) updateButton->gameObject().SetActive(!storeUrl.empty());
   if (closeButton != nullptr) closeButton->gameObject().SetActive(closable);
   if (panelRect != nullptr) UIRectExtensions::SetBottom(*panelRect, storeUrl.empty() ? kBottomWithoutStore : 0);
+  SetHeaderVisible(false);
   BasePopup::Show(std::move(data));
+}
+
+void PopupForceUpdate::Hide() {
+  BasePopup::Hide();
+  SetHeaderVisible(true);
 }
 
 void PopupForceUpdate::OnClickUpdate() {

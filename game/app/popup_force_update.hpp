@@ -2,8 +2,8 @@
 // PopupForceUpdate: tells the player that a newer version is in the store.
 // Its update button (shown only with a store address) opens the store page
 // and leaves the popup open; its close button (shown only when the remote
-// value allows) hides it. Without a store address the panel keeps its room
-// at the bottom (inset 296).
+// value allows) hides it. The header bar is hidden while it shows. Without a
+// store address the panel keeps its room at the bottom (inset 296).
 // Template children: Title, Message, UpdateButton, CloseButton, Panel.
 
 #include <any>
@@ -25,6 +25,7 @@ class PopupForceUpdate : public UI::BasePopup {
   std::string storeUrl;
 
   void Show(std::any data) override;
+  void Hide() override;
   void OnClickUpdate();
   void OnClickClose();
 

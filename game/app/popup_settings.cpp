@@ -6,6 +6,7 @@
 #include "game/app/popup_quit_level_warning.hpp"
 #include "game/app/popup_retry_level.hpp"
 #include "game/ui/game_header_builder.hpp"
+#include "game/ui/game_header_view.hpp"
 #include "kit/services/audio_manager.hpp"
 #include "kit/services/qd_haptics_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
@@ -15,6 +16,7 @@ namespace Velmora::App {
 
 using engine::platform::HapticPreset;
 using UI::Header::GameHeaderBuilder;
+using UI::Header::GameHeaderView;
 using ZIDeroRor::AudioManager;
 using ZIDeroRor::AudioType;
 using ZIDeroRor::QDHapticsManager;
@@ -76,10 +78,14 @@ void PopupSettings::Show(std::any data) {
   const auto* settings = std::any_cast<PopupSettingsData>(&data);
   currentData = settings != nullptr ? std::optional<PopupSettingsData>(*settings) : std::nullopt;
   UpdateUI();
+  if (GameHeaderView::HasInstance()) GameHeaderView::Instance()->SwitchHeaderWithAnimation(headerSettings);
   BasePopup::Show(std::move(data));
 }
 
-void PopupSettings::Hide() { BasePopup::Hide(); }
+void PopupSettings::Hide() {
+  BasePopup::Hide();
+  if (GameHeaderView::HasInstance()) GameHeaderView::Instance()->SwitchPreviousHeader();
+}
 
 void PopupSettings::UpdateUI() {
   if (buttonParent != nullptr)

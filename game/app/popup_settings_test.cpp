@@ -12,6 +12,8 @@
 #include "game/app/popup_quit_level_warning.hpp"
 #include "game/app/popup_retry_level.hpp"
 #include "game/app/popups.hpp"
+#include "game/ui/game_header_builder.hpp"
+#include "game/ui/game_header_template.hpp"
 #include "kit/services/audio_manager.hpp"
 #include "kit/services/qd_haptics_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
@@ -150,6 +152,24 @@ TEST_F(PopupSettingsTest, RetryAndHomeHideTheSettingsBeforeTheirConfirmationShow
     EXPECT_TRUE(c.confirmationShows(*ui)) << c.button;
     ui->CurPopup()->Hide();
   }
+}
+
+TEST_F(PopupSettingsTest, TheHeaderShowsThePopupsSettingsWhileItShowsAndTheEarlierOnesFromItsHideOn) {
+  UI::Header::GameHeaderBuilder::Init();
+  UI::Header::GameHeaderView* header = UI::Header::CreateGameHeader();
+  header->Init().Forget();
+  RunFrames(2);
+  const UI::Header::GameHeaderSettings home = UI::Header::GameHeaderBuilder::Instance().Coin(true).Interact(true).Build();
+  header->SwitchHeader(home);
+
+  PopupSettings* popup = Show(PopupSettingsData{PopupSettingsType::InGameScreen});
+  ASSERT_EQ(header->HeaderSettingsStack.size(), 2u);
+  EXPECT_EQ(header->HeaderSettingsStack.back(), popup->headerSettings);
+  EXPECT_FALSE(popup->headerSettings.EnableSettings) << "no settings button over the settings";
+
+  ASSERT_TRUE(engine::UI::Click("RetryButton"));
+  ASSERT_EQ(header->HeaderSettingsStack.size(), 1u) << "back to the earlier header before the retry shows";
+  EXPECT_EQ(header->HeaderSettingsStack.back(), home);
 }
 
 }  // namespace

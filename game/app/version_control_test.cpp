@@ -13,6 +13,8 @@
 #include "engine/sdk/remote_config.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/app/popup_force_update.hpp"
+#include "game/ui/game_header_builder.hpp"
+#include "game/ui/game_header_template.hpp"
 #include "kit/services/analytics_service_initializer.hpp"
 #include "kit/services/remote_config_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
@@ -127,14 +129,19 @@ TEST_F(VersionControlTest, TheRemoteValueSaysWhereTheStoreIsAndWhetherThePopupCl
 }
 
 TEST_F(VersionControlTest, WithoutAStoreAddressOnlyTheCloseButtonShowsAndClosesIt) {
+  Velmora::UI::Header::GameHeaderBuilder::Init();
+  Velmora::UI::Header::GameHeaderView* header = Velmora::UI::Header::CreateGameHeader();
+  header->Init().Forget();
   StartRemote(R"({"Version":"1.1.0","BuildNumber":"2"})");
   VersionControl(Installed("1.0.0", "9")).Init().Forget();
   RunFrames(3);
   ASSERT_TRUE(PopupShows());
+  EXPECT_FALSE(header->gameObject().activeSelf()) << "no header bar over the update popup";
   EXPECT_EQ(Popup()->panelRect->offsetMin().y, PopupForceUpdate::kBottomWithoutStore);
   EXPECT_FALSE(engine::UI::Click("UpdateButton"));
   EXPECT_TRUE(engine::UI::Click("CloseButton"));
   EXPECT_FALSE(PopupShows());
+  EXPECT_TRUE(header->gameObject().activeSelf());
   EXPECT_TRUE(engine::platform::StorePage::Opened().empty());
 }
 
