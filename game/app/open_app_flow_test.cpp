@@ -15,6 +15,7 @@
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/leagues/scroll_screen_leader_board.hpp"
 #include "game/features/lucky_spin/lucky_spin.hpp"
+#include "game/features/master_pass/master_pass_manager.hpp"
 #include "game/features/offers/offer_controller.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/menu_bar.hpp"
@@ -232,6 +233,20 @@ TEST_F(OpenAppFlowTest, EntriesWithoutAnActionAndAnEmptyListEndAfterOneFrame) {
     EXPECT_TRUE(run.IsCompleted());
     EXPECT_TRUE(journal().empty());
   }
+}
+
+TEST_F(OpenAppFlowTest, AnEndedSeasonWithFinalRewardsPendingTakesAFrameAndShowsNothing) {
+  auto* pass = Started<Features::MasterPass::MasterPassManager>("MasterPass");
+  pass->eventState = Features::MasterPass::Status::Ended;
+  pass->userData.ShouldShowFinalRewards = true;
+  engine::Task<void> run = Run({{EventFlowType::MasterPass, kWithCondition}});
+  ASSERT_TRUE(flow->CheckConfigCondition(EventFlowType::MasterPass));
+  Step();
+  EXPECT_FALSE(run.IsCompleted()) << "the final rewards' frame, then the flow's own";
+  Step();
+  EXPECT_TRUE(run.IsCompleted());
+  EXPECT_TRUE(journal().empty());
+  EXPECT_TRUE(pass->userData.ShouldShowFinalRewards) << "left as it was";
 }
 
 TEST_F(OpenAppFlowTest, TheFlowRunsOncePerLaunch) {
