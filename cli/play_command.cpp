@@ -20,6 +20,7 @@
 #include "engine/io/files.hpp"
 #include "engine/io/prefs.hpp"
 #include "engine/io/background_writer.hpp"
+#include "engine/ui/text_view.hpp"
 #include "game/app/popups.hpp"
 #include "game/gameplay/board_text.hpp"
 #include "game/gameplay/car.hpp"
@@ -37,7 +38,7 @@ constexpr double kFrame = engine::Engine::kFrame60;
 constexpr double kSettleSeconds = 60;
 constexpr const char* kInteractiveHelp =
     "Commands: tap X Y (a cell), bonus N (a bonus position, 0 to 6), magnet, shuffle, slot (the boosters), "
-    "wait SECONDS, show, continue, continue-ad, retry, quit. "
+    "wait SECONDS, show, ui, continue, continue-ad, retry, quit. "
     "Ctrl-D or quit ends the game.";
 constexpr const char* kLostHelp = "The level is lost: continue (play on), or retry (start it again).";
 
@@ -160,6 +161,11 @@ class Session {
     std::string bonus = "bonus:";
     for (const Car* car : scene_.parking->GetBonusCars()) bonus += " " + ColorName(car->Color());
     Print(bonus);
+  }
+
+  // What a player sees of the UI: the header, screens and popups.
+  void ShowUI() {
+    for (const std::string& line : engine::UI::TextView()) Print(line);
   }
 
   void Finish() {
@@ -374,6 +380,7 @@ const Command kCommands[] = {
        session.UseBooster(ZIDeroRor::Data::ItemType::ExtraSlot, "ExtraSlot");
      }},
     {"show", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Show(); }},
+    {"ui", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.ShowUI(); }},
     {"continue", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Continue(); }},
     {"continue-ad", 0,
      [](Session& session, const std::vector<std::string>&, const std::string&) { session.ContinueByAd(); }},
@@ -434,7 +441,7 @@ long long PlayScript(std::istream& commands, std::FILE* out, int level, const st
 
 PlayCommand::PlayCommand(CLI::App& app) {
   play_ = app.add_subcommand(
-      "play", "play a level from commands: tap X Y, bonus N, magnet, shuffle, slot, wait SECONDS, show, continue, continue-ad, retry, quit");
+      "play", "play a level from commands: tap X Y, bonus N, magnet, shuffle, slot, wait SECONDS, show, ui, continue, continue-ad, retry, quit");
   auto* level = play_->add_option("--level", level_, "play the player's level N")->check(LevelNumber());
   play_->add_option("--file", file_, "play a level file (enciphered or JSON)")->excludes(level);
   play_->add_option("--data", data_, "the folder of the saved records");

@@ -81,8 +81,9 @@ GameHeaderView* CreateGameHeader(GameObject* parent) {
   bar->lifeView->normalHeartObj = &bar->lifeView->iconRT->gameObject();
   bar->lifeView->infiniteHeartObj = &AddIcon("InfiniteHeartIcon", lives)->gameObject();
   bar->lifeView->infiniteHeartObj->SetActive(false);
-  bar->lifeView->heartCountText = AddText("Lives", lives, "5");
-  bar->lifeView->quantityTxt = AddText("LivesTime", lives, "Full");
+  // Empty until the lives view hears from the heart manager.
+  bar->lifeView->heartCountText = AddText("Lives", lives, "");
+  bar->lifeView->quantityTxt = AddText("LivesTime", lives, "");
   bar->lifeView->interactBtn = AddButton("LivesButton", lives, nullptr, tap(&GameHeaderView::OnClickHeart));
 
   bar->settingsView = AddView<GameHeaderMiscView>("Settings", bar->leftLayoutRT);

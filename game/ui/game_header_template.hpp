@@ -7,7 +7,8 @@
 //                                the configuration keeps the bar untouchable)
 //   Coins "1000", Stars "12K"    the counters
 //   Lives "5", LivesTime "Full"  the lives and their state (a countdown such
-//                                as "29m 59s", or the unlimited time left)
+//                                as "29m 59s", or the unlimited time left);
+//                                empty, so unlisted, without a heart manager
 //   AvatarButton, CoinButton, LivesButton, SettingsButton [Settings],
 //   CloseShopButton [Close]      the taps
 // Only the views the configuration shows are listed. Until the first screen

@@ -193,8 +193,6 @@ TEST_F(GameHeaderViewTest, TheTextViewShowsTheCountersAndTheTapsOfTheConfigurati
                                         "GameHeader",
                                         "  Coins \"1000\"",
                                         "  CoinButton tap",
-                                        "  Lives \"5\"",
-                                        "  LivesTime \"Full\"",
                                         "  LivesButton tap",
                                         "  SettingsButton [Settings] refused: not interactable",
                                         "  Stars \"12K\"",
