@@ -40,6 +40,11 @@ T* ReadyManager() {
 
 // Blocks all UI input for 300 ms (nothing while the UI manager is not ready).
 engine::Task<void> BlockInputAfterShow();
+// The player is in a level now (the flows on the way home stop then).
+bool HasEnteredLevel();
+// Completes once the leaderboard screen has been shown (when the strip is on
+// its way to it) and then left; logged and at once when it is not loaded.
+engine::Task<void> WaitUntilLeaderBoardLeft(const std::string& flowName);
 }  // namespace Velmora::EventFlow
 
 class EventFlow {

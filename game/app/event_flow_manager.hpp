@@ -4,14 +4,15 @@
 // offer actions the flows share and the game-wide GameConfig. Without the
 // lists (missing, or not readable as them) its start fails, and with it the
 // start-up sequence. Until its start has completed it holds no flow.
-// The after-win, back-home and after-quit flows join the open-app flow here
-// with the popups that run them.
 
 #include <memory>
 
 #include "engine/tasks/task.hpp"
+#include "game/app/after_win_flow.hpp"
+#include "game/app/back_home_flow.hpp"
 #include "game/app/event_flow_config.hpp"
 #include "game/app/game_config.hpp"
+#include "game/app/on_quit_flow.hpp"
 #include "game/app/open_app_flow.hpp"
 #include "game/features/events/game_event_type.hpp"
 #include "game/features/offers/offer_controller.hpp"
@@ -27,8 +28,11 @@ class EventFlowManager : public SingletonComponent<EventFlowManager> {
   // Authored: the game-wide settings (the remote "game_config" overwrites them).
   std::shared_ptr<Tutorial::GameConfig> gameConfig = std::make_shared<Tutorial::GameConfig>();
 
-  // The open-app flow; none before the manager has started.
+  // The flows; none before the manager has started.
   ::OpenAppFlow* OpenAppFlow() const { return openAppFlow_.get(); }
+  ::OnWinFlow* OnWinFlow() const { return onWinFlow_.get(); }
+  ::OnQuitFlow* OnQuitFlow() const { return onQuitFlow_.get(); }
+  ::BackHomeFlow* BackHomeFlow() const { return backHomeFlow_.get(); }
   const Tutorial::GameConfig& GameConfig() const { return *gameConfig; }
 
   // The offer's flag action: Start, Show, then ShowWithCondition when the
@@ -47,6 +51,11 @@ class EventFlowManager : public SingletonComponent<EventFlowManager> {
   engine::Task<bool> OpenApp_ExecuteActionFlagEventMasterPass(EventFlowInfo info, GameEventType type,
                                                              bool passedSpecificCondition);
   engine::Task<bool> HandleEvent_TryShowFinalRewards();
+  // The after-win entry of the remove-ads bundle (flags ignored): when the
+  // level qualifies, the bundle popup, followed by the win interstitial
+  // ("popup") when the player closes it without taking the bundle; otherwise
+  // the win interstitial ("PopupWin"). False.
+  engine::Task<bool> OnWin_HandleOfferRemoveAdsBundle();
 
  protected:
   engine::Task<void> OnInited() override;
@@ -54,6 +63,9 @@ class EventFlowManager : public SingletonComponent<EventFlowManager> {
  private:
   std::shared_ptr<const EventFlowConfig> config_;
   std::unique_ptr<::OpenAppFlow> openAppFlow_;
+  std::unique_ptr<::OnQuitFlow> onQuitFlow_;
+  std::unique_ptr<::BackHomeFlow> backHomeFlow_;
+  std::unique_ptr<::OnWinFlow> onWinFlow_;
 };
 
 }  // namespace Velmora::EventFlow

@@ -1,11 +1,8 @@
 #include "game/app/open_app_flow.hpp"
 
-#include <functional>
-
 #include "game/app/event_flow_manager.hpp"
 #include "game/features/daily_reward/daily_reward.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
-#include "game/features/leagues/scroll_screen_leader_board.hpp"
 #include "game/features/lucky_spin/lucky_spin.hpp"
 #include "game/features/master_pass/event_master_pass.hpp"
 #include "game/features/master_pass/master_pass_manager.hpp"
@@ -98,25 +95,6 @@ engine::Task<bool> OpenAppFlow::Handle_Leagues(EventFlowInfo) {
   if (ui == nullptr) co_return true;
   ui->SelectLeaderBoardScrollScreen();
   co_await engine::NextFrame();
-  engine::Handle<Leagues::ScrollScreenLeaderBoard> screen(ui->GetExistScrollScreen<Leagues::ScrollScreenLeaderBoard>());
-  if (!screen) {
-    engine::Log::Error("[OpenAppFlow] The leaderboard screen is not loaded");
-    co_return true;
-  }
-  // The screen shows once the strip has slid to it (unless another swipe took
-  // over); from then on the flow waits until the player has moved away.
-  struct Watch {
-    engine::Handle<Leagues::ScrollScreenLeaderBoard> screen;
-    engine::Handle<BaseUIManager> manager;
-    bool shown = false;
-  };
-  // Named rather than a temporary of the co_await: g++ destroys such a
-  // temporary's captures twice.
-  std::function<bool()> playerLeft = [watch = Watch{screen, engine::Handle<BaseUIManager>(ui)}]() mutable {
-    if (!watch.screen || !watch.manager) return true;
-    watch.shown = watch.shown || !watch.screen->IsHide() || watch.manager->CurScrollScreen() != watch.screen.get();
-    return watch.shown && watch.screen->IsHide();
-  };
-  co_await engine::WaitUntil(std::move(playerLeft));
+  co_await Velmora::EventFlow::WaitUntilLeaderBoardLeft("OpenAppFlow");
   co_return true;
 }

@@ -8,7 +8,19 @@
 
 namespace Velmora::Features::DailyReward {
 
-class DailyRewardManager : public SingletonComponent<DailyRewardManager> {};
+class DailyRewardManager : public SingletonComponent<DailyRewardManager> {
+ public:
+  int unlockLevel = 1;
+  // Saved: set when the reward's data is reset, cleared when its event shows
+  // the reward popup.
+  bool firstTimeActiveEvent = true;
+
+  bool IsUnlock() const {
+    using ZIDeroRor::Data::UserDataManager;
+    return UserDataManager::HasInstance() && UserDataManager::Instance()->CurrentLevel() >= unlockLevel;
+  }
+  bool FirstTimeActiveEvent() const { return firstTimeActiveEvent; }
+};
 
 class EventDailyReward : public Events::BaseEvent {
  public:

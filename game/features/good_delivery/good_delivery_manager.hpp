@@ -5,17 +5,20 @@
 
 #include <vector>
 
+#include "game/features/events/base_event.hpp"
 #include "kit/core/singleton_component.hpp"
 
 namespace Velmora::Features::GoodDelivery {
 
-class GoodDeliveryTimeBasedEvent {
+class GoodDeliveryTimeBasedEvent : public Events::BaseEvent {
  public:
+  GoodDeliveryTimeBasedEvent() : BaseEvent(Events::GameEventType::GoodDelivery) {}
+
   bool windowOpen = false;
   bool enabled = true;
   bool unlockLevelReached = true;
   // Window open, enabled and its unlock level reached.
-  bool IsActive() const { return windowOpen && enabled && unlockLevelReached; }
+  bool IsActive() const override { return windowOpen && enabled && unlockLevelReached; }
 };
 
 class GoodDeliveryManager : public SingletonComponent<GoodDeliveryManager> {
@@ -23,6 +26,8 @@ class GoodDeliveryManager : public SingletonComponent<GoodDeliveryManager> {
   GoodDeliveryTimeBasedEvent event;
   std::vector<int> milestones{10, 30, 60};
   std::vector<int> multipliers{1, 2, 3};
+  // The player has been through the event's first join.
+  bool IsFirstTimeJoin = false;
 
   bool IsLastMilestoneComplete() const { return !milestones.empty() && progress_ >= milestones.back(); }
   // Adds the current multiplier to the progress, then moves to the next one.

@@ -1,8 +1,9 @@
 #pragma once
 // LeaguesManager: the weekly leagues as far as a level's result moves the
-// player's win streak and the app's opening asks whether the week's rank
-// window has ended. The league table, its ranks and rewards and its saved
-// record come with the leagues feature.
+// player's win streak, a win asks whether it reached the leagues' unlock
+// level, and the event flows ask whether the week's rank window has ended.
+// The league table, its ranks and rewards and its saved record come with the
+// leagues feature.
 
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "engine/time/date_time.hpp"
 #include "engine/time/device_clock.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/data/user_data_manager.hpp"
 
 namespace Velmora::Features::Leagues {
 
@@ -25,6 +27,10 @@ class LeaguesManager : public SingletonComponent<LeaguesManager> {
   std::optional<engine::DateTime> rankEndTime;
 
   bool IsActive() const { return isActive; }
+  bool IsReachedExactNextUnlockLevel() const {
+    using ZIDeroRor::Data::UserDataManager;
+    return UserDataManager::HasInstance() && UserDataManager::Instance()->CurrentLevel() == LevelUnlock;
+  }
   // The device clock is past the end of the week's rank window.
   bool IsRankEnded() const {
     if (!rankEndTime) {

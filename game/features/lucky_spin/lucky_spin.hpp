@@ -8,7 +8,19 @@
 
 namespace Velmora::Features::LuckySpin {
 
-class LuckySpinManager : public SingletonComponent<LuckySpinManager> {};
+class LuckySpinManager : public SingletonComponent<LuckySpinManager> {
+ public:
+  int unlockLevel = 1;
+  // Saved: set when a free spin is used, cleared when the wheel popup its
+  // event showed has closed.
+  bool shouldShowFirstTimeOnProgressFull = false;
+
+  bool IsReachedExactNextUnlockLevel() const {
+    using ZIDeroRor::Data::UserDataManager;
+    return UserDataManager::HasInstance() && UserDataManager::Instance()->CurrentLevel() == unlockLevel;
+  }
+  bool ShouldShowFirstTimeOnProgressFull() const { return shouldShowFirstTimeOnProgressFull; }
+};
 
 class EventLuckySpin : public Events::BaseEvent {
  public:

@@ -1,25 +1,52 @@
 #pragma once
 // RoadRaceManager: the road race as far as a won level moves the player's
-// runner. The opponents, the race's rewards and its saved record come with
-// the road-race feature.
+// runner, a given-up level loses the race and the flow after quitting asks
+// whether the race may still be offered. The opponents, the race's rewards
+// and its saved record come with the road-race feature.
 
+#include "game/features/events/base_event.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/data/user_data_manager.hpp"
 
 namespace Velmora::Features::RoadRace {
 
 struct RoadRaceEventData {
   bool isFirstTimeJoin = true;  // the player has not joined the race yet
+  bool isLose = false;          // the player gave a level up during the race
+  bool isShowedLosePopup = false;
+  bool isClaimedReward = false;
   int playerStep = 0;
+};
+
+class RoadRaceTimeBasedEvent : public Events::BaseEvent {
+ public:
+  RoadRaceTimeBasedEvent() : BaseEvent(Events::GameEventType::RoadRace) {}
+
+  bool windowOpen = false;
+  bool enabled = true;
+  bool IsActive() const override { return windowOpen && enabled; }
 };
 
 class RoadRaceManager : public SingletonComponent<RoadRaceManager> {
  public:
   int raceLength = 5;
+  int unlockLevel = 1;
+  RoadRaceTimeBasedEvent event;
   RoadRaceEventData eventData;
 
   // The player's runner advances one step, up to the race length.
   void PlayerWinLevel() {
     if (eventData.playerStep < raceLength) ++eventData.playerStep;
+  }
+  // A joined race that is still being run: giving a level up would lose it.
+  bool IsShowLoseProgressWarning() const { return event.IsActive() && !eventData.isLose && !eventData.isFirstTimeJoin; }
+  void SetEventFailed() { eventData.isLose = true; }
+  // The race's lose popup has not been shown, its unlock level is reached
+  // and its reward is not claimed yet.
+  bool CanShowedFlowWhenBackHome() const {
+    using ZIDeroRor::Data::UserDataManager;
+    return !eventData.isShowedLosePopup && UserDataManager::HasInstance() &&
+           UserDataManager::Instance()->CurrentLevel() >= unlockLevel && !eventData.isClaimedReward;
   }
 };
 

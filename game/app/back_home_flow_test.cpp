@@ -1,0 +1,172 @@
+#include "game/app/back_home_flow.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "game/app/flow_test_support.hpp"
+#include "game/features/daily_reward/daily_reward.hpp"
+#include "game/features/lucky_spin/lucky_spin.hpp"
+#include "game/features/master_pass/event_master_pass.hpp"
+#include "game/features/piggy_bank/event_piggy_bank.hpp"
+#include "game/features/piggy_bank/piggy_bank_manager.hpp"
+#include "game/features/road_race/road_race_manager.hpp"
+#include "game/gameplay/game_manager.hpp"
+
+namespace Velmora::EventFlow::Testing {
+namespace {
+
+using DailyReward = ScriptedEvent<Features::DailyReward::EventDailyReward>;
+using LuckySpin = ScriptedEvent<Features::LuckySpin::EventLuckySpin>;
+using PiggyBank = ScriptedEvent<Features::PiggyBank::EventPiggyBank>;
+using MasterPass = ScriptedEvent<Features::MasterPass::EventMasterPass>;
+using RoadRace = ScriptedEvent<Features::RoadRace::RoadRaceTimeBasedEvent>;
+
+class BackHomeFlowTest : public FlowFixture {
+ protected:
+  engine::Task<void> Run(std::vector<EventFlowInfo> list) {
+    auto config = Lists();
+    config->BackHomeFlow = std::move(list);
+    flow = std::make_unique<BackHomeFlow>(config, manager);
+    return flow->ExecuteFlow();
+  }
+
+  std::unique_ptr<BackHomeFlow> flow;
+};
+
+TEST_F(BackHomeFlowTest, AnEmptyListMakesThePlayButtonUsableAndEndsAFrameLater) {
+  engine::Task<void> run = Run({});
+  EXPECT_EQ(playButton.activated, 1);
+  EXPECT_FALSE(run.IsCompleted());
+  Step();
+  EXPECT_TRUE(run.IsCompleted());
+}
+
+TEST_F(BackHomeFlowTest, ALevelEnteredWhileAPopupWasOpenEndsTheWalkAfterThatEntry) {
+  auto* game = engine::GameObject::Create("Game")->AddComponent<Gameplay::GameManager>();
+  DailyReward* daily = AddEvent<DailyReward>("daily");
+  daily->closesAtOnce = false;
+  AddEvent<LuckySpin>("wheel");
+  engine::Task<void> run = Run({{EventFlowType::DailyReward, kShow}, {EventFlowType::LuckySpin, kShow}});
+  RunFrames(10);
+  EXPECT_EQ(playButton.activated, 0) << "the button waits for the walk";
+  game->PlayGame().Forget();
+  ASSERT_TRUE(game->IsEnterGame());
+  daily->ClosePopup();
+  Finish(run);
+  EXPECT_EQ(journal(), (Journal{"daily popup", "daily closed"})) << "no wheel in this return";
+  EXPECT_EQ(playButton.activated, 1);
+}
+
+TEST_F(BackHomeFlowTest, EntriesFollowEachOtherAFrameApart) {
+  AddEvent<DailyReward>("daily");
+  AddEvent<LuckySpin>("wheel");
+  engine::Task<void> run =
+      Run({{EventFlowType::None, kShow}, {EventFlowType::DailyReward, kStart}, {EventFlowType::LuckySpin, kStart}});
+  EXPECT_TRUE(journal().empty()) << "the entry without an action still waits its frame";
+  Step();
+  EXPECT_EQ(journal(), Journal{"daily started"});
+  Step();
+  EXPECT_EQ(journal(), (Journal{"daily started", "wheel started"}));
+  Finish(run);
+}
+
+class FailingEvent : public Features::DailyReward::EventDailyReward {
+ public:
+  engine::Task<void> CheckAndShowUI() override {
+    co_await engine::NextFrame();
+    throw std::runtime_error("the reward popup broke");
+  }
+};
+
+TEST_F(BackHomeFlowTest, AFailedEntryEndsTheWalkAndStillMakesThePlayButtonUsable) {
+  events->events.push_back(std::make_unique<FailingEvent>());
+  AddEvent<LuckySpin>("wheel");
+  engine::Task<void> run = Run({{EventFlowType::DailyReward, kShow}, {EventFlowType::LuckySpin, kShow}});
+  ASSERT_TRUE(engine.RunUntil([&] { return run.IsCompleted(); }, 5));
+  EXPECT_THROW(run.Result(), std::runtime_error);
+  EXPECT_EQ(playButton.activated, 1);
+  EXPECT_TRUE(journal().empty()) << "the wheel is not offered after the failure";
+}
+
+class BackHomeConditionTest;
+struct ConditionCase {
+  const char* name;
+  EventFlowType type;
+  FlowActionState state;
+  std::function<void(BackHomeConditionTest&)> arrange;
+  Journal expected;
+  friend void PrintTo(const ConditionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BackHomeConditionTest : public BackHomeFlowTest, public ::testing::WithParamInterface<ConditionCase> {
+ public:
+  using BackHomeFlowTest::AddEvent;
+  using BackHomeFlowTest::Started;
+  Features::PiggyBank::PiggyBankManager* Bank() { return Started<Features::PiggyBank::PiggyBankManager>("Bank"); }
+  void Wheel() { Started<Features::LuckySpin::LuckySpinManager>("Wheel"); }
+  Features::DailyReward::DailyRewardManager* Daily() {
+    return Started<Features::DailyReward::DailyRewardManager>("Daily");
+  }
+  void Level(int level) { user->SetCurrentLevel(level); }
+};
+
+TEST_P(BackHomeConditionTest, TheConditionIsTakenBeforeTheStartStep) {
+  const ConditionCase& c = GetParam();
+  c.arrange(*this);
+  Finish(Run({{c.type, c.state}}));
+  EXPECT_EQ(journal(), c.expected);
+}
+
+using T = BackHomeConditionTest;
+const auto kFullBank = [](T& t) {
+  auto* bank = t.Bank();
+  bank->coinsPerLevel = bank->maxCoins;
+  bank->OnWin_AddPiggyBankProgress();
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, BackHomeConditionTest,
+    ::testing::Values(
+        ConditionCase{"PiggyBankRunningButNotFullShowsNothing", EventFlowType::PiggyBank, kWithCondition,
+                      [](T& t) { t.Bank(); t.AddEvent<PiggyBank>("bank"); }, {}},
+        ConditionCase{"PiggyBankRunningAndFullTheFirstTime", EventFlowType::PiggyBank, kWithCondition,
+                      [](T& t) { kFullBank(t); t.AddEvent<PiggyBank>("bank"); }, {"bank popup"}},
+        ConditionCase{"PiggyBankUnlockedNotRunningIsStartedThenShown", EventFlowType::PiggyBank,
+                      kStart | kWithCondition, [](T& t) { t.Level(5); t.AddEvent<PiggyBank>("bank", false); },
+                      {"bank started", "bank popup"}},
+        ConditionCase{"PiggyBankNotRunningBelowItsUnlockLevel", EventFlowType::PiggyBank, kStart | kWithCondition,
+                      [](T& t) { t.Level(2); t.AddEvent<PiggyBank>("bank", false)->unlockLevel = 3; },
+                      {"bank started"}},
+        ConditionCase{"LuckySpinRunningNeedsItsManager", EventFlowType::LuckySpin, kWithCondition,
+                      [](T& t) { t.AddEvent<LuckySpin>("wheel"); }, {}},
+        ConditionCase{"LuckySpinRunningWithItsManager", EventFlowType::LuckySpin, kWithCondition,
+                      [](T& t) { t.Wheel(); t.AddEvent<LuckySpin>("wheel"); },
+                      {"wheel popup"}},
+        ConditionCase{"DailyRewardUnlockedTheFirstTime", EventFlowType::DailyReward, kWithCondition,
+                      [](T& t) { t.Daily(); t.AddEvent<DailyReward>("daily"); },
+                      {"daily popup"}},
+        ConditionCase{"DailyRewardAlreadyShown", EventFlowType::DailyReward, kWithCondition,
+                      [](T& t) {
+                        t.Daily()->firstTimeActiveEvent = false;
+                        t.AddEvent<DailyReward>("daily");
+                      },
+                      {}},
+        ConditionCase{"MasterPassNotRunningInASeasonWindow", EventFlowType::MasterPass, kStart | kWithCondition,
+                      [](T& t) {
+                        auto* pass = t.AddEvent<MasterPass>("pass", false);
+                        pass->seasonStartTime = RealTimeUtility::GetCurrentTime().AddDays(-1);
+                        pass->seasonEndTime = RealTimeUtility::GetCurrentTime().AddDays(6);
+                      },
+                      {"pass started", "pass popup"}},
+        ConditionCase{"MasterPassWithoutASeasonWindow", EventFlowType::MasterPass, kWithCondition,
+                      [](T& t) { t.AddEvent<MasterPass>("pass", false); }, {}},
+        ConditionCase{"RoadRaceHasNoConditionHere", EventFlowType::RoadRace, kWithCondition,
+                      [](T& t) { t.AddEvent<RoadRace>("race"); }, {}},
+        ConditionCase{"RoadRaceStartsAndShows", EventFlowType::RoadRace, kStart | kShow,
+                      [](T& t) { t.AddEvent<RoadRace>("race"); }, {"race started", "race popup"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Velmora::EventFlow::Testing
