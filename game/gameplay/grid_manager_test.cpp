@@ -2,7 +2,10 @@
 
 #include <limits>
 
+#include "engine/json/enum_names.hpp"
 #include "game/gameplay/board_test_support.hpp"
+#include "game/gameplay/curtain_cell.hpp"
+#include "game/gameplay/tunnel_cell.hpp"
 #include "game/gameplay/parking_slot_manager.hpp"
 #include "game/gameplay/wall_cell.hpp"
 #include "engine/sdk/analytics.hpp"
@@ -262,6 +265,69 @@ TEST_F(BoardFixture, AReplayReusesThePooledCellsAndCars) {
   EXPECT_EQ(board.carFactory->CountActive(), 0);
   EXPECT_EQ(board.cellFactory->CountActive(CellType::Parking), 0);
   EXPECT_TRUE(grid().GetCellLookup().empty());
+}
+
+// What a player or the camera could tell of the board, cell by cell.
+std::vector<std::string> Snapshot(const Gameplay::Board& board, const GridManager& grid) {
+  std::vector<std::string> lines = BoardText::Rows(grid);
+  auto on = [](const engine::GameObject* object) { return object != nullptr && object->activeInHierarchy() ? '1' : '0'; };
+  for (const auto& [position, cell] : grid.GetCellLookup()) {
+    std::string line = position.ToString() + " " + engine::json::EnumText(cell->CellData()->Content->Type()) +
+                       (cell->gameObject().parent() == board.levelHolder ? " level " : " pool ") +
+                       on(&cell->gameObject()) + (cell->GetCellData()->IsWalkable() ? " road" : " closed");
+    line += " at " + std::to_string(cell->transform().position().x) + "," + std::to_string(cell->transform().position().y);
+    if (auto* wall = dynamic_cast<WallCell*>(cell)) {
+      line += " ";
+      line += on(wall->sprite != nullptr ? &wall->sprite->gameObject() : nullptr);
+      for (const CornerSection* part : {&wall->topRight, &wall->bottomRight, &wall->bottomLeft, &wall->topLeft})
+        for (const engine::GameObject* piece : {part->corner, part->straight, part->invertedCorner}) line += on(piece);
+      line += on(wall->endTopRight);
+      line += on(wall->endTopLeft);
+      line += " " + (wall->sprite != nullptr ? wall->sprite->sprite : std::string());
+    }
+    if (auto* holder = dynamic_cast<ICarAssignable*>(cell); holder != nullptr && holder->Car() != nullptr)
+      line += std::string(" car ") + on(&holder->Car()->gameObject());
+    if (auto* curtain = dynamic_cast<CurtainCell*>(cell))
+      line += std::string(" curtain ") + (curtain->IsCurtainUnlocked() ? "open " : "locked ") + on(curtain->LockObject());
+    if (auto* tunnel = dynamic_cast<TunnelCell*>(cell))
+      line += " tunnel " + std::to_string(tunnel->QueueLength()) + (tunnel->IsOpenDoorVisual() ? " open" : " shut");
+    lines.push_back(line);
+  }
+  for (const CellType type : {CellType::Parking, CellType::Wall, CellType::Curtain, CellType::Tunnel})
+    lines.push_back(engine::json::EnumText(type) + " taken " + std::to_string(board.cellFactory->CountActive(type)));
+  lines.push_back("cars " + std::to_string(grid.CarCount()) + " of " + std::to_string(grid.InitialCarCount()) +
+                  ", on the board " + std::to_string(grid.GetActiveCars().size()));
+  return lines;
+}
+
+// A rebuild keeps the cells of the same kind at the same place; the board it
+// gives must be the one a build after a full clear gives.
+TEST_F(BoardFixture, ARebuildOverAPlayedLevelGivesTheBoardOfAFreshBuild) {
+  const std::vector<std::string> small{"R vGGG ~bY", "R . B", "R . B"};
+  const std::vector<std::string> large{"# R . .", "G ~bY vRR .", ". . . B", "B # . G"};
+  const std::vector<std::string> tiny{"R #", ". G"};
+  const struct {
+    std::vector<std::string> first, second;
+  } cases[] = {{small, small}, {small, large}, {large, tiny}, {tiny, large}, {large, large}};
+  // The first level is played a little: a car leaves, its tunnel or neighbours react.
+  auto playFirst = [&](const std::vector<std::string>& rows) {
+    Build(rows);
+    engine.RunFor(0.5);
+    if (CarAt(0, 0) != nullptr) board.carFactory->Release(MoveCarOut(0, 0));
+    engine.RunFor(0.5);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first.front() + " then " + c.second.front());
+    playFirst(c.first);
+    grid().Clear();
+    Build(c.second);
+    engine.RunFor(0.5);
+    const std::vector<std::string> fresh = Snapshot(board, grid());
+    playFirst(c.first);
+    Build(c.second);
+    engine.RunFor(0.5);
+    EXPECT_EQ(Snapshot(board, grid()), fresh);
+  }
 }
 
 TEST_F(BoardFixture, ALevelWithoutCellsBuildsAnEmptyBoard) {
