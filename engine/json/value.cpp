@@ -35,7 +35,8 @@ bool NestsTooDeep(std::string_view text) {
 }
 
 // Reads the plain documents our files are (no number with a fraction or an
-// exponent, strings of printable ASCII with the short escapes) into the same
+// exponent, strings of printable ASCII with the short escapes, nested no
+// deeper than the limit above) into the same
 // values the library's parser makes, several times faster: the library's
 // lexer keeps every character for its error texts, and its ordered objects
 // grow by copying their members. It gives up on anything else, and the
@@ -66,8 +67,8 @@ class PlainReader {
     SkipSpace();
     if (at_ == end_) return false;
     switch (*at_) {
-      case '{': return Object(out);
-      case '[': return Array(out);
+      case '{': return Nested([&] { return Object(out); });
+      case '[': return Nested([&] { return Array(out); });
       case '"': {
         std::string text;
         if (!String(text)) return false;
@@ -101,13 +102,15 @@ class PlainReader {
   bool String(std::string& text) {
     ++at_;  // the opening quote
     while (at_ != end_) {
+      const char* run = at_;
+      while (at_ != end_ && *at_ != '"' && *at_ != '\\' && static_cast<unsigned char>(*at_) >= 0x20 &&
+             static_cast<unsigned char>(*at_) < 0x80)
+        ++at_;
+      text.append(run, at_);
+      if (at_ == end_) return false;
       const char c = *at_++;
       if (c == '"') return true;
-      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x80) return false;
-      if (c != '\\') {
-        text += c;
-        continue;
-      }
+      if (c != '\\') return false;  // a control or non-ASCII byte
       if (at_ == end_) return false;
       switch (*at_++) {
         case '"': text += '"'; break;
@@ -182,17 +185,26 @@ class PlainReader {
     }
   }
 
+  template <class Read>
+  bool Nested(Read read) {
+    if (++depth_ > kMaxDepth) return false;
+    const bool done = read();
+    --depth_;
+    return done;
+  }
+
   const char* at_;
   const char* end_;
+  int depth_ = 0;
   std::vector<std::pair<std::string, Json>> members_;  // of the open objects, innermost last
 };
 
 }  // namespace
 
 Json Parse(std::string_view text) {
+  if (Json plain; PlainReader(text).Read(plain)) return plain;
   if (NestsTooDeep(text))
     throw JsonError("Malformed JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels");
-  if (Json plain; PlainReader(text).Read(plain)) return plain;
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const Json::exception& error) {  // a parse error, or a number no double holds ("1e999")

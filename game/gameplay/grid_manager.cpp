@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "game/gameplay/wall_cell.hpp"
 #include "game/mechanics/lane_blocker_basic.hpp"
 #include "game/level/level_analyser.hpp"
+#include "game/level/level_file.hpp"
 #include "kit/services/analytics_manager.hpp"
 
 namespace Velmora::Gameplay {
@@ -266,14 +268,7 @@ void GridManager::ReleaseBoard(const LevelData* next) {
     if (carFactory != nullptr) carFactory->Release(car);
   }
   activeCars_.clear();
-  std::unordered_map<CellPosition, CellType> wanted;
-  if (next != nullptr) {
-    wanted.reserve(next->Cells.size());
-    for (const auto& record : next->Cells)
-      if (record && record->Content) wanted.try_emplace(record->Pos, record->Content->Type());
-  }
-  keptLevelCells_.clear();
-  keptBorderWalls_.clear();
+  PlanKeptCells(next);
   for (const auto& [position, cell] : cells_) {
     const CellType kind = KindOf(*cell);
     if (auto* tunnel = CellAs<TunnelCell>(cell, CellType::Tunnel))
@@ -281,19 +276,15 @@ void GridManager::ReleaseBoard(const LevelData* next) {
     cell->SetWatcher(nullptr);
     if (cellFactory == nullptr) continue;
     const bool levelCell = cell->gameObject().parent() == levelHolder;
-    bool keep = false;
-    if (next != nullptr && levelCell) {
-      const auto found = wanted.find(position);
-      keep = found != wanted.end() && found->second == kind;
-    } else if (next != nullptr) {
-      keep = kind == CellType::Wall && IsBorderWall(*next, position);
-    }
+    const std::optional<std::size_t> slot = KeptSlot(position);
+    const bool keep = slot && (levelCell ? wantedKinds_[*slot] == static_cast<int>(kind)
+                                         : kind == CellType::Wall && IsBorderWall(position));
     if (!keep) {
       cellFactory->ReleaseCell(cell);
       continue;
     }
     cell->OnReleaseToPool();
-    (levelCell ? keptLevelCells_ : keptBorderWalls_).emplace(position, cell);
+    (levelCell ? keptLevelCells_ : keptBorderWalls_)[*slot] = cell;
   }
   cells_.Clear();
   BuildPathCells();
@@ -301,22 +292,46 @@ void GridManager::ReleaseBoard(const LevelData* next) {
   triggerableManager_.Clear();
 }
 
-bool GridManager::IsBorderWall(const LevelData& level, CellPosition position) const {
-  const int S = gridConfig.ExtraSidePadding;
-  const int T = gridConfig.ExtraTopPadding;
-  const int x = position.X;
-  const int y = position.Y;
-  const bool side = y >= 0 && y < level.Height && ((x >= -S && x < 0) || (x >= level.Width && x < level.Width + S));
-  const bool top = x >= -S && x < level.Width + S && y >= level.Height && y < level.Height + T;
-  return side || top;
+// The places a rebuild can keep cells at: the next board's field and its
+// border walls, with the kind of the first record at each field place.
+void GridManager::PlanKeptCells(const LevelData* next) {
+  keptLevelCells_.clear();
+  keptBorderWalls_.clear();
+  wantedKinds_.clear();
+  const bool sane = next != nullptr && next->Width >= 1 && next->Width <= MaxLevelSide && next->Height >= 1 &&
+                    next->Height <= MaxLevelSide && gridConfig.ExtraSidePadding >= 0 &&
+                    gridConfig.ExtraSidePadding <= MaxLevelSide && gridConfig.ExtraTopPadding >= 0 &&
+                    gridConfig.ExtraTopPadding <= MaxLevelSide;
+  if (!sane) return;
+  keptBox_ = {-gridConfig.ExtraSidePadding, next->Width + 2 * gridConfig.ExtraSidePadding,
+              next->Height + gridConfig.ExtraTopPadding, next->Width, next->Height};
+  const std::size_t size = static_cast<std::size_t>(keptBox_.width) * keptBox_.height;
+  keptLevelCells_.assign(size, nullptr);
+  keptBorderWalls_.assign(size, nullptr);
+  wantedKinds_.assign(size, -1);
+  for (const auto& record : next->Cells) {
+    if (!record || !record->Content) continue;
+    const auto slot = KeptSlot(record->Pos);
+    if (slot && wantedKinds_[*slot] < 0) wantedKinds_[*slot] = static_cast<std::int8_t>(record->Content->Type());
+  }
 }
 
-Cell* GridManager::TakeKept(std::unordered_map<CellPosition, Cell*>& kept, const std::shared_ptr<CellData>& record) {
+std::optional<std::size_t> GridManager::KeptSlot(CellPosition position) const {
+  const int x = position.X - keptBox_.minX;
+  if (wantedKinds_.empty() || x < 0 || x >= keptBox_.width || position.Y < 0 || position.Y >= keptBox_.height)
+    return std::nullopt;
+  return static_cast<std::size_t>(position.Y) * keptBox_.width + x;
+}
+
+bool GridManager::IsBorderWall(CellPosition position) const {
+  return position.X < 0 || position.X >= keptBox_.fieldWidth || position.Y >= keptBox_.fieldHeight;
+}
+
+Cell* GridManager::TakeKept(std::vector<Cell*>& kept, const std::shared_ptr<CellData>& record) {
   if (kept.empty() || !record || !record->Content) return nullptr;
-  const auto found = kept.find(record->Pos);
-  if (found == kept.end() || KindOf(*found->second) != record->Content->Type()) return nullptr;
-  Cell* cell = found->second;
-  kept.erase(found);
+  const auto slot = KeptSlot(record->Pos);
+  if (!slot || kept[*slot] == nullptr || KindOf(*kept[*slot]) != record->Content->Type()) return nullptr;
+  Cell* cell = std::exchange(kept[*slot], nullptr);
   cell->gameObject().SetActive(true);
   cell->Init(record);
   return cell;
@@ -325,9 +340,11 @@ Cell* GridManager::TakeKept(std::unordered_map<CellPosition, Cell*>& kept, const
 // Only a level that names one place twice leaves kept cells unused.
 void GridManager::ReleaseUnusedKept() {
   for (auto* kept : {&keptLevelCells_, &keptBorderWalls_}) {
-    for (const auto& [position, cell] : *kept) cellFactory->ReleaseCell(cell);
+    for (Cell* cell : *kept)
+      if (cell != nullptr) cellFactory->ReleaseCell(cell);
     kept->clear();
   }
+  wantedKinds_.clear();
 }
 
 ChainInfo* GridManager::TryGetChainInfo(int chainId) {

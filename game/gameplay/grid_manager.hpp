@@ -11,8 +11,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -132,9 +132,11 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
  private:
   // Clears the board; with the next level, keeps the cells it can reuse in place.
   void ReleaseBoard(const LevelData* next);
-  bool IsBorderWall(const LevelData& level, CellPosition position) const;
+  void PlanKeptCells(const LevelData* next);
+  std::optional<std::size_t> KeptSlot(CellPosition position) const;
+  bool IsBorderWall(CellPosition position) const;  // of a place inside the kept box
   // The kept cell at the record's place when it is of the record's kind, re-inited from it.
-  Cell* TakeKept(std::unordered_map<CellPosition, Cell*>& kept, const std::shared_ptr<CellData>& record);
+  Cell* TakeKept(std::vector<Cell*>& kept, const std::shared_ptr<CellData>& record);
   void ReleaseUnusedKept();
   void JoinCurtains(Cell* cell);
   void SetUpWallCell(const LevelData& levelData);
@@ -151,9 +153,14 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   void NotePathCell(Cell& cell, const ICarAssignable* holder) const;
 
   CellLookup cells_;
-  // During a build: the previous board's cells that the new level may reuse.
-  std::unordered_map<CellPosition, Cell*> keptLevelCells_;
-  std::unordered_map<CellPosition, Cell*> keptBorderWalls_;
+  // During a build: the previous board's cells that the new level may reuse,
+  // by place in the next board's box (field and border walls, y from 0).
+  struct KeptBox {
+    int minX = 0, width = 0, height = 0, fieldWidth = 0, fieldHeight = 0;
+  } keptBox_;
+  std::vector<Cell*> keptLevelCells_;
+  std::vector<Cell*> keptBorderWalls_;
+  std::vector<std::int8_t> wantedKinds_;  // the first record's CellType, -1 for none
   std::vector<std::pair<CellPosition, std::string>> wallSprites_;  // load order
   std::map<ContentColor, std::optional<CellPosition>> frontCurtains_;
   std::vector<Car*> activeCars_;
