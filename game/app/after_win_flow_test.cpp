@@ -2,12 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/time/device_clock.hpp"
 #include "game/app/flow_test_support.hpp"
+#include "game/app/popups.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/daily_reward/daily_reward.hpp"
+#include "game/features/good_delivery/good_delivery_manager.hpp"
+#include "game/features/leagues/leagues_manager.hpp"
+#include "game/features/leagues/scroll_screen_leader_board.hpp"
 #include "game/features/lucky_spin/lucky_spin.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
 #include "game/features/offers/offer_remove_ads_bundle.hpp"
+#include "game/features/piggy_bank/event_piggy_bank.hpp"
+#include "game/features/piggy_bank/piggy_bank_manager.hpp"
+#include "game/features/road_race/road_race_manager.hpp"
+#include "kit/ui/menu_bar.hpp"
 #include "kit/services/ads_test_support.hpp"
 
 namespace Velmora::EventFlow::Testing {
@@ -214,6 +225,176 @@ TEST_P(AfterWinTest, TheBackHomeRunFollowsOnlyFromCurrentLevelFourOn) {
 INSTANTIATE_TEST_SUITE_P(Levels, AfterWinTest,
                          ::testing::Values(AfterWinCase{"WonLevelTwo", 3, 0}, AfterWinCase{"WonLevelThree", 4, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The after-win flow without ads: the entries whose conditions read the
+// features' own flags.
+class OnWinEntryTest : public FlowFixture {
+ protected:
+  engine::Task<void> Run(std::vector<EventFlowInfo> list) {
+    auto config = Lists();
+    config->OnWinFlow = std::move(list);
+    flow = std::make_unique<OnWinFlow>(config, manager);
+    return flow->ExecuteFlow();
+  }
+
+  std::unique_ptr<OnWinFlow> flow;
+};
+
+class OnWinConditionTest;
+struct OnWinConditionCase {
+  const char* name;
+  EventFlowType type;
+  FlowActionState state;
+  std::function<void(OnWinConditionTest&)> arrange;
+  Journal expected;
+  friend void PrintTo(const OnWinConditionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OnWinConditionTest : public OnWinEntryTest, public ::testing::WithParamInterface<OnWinConditionCase> {
+ public:
+  using OnWinEntryTest::AddEvent;
+  Features::PiggyBank::PiggyBankManager* Bank() { return Started<Features::PiggyBank::PiggyBankManager>("Bank"); }
+  Features::GoodDelivery::GoodDeliveryManager* Delivery() {
+    auto* delivery = Started<Features::GoodDelivery::GoodDeliveryManager>("Delivery");
+    delivery->event.windowOpen = true;
+    return delivery;
+  }
+};
+
+TEST_P(OnWinConditionTest, AnEntryShowsAsItsFlagsAndTheFeaturesFlagsSay) {
+  const OnWinConditionCase& c = GetParam();
+  c.arrange(*this);
+  Finish(Run({{c.type, c.state}}));
+  EXPECT_EQ(journal(), c.expected);
+}
+
+using W = OnWinConditionTest;
+using PiggyBank = ScriptedEvent<Features::PiggyBank::EventPiggyBank>;
+using Delivery = ScriptedEvent<Features::GoodDelivery::GoodDeliveryTimeBasedEvent>;
+using Race = ScriptedEvent<Features::RoadRace::RoadRaceTimeBasedEvent>;
+using Daily = ScriptedEvent<Features::DailyReward::EventDailyReward>;
+const auto kFillBank = [](W& t) {
+  auto* bank = t.Bank();
+  bank->coinsPerLevel = bank->maxCoins;
+  bank->OnWin_AddPiggyBankProgress();
+  return bank;
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, OnWinConditionTest,
+    ::testing::Values(
+        OnWinConditionCase{"PiggyBankFullTheFirstTime", EventFlowType::PiggyBank, kWithCondition,
+                           [](W& t) { kFillBank(t); t.AddEvent<PiggyBank>("bank"); }, {"bank popup"}},
+        OnWinConditionCase{"PiggyBankNotFull", EventFlowType::PiggyBank, kWithCondition,
+                           [](W& t) { t.Bank(); t.AddEvent<PiggyBank>("bank"); }, {}},
+        OnWinConditionCase{"PiggyBankOpenedBefore", EventFlowType::PiggyBank, kWithCondition,
+                           [](W& t) { kFillBank(t)->firstTimeOpenEvent = false; t.AddEvent<PiggyBank>("bank"); }, {}},
+        OnWinConditionCase{"PiggyBankLocked", EventFlowType::PiggyBank, kWithCondition,
+                           [](W& t) { kFillBank(t)->unlockLevel = 99; t.AddEvent<PiggyBank>("bank"); }, {}},
+        OnWinConditionCase{"GoodDeliveryBeforeTheFirstJoin", EventFlowType::GoodDelivery, kWithCondition,
+                           [](W& t) { t.Delivery(); t.AddEvent<Delivery>("delivery"); }, {"delivery popup"}},
+        OnWinConditionCase{"GoodDeliveryAfterTheFirstJoin", EventFlowType::GoodDelivery, kWithCondition,
+                           [](W& t) { t.Delivery()->IsFirstTimeJoin = true; t.AddEvent<Delivery>("delivery"); }, {}},
+        OnWinConditionCase{"GoodDeliveryNotActive", EventFlowType::GoodDelivery, kWithCondition,
+                           [](W& t) { t.Delivery()->event.windowOpen = false; t.AddEvent<Delivery>("delivery"); }, {}},
+        OnWinConditionCase{"DailyRewardHasNoConditionHere", EventFlowType::DailyReward, kStart | kWithCondition,
+                           [](W& t) { t.AddEvent<Daily>("daily"); }, {"daily started"}},
+        OnWinConditionCase{"RoadRaceStartsAndShows", EventFlowType::RoadRace, kStart | kShow | kWithCondition,
+                           [](W& t) { t.AddEvent<Race>("race"); }, {"race started", "race popup"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using Features::Leagues::LeaguesManager;
+using Features::Leagues::ScrollScreenLeaderBoard;
+using ZIDeroRor::UI::MenuBar;
+
+// The strip of the home and leaderboard screens under a menu bar whose
+// leaderboard tab opens its screen; leagues unlocking at level 5.
+class OnWinLeagueTest : public OnWinEntryTest {
+ protected:
+  void SetUp() override {
+    RegisterStrip<App::ScrollScreenHome>();
+    RegisterStrip<ScrollScreenLeaderBoard>();
+    OnWinEntryTest::SetUp();
+    ui->menuBar = engine::GameObject::CreateUI("MenuBar", &ui->MyCanvas()->gameObject())->AddComponent<MenuBar>();
+    ui->SpawnScrollScreens(ZIDeroRor::UI::ScrollScreenType::HomeScreen);
+    MenuBar::features.leaguesConfigActive = [] { return true; };
+    MenuBar::features.leaguesUnlocked = [] { return true; };
+    MenuBar::features.showLeaderBoard = [this] { ui->ShowScrollScreen<ScrollScreenLeaderBoard>(); };
+    leagues = Started<LeaguesManager>("Leagues");
+    leagues->LevelUnlock = 5;
+    tutorials = Started<TutorialSystem>("Tutorials");
+    // The leagues tutorial ends on the leaderboard.
+    tutorials->tutorialTasks[TutorialType::Leagues] = [this]() -> engine::Task<void> {
+      Note("leagues tutorial");
+      ui->SelectLeaderBoardScrollScreen();
+      co_await engine::Delay(1000);
+    };
+    RunFrames(2);
+  }
+  void TearDown() override {
+    MenuBar::features = {};
+    engine::Templates::Clear();
+    OnWinEntryTest::TearDown();
+  }
+
+  template <class T>
+  static void RegisterStrip() {
+    ZIDeroRor::UI::BaseUIManager::RegisterTemplate<T>(UIType::ScrollScreen, [](engine::GameObject* parent) {
+      engine::GameObject* object =
+          engine::GameObject::CreateUI(ZIDeroRor::UI::BaseUIManager::ClassName<T>(), parent);
+      object->AddComponent<engine::CanvasGroup>();
+      object->AddComponent<T>();
+      return object;
+    });
+  }
+  bool LeaderBoardShows() const {
+    auto* screen = ui->GetExistScrollScreen<ScrollScreenLeaderBoard>();
+    return screen != nullptr && !screen->IsHide();
+  }
+
+  LeaguesManager* leagues = nullptr;
+  TutorialSystem* tutorials = nullptr;
+};
+
+struct LeagueCase {
+  const char* name;
+  int level;
+  bool weekEnded;
+  Journal expected;
+  friend void PrintTo(const LeagueCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OnWinLeagueCaseTest : public OnWinLeagueTest, public ::testing::WithParamInterface<LeagueCase> {};
+
+TEST_P(OnWinLeagueCaseTest, TheFlowWaitsUntilThePlayerHasLeftTheLeaderboard) {
+  const LeagueCase& c = GetParam();
+  user->SetCurrentLevel(c.level);
+  leagues->isActive = true;
+  leagues->rankEndTime = engine::DeviceClock::Current()->UtcNow().AddMinutes(c.weekEnded ? -1 : 1);
+  engine::Task<void> run = Run({{EventFlowType::League, FlowActionState{}}});
+  engine.RunFor(3.0);
+  EXPECT_TRUE(LeaderBoardShows());
+  EXPECT_FALSE(run.IsCompleted()) << "the flow waits while the leaderboard is up";
+  ui->ShowScrollScreen<App::ScrollScreenHome>();
+  Finish(run);
+  EXPECT_EQ(journal(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(League, OnWinLeagueCaseTest,
+                         ::testing::Values(LeagueCase{"AtTheUnlockLevelTheTutorial", 5, false, {"leagues tutorial"}},
+                                           LeagueCase{"AtTheWeeksEndTheLeaderboardItself", 6, true, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OnWinLeagueTest, NeitherTheUnlockLevelNorAWeeksEndAnswersFalseAtOnce) {
+  user->SetCurrentLevel(6);
+  leagues->isActive = true;
+  leagues->rankEndTime = engine::DeviceClock::Current()->UtcNow().AddMinutes(1);
+  flow = std::make_unique<OnWinFlow>(Lists(), manager);
+  engine::Task<bool> entry = flow->HandleEvent_LeaguesWithTutorial({EventFlowType::League, kShow});
+  ASSERT_TRUE(entry.IsCompleted());
+  EXPECT_FALSE(entry.Result());
+  EXPECT_FALSE(LeaderBoardShows());
+}
 
 }  // namespace
 }  // namespace Velmora::EventFlow::Testing
