@@ -14,6 +14,8 @@
 #include "game/features/leagues/scroll_screen_leader_board.hpp"
 #include "game/features/lucky_spin/lucky_spin.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
+#include "game/features/master_pass/event_master_pass.hpp"
+#include "game/features/master_pass/screen_master_pass.hpp"
 #include "game/features/offers/offer_remove_ads_bundle.hpp"
 #include "game/features/piggy_bank/event_piggy_bank.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
@@ -302,6 +304,48 @@ INSTANTIATE_TEST_SUITE_P(
         OnWinConditionCase{"RoadRaceStartsAndShows", EventFlowType::RoadRace, kStart | kShow | kWithCondition,
                            [](W& t) { t.AddEvent<Race>("race"); }, {"race started", "race popup"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct PassCase {
+  const char* name;
+  bool tutorialShowsScreen;
+  bool nullLogged;
+};
+
+class OnWinPassTest : public OnWinEntryTest, public ::testing::WithParamInterface<PassCase> {};
+
+TEST_P(OnWinPassTest, TheSeasonPassTutorialRunsInASeasonAtItsUnlockLevelAndWaitsForItsScreen) {
+  using Features::MasterPass::ScreenMasterPass;
+  ZIDeroRor::UI::BaseUIManager::RegisterTemplate<ScreenMasterPass>(UIType::Screen, [](engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::CreateUI("template", parent);
+    object->AddComponent<ScreenMasterPass>();
+    return object;
+  });
+  user->SetCurrentLevel(5);
+  auto* pass = AddEvent<ScriptedEvent<Features::MasterPass::EventMasterPass>>("pass", false);
+  pass->unlockLevel = 5;
+  pass->seasonStartTime = RealTimeUtility::GetCurrentTime().AddDays(-1);
+  pass->seasonEndTime = RealTimeUtility::GetCurrentTime().AddDays(6);
+  const bool showsScreen = GetParam().tutorialShowsScreen;
+  Started<TutorialSystem>("Tutorials")->tutorialTasks[TutorialType::MasterPass] =
+      [this, showsScreen]() -> engine::Task<void> {
+    Note("pass tutorial");
+    if (showsScreen) co_await ui->ShowScreen<ScreenMasterPass>();
+  };
+  engine::Task<void> run = Run({{EventFlowType::MasterPass, kStart | kWithCondition}});
+  RunFrames(10);
+  if (showsScreen) {
+    EXPECT_FALSE(run.IsCompleted()) << "the flow waits while the season pass is up";
+    ui->GetExistScreen<ScreenMasterPass>()->Hide();
+  }
+  Finish(run);
+  EXPECT_EQ(journal(), (Journal{"pass started", "pass tutorial"}));
+  EXPECT_EQ(log.Contains("screen master pass is null"), GetParam().nullLogged);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pass, OnWinPassTest,
+                         ::testing::Values(PassCase{"ItsScreenShows", true, false},
+                                           PassCase{"ItsScreenNeverLoaded", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using Features::Leagues::LeaguesManager;
 using Features::Leagues::ScrollScreenLeaderBoard;
