@@ -46,14 +46,13 @@ engine::Template<ItemUI> ViewTemplate() {
 class RewardFlightsTest : public EngineFixture {
  protected:
   void SetUp() override {
-    engine::DeviceClock::SetCurrent(std::make_shared<engine::ManualClock>(
-        engine::DateTime(2024, 3, 9, 14, 5, 7, 0, engine::DateTimeKind::Utc), engine::TimeZone::Utc()));
+    engine::DeviceClock::SetCurrent(clock);
     auto* app = engine::GameObject::Create("App");
     auto* saves = app->AddComponent<ZIDeroRor::Save::SaveManager>();
     ASSERT_TRUE(record_test::Finish(engine, saves->Init()));
     users = app->AddComponent<ZIDeroRor::Data::UserDataManager>();
     ASSERT_TRUE(record_test::Finish(engine, users->Init()));
-    auto* hearts = app->AddComponent<Features::Hearts::HeartManager>();
+    hearts = app->AddComponent<Features::Hearts::HeartManager>();
     ASSERT_TRUE(record_test::Finish(engine, hearts->Init()));
     engine::GameObject::Create("GameUpdater")->AddComponent<GameUpdater>(1.0f);
     users->SetItem(ItemType::Coin, 1000);
@@ -114,8 +113,11 @@ class RewardFlightsTest : public EngineFixture {
     for (double t = 0; t < seconds - 1e-9; t += kDt) Step(kDt);
   }
 
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(
+      engine::DateTime(2024, 3, 9, 14, 5, 7, 0, engine::DateTimeKind::Utc), engine::TimeZone::Utc());
   ZIDeroRor::Data::ItemSO catalogue;
   ZIDeroRor::Data::UserDataManager* users = nullptr;
+  Features::Hearts::HeartManager* hearts = nullptr;
   GameHeaderView* bar = nullptr;
   engine::GameObject* container = nullptr;
   engine::GameObject* destination = nullptr;
@@ -219,6 +221,22 @@ TEST_F(RewardFlightsTest, EachFactoryFliesItsCountAndSizeOfIcons) {
     EXPECT_TRUE(played.IsCompleted());
     EXPECT_TRUE(Flying().empty());
   }
+}
+
+TEST_F(RewardFlightsTest, TheLivesViewHoldsStillWhileAHeartFliesAndCatchesUpWhenItLands) {
+  hearts->LoseAHeart();
+  Run(1.5);
+  const std::string before = bar->lifeView->quantityTxt->text;
+  ParticleTaskHandle flight = particles->CreateItemUIParticleToHeaderView(ItemType::InfiniteHeart, {0, 0, 0}, 30, true);
+  engine::Task<void> played = flight.Play();
+  clock->Advance(engine::TimeSpan::FromSeconds(5));
+  bool heldStill = true;  // a second tick passes during the flight
+  while (!played.IsCompleted()) {
+    heldStill = heldStill && bar->lifeView->quantityTxt->text == before;
+    Step(kDt);
+  }
+  EXPECT_TRUE(heldStill);
+  EXPECT_NE(bar->lifeView->quantityTxt->text, before);
 }
 
 TEST_F(RewardFlightsTest, CoinsToATransformShowTheHeldCoinsAtOnceAndPunchTheDestinationOnArrival) {
