@@ -1,4 +1,4 @@
-# make run   set up, build and play the player's current level at the terminal (release build)
+# make run   set up, build and start the app at the terminal (release build)
 # make test  set up, build with ASan and UBSan, and run every test
 # make bench build optimised and run the benchmarks
 
@@ -13,7 +13,7 @@ deps:
 run: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF
 	cmake --build build/release -j $(JOBS) --target velmora level_assets
-	build/release/cli/velmora play --interactive $(ARGS)
+	build/release/cli/velmora run $(ARGS)
 
 test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON

@@ -61,6 +61,21 @@ check "a lost level continued with an ad" 0 '^continue ad$' "$lose" play --file 
 VELMORA_ADS_FILL=false check "no ad loads, no continue with an ad" 0 '^continue refused$' "$lose" \
   play --file "$work/bonus.json" --data "$work/noad"
 
+# The whole app: a fresh folder boots into level 1 and a script wins it; a
+# folder at level 5 boots to home, where Play starts level 5; the next run
+# starts where the last left off.
+level1='tap 3 2\ntap 2 2\ntap 4 2\ntap 1 2\ntap 5 2\ntap 2 3\ntap 3 3\ntap 4 3\ntap 5 3\n'
+check "a fresh app boots into level 1 and a script wins it" 0 \
+  $'^\\[BOOT\\] 1$\n^\\[BOOT\\] 26$\n^loading 1$\n^level 1$\n^merged G$\n^won$' "$level1" run --data "$work/app"
+XDG_DATA_HOME="$work/xdg" check "the app is the default command" 0 $'^\\[BOOT\\] 26$\n^loading hidden$' 'quit\n'
+check "the next run starts where the last left off" 0 '^      LevelText "Level 2"$' 'show\n' run --data "$work/app"
+printf '' | "$velmora" play --level 5 --data "$work/home" >/dev/null 2>&1
+check "at level 5 the app opens home, where Play starts level 5" 0 \
+  $'^shown ScrollScreenHome$\n^      LevelText "Level 5"$\n^shown ScreenSoftLoading$\n^level 5$\n^hidden ScreenSoftLoading$' \
+  'show\nclick Play\nshow\n' run --data "$work/home"
+check "an unknown button changes nothing" 0 "^no visible button 'Jump'\$" 'click Jump\n' run --data "$work/home"
+check "a bad command is a one-line error" 1 "^velmora run: line 1: unknown command 'jump'\$" 'jump\nshow\n' run --data "$work/home"
+
 analysis=$("$velmora" level analyse "$level_source" 2>&1 | tail -c 1 | od -An -c | tr -d ' ')
 if [[ $analysis != '\n' ]]; then
   echo "FAIL level analyse ends its last line with a newline (last byte: '$analysis')"

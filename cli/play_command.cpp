@@ -13,8 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "cli/booster_lines.hpp"
-#include "cli/mechanic_lines.hpp"
+#include "cli/level_run_lines.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/io/data_folder.hpp"
 #include "engine/io/files.hpp"
@@ -42,52 +41,13 @@ constexpr const char* kInteractiveHelp =
     "Ctrl-D or quit ends the game.";
 constexpr const char* kLostHelp = "The level is lost: continue (play on), or retry (start it again).";
 
-const char* ReasonName(LoseReason reason) {
-  switch (reason) {
-    case LoseReason::NoMoreParkingSlot: return "NoMoreParkingSlot";
-    case LoseReason::LaneBlockerDeadEnd: return "LaneBlockerDeadEnd";
-    case LoseReason::None: return "None";
-  }
-  return "None";
-}
-
-std::string ColorName(Velmora::ContentColor color) { return std::string(1, BoardText::ColorLetter(color)); }
-
 // One play session: the scene, its loop and what it has printed.
 class Session {
  public:
-  explicit Session(std::FILE* out) : out_(out), scene_(CreateGameplayScene()) {
-    // Ahead of the gameplay's own handler, which hands the cars back to
-    // their pool.
-    scene_.parking->OnMergeCarsCallback.Add(std::function<void(const std::vector<Car*>&)>(
-        [this](const std::vector<Car*>& cars) {
-          if (!cars.empty()) Print("merged " + ColorName(cars.front()->Color()));
-        }));
-    scene_.gameplay->OnTapHandled.Add(std::function<void(Cell*, TapResult)>([this](Cell* cell, TapResult result) {
-      tapHandled_ = true;
-      Print("tap " + cell->Position().ToString() + " " + ToString(result));
-    }));
-    scene_.gameplay->OnWinLevel.Add(std::function<void()>([this] {
-      result_ = "won";
-      Print("won");
-    }));
-    scene_.gameplay->OnLoseLevel.Add(std::function<void(LoseReason)>([this](LoseReason reason) {
-      ReportSettledCars();  // the car whose settling lost the level comes first
-      result_ = std::string("lost ") + ReasonName(reason);
-      Print(result_);
-    }));
+  explicit Session(std::FILE* out)
+      : out_(out), scene_(CreateGameplayScene()), lines_(scene_, [this](const std::string& line) { Print(line); }) {
     Await(StartGameplayScene(scene_), "the game did not start");
-    mechanicLines_.emplace([this](const std::string& line) { Print(line); });
-    boosterLines_.emplace([this](const std::string& line) { Print(line); });
-    // Last, so a session that failed to start leaves no listener behind.
-    doorListener_ = LockedArea::OnDoorCountDown.Add(
-        std::function<void(const LockedArea&)>([this](const LockedArea& area) {
-          const std::string door = "door " + LockedArea::DoorCells(*area.Content()).front().ToString();
-          Print(door + " " + std::to_string(area.BreakCount()));
-          if (area.BreakCount() == 0) Print(door + " open");
-        }));
   }
-  ~Session() { LockedArea::OnDoorCountDown.Remove(doorListener_); }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -114,12 +74,7 @@ class Session {
     file_ = path;
   }
 
-  void Tap(int x, int y) {
-    tapHandled_ = false;
-    TapCell(scene_, {x, y});
-    Step();
-    if (!tapHandled_) Print("tap " + Velmora::CellPosition{x, y}.ToString() + " ignored");
-  }
+  void Tap(int x, int y) { lines_.Tap(x, y, [this] { Step(); }); }
 
   // A finger's tap on a bonus position: the car there, if any, drives back
   // into the slots.
@@ -131,7 +86,7 @@ class Session {
     const std::string line = "bonus " + std::to_string(index);
     for (const Car* car : before)
       if (std::find(after.begin(), after.end(), car) == after.end()) {
-        Print(line + " returned " + ColorName(car->Color()));
+        Print(line + " returned " + LevelRunLines::ColorName(car->Color()));
         return;
       }
     Print(line + " ignored");
@@ -152,16 +107,7 @@ class Session {
     for (double t = 0; t < seconds - 1e-9; t += kFrame) Step();
   }
 
-  void Show() {
-    for (const auto& row : BoardText::Rows(*scene_.board.grid)) Print(row);
-    for (const auto& line : BoardText::BorderLines(*scene_.board.grid)) Print(line);
-    std::string slots = "slots:";
-    for (const Car* car : scene_.parking->GetCarsInParkingSlot()) slots += " " + ColorName(car->Color());
-    Print(slots);
-    std::string bonus = "bonus:";
-    for (const Car* car : scene_.parking->GetBonusCars()) bonus += " " + ColorName(car->Color());
-    Print(bonus);
-  }
+  void Show() { lines_.Show(); }
 
   // What a player sees of the UI: the header, screens and popups.
   void ShowUI() {
@@ -170,7 +116,7 @@ class Session {
 
   void Finish() {
     Settle();
-    Print("result: " + (result_.empty() ? std::string("playing") : result_));
+    Print("result: " + (lines_.Result().empty() ? std::string("playing") : lines_.Result()));
   }
 
   // After each command of an interactive session: the board settles and is
@@ -178,12 +124,12 @@ class Session {
   // `continue` or `retry`.
   void PlayOn() {
     Settle();
-    if (!result_.empty() && !resultShown_) {
-      Print("result: " + result_);
+    if (!lines_.Result().empty() && !resultShown_) {
+      Print("result: " + lines_.Result());
       resultShown_ = true;
-      if (result_ != "won") Print(kLostHelp);
+      if (lines_.Result() != "won") Print(kLostHelp);
     }
-    if (result_ == "won") Retry();
+    if (lines_.Result() == "won") Retry();
     Show();
   }
 
@@ -232,9 +178,7 @@ class Session {
   // win) or the same file.
   void Retry() {
     ClearResult();
-    settled_.clear();
-    slotOf_.clear();
-    merging_.clear();
+    lines_.Reset();
     if (file_.empty())
       PlayLevel(0);
     else
@@ -260,40 +204,13 @@ class Session {
   }
 
   void ClearResult() {
-    result_.clear();
+    lines_.ClearResult();
     resultShown_ = false;
   }
 
   void Step() {
     engine_.Step(kFrame);
-    ReportSettledCars();
-  }
-
-  // A car that has come to rest in a slot (also after sliding along). A car
-  // that settles and starts merging within one frame has left the slot list
-  // by the end of it: it is found in its merge, at the slot it was heading for.
-  void ReportSettledCars() {
-    for (const auto& merge : scene_.parking->GetCurrentMergeTasks())
-      for (const Car* car : merge->MergeCars())
-        if (!settled_.contains(car) && !merging_.contains(car) && slotOf_.contains(car))
-          Print("parked " + ColorName(car->Color()) + " " + std::to_string(slotOf_[car]));
-    merging_.clear();
-    for (const auto& merge : scene_.parking->GetCurrentMergeTasks())
-      for (const Car* car : merge->MergeCars()) merging_.insert(car);
-
-    const std::vector<Car*>& parked = scene_.parking->GetCarsInParkingSlot();
-    std::map<const Car*, int> settled;
-    slotOf_.clear();
-    for (std::size_t i = 0; i < parked.size(); ++i) {
-      slotOf_[parked[i]] = static_cast<int>(i);
-      if (parked[i]->State != CarState::Settled) continue;
-      settled[parked[i]] = static_cast<int>(i);
-      auto known = settled_.find(parked[i]);
-      if (known == settled_.end() || known->second != static_cast<int>(i))
-        Print("parked " + ColorName(parked[i]->Color()) + " " + std::to_string(i));
-    }
-    for (const Car* car : merging_) settled.emplace(car, -1);
-    settled_ = std::move(settled);
+    lines_.AfterStep();
   }
 
   // Start-up waits on file work done off the loop, so the limit is wall time.
@@ -309,15 +226,8 @@ class Session {
   std::FILE* out_;
   engine::Engine engine_;
   GameplayScene scene_;
-  std::map<const Car*, int> settled_;  // settled (or merging) cars by slot
-  std::map<const Car*, int> slotOf_;   // every parked car's slot last frame
-  std::set<const Car*> merging_;
-  std::string result_;
-  MulticastEvent<const LockedArea&>::HandlerId doorListener_ = 0;
+  LevelRunLines lines_;
   std::string file_;  // the level file played; empty: the player's levels
-  bool tapHandled_ = false;
-  std::optional<MechanicLines> mechanicLines_;  // made once the game has started
-  std::optional<BoosterLines> boosterLines_;    // likewise
   bool resultShown_ = false;  // interactive: the result line is out
 };
 

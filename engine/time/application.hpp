@@ -1,7 +1,7 @@
 #pragma once
 // Process settings the game code writes at start-up and reads back: the target
 // frame rate and the screen. Plain values; the app's loop reads the frame rate.
-// Leaves out: real displays (the screen is the size we say it is).
+// Leaves out: real displays (the screen is the size and rate we say it is).
 
 namespace engine {
 
@@ -16,8 +16,18 @@ struct Application {
   static inline bool isPlaying = true;
 };
 
+// The display's refresh rate as the platform reports it: a ratio, so that
+// 59.94 Hz is exact (60000/1001). A zero denominator is what a display that
+// cannot tell reports.
+struct RefreshRate {
+  unsigned numerator = 60;
+  unsigned denominator = 1;
+  double value() const { return static_cast<double>(numerator) / denominator; }
+};
+
 struct Screen {
   static constexpr int NeverSleep = -1;
+  static inline RefreshRate currentRefreshRate{};
   static inline int sleepTimeout = -2;  // the platform's default
   static inline int width = 1080;
   static inline int height = 1920;

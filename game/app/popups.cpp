@@ -9,7 +9,10 @@
 #include "game/app/popup_rating.hpp"
 #include "game/app/popup_retry_level.hpp"
 #include "game/features/profile/popup_profile.hpp"
+#include "game/app/scroll_screen_home.hpp"
+#include "game/features/hearts/popup_refill_heart.hpp"
 #include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/screen_soft_loading.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/ui_extensions.hpp"
 
@@ -137,7 +140,15 @@ void RegisterTemplates() {
   ZIDeroRor::VersionControl::RegisterPopupForceUpdateTemplate();
   ZIDeroRor::NativeRating::RegisterPopupRatingTemplate();
   Register<Features::Profile::PopupProfile>(UIType::Popup);
-  Register<ScrollScreenHome>(UIType::ScrollScreen);
+  ScrollScreenHome::RegisterTemplate();
+  Register<ZIDeroRor::UI::ScreenSoftLoading>(UIType::Screen);
+  Register<Features::Hearts::PopupRefillHeart>(UIType::Popup, [](engine::GameObject* object, Features::Hearts::PopupRefillHeart* popup) {
+    AddText("Title", object, "Out of lives");
+    engine::Handle<Features::Hearts::PopupRefillHeart> held(popup);
+    AddButton("CloseButton", object, "Close", 0)->onClick.AddListener([held] {
+      if (Features::Hearts::PopupRefillHeart* alive = held.get()) alive->ClickClose();
+    });
+  });
   Register<ScrollScreenShop>(UIType::ScrollScreen);
   Register<ScreenInGame>(UIType::Screen);
   Register<ZIDeroRor::UI::NotifyMessage>(UIType::Notify, [](engine::GameObject* object, ZIDeroRor::UI::NotifyMessage* toast) {

@@ -71,8 +71,6 @@ class PopupLose : public ZIDeroRor::UI::BasePopup {
   std::optional<PopupLoseData> shown_;
 };
 
-// The home scroll screen, shown when a level is left.
-class ScrollScreenHome : public ZIDeroRor::UI::BaseScrollScreen {};
 // The shop scroll screen, opened over a level when the player lacks coins.
 class ScrollScreenShop : public ZIDeroRor::UI::BaseScrollScreen {
  public:

@@ -4,6 +4,7 @@
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tasks/completion_source.hpp"
 #include "game/app/popups.hpp"
+#include "game/app/scroll_screen_home.hpp"
 #include "game/features/profile/profile_manager.hpp"
 #include "game/gameplay/gameplay_manager.hpp"
 #include "game/level/level_file.hpp"
@@ -227,8 +228,10 @@ void GameManager::UseBooster(ItemType itemType) {
   OnUseBooster.Invoke(itemType);
 }
 
-void GameManager::GetLevelData() {
-  if (gameplayManager != nullptr) gameplayManager->UpdateCurrentLevelData().Forget();
+void GameManager::GetLevelData() { RefreshLevelData().Forget(); }
+
+engine::Task<void> GameManager::RefreshLevelData() {
+  if (gameplayManager != nullptr) co_await gameplayManager->UpdateCurrentLevelData();
 }
 
 void GameManager::CollectTempStarAndUpdateHeader(int starAdd) { tempStartCollected += starAdd; }

@@ -54,6 +54,8 @@ class GameManager : public SingletonComponent<GameManager> {
   bool CheckCanUseBooster(ZIDeroRor::Data::ItemType itemType);
   void UseBooster(ZIDeroRor::Data::ItemType itemType);
   void GetLevelData();
+  // The same refresh, for a caller that reads LevelData once it has finished.
+  engine::Task<void> RefreshLevelData();
   void CollectTempStarAndUpdateHeader(int starAdd);
   void AddStarCollected();
   void HandleContinueByPurchasePackage();

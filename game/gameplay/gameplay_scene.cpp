@@ -22,7 +22,10 @@ GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig
   GameplayScene scene;
 
   GameObject* services = GameObject::Create("Services");
-  scene.save = GameObject::Create("SaveManager", services)->AddComponent<ZIDeroRor::Save::SaveManager>();
+  // Start-up makes the save manager in the first scene, before this one.
+  scene.save = ZIDeroRor::Save::SaveManager::HasInstance()
+                   ? ZIDeroRor::Save::SaveManager::Instance()
+                   : GameObject::Create("SaveManager", services)->AddComponent<ZIDeroRor::Save::SaveManager>();
   scene.user = GameObject::Create("UserDataManager", services)->AddComponent<ZIDeroRor::Data::UserDataManager>();
   scene.profile = GameObject::Create("ProfileManager", services)->AddComponent<Features::Profile::ProfileManager>();
   scene.header = UI::Header::CreateGameHeader()->gameObject().GetComponent<UI::Header::GameHeaderController>();

@@ -37,6 +37,8 @@ class HeartManager : public SingletonComponent<HeartManager> {
   // Stores the state; raises OnChangeHeartState only when it changes.
   void SetHeartState(HeartState state);
   int CurrentHeart() const { return userHeart->HeartAmount; }
+  // A level may start: a life left, or unlimited lives running.
+  bool CanPlay() const { return CurrentHeart() > 0 || heartState_ == HeartState::Infinite; }
   // While Filling or Empty the time to the next life, while Infinite the
   // unlimited time left, otherwise zero; never negative.
   engine::TimeSpan GetTimeRemaining() const;

@@ -1,0 +1,307 @@
+#include "cli/run_command.hpp"
+
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include "cli/level_run_lines.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/io/background_writer.hpp"
+#include "engine/io/data_folder.hpp"
+#include "engine/io/prefs.hpp"
+#include "engine/ui/text_view.hpp"
+#include "game/app/app_scenes.hpp"
+#include "kit/data/user_data_manager.hpp"
+#include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/notify_message.hpp"
+#include "kit/ui/screen_soft_loading.hpp"
+
+namespace {
+
+using Velmora::Gameplay::GameManager;
+using ZIDeroRor::Data::ItemType;
+using ZIDeroRor::UI::BaseUIElement;
+using ZIDeroRor::UI::BaseUIManager;
+using ZIDeroRor::UI::UIType;
+
+constexpr double kFrame = engine::Engine::kFrame60;
+// A command has played out once nothing has moved for this long.
+constexpr int kQuietFrames = 30;
+constexpr double kSettleSeconds = 60;
+
+// One app session: the engine, the booted app and what it has printed.
+class AppSession {
+ public:
+  AppSession(std::FILE* out, std::FILE* err) : out_(out), err_(err) {
+    Velmora::App::RegisterGamePlayScene();
+    boot_ = Velmora::App::CreateFirstScene();
+    // Start-up waits on file work done off the loop, so the limit is wall time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!boot_->IsOpenAppDone()) {
+      if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the app did not start");
+      Step();
+    }
+    Settle();
+  }
+  ~AppSession() {
+    if (auto* user = User()) user->OnItemDataUpdated.Remove(itemListener_);
+    if (GameManager* game = Game()) game->OnStartLevel.Remove(levelListener_);
+  }
+  AppSession(const AppSession&) = delete;
+  AppSession& operator=(const AppSession&) = delete;
+
+  void Show() {
+    for (const std::string& line : engine::UI::TextView()) Print(line);
+    if (InLevel()) lines_->Show();
+  }
+
+  void Click(const std::string& name) {
+    const engine::UI::ClickResult result = engine::UI::Click(name);
+    if (!result.taken) Print(result.reason);
+    Settle();
+  }
+
+  void Tap(int x, int y) {
+    if (!InLevel()) {
+      Print("tap " + Velmora::CellPosition{x, y}.ToString() + " ignored");
+      return;
+    }
+    lines_->Tap(x, y, [this] { Step(); });
+    Settle();
+  }
+
+  void Wait(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) Step();
+  }
+
+ private:
+  void Print(const std::string& line) {
+    std::fprintf(out_, "%s\n", line.c_str());
+    std::fflush(out_);
+  }
+
+  static ZIDeroRor::Data::UserDataManager* User() {
+    using ZIDeroRor::Data::UserDataManager;
+    return UserDataManager::HasInstance() ? UserDataManager::Instance() : nullptr;
+  }
+  static GameManager* Game() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+  bool InLevel() const {
+    GameManager* game = Game();
+    return lines_ && game != nullptr && game->IsEnterGame();
+  }
+
+  // Plays on until nothing has moved for kQuietFrames frames.
+  void Settle() {
+    int quiet = 0;
+    for (double t = 0; t < kSettleSeconds && quiet < kQuietFrames; t += kFrame) {
+      Step();
+      quiet = IsBusy() ? 0 : quiet + 1;
+    }
+  }
+
+  bool IsBusy() const {
+    const Velmora::Gameplay::GameplayScene* scene = Velmora::App::LoadedGameplayScene();
+    if (scene != nullptr && InLevel() && IsBoardBusy(*scene)) return true;
+    if (GameManager* game = Game(); game != nullptr && game->IsEndingLevel()) return true;
+    if (!loadingHidden_) return true;
+    BaseUIManager* ui = BaseUIManager::Existing();
+    const auto* softLoading = ui != nullptr ? ui->GetExistScreen<ZIDeroRor::UI::ScreenSoftLoading>() : nullptr;
+    return softLoading != nullptr && !softLoading->IsHide();
+  }
+
+  void Step() {
+    engine_.Step(kFrame);
+    Observe();
+  }
+
+  // What a player would notice this frame.
+  void Observe() {
+    for (const engine::LogEntry& entry : log_.Entries()) {
+      if (entry.level >= engine::LogLevel::Warning)
+        std::fprintf(err_, "[%s] %s\n", entry.level == engine::LogLevel::Error ? "Error" : "Warning", entry.text.c_str());
+      else if (entry.text.starts_with("[BOOT] "))
+        Print(entry.text);
+    }
+    log_.Clear();
+    ObserveLoading();
+    ObserveGame();
+    ObserveElements();
+    if (lines_) lines_->AfterStep();
+  }
+
+  void ObserveLoading() {
+    const Velmora::App::ScreenLoading* loading = boot_->screenLoading;
+    if (loading == nullptr) return;
+    if (loading->Progress() != progress_) {
+      progress_ = loading->Progress();
+      std::ostringstream line;
+      line << "loading " << progress_;
+      Print(line.str());
+    }
+    const bool hidden = loading->canvasGroup != nullptr && loading->canvasGroup->alpha <= 0;
+    if (hidden && !loadingHidden_) Print("loading hidden");
+    loadingHidden_ = hidden;
+  }
+
+  // Once "GamePlay" is up: the level run's lines, the counters, level starts.
+  void ObserveGame() {
+    if (lines_) return;
+    const Velmora::Gameplay::GameplayScene* scene = Velmora::App::LoadedGameplayScene();
+    auto* user = User();
+    GameManager* game = Game();
+    if (scene == nullptr || user == nullptr || game == nullptr) return;
+    lines_.emplace(*scene, [this](const std::string& line) { Print(line); });
+    itemListener_ = user->OnItemDataUpdated.Add(std::function<void(ItemType, std::int32_t)>([this](ItemType type, std::int32_t amount) {
+      if (type == ItemType::Coin) Print("coins " + std::to_string(amount));
+      if (type == ItemType::Star) Print("stars " + std::to_string(amount));
+    }));
+    levelListener_ = game->OnStartLevel.Add(std::function<void()>([this] {
+      lines_->Reset();
+      lines_->ClearResult();
+      if (auto* player = User()) Print("level " + std::to_string(player->CurrentLevel()));
+    }));
+  }
+
+  // Screens, popups and scroll screens shown or hidden; toasts with their text.
+  void ObserveElements() {
+    BaseUIManager* ui = BaseUIManager::Existing();
+    if (ui == nullptr) return;
+    for (UIType layer : {UIType::ScrollScreen, UIType::Screen, UIType::Popup, UIType::Notify, UIType::Overlay})
+      for (const auto& [name, element] : ui->Elements(layer)) {
+        if (!element) continue;
+        const bool shown = !element->IsHide();
+        auto known = shown_.find(element.get());
+        const bool changed = known != shown_.end() ? known->second != shown : shown;  // made hidden: nothing seen
+        shown_[element.get()] = shown;
+        if (!changed) continue;
+        if (layer == UIType::Notify) {
+          if (shown)
+            if (const auto* toast = dynamic_cast<const ZIDeroRor::UI::NotifyMessage*>(element.get()))
+              Print("toast " + toast->Message());
+          continue;
+        }
+        Print((shown ? "shown " : "hidden ") + name);
+      }
+  }
+
+  std::FILE* out_;
+  std::FILE* err_;
+  engine::CapturedLog log_;
+  engine::Engine engine_{engine::Engine::Options{.firstScene = "Main", .seed = 0}};
+  Velmora::App::Boot* boot_ = nullptr;
+  std::optional<LevelRunLines> lines_;
+  std::map<const BaseUIElement*, bool> shown_;
+  float progress_ = 0;
+  bool loadingHidden_ = false;
+  MulticastEvent<ItemType, std::int32_t>::HandlerId itemListener_ = 0;
+  MulticastEvent<>::HandlerId levelListener_ = 0;
+};
+
+double ParseNumber(const std::string& text, const std::string& what) {
+  std::size_t used = 0;
+  double value = 0;
+  try {
+    value = std::stod(text, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || !std::isfinite(value)) throw std::runtime_error(what + ": not a number: '" + text + "'");
+  return value;
+}
+
+int ParseInt(const std::string& text, const std::string& what) {
+  const double value = ParseNumber(text, what);
+  const bool whole = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() &&
+                     value == std::trunc(value);
+  if (!whole) throw std::runtime_error(what + ": not a whole number: '" + text + "'");
+  return static_cast<int>(value);
+}
+
+// Runs one line; false for `quit`. A bad command throws.
+bool RunLine(AppSession& session, const std::vector<std::string>& args, const std::string& where) {
+  const std::string& name = args[0];
+  const auto expect = [&](std::size_t count) {
+    if (args.size() != count + 1) throw std::runtime_error(where + ": wrong arguments for '" + name + "'");
+  };
+  if (name == "quit") {
+    expect(0);
+    return false;
+  }
+  if (name == "show") {
+    expect(0);
+    session.Show();
+  } else if (name == "click") {
+    if (args.size() < 2) throw std::runtime_error(where + ": wrong arguments for 'click'");
+    std::string button = args[1];
+    for (std::size_t i = 2; i < args.size(); ++i) button += " " + args[i];  // a label of several words
+    session.Click(button);
+  } else if (name == "tap") {
+    expect(2);
+    session.Tap(ParseInt(args[1], where), ParseInt(args[2], where));
+  } else if (name == "wait") {
+    expect(1);
+    const double seconds = ParseNumber(args[1], where);
+    if (seconds < 0) throw std::runtime_error(where + ": a negative wait");
+    session.Wait(seconds);
+  } else {
+    throw std::runtime_error(where + ": unknown command '" + name + "'");
+  }
+  return true;
+}
+
+}  // namespace
+
+bool RunApp(std::istream& commands, std::FILE* out, std::FILE* err) {
+  AppSession session(out, err);
+  bool good = true;
+  std::string line;
+  for (int number = 1; std::getline(commands, line); ++number) {
+    std::istringstream words(line);
+    std::vector<std::string> args;
+    for (std::string word; words >> word;) args.push_back(word);
+    if (args.empty() || args[0].starts_with("#")) continue;
+    try {
+      if (!RunLine(session, args, "line " + std::to_string(number))) break;
+    } catch (const std::runtime_error& error) {
+      std::fprintf(err, "velmora run: %s\n", error.what());
+      good = false;
+    }
+  }
+  return good;
+}
+
+RunCommand::RunCommand(CLI::App& app) {
+  run_ = app.add_subcommand("run", "the whole app at the terminal (the default): show, click NAME, tap X Y, wait SECONDS, quit");
+  run_->add_option("--data", data_, "the folder of the saved records");
+  run_->add_option("--script", script_, "read the commands from this file instead of standard input");
+}
+
+int RunCommand::Run() const {
+  try {
+    std::ifstream scriptFile;
+    if (!script_.empty()) {
+      scriptFile.open(script_);
+      if (!scriptFile) throw std::runtime_error(script_ + ": cannot read the script");
+    }
+    if (!data_.empty()) {
+      engine::DataFolder::SetPath(data_);
+      engine::Prefs::Reload();
+    }
+    const bool good = RunApp(script_.empty() ? std::cin : scriptFile, stdout, stderr);
+    engine::BackgroundWriter::Shared().Drain();
+    return good ? 0 : 1;
+  } catch (const std::exception& error) {
+    engine::BackgroundWriter::Shared().Drain();
+    std::fprintf(stderr, "velmora run: %s\n", error.what());
+    return 1;
+  }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// `velmora [run] [--data DIR] [--script FILE]`: the whole app at a terminal.
+// It boots the real app (Boot, its scenes and managers, the records in the
+// data folder), then reads commands from standard input or the script, one
+// per line: show, click NAME, tap X Y, wait SECONDS, quit. Game time runs
+// at 60 frames per second while a command plays out. It prints one line per
+// event a player would notice, as it happens (README; scripts rely on it).
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <istream>
+#include <string>
+
+class RunCommand {
+ public:
+  // Adds the subcommand `run` to `app`; binds its options to this object.
+  explicit RunCommand(CLI::App& app);
+  RunCommand(const RunCommand&) = delete;
+  RunCommand& operator=(const RunCommand&) = delete;
+  // Also the program's default when no subcommand is given.
+  // 0 after the input ran out or `quit`; 1 after a bad command or a failed start.
+  int Run() const;
+
+ private:
+  CLI::App* run_ = nullptr;
+  std::string data_;
+  std::string script_;
+};
+
+// The session behind `velmora run`: boots, runs `commands`, writes the lines
+// to `out` (errors to `err`); false when a command was bad.
+bool RunApp(std::istream& commands, std::FILE* out, std::FILE* err);

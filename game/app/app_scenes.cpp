@@ -1,0 +1,144 @@
+#include "game/app/app_scenes.hpp"
+
+#include <string>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/world.hpp"
+#include "engine/time/application.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/graphics.hpp"
+#include "game/app/tutorial_system.hpp"
+#include "game/features/chapters/chapter_manager.hpp"
+#include "game/features/collection/collection_manager.hpp"
+#include "game/features/events/event_controller.hpp"
+#include "game/features/hearts/heart_manager.hpp"
+#include "game/features/leaderboard/global_leader_board_manager.hpp"
+#include "game/features/leagues/leagues_manager.hpp"
+#include "game/features/offers/offer_controller.hpp"
+#include "game/ui/velmora_particle_system.hpp"
+#include "game/ui/vfx_manager.hpp"
+#include "kit/core/game_updater.hpp"
+#include "kit/data/save_manager.hpp"
+#include "kit/services/qd_remote_config.hpp"
+#include "kit/services/remote_config_manager.hpp"
+#include "kit/services/shop_manager.hpp"
+#include "kit/ui/menu_bar.hpp"
+
+namespace Velmora::App {
+
+namespace {
+
+// Keeps the gameplay scene's parts as built, for front ends; it goes with
+// the scene.
+class GameplaySceneHolder : public engine::Component {
+ public:
+  Gameplay::GameplayScene scene;
+};
+
+using engine::GameObject;
+using ZIDeroRor::UI::MenuBar;
+using ZIDeroRor::UI::MenuBarItem;
+using ZIDeroRor::UI::ScrollScreenType;
+
+// The bar of tabs under the strip: shop, collection, home, ranks.
+MenuBar* CreateMenuBar(GameObject* parent) {
+  const float width = static_cast<float>(engine::Screen::width);
+  GameObject* object = GameObject::CreateUI("MenuBar", parent);
+  engine::RectTransform* rect = object->rectTransform();
+  rect->anchorMin = {0, 0};
+  rect->anchorMax = {1, 0};
+  rect->pivot = {0.5f, 0};
+  rect->sizeDelta = {0, 200};
+  auto* bar = object->AddComponent<MenuBar>();
+  bar->canvasGroup = object->AddComponent<engine::CanvasGroup>();
+  bar->menuBarPanel = GameObject::CreateUI("Panel", object)->rectTransform();
+  bar->menuBarPanel->sizeDelta = {width, 150};
+  bar->selectedPanel = GameObject::CreateUI("Selected", object)->rectTransform();
+  const char* labels[] = {"Shop", "Collection", "Home", "Ranks"};
+  for (int i = 0; i < 4; ++i) {
+    GameObject* tab = GameObject::CreateUI(std::string(labels[i]) + "Tab", object);
+    tab->transform().localPosition = {width * (-0.375f + 0.25f * static_cast<float>(i)), 75, 0};
+    tab->rectTransform()->sizeDelta = {width / 4, 150};
+    auto* item = tab->AddComponent<MenuBarItem>();
+    item->scrollScreenType = static_cast<ScrollScreenType>(i);
+    item->button = tab->AddComponent<engine::Button>();
+    auto* image = tab->AddComponent<engine::Image>();
+    image->sprite = "tab";
+    item->button->targetGraphic = image;
+    item->iconRect = GameObject::CreateUI("Icon", tab)->rectTransform();
+    item->itemBg = GameObject::CreateUI("Bg", tab)->rectTransform();
+    GameObject* label = GameObject::CreateUI("Label", tab);
+    item->textCanvasGroup = label->AddComponent<engine::CanvasGroup>();
+    label->AddComponent<engine::Text>()->text = labels[i];
+    if (i == 1 || i == 3) item->lockImg = GameObject::CreateUI("Lock", tab);
+    bar->menuBarItems.push_back(item);
+  }
+  bar->menuBarItems[0]->button->onClick.AddListener([bar] { bar->OnClickShop(); });
+  bar->menuBarItems[1]->button->onClick.AddListener([bar] { bar->OnClickCollection(); });
+  bar->menuBarItems[2]->button->onClick.AddListener([bar] { bar->OnClickHome(); });
+  bar->menuBarItems[3]->button->onClick.AddListener([bar] { bar->OnClickLeaderBoard(); });
+  return bar;
+}
+
+template <typename T>
+void AddManager(GameObject* parent, const char* name) {
+  GameObject::Create(name, parent)->AddComponent<T>();
+}
+
+void BuildGamePlayScene() {
+  Gameplay::GameplayScene scene = Gameplay::CreateGameplayScene();
+  scene.ui->menuBar = CreateMenuBar(&scene.ui->MyCanvas()->gameObject());
+  GameObject::Create("GameplayScene")->AddComponent<GameplaySceneHolder>()->scene = std::move(scene);
+  GameObject* features = GameObject::Create("Features");
+  AddManager<Features::Chapters::ChapterManager>(features, "ChapterManager");
+  AddManager<UI::VFXManager>(features, "VFXManager");
+  AddManager<Features::LeaderBoard::GlobalLeaderBoardManager>(features, "GlobalLeaderBoardManager");
+  AddManager<Features::Hearts::HeartManager>(features, "HeartManager");
+  AddManager<ShopManager>(features, "ShopManager");
+  AddManager<Features::Offers::OfferController>(features, "OfferController");
+  AddManager<Features::Events::EventController>(features, "EventController");
+  AddManager<Features::Collection::CollectionManager>(features, "CollectionManager");
+  AddManager<Features::Leagues::LeaguesManager>(features, "LeaguesManager");
+  AddManager<UI::VelmoraParticleSystem>(features, "VelmoraParticleSystem");
+  AddManager<Tutorial::TutorialSystem>(features, "TutorialSystem");
+}
+
+ScreenLoading* CreateLoadingScreen() {
+  GameObject* object = GameObject::CreateUI("ScreenLoading");
+  object->rectTransform()->sizeDelta = {static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
+  object->AddComponent<engine::Canvas>()->sortingOrder = 100;  // over every layer of the UI manager
+  auto* screen = object->AddComponent<ScreenLoading>();
+  screen->canvasGroup = object->AddComponent<engine::CanvasGroup>();
+  screen->loadingText = GameObject::CreateUI("LoadingText", object)->AddComponent<engine::Text>();
+  GameObject* bar = GameObject::CreateUI("ProgressBar", object);
+  screen->progressBarLoading = bar->AddComponent<ZIDeroRor::UI::UIProgressBar>();
+  screen->progressBarLoading->fillRect = GameObject::CreateUI("Fill", bar)->rectTransform();
+  screen->progressBarLoading->fillMaxWidth = 800;
+  screen->progressBarLoading->SetProgress(0);
+  return screen;
+}
+
+}  // namespace
+
+void RegisterGamePlayScene() { engine::SceneManager::RegisterScene(Boot::kGamePlayScene, BuildGamePlayScene); }
+
+Boot* CreateFirstScene() {
+  GameObject* services = GameObject::Create("Services");
+  GameObject::Create("GameUpdater", services)->AddComponent<GameUpdater>(1.0f);
+  GameObject::Create("SaveManager", services)->AddComponent<ZIDeroRor::Save::SaveManager>();
+  GameObject::Create("RemoteConfigManager", services)->AddComponent<RemoteConfigManager>();
+  GameObject::Create("QDRemoteConfig", services)->AddComponent<QDRemoteConfig>();
+  ScreenLoading* loading = CreateLoadingScreen();
+  GameObject* object = GameObject::Create("Boot");
+  Boot* boot = object->AddComponent<Boot>();
+  boot->screenLoading = loading;
+  return boot;
+}
+
+const Gameplay::GameplayScene* LoadedGameplayScene() {
+  const GameplaySceneHolder* holder = engine::Find<GameplaySceneHolder>();
+  return holder != nullptr ? &holder->scene : nullptr;
+}
+
+}  // namespace Velmora::App
