@@ -8,6 +8,7 @@
 #include "engine/time/application.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphics.hpp"
+#include "game/app/event_flow_manager.hpp"
 #include "game/app/tutorial_system.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/collection/collection_manager.hpp"
@@ -17,7 +18,6 @@
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/offers/offer_controller.hpp"
 #include "game/ui/velmora_particle_system.hpp"
-#include "game/ui/vfx_manager.hpp"
 #include "kit/core/game_updater.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/services/qd_remote_config.hpp"
@@ -92,12 +92,12 @@ void BuildGamePlayScene() {
   GameObject::Create("GameplayScene")->AddComponent<GameplaySceneHolder>()->scene = std::move(scene);
   GameObject* features = GameObject::Create("Features");
   AddManager<Features::Chapters::ChapterManager>(features, "ChapterManager");
-  AddManager<UI::VFXManager>(features, "VFXManager");
   AddManager<Features::LeaderBoard::GlobalLeaderBoardManager>(features, "GlobalLeaderBoardManager");
   AddManager<Features::Hearts::HeartManager>(features, "HeartManager");
   AddManager<ShopManager>(features, "ShopManager");
   AddManager<Features::Offers::OfferController>(features, "OfferController");
   AddManager<Features::Events::EventController>(features, "EventController");
+  AddManager<EventFlow::EventFlowManager>(features, "EventFlowManager");
   AddManager<Features::Collection::CollectionManager>(features, "CollectionManager");
   AddManager<Features::Leagues::LeaguesManager>(features, "LeaguesManager");
   AddManager<UI::VelmoraParticleSystem>(features, "VelmoraParticleSystem");

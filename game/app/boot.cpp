@@ -1,13 +1,17 @@
 #include "game/app/boot.hpp"
 
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "engine/time/application.hpp"
+#include "game/app/event_flow_manager.hpp"
+#include "game/app/open_app_flow.hpp"
 #include "game/app/tutorial_system.hpp"
+#include "game/app/version_control.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/collection/collection_manager.hpp"
 #include "game/features/events/event_controller.hpp"
@@ -44,6 +48,8 @@ namespace {
 using ZIDeroRor::AnalyticsManager;
 using ZIDeroRor::FunnelName;
 using ZIDeroRor::Data::UserDataManager;
+
+constexpr const char* kVersionControlConfig = "Config/VersionControlConfig";
 
 void Log(const char* text) { engine::Log::Info(text); }
 
@@ -131,7 +137,7 @@ engine::Task<void> Boot::InitManagers() {
   Log("[BOOT] 7");
   co_await AwaitInit<ZIDeroRor::AudioManager>();
   Log("[BOOT] 8");
-  co_await AwaitInit<UI::VFXManager>();
+  co_await AwaitInit<VFX::VFXManager>();
   Log("[BOOT] 9");
   co_await AwaitInit<UserDataManager>();
   co_await AwaitInit<Features::Profile::ProfileManager>();
@@ -155,7 +161,7 @@ engine::Task<void> Boot::InitManagers() {
   Log("[BOOT] 15");
   co_await AwaitInit<Features::Events::EventController>();
   Log("[BOOT] 16");
-  // The event flows' manager joins here once it is built.
+  co_await AwaitInit<EventFlow::EventFlowManager>();
   Log("[BOOT] 17");
   Log("[BOOT] 18");
   UI::Header::GameHeaderBuilder::Init();
@@ -180,8 +186,11 @@ engine::Task<void> Boot::InitManagers() {
   // The rating prompt's Init joins here once it is built.
   Bar(1.0f);
   co_await engine::Delay(200);
-  // The forced-update check (the version configuration and its check) joins
-  // here once it is built.
+  using ZIDeroRor::VersionControl::VersionControlConfig;
+  const std::optional<VersionControlConfig> installed = VersionControlConfig::Load(kVersionControlConfig);
+  if (!installed) throw std::runtime_error(std::string("The version configuration did not load: ") + kVersionControlConfig);
+  ZIDeroRor::VersionControl::VersionControl versionControl(*installed);
+  co_await versionControl.Init();
 }
 
 engine::Task<void> Boot::InitOnlineServices() {
@@ -236,9 +245,11 @@ engine::Task<void> Boot::OpenApp() {
       engine::Log::Error("[BOOT] level 1 not started: the level run did not start");
     }
     if (AnalyticsManager* analytics = Started<AnalyticsManager>()) analytics->Try_KW_Track_Funnel(FunnelName::fn_tut_start);
+  } else if (EventFlow::EventFlowManager* flows = Started<EventFlow::EventFlowManager>();
+             flows != nullptr && flows->OpenAppFlow() != nullptr) {
+    co_await flows->OpenAppFlow()->ExecuteFlow();
   } else {
-    // The open-app flow's popups are awaited here once the event flows are built.
-    co_await engine::Yield();
+    engine::Log::Error("[BOOT] the open-app flow did not run: the event flows did not start");
   }
   if (user->Session() > 1)
     if (ZIDeroRor::AdsManager* ads = Started<ZIDeroRor::AdsManager>()) ads->ShowOpenAds();

@@ -11,6 +11,7 @@
 
 #include "engine/time/time.hpp"
 #include "game/app/boot_test_support.hpp"
+#include "game/app/event_flow_manager.hpp"
 #include "game/app/tutorial_system.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/collection/collection_manager.hpp"
@@ -21,7 +22,6 @@
 #include "game/features/offers/offer_controller.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/ui/velmora_particle_system.hpp"
-#include "game/ui/vfx_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/qd_remote_config.hpp"
 #include "kit/services/shop_manager.hpp"
@@ -35,14 +35,15 @@ using ZIDeroRor::UI::BaseUIManager;
 
 class BootTest : public AppSessionFixture {
  protected:
+  // Every later manager the gameplay scene does not hold itself.
   void ProbeEveryLaterManager(bool leaderBoardFails = false, bool heartFails = false) {
     Probe<Features::Chapters::ChapterManager>();
-    Probe<UI::VFXManager>();
     Probe<Features::LeaderBoard::GlobalLeaderBoardManager>(leaderBoardFails);
     Probe<Features::Hearts::HeartManager>(heartFails);
     Probe<::ShopManager>();
     Probe<Features::Offers::OfferController>();
     Probe<Features::Events::EventController>();
+    Probe<EventFlow::EventFlowManager>();
     Probe<Features::Collection::CollectionManager>();
     Probe<Features::Leagues::LeaguesManager>();
     Probe<UI::VelmoraParticleSystem>();
@@ -78,9 +79,9 @@ TEST_F(BootTest, AFullBootMarksItsStepsBetweenTheManagersInitsInOrderWithTheBarA
 
   const std::vector<std::string> expected = {
       "[BOOT] 1", "[BOOT] 2", "[BOOT] 3", "[BOOT] 4", "[BOOT] 5", "[BOOT] 6", "init ChapterManager", "[BOOT] 7",
-      "[BOOT] 8", "init VFXManager", "[BOOT] 9", "init GlobalLeaderBoardManager", "[BOOT] 10", "init HeartManager",
+      "[BOOT] 8", "[BOOT] 9", "init GlobalLeaderBoardManager", "[BOOT] 10", "init HeartManager",
       "[BOOT] 11", "[BOOT] 12", "[BOOT] 13", "init ShopManager", "[BOOT] 14", "init OfferController", "[BOOT] 15",
-      "init EventController", "[BOOT] 16", "[BOOT] 17", "[BOOT] 18", "[BOOT] 19", "[BOOT] 20", "[BOOT] 21",
+      "init EventController", "[BOOT] 16", "init EventFlowManager", "[BOOT] 17", "[BOOT] 18", "[BOOT] 19", "[BOOT] 20", "[BOOT] 21",
       "init CollectionManager", "init LeaguesManager", "[BOOT] 22", "[BOOT] 23", "[BOOT] 24", "[BOOT] 25",
       "init VelmoraParticleSystem", "init TutorialSystem", "[BOOT] 26"};
   EXPECT_EQ(BootTrace(), expected);
