@@ -9,6 +9,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphics.hpp"
 #include "game/app/event_flow_manager.hpp"
+#include "game/app/native_rating.hpp"
 #include "game/app/tutorial_system.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/collection/collection_manager.hpp"
@@ -82,13 +83,14 @@ MenuBar* CreateMenuBar(GameObject* parent) {
 }
 
 template <typename T>
-void AddManager(GameObject* parent, const char* name) {
-  GameObject::Create(name, parent)->AddComponent<T>();
+T* AddManager(GameObject* parent, const char* name) {
+  return GameObject::Create(name, parent)->AddComponent<T>();
 }
 
 void BuildGamePlayScene() {
   Gameplay::GameplayScene scene = Gameplay::CreateGameplayScene();
   scene.ui->menuBar = CreateMenuBar(&scene.ui->MyCanvas()->gameObject());
+  const std::shared_ptr<Gameplay::GamePlayConfig> gamePlayConfig = scene.game->gamePlayConfig;
   GameObject::Create("GameplayScene")->AddComponent<GameplaySceneHolder>()->scene = std::move(scene);
   GameObject* features = GameObject::Create("Features");
   AddManager<Features::Chapters::ChapterManager>(features, "ChapterManager");
@@ -102,6 +104,7 @@ void BuildGamePlayScene() {
   AddManager<Features::Leagues::LeaguesManager>(features, "LeaguesManager");
   AddManager<UI::VelmoraParticleSystem>(features, "VelmoraParticleSystem");
   AddManager<Tutorial::TutorialSystem>(features, "TutorialSystem");
+  AddManager<ZIDeroRor::NativeRating::NativeRating>(features, "NativeRating")->GamePlayConfig = gamePlayConfig;
 }
 
 ScreenLoading* CreateLoadingScreen() {

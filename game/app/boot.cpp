@@ -9,6 +9,7 @@
 #include "engine/tasks/awaitables.hpp"
 #include "engine/time/application.hpp"
 #include "game/app/event_flow_manager.hpp"
+#include "game/app/native_rating.hpp"
 #include "game/app/open_app_flow.hpp"
 #include "game/app/tutorial_system.hpp"
 #include "game/app/version_control.hpp"
@@ -183,7 +184,7 @@ engine::Task<void> Boot::InitManagers() {
   co_await AwaitInit<UI::VelmoraParticleSystem>();
   co_await AwaitInit<Tutorial::TutorialSystem>();
   Log("[BOOT] 26");
-  // The rating prompt's Init joins here once it is built.
+  co_await AwaitInit<ZIDeroRor::NativeRating::NativeRating>();
   Bar(1.0f);
   co_await engine::Delay(200);
   using ZIDeroRor::VersionControl::VersionControlConfig;

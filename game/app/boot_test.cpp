@@ -12,6 +12,7 @@
 #include "engine/time/time.hpp"
 #include "game/app/boot_test_support.hpp"
 #include "game/app/event_flow_manager.hpp"
+#include "game/app/native_rating.hpp"
 #include "game/app/tutorial_system.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/collection/collection_manager.hpp"
@@ -48,6 +49,7 @@ class BootTest : public AppSessionFixture {
     Probe<Features::Leagues::LeaguesManager>();
     Probe<UI::VelmoraParticleSystem>();
     Probe<Tutorial::TutorialSystem>();
+    Probe<ZIDeroRor::NativeRating::NativeRating>();
   }
 
   // Per frame until the app has opened: the game time at which each log line
@@ -83,7 +85,7 @@ TEST_F(BootTest, AFullBootMarksItsStepsBetweenTheManagersInitsInOrderWithTheBarA
       "[BOOT] 11", "[BOOT] 12", "[BOOT] 13", "init ShopManager", "[BOOT] 14", "init OfferController", "[BOOT] 15",
       "init EventController", "[BOOT] 16", "init EventFlowManager", "[BOOT] 17", "[BOOT] 18", "[BOOT] 19", "[BOOT] 20", "[BOOT] 21",
       "init CollectionManager", "init LeaguesManager", "[BOOT] 22", "[BOOT] 23", "[BOOT] 24", "[BOOT] 25",
-      "init VelmoraParticleSystem", "init TutorialSystem", "[BOOT] 26"};
+      "init VelmoraParticleSystem", "init TutorialSystem", "[BOOT] 26", "init NativeRating"};
   EXPECT_EQ(BootTrace(), expected);
   EXPECT_EQ(timeline.bar, (std::vector<float>{0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}));
   EXPECT_GE(timeline.lineAt.at("init OfferController") - timeline.lineAt.at("[BOOT] 14"), 1.0 - 1e-6);

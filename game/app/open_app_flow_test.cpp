@@ -11,6 +11,7 @@
 #include "game/app/event_flow_manager.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/app/popups.hpp"
+#include "game/app/scroll_screen_home.hpp"
 #include "game/features/daily_reward/daily_reward.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/leagues/scroll_screen_leader_board.hpp"
