@@ -102,7 +102,7 @@ void BuildGamePlayScene() {
   AddManager<EventFlow::EventFlowManager>(features, "EventFlowManager");
   AddManager<Features::Collection::CollectionManager>(features, "CollectionManager");
   AddManager<Features::Leagues::LeaguesManager>(features, "LeaguesManager");
-  AddManager<UI::VelmoraParticleSystem>(features, "VelmoraParticleSystem");
+  AddManager<Particles::VelmoraParticleSystem>(features, "VelmoraParticleSystem");
   AddManager<Tutorial::TutorialSystem>(features, "TutorialSystem");
   AddManager<ZIDeroRor::NativeRating::NativeRating>(features, "NativeRating")->GamePlayConfig = gamePlayConfig;
 }

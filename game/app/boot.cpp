@@ -181,7 +181,7 @@ engine::Task<void> Boot::InitManagers() {
   co_await AwaitInit<ZIDeroRor::UI::BaseUIManager>();
   Log("[BOOT] 25");
   if (UserDataManager::Instance()->CurrentLevel() == 1) ZIDeroRor::UI::BaseUIManager::Instance()->HideAllScrollScreens();
-  co_await AwaitInit<UI::VelmoraParticleSystem>();
+  co_await AwaitInit<Particles::VelmoraParticleSystem>();
   co_await AwaitInit<Tutorial::TutorialSystem>();
   Log("[BOOT] 26");
   co_await AwaitInit<ZIDeroRor::NativeRating::NativeRating>();

@@ -47,7 +47,7 @@ class BootTest : public AppSessionFixture {
     Probe<EventFlow::EventFlowManager>();
     Probe<Features::Collection::CollectionManager>();
     Probe<Features::Leagues::LeaguesManager>();
-    Probe<UI::VelmoraParticleSystem>();
+    Probe<Particles::VelmoraParticleSystem>();
     Probe<Tutorial::TutorialSystem>();
     Probe<ZIDeroRor::NativeRating::NativeRating>();
   }
