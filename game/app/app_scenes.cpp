@@ -103,7 +103,7 @@ void BuildGamePlayScene() {
   AddManager<Features::Collection::CollectionManager>(features, "CollectionManager");
   AddManager<Features::Leagues::LeaguesManager>(features, "LeaguesManager");
   AddManager<Particles::VelmoraParticleSystem>(features, "VelmoraParticleSystem");
-  AddManager<Tutorial::TutorialSystem>(features, "TutorialSystem");
+  AddManager<::Velmora::Tutorial::TutorialSystem>(features, "TutorialSystem");
   AddManager<ZIDeroRor::NativeRating::NativeRating>(features, "NativeRating")->GamePlayConfig = gamePlayConfig;
 }
 

@@ -182,7 +182,7 @@ engine::Task<void> Boot::InitManagers() {
   Log("[BOOT] 25");
   if (UserDataManager::Instance()->CurrentLevel() == 1) ZIDeroRor::UI::BaseUIManager::Instance()->HideAllScrollScreens();
   co_await AwaitInit<Particles::VelmoraParticleSystem>();
-  co_await AwaitInit<Tutorial::TutorialSystem>();
+  co_await AwaitInit<::Velmora::Tutorial::TutorialSystem>();
   Log("[BOOT] 26");
   co_await AwaitInit<ZIDeroRor::NativeRating::NativeRating>();
   Bar(1.0f);

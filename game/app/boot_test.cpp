@@ -48,7 +48,7 @@ class BootTest : public AppSessionFixture {
     Probe<Features::Collection::CollectionManager>();
     Probe<Features::Leagues::LeaguesManager>();
     Probe<Particles::VelmoraParticleSystem>();
-    Probe<Tutorial::TutorialSystem>();
+    Probe<::Velmora::Tutorial::TutorialSystem>();
     Probe<ZIDeroRor::NativeRating::NativeRating>();
   }
 
