@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/app/popup_settings.hpp"
+#include "game/app/scroll_screen_home.hpp"
 #include "game/gameplay/lose_reason.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "kit/ui/base_popup.hpp"
