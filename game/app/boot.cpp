@@ -24,6 +24,7 @@
 #include "game/gameplay/game_manager.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_controller.hpp"
+#include "game/ui/game_header_view.hpp"
 #include "game/ui/velmora_particle_system.hpp"
 #include "game/ui/vfx_manager.hpp"
 #include "kit/core/listener.hpp"
@@ -169,7 +170,7 @@ engine::Task<void> Boot::InitManagers() {
   Log("[BOOT] 19");
   co_await AwaitInit<UI::Header::GameHeaderController>();
   Log("[BOOT] 20");
-  // The header bar's view joins here once it is built.
+  co_await AwaitInit<UI::Header::GameHeaderView>();
   Log("[BOOT] 21");
   co_await AwaitInit<Features::Collection::CollectionManager>();
   co_await AwaitInit<Features::Leagues::LeaguesManager>();

@@ -16,6 +16,7 @@
 #include "game/gameplay/game_manager.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_controller.hpp"
+#include "game/ui/game_header_view.hpp"
 #include "kit/core/listener.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
@@ -111,13 +112,13 @@ void ScrollScreenHome::Hide() { BaseScrollScreen::Hide(); }
 void ScrollScreenHome::OnBeforeShowScreen() {
   SetActivePanels(true);
   BaseScrollScreen::OnBeforeShowScreen();
-  // The header bar takes headerSettings here once its view is built.
+  if (auto* header = Existing<UI::Header::GameHeaderView>()) header->SwitchHeaderWithAnimation(headerSettings);
   UpdateUI().Forget();
 }
 
 void ScrollScreenHome::OnSwitchScreen() {
   BaseScrollScreen::OnSwitchScreen();
-  // The header bar goes back to the previous settings here once its view is built.
+  if (auto* header = Existing<UI::Header::GameHeaderView>()) header->SwitchPreviousHeader();
 }
 
 void ScrollScreenHome::SetActivePanels(bool active) {

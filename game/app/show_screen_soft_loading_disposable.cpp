@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/app/popups.hpp"
+#include "game/ui/game_header_view.hpp"
 #include "kit/data/user_data_manager.hpp"
 
 namespace Velmora::App {
@@ -24,7 +25,8 @@ ShowScreenSoftLoadingDisposable::ShowScreenSoftLoadingDisposable() {
     if (std::shared_ptr<Countdown> countdown = weak.lock()) countdown->OnHideCallback.Remove(*id);
     OpenInGameScreen();
   }));
-  // The header bar hides at once here once its view is built.
+  if (UI::Header::GameHeaderView::HasInstance())
+    UI::Header::GameHeaderView::Instance()->HideHeader(0, 0, false, false);
 }
 
 }  // namespace Velmora::App
