@@ -74,6 +74,11 @@ check "at level 5 the app opens home, where Play starts level 5" 0 \
   $'^shown ScrollScreenHome$\n^      LevelText "Level 5"$\n^shown ScreenSoftLoading$\n^level 5$\n^hidden ScreenSoftLoading$' \
   'show\nclick Play\nshow\n' run --data "$work/home"
 check "an unknown button changes nothing" 0 "^no visible button 'Jump'\$" 'click Jump\n' run --data "$work/home"
+printf '' | "$velmora" play --level 5 --data "$work/settings" >/dev/null 2>&1
+check "settings from home turn sound off" 0 $'^shown PopupSettings$\n^    SoundOff <off>$' \
+  'click SettingsButton\nwait 1\nclick SoundButton\nshow\n' run --data "$work/settings"
+check "the sound stays off in the next run" 0 '^    SoundOff <off>$' 'click SettingsButton\nwait 1\nshow\n' \
+  run --data "$work/settings"
 check "a bad command is a one-line error" 1 "^velmora run: line 1: unknown command 'jump'\$" 'jump\nshow\n' run --data "$work/home"
 
 analysis=$("$velmora" level analyse "$level_source" 2>&1 | tail -c 1 | od -An -c | tr -d ' ')
