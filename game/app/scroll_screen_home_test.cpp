@@ -12,6 +12,7 @@
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/hearts/popup_refill_heart.hpp"
 #include "game/gameplay/game_manager.hpp"
+#include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/screen_soft_loading.hpp"
@@ -125,6 +126,23 @@ TEST_F(ScrollScreenHomeTest, PlayWithoutLivesOffersTheRefillAndStartsNothing) {
   ASSERT_TRUE(engine::UI::Click("CloseButton"));
   engine->RunFor(1);
   EXPECT_FALSE(Gameplay::GameManager::Instance()->IsEnterGame()) << "a refill given up starts nothing";
+}
+
+TEST_F(ScrollScreenHomeTest, BackHomeSlidesTheIconPanelsInOnceASecondRequestMeanwhileIsDropped) {
+  OpenHomeAt(7);
+  engine::Transform& left = home->panelLeft->transform();
+  const engine::Vector3 target = left.position();
+  ListenerManager::Instance().Broadcast(ListenType::BackHome);
+  EXPECT_LT(left.position().x, target.x) << "the panel starts off screen";
+  engine->RunFor(0.2);
+  const float midway = left.position().x;
+  EXPECT_LT(midway, target.x);
+  ListenerManager::Instance().Broadcast(ListenType::BackHome);
+  engine->RunFor(0.05);
+  EXPECT_GT(left.position().x, midway) << "the slide goes on instead of starting over";
+  engine->RunFor(0.4);
+  EXPECT_FLOAT_EQ(left.position().x, target.x);
+  EXPECT_FALSE(home->isPlayingAnimation);
 }
 
 }  // namespace
