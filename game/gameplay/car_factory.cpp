@@ -21,9 +21,7 @@ engine::Task<void> CarFactory::OnInited() {
   co_await GenericFactory<Car>::OnInited();
 }
 
-Car* CarFactory::GetCar(std::shared_ptr<CarContent> carContent) {
-  if (!carContent) return nullptr;
-  const ContentColor color = carContent->Color;
+std::optional<CarConfigData> CarFactory::LookOf(ContentColor color) const {
   std::optional<CarConfigData> look;
   if (CollectionManager::HasInstance()) {
     look = CollectionManager::Instance()->GetCarIfExist(color);
@@ -31,15 +29,35 @@ Car* CarFactory::GetCar(std::shared_ptr<CarContent> carContent) {
       engine::Log::Error("Car skin look of color " + engine::json::EnumText(color) + " has no eye template");
   }
   if (!look) look = carConfig.TryGetCarConfig(color);
-  if (!look) {
+  if (!look)
     engine::Log::Error("Can not get car config data of color: " + engine::json::EnumText(color) +
                        ", failed to init car");
-    return nullptr;
-  }
+  return look;
+}
+
+void CarFactory::SetUp(Car* car, std::shared_ptr<CarContent> carContent, const CarConfigData& look) {
+  car->transform().localScale = {1, 1, 1};
+  car->Init(std::move(carContent), look);
+}
+
+Car* CarFactory::GetCar(std::shared_ptr<CarContent> carContent) {
+  if (!carContent) return nullptr;
+  const std::optional<CarConfigData> look = LookOf(carContent->Color);
+  if (!look) return nullptr;
   Car* car = GetProduct();
   if (car == nullptr) return nullptr;
-  car->transform().localScale = {1, 1, 1};
-  car->Init(std::move(carContent), *look);
+  SetUp(car, std::move(carContent), *look);
+  return car;
+}
+
+Car* CarFactory::RetakeCar(Car* car, std::shared_ptr<CarContent> carContent) {
+  const std::optional<CarConfigData> look = carContent ? LookOf(carContent->Color) : std::nullopt;
+  if (!look) {
+    Release(car);
+    return nullptr;
+  }
+  car->gameObject().SetActive(true);
+  SetUp(car, std::move(carContent), *look);
   return car;
 }
 

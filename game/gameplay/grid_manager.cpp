@@ -133,6 +133,7 @@ void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
   std::vector<TunnelCell*> tunnels;
   for (const auto& cellData : level.Cells) {
     Cell* cell = TakeKept(keptLevelCells_, cellData);
+    Car* keptCar = cell != nullptr ? TakeKeptCar(cell->Position()) : nullptr;
     if (cell == nullptr) {
       cell = cellFactory->GetCell(cellData);
       if (cell == nullptr) continue;  // logged by the factory; the rest of the board still builds
@@ -148,7 +149,9 @@ void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
     std::shared_ptr<CarContent> carContent;
     if (cellData->Content->TryGetCurrentCar(carContent) && carContent) {
       if (ICarAssignable* holder = cell->AsCarHolder()) {
-        Car* car = carFactory != nullptr ? carFactory->GetCar(carContent) : nullptr;
+        Car* car = keptCar != nullptr ? carFactory->RetakeCar(std::exchange(keptCar, nullptr), carContent)
+                   : carFactory != nullptr ? carFactory->GetCar(carContent)
+                                           : nullptr;
         if (car != nullptr) {
           car->OnTriggerMechanicCallback.Add(Listener(this, &GridManager::OnMechanicTrigger));
           activeCars_.push_back(car);
@@ -163,6 +166,7 @@ void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
                            ") : Car Content available but the cell cannot assign the car!");
       }
     }
+    if (keptCar != nullptr) carFactory->Release(keptCar);
     JoinCurtains(cell);
   }
 
@@ -263,12 +267,18 @@ void GridManager::Clear() { ReleaseBoard(nullptr); }
 void GridManager::ReleaseBoard(const LevelData* next) {
   if (chainManager_) chainManager_->Clear();
   if (lockedAreaManager_) lockedAreaManager_->CleanupAll();
+  PlanKeptCells(next);
   for (Car* car : activeCars_) {
     car->OnTriggerMechanicCallback.Remove(Listener(this, &GridManager::OnMechanicTrigger));
-    if (carFactory != nullptr) carFactory->Release(car);
+    if (carFactory == nullptr) continue;
+    if (const auto slot = KeptCarSlot(*car)) {
+      car->OnReleaseToPool();
+      keptCars_[*slot] = car;
+    } else {
+      carFactory->Release(car);
+    }
   }
   activeCars_.clear();
-  PlanKeptCells(next);
   for (const auto& [position, cell] : cells_) {
     const CellType kind = KindOf(*cell);
     if (auto* tunnel = CellAs<TunnelCell>(cell, CellType::Tunnel))
@@ -297,7 +307,9 @@ void GridManager::ReleaseBoard(const LevelData* next) {
 void GridManager::PlanKeptCells(const LevelData* next) {
   keptLevelCells_.clear();
   keptBorderWalls_.clear();
+  keptCars_.clear();
   wantedKinds_.clear();
+  wantedCars_.clear();
   const bool sane = next != nullptr && next->Width >= 1 && next->Width <= MaxLevelSide && next->Height >= 1 &&
                     next->Height <= MaxLevelSide && gridConfig.ExtraSidePadding >= 0 &&
                     gridConfig.ExtraSidePadding <= MaxLevelSide && gridConfig.ExtraTopPadding >= 0 &&
@@ -308,12 +320,36 @@ void GridManager::PlanKeptCells(const LevelData* next) {
   const std::size_t size = static_cast<std::size_t>(keptBox_.width) * keptBox_.height;
   keptLevelCells_.assign(size, nullptr);
   keptBorderWalls_.assign(size, nullptr);
+  keptCars_.assign(size, nullptr);
   wantedKinds_.assign(size, -1);
+  wantedCars_.assign(size, false);
   for (const auto& record : next->Cells) {
     if (!record || !record->Content) continue;
     const auto slot = KeptSlot(record->Pos);
-    if (slot && wantedKinds_[*slot] < 0) wantedKinds_[*slot] = static_cast<std::int8_t>(record->Content->Type());
+    if (!slot || wantedKinds_[*slot] >= 0) continue;
+    wantedKinds_[*slot] = static_cast<std::int8_t>(record->Content->Type());
+    std::shared_ptr<CarContent> car;
+    wantedCars_[*slot] = record->Content->TryGetCurrentCar(car) && car;
   }
+}
+
+// A car stays where it stands when its cell is kept and the next level puts
+// a car there.
+std::optional<std::size_t> GridManager::KeptCarSlot(const Car& car) const {
+  const auto slot = KeptSlot(car.CellPosition());
+  if (!slot || !wantedCars_[*slot]) return std::nullopt;
+  Cell* cell = cells_.Find(car.CellPosition());
+  if (cell == nullptr || cell->gameObject().parent() != levelHolder ||
+      wantedKinds_[*slot] != static_cast<int>(KindOf(*cell)))
+    return std::nullopt;
+  const ICarAssignable* holder = cell->AsCarHolder();
+  if (holder == nullptr || holder->Car() != &car) return std::nullopt;
+  return slot;
+}
+
+Car* GridManager::TakeKeptCar(CellPosition position) {
+  const auto slot = KeptSlot(position);
+  return slot && !keptCars_.empty() ? std::exchange(keptCars_[*slot], nullptr) : nullptr;
 }
 
 std::optional<std::size_t> GridManager::KeptSlot(CellPosition position) const {
@@ -339,12 +375,16 @@ Cell* GridManager::TakeKept(std::vector<Cell*>& kept, const std::shared_ptr<Cell
 
 // Only a level that names one place twice leaves kept cells unused.
 void GridManager::ReleaseUnusedKept() {
+  for (Car* car : keptCars_)
+    if (car != nullptr) carFactory->Release(car);
+  keptCars_.clear();
   for (auto* kept : {&keptLevelCells_, &keptBorderWalls_}) {
     for (Cell* cell : *kept)
       if (cell != nullptr) cellFactory->ReleaseCell(cell);
     kept->clear();
   }
   wantedKinds_.clear();
+  wantedCars_.clear();
 }
 
 ChainInfo* GridManager::TryGetChainInfo(int chainId) {

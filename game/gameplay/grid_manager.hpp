@@ -137,6 +137,8 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   bool IsBorderWall(CellPosition position) const;  // of a place inside the kept box
   // The kept cell at the record's place when it is of the record's kind, re-inited from it.
   Cell* TakeKept(std::vector<Cell*>& kept, const std::shared_ptr<CellData>& record);
+  std::optional<std::size_t> KeptCarSlot(const Car& car) const;
+  Car* TakeKeptCar(CellPosition position);
   void ReleaseUnusedKept();
   void JoinCurtains(Cell* cell);
   void SetUpWallCell(const LevelData& levelData);
@@ -160,7 +162,9 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   } keptBox_;
   std::vector<Cell*> keptLevelCells_;
   std::vector<Cell*> keptBorderWalls_;
+  std::vector<Car*> keptCars_;            // standing on kept level cells
   std::vector<std::int8_t> wantedKinds_;  // the first record's CellType, -1 for none
+  std::vector<bool> wantedCars_;          // the first record puts a car there
   std::vector<std::pair<CellPosition, std::string>> wallSprites_;  // load order
   std::map<ContentColor, std::optional<CellPosition>> frontCurtains_;
   std::vector<Car*> activeCars_;

@@ -285,8 +285,11 @@ std::vector<std::string> Snapshot(const Gameplay::Board& board, const GridManage
       line += on(wall->endTopLeft);
       line += " " + (wall->sprite != nullptr ? wall->sprite->sprite : std::string());
     }
-    if (auto* holder = dynamic_cast<ICarAssignable*>(cell); holder != nullptr && holder->Car() != nullptr)
-      line += std::string(" car ") + on(&holder->Car()->gameObject());
+    if (auto* holder = dynamic_cast<ICarAssignable*>(cell); holder != nullptr && holder->Car() != nullptr) {
+      const Car& car = *holder->Car();
+      line += std::string(" car ") + on(&car.gameObject()) + " " + car.CellPosition().ToString() + " scale " +
+              std::to_string(car.transform().lossyScale().x) + " under " + car.gameObject().parent()->name();
+    }
     if (auto* curtain = dynamic_cast<CurtainCell*>(cell))
       line += std::string(" curtain ") + (curtain->IsCurtainUnlocked() ? "open " : "locked ") + on(curtain->LockObject());
     if (auto* tunnel = dynamic_cast<TunnelCell*>(cell))
