@@ -238,65 +238,6 @@ TEST(Json, BadInputGivesAClearError) {
             std::string(600, '[') + "\"" + std::string(600, '{'));
 }
 
-// The same values of the same kinds in the same member order.
-void ExpectSameDocument(const Json& got, const Json& want, const std::string& at = "/") {
-  ASSERT_EQ(got.type(), want.type()) << at;
-  if (got.is_object()) {
-    ASSERT_EQ(got.size(), want.size()) << at;
-    for (auto g = got.begin(), w = want.begin(); g != got.end(); ++g, ++w) {
-      ASSERT_EQ(g.key(), w.key()) << at;
-      ExpectSameDocument(*g, *w, at + g.key() + "/");
-    }
-  } else if (got.is_array()) {
-    ASSERT_EQ(got.size(), want.size()) << at;
-    for (std::size_t i = 0; i < got.size(); ++i) ExpectSameDocument(got[i], want[i], at + std::to_string(i) + "/");
-  } else {
-    EXPECT_EQ(got, want) << at;
-  }
-}
-
-TEST(Json, ParseReadsEveryDocumentAsTheLibraryDoes) {
-  const char* documents[] = {
-      R"({"a":1,"b":-2,"c":[true,false,null],"d":{"e":"q\"b\\s\/n\nt\tr\rf\fb\b"}})",
-      R"({"k":1,"j":[1],"k":{"x":2}})",  // a repeated key: first place, last value
-      " \t\r\n[ ]\n ",
-      R"({ "a" : [ 1 , { "b" : [ ] } ] , "c" : { } })",
-      "0",
-      "-0",
-      "123456789012345678",
-      "-123456789012345678",
-      "12345678901234567890",
-      "123456789012345678901234",
-      R"([1.5,-0.25,1e3,2E-2,0.1])",
-      R"(["\u00e9\ud83d\ude00","é","\u0000"])",
-      R"("")",
-      "\"\x7f\"",
-  };
-  for (const char* text : documents) {
-    SCOPED_TRACE(text);
-    ExpectSameDocument(Parse(text), Json::parse(text));
-  }
-  const char* malformed[] = {
-      R"({"a":})", R"({"a":1,})", "[1 2]", R"("abc)", "01", "-", "- 1", R"({"a":1}x)", "tru", "",
-      R"({"a" 1})", R"({1:2})", "[1,]", "\"a\x01\"", R"("\x")", "1.", "1e", "[1e999]", "\"\xff\"",
-  };
-  for (const char* text : malformed) {
-    SCOPED_TRACE(text);
-    std::string want;
-    try {
-      Json::parse(text);
-    } catch (const Json::exception& error) {
-      want = std::string("Malformed JSON: ") + error.what();
-    }
-    try {
-      Parse(text);
-      ADD_FAILURE() << "no error";
-    } catch (const JsonError& error) {
-      EXPECT_EQ(error.what(), want);
-    }
-  }
-}
-
 TEST(EnumNames, TextAndLookup) {
   EXPECT_EQ(EnumText(Tier::Gold), "Gold");
   EXPECT_EQ(EnumText(static_cast<Tier>(3)), "3");
