@@ -18,7 +18,9 @@ class EventFlowManagerTest : public EngineFixture {
   engine::Task<void> StartWith(const char* text) {
     const auto assets = dataFolder.path() / "assets";
     std::filesystem::create_directories(assets / "resources/Config");
-    if (text != nullptr) EXPECT_TRUE(engine::WriteFileAtomic(assets / "resources/Config/EventFlowConfig.json", text).Ok());
+    if (text != nullptr) {
+      EXPECT_TRUE(engine::WriteFileAtomic(assets / "resources/Config/EventFlowConfig.json", text).Ok());
+    }
     engine::AssetsFolder::SetPath(assets);
     manager = engine::GameObject::Create("Flows")->AddComponent<EventFlowManager>();
     engine::Task<void> init = manager->Init();

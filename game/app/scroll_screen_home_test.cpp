@@ -64,7 +64,9 @@ TEST_F(ScrollScreenHomeTest, TheHomeScreenShowsTheLevelAndItsDifficulty) {
     OpenHomeAt(c.level);
     EXPECT_EQ(home->currentLevel->text, "Level " + std::to_string(c.level));
     EXPECT_EQ(home->titleDifficult->activeSelf(), c.titleShown);
-    if (c.titleShown) EXPECT_EQ(home->difficultTxt->text, c.title);
+    if (c.titleShown) {
+      EXPECT_EQ(home->difficultTxt->text, c.title);
+    }
     EXPECT_EQ(home->playBtnSprite->sprite, c.playSprite);
     for (int car = 0; car < 3; ++car) EXPECT_EQ(home->listCarObj[static_cast<std::size_t>(car)]->activeSelf(), car == c.car);
     EXPECT_TRUE(home->trafficSignImg->gameObject().activeSelf()) << "chapter 1 shows the traffic sign";

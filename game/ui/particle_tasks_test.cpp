@@ -318,7 +318,7 @@ TEST_F(ParticleTasksTest, ATwoStageFlightEndsAtTheTargetAndAKillReachesItsSecond
   // Killed while the second stage flies: its views come back and nothing flies on.
   seen = {};
   ParticleTaskHandle killed = flight();
-  PlayFor(killed, 1.2);
+  PlayFor(killed, 1.2).Forget();
   ASSERT_EQ(Flying().size(), 5u);
   killed.Kill(false);
   EXPECT_TRUE(Flying().empty());
@@ -330,7 +330,7 @@ TEST_F(ParticleTasksTest, ATwoStageFlightEndsAtTheTargetAndAKillReachesItsSecond
   // Killed to the end before the target: the second stage is brought to its end too.
   seen = {};
   ParticleTaskHandle finished = flight();
-  PlayFor(finished, 0.4);
+  PlayFor(finished, 0.4).Forget();
   finished.Kill(true);
   EXPECT_EQ(seen.completed.size(), 1u);
   EXPECT_EQ(seen.arrivals.size(), 5u);
