@@ -146,9 +146,9 @@ class Session {
     const auto listener = lose->OnContinueGame.Add(std::function<void()>([&] { continued = true; }));
     const bool free = popup->ShowsFreeContinue();
     if (free)
-      popup->ClickFreeContinue();
+      popup->OnClickFreeContinue();
     else
-      popup->ClickPlayOnByCoin();
+      popup->OnClickPlayOnByCoins();
     Step();
     lose->OnContinueGame.Remove(listener);
     Print(std::string("continue ") + (continued ? (free ? "free" : "coins") : "refused"));
@@ -167,7 +167,7 @@ class Session {
     }
     bool continued = false;
     const auto listener = lose->OnContinueGame.Add(std::function<void()>([&] { continued = true; }));
-    popup->ClickPlayOnByWatchAd();
+    popup->OnClickPlayOnByWatchAds();
     for (int frame = 0; frame < 5 && !continued; ++frame) Step();
     lose->OnContinueGame.Remove(listener);
     Print(continued ? "continue ad" : "continue refused");

@@ -1,11 +1,36 @@
 #pragma once
-// PopupQuitLevelWarning: warns before the running level is left for home. Its
-// buttons and the way home come with the level's popups.
+// PopupQuitLevelWarning: confirms leaving a level in progress. Leaving costs
+// a life and the progress of the live events at stake, which its row warns
+// about first, one press per event; closing keeps playing.
 
+#include "engine/tasks/task.hpp"
+#include "game/ui/game_header_settings.hpp"
+#include "game/ui/lose_progress_view_model.hpp"
 #include "kit/ui/base_popup.hpp"
 
 namespace Velmora::App {
 
-class PopupQuitLevelWarning : public ZIDeroRor::UI::BasePopup {};
+class PopupQuitLevelWarning : public ZIDeroRor::UI::BasePopup {
+ public:
+  // Authored: the row's panels.
+  UI::LoseProgressViewModel* raceLoseProgressViewModel = nullptr;
+  UI::LoseProgressViewModel* goodDeliveryLoseProgressViewModel = nullptr;
+  UI::LoseProgressViewModel* leagueLoseProgressViewModel = nullptr;
+  UI::LoseProgressViewModel* carPassLoseProgressViewModel = nullptr;
+
+  void Init() override;
+  void Show(std::any data) override;
+  void Hide() override;
+
+  void OnClickLeave();
+  void OnClickClose();
+
+ private:
+  engine::Task<void> QuitToHome();
+  UI::LoseProgressPanels Panels() const;
+
+  UI::Header::GameHeaderSettings headerSettings;
+  bool leaving_ = false;
+};
 
 }  // namespace Velmora::App

@@ -1,142 +1,207 @@
 #include "game/app/popups.hpp"
 
 #include "engine/core/game_object.hpp"
-#include "engine/core/log.hpp"
-#include "engine/ui/button.hpp"
-#include "engine/ui/graphics.hpp"
+#include "engine/ui/animation.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/scroll_rect.hpp"
 #include "game/app/popup_force_update.hpp"
-#include "game/app/popup_quit_level_warning.hpp"
 #include "game/app/popup_rating.hpp"
-#include "game/app/popup_retry_level.hpp"
-#include "game/features/profile/popup_profile.hpp"
 #include "game/app/scroll_screen_home.hpp"
+#include "game/app/template_parts.hpp"
+#include "game/boosters/in_game_tool_controllers.hpp"
+#include "game/boosters/popup_in_game_tool_base.hpp"
+#include "game/features/good_delivery/good_delivery_lose_progress_view_model.hpp"
 #include "game/features/hearts/popup_refill_heart.hpp"
+#include "game/features/leagues/league_lose_progress_view_model.hpp"
+#include "game/features/master_pass/car_pass_lose_progress_view_model.hpp"
+#include "game/features/profile/popup_profile.hpp"
+#include "game/features/road_race/road_race_lose_progress_view_model.hpp"
 #include "kit/ui/base_ui_manager.hpp"
-#include "kit/ui/screen_soft_loading.hpp"
 #include "kit/ui/notify_message.hpp"
-#include "kit/ui/ui_extensions.hpp"
+#include "kit/ui/screen_soft_loading.hpp"
 
 namespace Velmora::App {
 
-using engine::platform::HapticPreset;
-using ZIDeroRor::UI::BaseUIManager;
+using TemplateParts::AddButton;
+using TemplateParts::AddText;
+using TemplateParts::Register;
 using ZIDeroRor::UI::UIType;
-namespace UIExtensions = ZIDeroRor::UI::UIExtensions;
 
 namespace {
 
-engine::Text* AddText(const char* name, engine::GameObject* parent, const char* text) {
-  auto* label = engine::GameObject::CreateUI(name, parent)->AddComponent<engine::Text>();
-  label->text = text;
-  return label;
+constexpr float kPanelWidth = 600;
+
+struct RowPanels {
+  UI::LoseProgressViewModel* race = nullptr;
+  UI::LoseProgressViewModel* goodDelivery = nullptr;
+  UI::LoseProgressViewModel* league = nullptr;
+  UI::LoseProgressViewModel* carPass = nullptr;
+};
+
+template <typename T>
+T* AddPanel(engine::GameObject* row, const char* name, const char* text) {
+  engine::GameObject* panel = engine::GameObject::CreateUI(name, row);
+  panel->AddComponent<engine::CanvasGroup>();
+  AddText("Text", panel, text);
+  return panel->AddComponent<T>();
 }
 
-// Buttons sit in a strip along the top edge, clear of the board, so that a
-// popup left up never takes a tap meant for a cell.
-engine::Button* AddButton(const char* name, engine::GameObject* parent, const char* label, int slot) {
-  engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
-  engine::RectTransform* rect = object->rectTransform();
-  rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
-  rect->sizeDelta = {240, 80};
-  rect->anchoredPosition = {20.f + 260.f * static_cast<float>(slot), -20};
-  auto* button = object->AddComponent<engine::Button>();
-  auto* image = object->AddComponent<engine::Image>();
-  image->sprite = "button";
-  button->targetGraphic = image;
-  AddText("Label", object, label);
-  return button;
+// The row of lose-progress panels, in the order every popup visits them;
+// the retry popup's row holds only the first two.
+RowPanels AddLoseProgressRow(engine::GameObject* parent, bool allFour) {
+  engine::GameObject* row = engine::GameObject::CreateUI("LoseProgress", parent);
+  row->AddComponent<UI::SwitchLoseProgressPanelAnimation>()->perPanelWidth = kPanelWidth;
+  RowPanels panels;
+  panels.race = AddPanel<Features::RoadRace::RoadRaceLoseProgressViewModel>(row, "RoadRacePanel",
+                                                                             "You will lose the race!");
+  auto* delivery = AddPanel<Features::GoodDelivery::GoodDeliveryLoseProgressViewModel>(
+      row, "GoodDeliveryPanel", "You will lose your delivery bonus!");
+  delivery->multiplierText = AddText("Multiplier", &delivery->gameObject(), "");
+  panels.goodDelivery = delivery;
+  if (!allFour) return panels;
+  panels.league =
+      AddPanel<Features::Leagues::LeagueLoseProgressViewModel>(row, "LeaguePanel", "You will lose your win streak!");
+  panels.carPass = AddPanel<Features::MasterPass::CarPassLoseProgressViewModel>(row, "CarPassPanel",
+                                                                                "You will miss season pass points!");
+  return panels;
+}
+
+engine::Animator* AddAnimator(const char* name, engine::GameObject* parent) {
+  return engine::GameObject::CreateUI(name, parent)->AddComponent<engine::Animator>();
+}
+
+void BuildPopupWin(engine::GameObject* object, PopupWin* popup) {
+  AddText("Title", object, "Level Complete!");
+  for (const char* sprite : {"car_normal", "car_hard", "car_super_hard"}) {
+    engine::GameObject* car = engine::GameObject::CreateUI("Car", object);
+    car->AddComponent<engine::Image>()->sprite = sprite;
+    popup->carDifficult.push_back(car);
+  }
+  popup->winCoinsRewardText = AddText("Coins", object, "");
+  popup->CoinRewardTF = popup->winCoinsRewardText->gameObject().rectTransform();
+  engine::Button* next = AddButton("ContinueButton", object, "Continue", 0, popup, &PopupWin::OnClickContinueButton);
+  popup->continueBtn = next->gameObject().rectTransform();
+  engine::Button* x2 = AddButton("ClaimX2Button", object, "Claim x2", 1, popup, &PopupWin::OnClickX2Button);
+  popup->claimAdsBtn = &x2->gameObject();
+}
+
+void BuildPopupLose(engine::GameObject* object, PopupLose* popup) {
+  popup->titleImage = engine::GameObject::CreateUI("Title", object)->AddComponent<engine::Image>();
+  popup->outOfSpaceAnimator = AddAnimator("OutOfSpaceAnimation", object);
+  popup->outOfMoveAnimator = AddAnimator("OutOfMoveAnimation", object);
+  popup->messageText = AddText("Message", object, "");
+  const RowPanels row = AddLoseProgressRow(object, true);
+  popup->raceLoseProgressViewModel = row.race;
+  popup->goodDeliveryLoseProgressViewModel = row.goodDelivery;
+  popup->leagueLoseProgressViewModel = row.league;
+  popup->carPassLoseProgressViewModel = row.carPass;
+  engine::GameObject* packages = engine::GameObject::CreateUI("LosePackages", object);
+  popup->iAPLoseController = object->AddComponent<IAPLoseController>();
+  popup->iAPLoseController->scrollViewObj = packages->AddComponent<engine::ScrollRect>();
+  popup->iAPLoseController->packageParent = packages;
+  popup->freeButton =
+      &AddButton("FreeContinueButton", object, "Free Continue", 0, popup, &PopupLose::OnClickFreeContinue)->gameObject();
+  popup->costButtons = engine::GameObject::CreateUI("CostButtons", object);
+  popup->coinText = AddText("Price", popup->costButtons, "");
+  AddButton("PlayOnByCoinButton", popup->costButtons, "Play On", 0, popup, &PopupLose::OnClickPlayOnByCoins);
+  AddButton("PlayOnByWatchAdButton", popup->costButtons, "Watch Ad", 1, popup, &PopupLose::OnClickPlayOnByWatchAds);
+  AddButton("CloseButton", object, "Give Up", 2, popup, &PopupLose::OnClickCloseButton);
+}
+
+void BuildPopupQuitLevel(engine::GameObject* object, PopupQuitLevel* popup) {
+  AddText("Title", object, "Level Failed");
+  AddButton("RetryButton", object, "Retry", 0, popup, &PopupQuitLevel::OnClickRetry);
+  AddButton("CloseButton", object, "Home", 1, popup, &PopupQuitLevel::OnClickClose);
+}
+
+void BuildPopupQuitLevelWarning(engine::GameObject* object, PopupQuitLevelWarning* popup) {
+  AddText("Title", object, "Leave level?");
+  AddText("Message", object, "You will lose a life");
+  const RowPanels row = AddLoseProgressRow(object, true);
+  popup->raceLoseProgressViewModel = row.race;
+  popup->goodDeliveryLoseProgressViewModel = row.goodDelivery;
+  popup->leagueLoseProgressViewModel = row.league;
+  popup->carPassLoseProgressViewModel = row.carPass;
+  AddButton("LeaveButton", object, "Leave", 0, popup, &PopupQuitLevelWarning::OnClickLeave);
+  AddButton("CloseButton", object, "Close", 1, popup, &PopupQuitLevelWarning::OnClickClose);
+}
+
+void BuildPopupRetryLevel(engine::GameObject* object, PopupRetryLevel* popup) {
+  popup->titleTxt = AddText("Title", object, "");
+  AddText("Message", object, "You will lose a life");
+  const RowPanels row = AddLoseProgressRow(object, false);
+  popup->raceLoseProgressViewModel = row.race;
+  popup->goodDeliveryLoseProgressViewModel = row.goodDelivery;
+  AddButton("RetryButton", object, "Retry", 0, popup, &PopupRetryLevel::OnClickRetry);
+  AddButton("CloseButton", object, "Close", 1, popup, &PopupRetryLevel::OnClickClose);
+}
+
+void BuildBuyPopup(engine::GameObject* object, ZIDeroRor::UI::PopupInGameToolBase* popup) {
+  using ZIDeroRor::UI::PopupInGameToolBase;
+  popup->title = AddText("Title", object, "");
+  popup->getItemTxt = AddText("GetItemText", object, "");
+  popup->coinsToUseTool = AddText("Price", object, "");
+  AddButton("UseCoinButton", object, "Buy", 0, popup, &PopupInGameToolBase::OnUseCoinButtonClick);
+  AddButton("WatchAdsButton", object, "Watch Ad", 1, popup, &PopupInGameToolBase::OnWatchAdsButtonClick);
+  AddButton("CloseButton", object, "Close", 2, popup, &PopupInGameToolBase::OnClickCloseButton);
+}
+
+// A picture that takes no touches, so the board under it still does.
+engine::Image* AddPicture(const char* name, engine::GameObject* parent, const char* sprite = "") {
+  auto* image = engine::GameObject::CreateUI(name, parent)->AddComponent<engine::Image>();
+  image->sprite = sprite;
+  image->raycastTarget = false;
+  return image;
 }
 
 template <typename T>
-void Register(UIType layer, std::function<void(engine::GameObject*, T*)> build = {}) {
-  const std::string name = BaseUIManager::ClassName<T>();
-  BaseUIManager::RegisterTemplate<T>(layer, [name, build](engine::GameObject* parent) {
-    engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
-    T* element = object->AddComponent<T>();
-    if (build) build(object, element);
-    return object;
-  });
+T* AddToolButton(engine::GameObject* parent, const char* name, int slot) {
+  engine::GameObject* holder = engine::GameObject::CreateUI(name, parent);
+  // Over the whole screen like the popups, so its button sits in their strip.
+  TemplateParts::Stretch(*holder->rectTransform());
+  holder->AddComponent<engine::CanvasGroup>();
+  T* tool = holder->AddComponent<T>();
+  // In the strip clear of the board; a popup's buttons lie over them.
+  using ZIDeroRor::UI::InGameToolControllerBase;
+  engine::Button* button = AddButton((std::string(name) + "Button").c_str(), holder, name, slot,
+                                     static_cast<InGameToolControllerBase*>(tool), &InGameToolControllerBase::OnClickButton);
+  tool->iconObject = &AddPicture("Icon", &button->gameObject(), "booster")->gameObject();
+  tool->levelUnlock = AddText("Lock", holder, "");
+  tool->levelUnlockObject = &tool->levelUnlock->gameObject();
+  tool->amountImage = AddPicture("Badge", holder);
+  tool->amountText = AddText("Amount", &tool->amountImage->gameObject(), "");
+  return tool;
+}
+
+void BuildScreenInGame(engine::GameObject* object, ScreenInGame* screen) {
+  screen->levelBoard = AddPicture("LevelBoard", object);
+  screen->level = AddText("Level", &screen->levelBoard->gameObject(), "");
+  screen->titleDifficultImg = AddPicture("DifficultyTitle", object, "difficulty_title");
+  screen->titleDifficultImg->gameObject().SetActive(false);
+  screen->difficultTxt = AddText("Difficulty", &screen->titleDifficultImg->gameObject(), "");
+  screen->toolControllers = {AddToolButton<ZIDeroRor::UI::ExtraSlotToolController>(object, "ExtraSlot", 0),
+                             AddToolButton<ZIDeroRor::UI::MangetToolController>(object, "Magnet", 1),
+                             AddToolButton<ZIDeroRor::UI::ShuffleToolController>(object, "Shuffle", 2)};
 }
 
 }  // namespace
 
-void PopupWin::Show(std::any data) {
-  BasePopup::Show(data);
-  const auto* win = std::any_cast<PopupWinData>(&data);
-  shown_ = win != nullptr ? std::optional<PopupWinData>(*win) : std::nullopt;
-}
-
-void PopupWin::ClickContinue() {
-  UIExtensions::TriggerButtonClick(HapticPreset::LightImpact);
-  if (IsShowAnimCompleted()) Hide();
-}
-
-void PopupLose::RegisterButtons() {
-  engine::Handle<PopupLose> self(this);
-  const auto bind = [&](const char* name, void (PopupLose::*click)()) {
-    engine::GameObject* object = gameObject().Find(name);
-    auto* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
-    if (button != nullptr)
-      button->onClick.AddListener([self, click] {
-        if (PopupLose* alive = self.get()) (alive->*click)();
-      });
-  };
-  bind("PlayOnByCoinButton", &PopupLose::ClickPlayOnByCoin);
-  bind("PlayOnByWatchAdButton", &PopupLose::ClickPlayOnByWatchAd);
-  bind("FreeContinueButton", &PopupLose::ClickFreeContinue);
-}
-
-void PopupLose::Show(std::any data) {
-  BasePopup::Show(data);
-  const auto* lose = std::any_cast<PopupLoseData>(&data);
-  if (lose == nullptr) {
-    engine::Log::Error("PopupLose shown without its data");
-    shown_.reset();
-    return;
-  }
-  shown_ = *lose;
-  if (engine::GameObject* message = gameObject().Find("Message"))
-    if (auto* text = message->GetComponent<engine::Text>()) text->text = lose->Message;
-  const auto setActive = [&](const char* name, bool active) {
-    if (engine::GameObject* object = gameObject().Find(name)) object->SetActive(active);
-  };
-  setActive("FreeContinueButton", lose->IsFreeContinue);
-  setActive("PlayOnByCoinButton", !lose->IsFreeContinue);
-  setActive("PlayOnByWatchAdButton", !lose->IsFreeContinue);
-}
-
-void PopupLose::ClickPlayOnByCoin() {
-  UIExtensions::TriggerButtonClick(HapticPreset::LightImpact);
-  OnClickPlayOnByCoinCallback.Invoke();
-}
-
-void PopupLose::ClickPlayOnByWatchAd() {
-  UIExtensions::TriggerButtonClick(HapticPreset::LightImpact);
-  OnClickPlayOnByWatchAdCallback.Invoke();
-}
-
-void PopupLose::ClickFreeContinue() {
-  UIExtensions::TriggerButtonClick(HapticPreset::LightImpact);
-  OnClickFreeContinueCallback.Invoke();
-}
-
 void RegisterTemplates() {
-  Register<PopupWin>(UIType::Popup, [](engine::GameObject* object, PopupWin* popup) {
-    AddText("Title", object, "Level Complete!");
-    engine::Handle<PopupWin> held(popup);
-    AddButton("ContinueButton", object, "Continue", 0)->onClick.AddListener([held] {
-      if (PopupWin* alive = held.get()) alive->ClickContinue();
-    });
+  Register<PopupWin>(UIType::Popup, BuildPopupWin);
+  Register<PopupLose>(UIType::Popup, BuildPopupLose);
+  Register<PopupQuitLevel>(UIType::Popup, BuildPopupQuitLevel);
+  Register<PopupQuitLevelWarning>(UIType::Popup, BuildPopupQuitLevelWarning);
+  Register<PopupRetryLevel>(UIType::Popup, BuildPopupRetryLevel);
+  Register<ZIDeroRor::UI::PopupExtraSlot>(UIType::Popup, [](engine::GameObject* o, ZIDeroRor::UI::PopupExtraSlot* p) {
+    BuildBuyPopup(o, p);
   });
-  Register<PopupLose>(UIType::Popup, [](engine::GameObject* object, PopupLose*) {
-    AddText("Message", object, "");
-    AddButton("FreeContinueButton", object, "Free Continue", 0);
-    AddButton("PlayOnByCoinButton", object, "Play On", 0);
-    AddButton("PlayOnByWatchAdButton", object, "Watch Ad", 1);
+  Register<ZIDeroRor::UI::PopupMagnet>(UIType::Popup, [](engine::GameObject* o, ZIDeroRor::UI::PopupMagnet* p) {
+    BuildBuyPopup(o, p);
+  });
+  Register<ZIDeroRor::UI::PopupShuffle>(UIType::Popup, [](engine::GameObject* o, ZIDeroRor::UI::PopupShuffle* p) {
+    BuildBuyPopup(o, p);
   });
   RegisterPopupSettingsTemplate();
-  Register<PopupRetryLevel>(UIType::Popup);
-  Register<PopupQuitLevelWarning>(UIType::Popup);
   ZIDeroRor::VersionControl::RegisterPopupForceUpdateTemplate();
   ZIDeroRor::NativeRating::RegisterPopupRatingTemplate();
   Register<Features::Profile::PopupProfile>(UIType::Popup);
@@ -150,7 +215,7 @@ void RegisterTemplates() {
     });
   });
   Register<ScrollScreenShop>(UIType::ScrollScreen);
-  Register<ScreenInGame>(UIType::Screen);
+  Register<ScreenInGame>(UIType::Screen, BuildScreenInGame);
   Register<ZIDeroRor::UI::NotifyMessage>(UIType::Notify, [](engine::GameObject* object, ZIDeroRor::UI::NotifyMessage* toast) {
     toast->messagePool = object->AddComponent<ZIDeroRor::UI::UIMessagePool>(
         ZIDeroRor::UI::MakeUIMessageTemplate({120, 0.5f, engine::Ease::OutQuad, {0, 0}}));

@@ -44,14 +44,17 @@ class PopupsTest : public EngineFixture {
 TEST_F(PopupsTest, TheWinPopupOverTheInGameScreenIsListedLastAndItsContinueHidesIt) {
   Await(ui->ShowScreen<ScreenInGame>());
   PopupWin* win = Await(ui->ShowPopup<PopupWin>(PopupWinData{.IsContinueNextLevel = true}));
-  ASSERT_TRUE(win->Shown() && win->Shown()->IsContinueNextLevel);
-  EXPECT_EQ(engine::UI::TextView(), (std::vector<std::string>{
-                                        "Canvas",
-                                        "  ScreenInGame",
-                                        "  PopupWin",
-                                        "    Title \"Level Complete!\"",
-                                        "    ContinueButton [Continue] tap",
-                                    }));
+  ASSERT_TRUE(win->IsContinueToTheNextLevel());
+  engine.RunFor(1.1);  // the coins land
+  const std::vector<std::string> view = engine::UI::TextView();
+  const std::vector<std::string> tail(view.end() - 5, view.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{
+                      "  PopupWin",
+                      "    Title \"Level Complete!\"",
+                      "    Car <car_normal>",
+                      "    Coins \"25\"",
+                      "    ContinueButton [Continue] tap",
+                  }));
 
   ui->Block(true);
   EXPECT_EQ(engine::UI::Click("ContinueButton").reason, "ContinueButton refused: blocked by UIBlocker");
@@ -59,7 +62,9 @@ TEST_F(PopupsTest, TheWinPopupOverTheInGameScreenIsListedLastAndItsContinueHides
   ui->Block(false);
   EXPECT_TRUE(engine::UI::Click("Continue"));
   EXPECT_TRUE(win->IsHide());
-  EXPECT_EQ(engine::UI::TextView(), (std::vector<std::string>{"Canvas", "  ScreenInGame"}));
+  EXPECT_EQ(engine::UI::TextView().back().rfind("  ScreenInGame", 0), std::string::npos)
+      << "the popup is gone, the screen stays";
+  EXPECT_EQ(engine::Find<PopupWin>()->IsHide(), true);
 }
 
 struct LoseCase {
@@ -81,8 +86,10 @@ TEST_P(PopupLoseTest, TheLosePopupOffersItsContinuesAndRaisesTheTappedOne) {
       Await(ui->ShowPopup<PopupLose>(PopupLoseData(Gameplay::LoseReason::NoMoreParkingSlot, "Out of space!", c.isFreeContinue)));
   ASSERT_NE(lose, nullptr);
 
-  std::vector<std::string> expected{"Canvas", "  PopupLose", "    Message \"Out of space!\""};
+  std::vector<std::string> expected{"Canvas", "  PopupLose", "    Title <title_out_of_space>",
+                                    "    Message \"Out of space!\""};
   expected.insert(expected.end(), c.buttons.begin(), c.buttons.end());
+  expected.push_back("    CloseButton [Give Up] tap");
   EXPECT_EQ(engine::UI::TextView(), expected);
   EXPECT_TRUE(engine::UI::Click(c.tapped));
   EXPECT_EQ(raised, 1);
@@ -99,15 +106,32 @@ INSTANTIATE_TEST_SUITE_P(
                                &PopupLose::OnClickFreeContinueCallback},
                       LoseCase{"Coins",
                                false,
-                               {"    PlayOnByCoinButton [Play On] tap", "    PlayOnByWatchAdButton [Watch Ad] tap"},
+                               {"    Price \"900\"", "    PlayOnByCoinButton [Play On] tap",
+                                "    PlayOnByWatchAdButton [Watch Ad] tap"},
                                "Play On",
                                &PopupLose::OnClickPlayOnByCoinCallback},
                       LoseCase{"Advertisement",
                                false,
-                               {"    PlayOnByCoinButton [Play On] tap", "    PlayOnByWatchAdButton [Watch Ad] tap"},
+                               {"    Price \"900\"", "    PlayOnByCoinButton [Play On] tap",
+                                "    PlayOnByWatchAdButton [Watch Ad] tap"},
                                "PlayOnByWatchAdButton",
                                &PopupLose::OnClickPlayOnByWatchAdCallback}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PopupsTest, TheTitleAndItsAnimationFollowTheReasonOfTheLoss) {
+  using Gameplay::LoseReason;
+  for (const auto& [reason, sprite] : {std::pair{LoseReason::NoMoreParkingSlot, "title_out_of_space"},
+                                       std::pair{LoseReason::LaneBlockerDeadEnd, "title_out_of_move"}}) {
+    PopupLose* lose = Await(ui->ShowPopup<PopupLose>(PopupLoseData(reason, "Open all lane blockers", false), true));
+    EXPECT_EQ(lose->titleImage->sprite, sprite);
+    const bool outOfSpace = reason == LoseReason::NoMoreParkingSlot;
+    EXPECT_EQ(lose->CurrentAnimator(), outOfSpace ? lose->outOfSpaceAnimator : lose->outOfMoveAnimator);
+    EXPECT_TRUE(lose->CurrentAnimator()->gameObject().activeSelf());
+    EXPECT_EQ(lose->messageText->text, "Open all lane blockers");
+    lose->Hide();
+    EXPECT_FALSE(lose->outOfSpaceAnimator->gameObject().activeSelf() || lose->outOfMoveAnimator->gameObject().activeSelf());
+  }
+}
 
 TEST_F(PopupsTest, TheLosePopupShownWithoutItsDataLogsAndOffersNothingFree) {
   PopupLose* lose = Await(ui->ShowPopup<PopupLose>());

@@ -79,7 +79,7 @@ TEST_F(GameplaySceneTest, ALevelContinuedWithTheExtraSlotIsWonByPressingTheBonus
   ASSERT_TRUE(engine.RunUntil([&] { return !scene.game->IsEndingLevel(); }, 5));
   auto* popup = engine::Find<App::PopupLose>();
   ASSERT_NE(popup, nullptr);
-  popup->ClickFreeContinue();
+  popup->OnClickFreeContinue();
   Settle();
   const std::vector<Car*> bonus = scene.parking->GetBonusCars();
   ASSERT_EQ(bonus.size(), 3u);

@@ -76,7 +76,7 @@ TEST_F(LevelRunFixture, AWinningTapOrderWinsAdvancesTheLevelAndPaysTheStars) {
   auto* popup = engine::Find<App::PopupWin>();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(scene.ui->CurPopup(), popup);
-  EXPECT_TRUE(popup->Shown()->IsContinueNextLevel);
+  EXPECT_TRUE(popup->IsContinueToTheNextLevel());
   const std::vector<std::string> names = EventNames();
   const std::vector<std::string> expected{"track_play level_start",       "track_play level_progression",
                                          "track_play level_progression", "track_play level_progression",
@@ -135,7 +135,7 @@ TEST_F(LoseFixture, FullSlotsShowThePopupAfter300MsAndTheFreeContinueOnce) {
   EXPECT_TRUE(popup->ShowsFreeContinue());
   EXPECT_EQ(scene.audio->Played().back(), ZIDeroRor::SoundType::LevelFailed);
 
-  popup->ClickFreeContinue();
+  popup->OnClickFreeContinue();
   RunFrames(2);
   EXPECT_EQ(scene.parking->GetBonusCars().size(), 3u) << "the extra-slot effect";
   EXPECT_EQ(scene.parking->GetCarsInParkingSlot().size(), 4u);
@@ -154,7 +154,7 @@ TEST_P(CoinContinueTest, ACoinContinueNeedsTheWholePrice) {
   const auto [coins, continues] = GetParam();
   LoseByFullSlots();
   scene.user->SetItem(ItemType::Coin, coins);
-  popup->ClickPlayOnByCoin();
+  popup->OnClickPlayOnByCoins();
   RunFrames(2);
   EXPECT_EQ(scene.user->GetAmountItem(ItemType::Coin), continues ? 0 : coins);
   EXPECT_EQ(!popup->IsHide(), !continues);
@@ -173,7 +173,7 @@ TEST_F(LoseFixture, ARewardedAdvertisementContinuesOnlyWhenItPays) {
   using engine::sdk::Mediation;
   LoseByFullSlots();
   Mediation::SetFinishByItself(false);
-  popup->ClickPlayOnByWatchAd();
+  popup->OnClickPlayOnByWatchAds();
   RunFrames(2);
   ASSERT_EQ(Mediation::Showing(AdKind::Rewarded), std::optional<std::string>("velmora-rewarded"));
   Mediation::Hide(AdKind::Rewarded);
@@ -181,7 +181,7 @@ TEST_F(LoseFixture, ARewardedAdvertisementContinuesOnlyWhenItPays) {
   EXPECT_TRUE(!popup->IsHide()) << "an advertisement closed early pays nothing";
   EXPECT_TRUE(scene.parking->GetBonusCars().empty());
 
-  popup->ClickPlayOnByWatchAd();
+  popup->OnClickPlayOnByWatchAds();
   RunFrames(2);
   Mediation::Reward(AdKind::Rewarded);
   Mediation::Hide(AdKind::Rewarded);
@@ -194,7 +194,7 @@ TEST_F(LoseFixture, ARewardedAdvertisementContinuesOnlyWhenItPays) {
 TEST_F(LoseFixture, WithoutALoadedAdvertisementTheContinueSaysSoAndKeepsThePopup) {
   engine::sdk::Mediation::SetFill(engine::sdk::AdKind::Rewarded, false);
   LoseByFullSlots();
-  popup->ClickPlayOnByWatchAd();
+  popup->OnClickPlayOnByWatchAds();
   RunFrames(2);
   EXPECT_TRUE(!popup->IsHide());
   const auto* toast = scene.ui->GetExistNotify<ZIDeroRor::UI::NotifyMessage>();
@@ -207,7 +207,7 @@ TEST_F(LoseFixture, AContinueThatCannotFreeTheBoardKeepsTheCoinsAndThePopup) {
   // Two extra slots leave one bonus position: a third cannot act.
   for (int round = 0; round < 2; ++round) {
     scene.user->SetItem(ItemType::Coin, 900);
-    popup->ClickPlayOnByCoin();
+    popup->OnClickPlayOnByCoins();
     RunFrames(2);
     for (int x = 7 + 3 * round; x < 10 + 3 * round; ++x) Tap(x, 0);
     if (round == 1) {
@@ -216,7 +216,7 @@ TEST_F(LoseFixture, AContinueThatCannotFreeTheBoardKeepsTheCoinsAndThePopup) {
     ASSERT_TRUE(engine.RunUntil([&] { return !popup->IsHide() && !scene.game->IsEndingLevel(); }, 30));
   }
   scene.user->SetItem(ItemType::Coin, 900);
-  popup->ClickPlayOnByCoin();
+  popup->OnClickPlayOnByCoins();
   RunFrames(2);
   EXPECT_EQ(scene.user->GetAmountItem(ItemType::Coin), 900);
   EXPECT_TRUE(!popup->IsHide());

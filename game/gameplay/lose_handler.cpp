@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/tasks/awaitables.hpp"
+#include "game/app/popups.hpp"
 #include "game/features/profile/profile_manager.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/gameplay/grid_manager.hpp"
@@ -13,6 +14,7 @@
 #include "kit/services/analytics_manager.hpp"
 #include "kit/services/audio_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/notify_message.hpp"
 
 namespace Velmora::Gameplay {
 

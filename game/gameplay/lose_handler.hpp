@@ -14,7 +14,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/tasks/task.hpp"
-#include "game/app/popups.hpp"
+#include "game/app/popup_lose.hpp"
 #include "game/gameplay/lose_reason.hpp"
 #include "game/level/gameplay_config.hpp"
 #include "kit/core/multicast_event.hpp"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/tasks/task.hpp"
-#include "game/app/popups.hpp"
+#include "game/app/popup_win.hpp"
 #include "game/level/gameplay_config.hpp"
 #include "kit/core/multicast_event.hpp"
 

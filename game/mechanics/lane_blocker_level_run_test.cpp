@@ -40,7 +40,7 @@ TEST_F(LaneBlockerLevelRunTest, ADeadEndLosesAndTheContinueOpensTheBasicGatesFor
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->Shown()->Message, "Open all lane blockers");
 
-  popup->ClickFreeContinue();
+  popup->OnClickFreeContinue();
   RunFrames(2);
   Cell* wall = nullptr;
   ASSERT_TRUE(scene.board.grid->TryGetCell({0, 2}, wall));

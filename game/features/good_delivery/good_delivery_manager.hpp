@@ -1,7 +1,7 @@
 #pragma once
 // GoodDeliveryManager: the good-delivery event as far as a won level adds to
-// its progress. The event's window, milestones' rewards and saved record come
-// with the good-delivery feature.
+// its progress and a given-up level drops its multiplier. The event's window,
+// milestones' rewards and saved record come with the good-delivery feature.
 
 #include <vector>
 
@@ -37,6 +37,10 @@ class GoodDeliveryManager : public SingletonComponent<GoodDeliveryManager> {
     if (multiplierStep_ + 1 < multipliers.size()) ++multiplierStep_;
   }
   int Progress() const { return progress_; }
+  // What the next win adds: 1 until wins in a row raise it.
+  int CurrentMultiplier() const { return multipliers.empty() ? 1 : multipliers[multiplierStep_]; }
+  // A given-up level: the multiplier starts again from 1.
+  void SetEventFailed() { multiplierStep_ = 0; }
 
  private:
   int progress_ = 0;

@@ -1,0 +1,20 @@
+#include "game/app/level_exit_steps.hpp"
+
+#include "game/features/hearts/heart_manager.hpp"
+#include "game/gameplay/game_manager.hpp"
+#include "kit/core/listener_manager.hpp"
+#include "kit/data/quest_type.hpp"
+
+namespace Velmora::App::LevelExitSteps {
+
+void Replay() {
+  if (Features::Hearts::HeartManager::HasInstance()) Features::Hearts::HeartManager::Instance()->LoseAHeart();
+  if (Gameplay::GameManager::HasInstance()) Gameplay::GameManager::Instance()->ReplayGame();
+  ListenerManager::Instance().Broadcast(ListenType::UpdateQuestProgress, QuestType::Retry);
+}
+
+engine::Task<void> GoHome() {
+  if (Gameplay::GameManager::HasInstance()) co_await Gameplay::GameManager::Instance()->LeaveGame();
+}
+
+}  // namespace Velmora::App::LevelExitSteps

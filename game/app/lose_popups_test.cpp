@@ -1,0 +1,245 @@
+#include <gtest/gtest.h>
+
+#include "engine/sdk/analytics.hpp"
+#include "game/app/popups.hpp"
+#include "game/features/hearts/heart_manager.hpp"
+#include "game/features/hearts/popup_refill_heart.hpp"
+#include "game/features/leagues/leagues_manager.hpp"
+#include "game/features/road_race/road_race_manager.hpp"
+#include "game/gameplay/level_run_test_support.hpp"
+
+namespace Velmora::App {
+namespace {
+
+using Features::Hearts::HeartManager;
+using Features::Leagues::LeaguesManager;
+using Features::RoadRace::RoadRaceManager;
+using Gameplay::GameState;
+using ZIDeroRor::Data::ItemType;
+
+// Seven colours fill the slots; the rest of the row waits on the board.
+constexpr const char* kFillRow = "R G B Y P K O N D C R G B";
+
+bool Shown(const ZIDeroRor::UI::BaseUIElement* element) { return element != nullptr && !element->IsHide(); }
+
+bool HeartEmptySent(const std::string& screen) {
+  for (const auto& event : engine::sdk::Analytics::Logged())
+    for (const auto& parameter : event.parameters)
+      if (event.name.find("heart") != std::string::npos && std::holds_alternative<std::string>(parameter.value) &&
+          std::get<std::string>(parameter.value) == screen)
+        return true;
+  return false;
+}
+
+// A level lost by full slots, with lives, a road race and a league the test
+// puts at stake as it likes.
+class GiveUpTest : public Gameplay::Testing::LevelRunFixture {
+ protected:
+  void StartLevel() {
+    Start({kFillRow});
+    engine::GameObject* features = engine::GameObject::Create("Features");
+    hearts = features->AddComponent<HeartManager>();
+    race = features->AddComponent<RoadRaceManager>();
+    leagues = features->AddComponent<LeaguesManager>();
+    Play();
+    leaveListener = scene.game->OnLeaveGame.Add(std::function<void()>([this] { ++leftGame; }));
+  }
+  void TearDown() override {
+    if (scene.game != nullptr) scene.game->OnLeaveGame.Remove(leaveListener);
+    LevelRunFixture::TearDown();
+  }
+  void PutRaceAndLeagueAtStake() {
+    race->event.windowOpen = true;
+    race->eventData.isFirstTimeJoin = false;
+    leagues->isActive = true;
+    leagues->currentWinStreak = 3;
+  }
+  void Lose() {
+    for (int x = 0; x < 7; ++x) Tap(x, 0);
+    ASSERT_TRUE(engine.RunUntil([&] { return scene.game->IsGameLose() && !scene.game->IsEndingLevel(); }, 20));
+    lose = engine::Find<PopupLose>();
+    ASSERT_TRUE(Shown(lose));
+  }
+  float RowX(const ZIDeroRor::UI::BaseUIElement& popup) const {
+    return popup.gameObject().Find("LoseProgress")->rectTransform()->anchoredPosition.x;
+  }
+  // Shows a popup of the level run and waits for it.
+  template <typename T>
+  T* ShowPopup() {
+    auto task = scene.ui->ShowPopup<T>();
+    EXPECT_TRUE(engine.RunUntil([&] { return task.IsCompleted(); }, 1));
+    return task.Result();
+  }
+
+  HeartManager* hearts = nullptr;
+  RoadRaceManager* race = nullptr;
+  LeaguesManager* leagues = nullptr;
+  PopupLose* lose = nullptr;
+  int leftGame = 0;
+  MulticastEvent<>::HandlerId leaveListener = 0;
+};
+
+TEST_F(GiveUpTest, WithNothingAtStakeOnePressGivesTheLevelUpForALifeAndOffersTheQuitPopup) {
+  StartLevel();
+  Lose();
+  lose->OnClickCloseButton();
+  RunFrames(2);
+  EXPECT_TRUE(lose->IsHide());
+  EXPECT_EQ(hearts->CurrentHeart(), 4);
+  EXPECT_TRUE(Shown(scene.ui->GetExistPopup<PopupQuitLevel>()));
+}
+
+TEST_F(GiveUpTest, TheLosePopupWarnsOfTheRaceThenTheLeagueBeforeItGivesBothUp) {
+  StartLevel();
+  PutRaceAndLeagueAtStake();
+  Lose();
+  const float home = RowX(*lose);
+  lose->OnClickCloseButton();
+  engine.RunFor(0.6);
+  EXPECT_TRUE(Shown(lose)) << "the race panel, the first: the row stays in place";
+  EXPECT_FLOAT_EQ(RowX(*lose), home);
+  lose->OnClickCloseButton();
+  engine.RunFor(0.6);
+  EXPECT_TRUE(Shown(lose));
+  EXPECT_FLOAT_EQ(RowX(*lose), home - 2 * 600) << "the league panel, third in the row";
+  EXPECT_EQ(hearts->CurrentHeart(), 5);
+
+  scene.user->SetItem(ItemType::Coin, 899);
+  lose->OnClickPlayOnByCoins();
+  RunFrames(2);
+  EXPECT_TRUE(Shown(lose)) << "too few coins: no continue";
+  EXPECT_FLOAT_EQ(RowX(*lose), home) << "and the row back in its place";
+
+  for (int press = 0; press < 2; ++press) {
+    lose->OnClickCloseButton();
+    engine.RunFor(0.6);
+  }
+  EXPECT_TRUE(Shown(lose)) << "playing on armed the warnings again";
+  lose->OnClickCloseButton();
+  RunFrames(2);
+  EXPECT_TRUE(lose->IsHide());
+  EXPECT_EQ(hearts->CurrentHeart(), 4);
+  EXPECT_TRUE(race->eventData.isLose);
+  EXPECT_EQ(leagues->currentWinStreak, 0);
+  EXPECT_TRUE(Shown(scene.ui->GetExistPopup<PopupQuitLevel>()));
+}
+
+class QuitChoiceTest : public GiveUpTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(QuitChoiceTest, TheQuitPopupRetriesForOneMoreLifeOrGoesHome) {
+  const bool retry = GetParam();
+  StartLevel();
+  Lose();
+  lose->OnClickCloseButton();
+  RunFrames(2);
+  auto* quit = scene.ui->GetExistPopup<PopupQuitLevel>();
+  ASSERT_TRUE(Shown(quit));
+  states.clear();
+  if (retry)
+    quit->OnClickRetry();
+  else
+    quit->OnClickClose();
+  engine.RunFor(1);
+  EXPECT_TRUE(quit->IsHide());
+  EXPECT_EQ(hearts->CurrentHeart(), retry ? 3 : 4);
+  EXPECT_EQ(!states.empty() && states.front() == GameState::GamePlayAgain, retry);
+  EXPECT_EQ(leftGame, retry ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, QuitChoiceTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Retry" : "Home"; });
+
+TEST_F(GiveUpTest, WithoutALifeTheQuitPopupsRetryOpensTheRefillAndItsCloseGoesHome) {
+  StartLevel();
+  Lose();
+  hearts->userHeart->HeartAmount = 1;
+  lose->OnClickCloseButton();
+  RunFrames(2);
+  auto* quit = scene.ui->GetExistPopup<PopupQuitLevel>();
+  quit->OnClickRetry();
+  RunFrames(2);
+  auto* refill = scene.ui->GetExistPopup<Features::Hearts::PopupRefillHeart>();
+  ASSERT_TRUE(Shown(refill));
+  EXPECT_TRUE(HeartEmptySent("PopupQuitLevel"));
+  refill->ClickClose();
+  engine.RunFor(1);
+  EXPECT_EQ(leftGame, 1);
+  EXPECT_EQ(hearts->CurrentHeart(), 0);
+}
+
+TEST_F(GiveUpTest, LeavingALevelInPlayWarnsOfEachEventThenTakesALifeAndWhatWasAtStake) {
+  StartLevel();
+  PutRaceAndLeagueAtStake();
+  auto* warning = ShowPopup<PopupQuitLevelWarning>();
+  ASSERT_TRUE(Shown(warning));
+  const float home = RowX(*warning);
+  warning->OnClickLeave();
+  engine.RunFor(0.6);
+  warning->OnClickLeave();
+  engine.RunFor(0.6);
+  EXPECT_FLOAT_EQ(RowX(*warning), home - 2 * 600);
+  EXPECT_EQ(leftGame, 0);
+  EXPECT_EQ(hearts->CurrentHeart(), 5);
+  warning->OnClickLeave();
+  engine.RunFor(1);
+  EXPECT_TRUE(warning->IsHide());
+  EXPECT_EQ(hearts->CurrentHeart(), 4);
+  EXPECT_EQ(leagues->currentWinStreak, 0);
+  EXPECT_TRUE(race->eventData.isLose);
+  EXPECT_EQ(leftGame, 1);
+  EXPECT_FALSE(scene.game->IsEnterGame());
+}
+
+TEST_F(GiveUpTest, ClosingTheQuitWarningKeepsPlayingAndRearmsItsWarnings) {
+  StartLevel();
+  PutRaceAndLeagueAtStake();
+  auto* warning = ShowPopup<PopupQuitLevelWarning>();
+  warning->OnClickLeave();
+  engine.RunFor(0.6);
+  warning->OnClickClose();
+  RunFrames(2);
+  EXPECT_TRUE(warning->IsHide());
+  EXPECT_TRUE(scene.game->IsEnterGame());
+  EXPECT_FALSE(race->eventData.isLose);
+  warning = ShowPopup<PopupQuitLevelWarning>();
+  warning->OnClickLeave();
+  engine.RunFor(0.6);
+  EXPECT_TRUE(Shown(warning)) << "the race warns again";
+}
+
+TEST_F(GiveUpTest, TheRetryPopupTakesTheRaceOnlyWithAReplayThatRuns) {
+  StartLevel();
+  PutRaceAndLeagueAtStake();
+  hearts->userHeart->HeartAmount = 0;
+  auto* retry = ShowPopup<PopupRetryLevel>();
+  EXPECT_EQ(retry->titleTxt->text, "Level 1");
+  retry->OnClickRetry();
+  engine.RunFor(0.6);
+  EXPECT_TRUE(Shown(retry)) << "the race warns first";
+  retry->OnClickRetry();
+  engine.RunFor(0.5);
+  auto* refill = scene.ui->GetExistPopup<Features::Hearts::PopupRefillHeart>();
+  ASSERT_TRUE(Shown(refill));
+  EXPECT_TRUE(HeartEmptySent("PopupRetryLevel"));
+  refill->ClickClose();
+  engine.RunFor(1);
+  EXPECT_FALSE(race->eventData.isLose) << "no replay ran: the race goes on";
+  EXPECT_TRUE(scene.game->IsEnterGame());
+  EXPECT_EQ(leagues->currentWinStreak, 3);
+
+  hearts->userHeart->HeartAmount = 2;
+  states.clear();
+  retry = ShowPopup<PopupRetryLevel>();
+  retry->OnClickRetry();
+  engine.RunFor(0.6);
+  retry->OnClickRetry();
+  engine.RunFor(1);
+  EXPECT_TRUE(race->eventData.isLose);
+  EXPECT_EQ(hearts->CurrentHeart(), 1);
+  EXPECT_EQ(leagues->currentWinStreak, 3) << "the retry popup leaves the league alone";
+  ASSERT_FALSE(states.empty());
+  EXPECT_EQ(states.front(), GameState::GamePlayAgain);
+}
+
+}  // namespace
+}  // namespace Velmora::App

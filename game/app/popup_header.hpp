@@ -1,0 +1,17 @@
+#pragma once
+// How the app's popups and screens move the header: each pushes its own
+// configuration when it shows and asks for the previous one when it hides.
+// Without a header bar in the scene these change nothing.
+
+#include "game/ui/game_header_settings.hpp"
+
+namespace Velmora::App::PopupHeader {
+
+using UI::Header::GameHeaderSettings;
+
+void Switch(const GameHeaderSettings& settings, bool animated);
+void SwitchPrevious(bool animated);
+// Drops the top configuration without applying one and hides the bar at once.
+void PopAndHide();
+
+}  // namespace Velmora::App::PopupHeader

@@ -1,0 +1,83 @@
+#pragma once
+// PopupLose: the popup of a lost level. Its continue buttons (for coins, for
+// a rewarded ad, or once per install for free) raise static events that the
+// level run's lose handler carries out; the handler also shows it, the first
+// time through the UI manager and later directly. Its close button gives the
+// level up: the lose-progress row first warns, one press per event at stake;
+// then a life is lost, the warned progress is given up and the quit popup
+// follows. Data: PopupLoseData.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/ui/animation.hpp"
+#include "engine/ui/graphics.hpp"
+#include "game/app/iap_lose_controller.hpp"
+#include "game/gameplay/lose_reason.hpp"
+#include "game/level/gameplay_config.hpp"
+#include "game/ui/game_header_settings.hpp"
+#include "game/ui/lose_progress_view_model.hpp"
+#include "kit/core/multicast_event.hpp"
+#include "kit/ui/base_popup.hpp"
+
+namespace Velmora::App {
+
+struct PopupLoseData {
+  Gameplay::LoseReason LoseReason = Gameplay::LoseReason::None;
+  std::string Message;
+  bool IsFreeContinue = false;
+
+  PopupLoseData(Gameplay::LoseReason loseReason, std::string message, bool isFreeContinue)
+      : LoseReason(loseReason), Message(std::move(message)), IsFreeContinue(isFreeContinue) {}
+};
+
+class PopupLose : public ZIDeroRor::UI::BasePopup {
+ public:
+  static inline MulticastEvent<> OnClickPlayOnByWatchAdCallback;
+  static inline MulticastEvent<> OnClickPlayOnByCoinCallback;
+  static inline MulticastEvent<> OnClickFreeContinueCallback;
+
+  // Authored (set by the template); the configuration defaults to the level
+  // run's.
+  std::shared_ptr<const Gameplay::GamePlayConfig> gamePlayConfig;
+  engine::Text* coinText = nullptr;
+  engine::Text* messageText = nullptr;
+  IAPLoseController* iAPLoseController = nullptr;
+  engine::Animator* outOfSpaceAnimator = nullptr;
+  engine::Animator* outOfMoveAnimator = nullptr;
+  engine::GameObject* costButtons = nullptr;
+  engine::GameObject* freeButton = nullptr;
+  engine::Image* titleImage = nullptr;
+  std::string textOutOfMoveSprite = "title_out_of_move";
+  std::string textOutOfSpaceSprite = "title_out_of_space";
+  UI::LoseProgressViewModel* raceLoseProgressViewModel = nullptr;
+  UI::LoseProgressViewModel* goodDeliveryLoseProgressViewModel = nullptr;
+  UI::LoseProgressViewModel* leagueLoseProgressViewModel = nullptr;
+  UI::LoseProgressViewModel* carPassLoseProgressViewModel = nullptr;
+
+  void Init() override;
+  void Show(std::any data) override;
+  void Hide() override;
+
+  // The buttons; each starts with the click feedback.
+  void OnClickCloseButton();
+  void OnClickPlayOnByWatchAds();
+  void OnClickPlayOnByCoins();
+  void OnClickFreeContinue();
+
+  const std::optional<PopupLoseData>& Shown() const { return shown_; }
+  bool ShowsFreeContinue() const { return shown_ && shown_->IsFreeContinue; }
+  engine::Animator* CurrentAnimator() const { return currentAnimator; }
+
+ private:
+  void UpdateUI(const PopupLoseData& data);
+  void OnClickPlayOn();
+  UI::LoseProgressPanels Panels() const;
+
+  UI::Header::GameHeaderSettings headerSettings;
+  engine::Animator* currentAnimator = nullptr;
+  std::optional<PopupLoseData> shown_;
+};
+
+}  // namespace Velmora::App

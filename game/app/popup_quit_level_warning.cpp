@@ -1,0 +1,64 @@
+#include "game/app/popup_quit_level_warning.hpp"
+
+#include "game/app/interstitial_step.hpp"
+#include "game/app/level_exit_steps.hpp"
+#include "game/app/popup_header.hpp"
+#include "game/features/hearts/heart_manager.hpp"
+#include "game/ui/game_header_builder.hpp"
+#include "kit/ui/ui_extensions.hpp"
+
+namespace Velmora::App {
+
+using UI::Header::GameHeaderBuilder;
+using UI::Header::HeaderViewType;
+
+void PopupQuitLevelWarning::Init() {
+  headerSettings = GameHeaderBuilder::Instance()
+                       .Life(true)
+                       .ExpandRight(GameHeaderBuilder::Views({HeaderViewType::Lives}))
+                       .Interact(true)
+                       .Build();
+  BasePopup::Init();
+}
+
+UI::LoseProgressPanels PopupQuitLevelWarning::Panels() const {
+  return {raceLoseProgressViewModel, goodDeliveryLoseProgressViewModel, leagueLoseProgressViewModel,
+          carPassLoseProgressViewModel};
+}
+
+void PopupQuitLevelWarning::Show(std::any data) {
+  leaving_ = false;
+  PopupHeader::Switch(headerSettings, true);
+  UI::LoseProgressSteps::Show(Panels());
+  BasePopup::Show(data);
+}
+
+void PopupQuitLevelWarning::Hide() {
+  BasePopup::Hide();
+  PopupHeader::SwitchPrevious(true);
+}
+
+void PopupQuitLevelWarning::OnClickLeave() {
+  ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
+  if (leaving_ || UI::LoseProgressSteps::Warn(Panels())) return;
+  leaving_ = true;
+  QuitToHome().Forget();
+  UI::LoseProgressSteps::GiveUp(Panels());
+}
+
+engine::Task<void> PopupQuitLevelWarning::QuitToHome() {
+  Hide();
+  if (Features::Hearts::HeartManager::HasInstance()) Features::Hearts::HeartManager::Instance()->LoseAHeart();
+  co_await InterstitialStep(ZIDeroRor::InterstitialAdFlow::Home, "PopupQuitLevelWarning",
+                            ZIDeroRor::AdsReason::level_quit);
+  co_await LevelExitSteps::GoHome();
+}
+
+void PopupQuitLevelWarning::OnClickClose() {
+  ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
+  if (leaving_) return;
+  Hide();
+  UI::LoseProgressSteps::PlayOn(Panels());
+}
+
+}  // namespace Velmora::App

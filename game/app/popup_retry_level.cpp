@@ -1,0 +1,94 @@
+#include "game/app/popup_retry_level.hpp"
+
+#include <string>
+
+#include "engine/tasks/awaitables.hpp"
+#include "game/app/interstitial_step.hpp"
+#include "game/app/level_exit_steps.hpp"
+#include "game/app/popup_header.hpp"
+#include "game/features/hearts/heart_manager.hpp"
+#include "game/features/hearts/popup_refill_heart.hpp"
+#include "game/ui/game_header_builder.hpp"
+#include "kit/data/user_data_manager.hpp"
+#include "kit/services/analytics_manager.hpp"
+#include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/ui_extensions.hpp"
+
+namespace Velmora::App {
+
+using UI::Header::GameHeaderBuilder;
+using UI::Header::HeaderViewType;
+
+void PopupRetryLevel::Init() {
+  headerSettings = GameHeaderBuilder::Instance()
+                       .Life(true)
+                       .ExpandRight(GameHeaderBuilder::Views({HeaderViewType::Lives}))
+                       .Interact(true)
+                       .Build();
+  BasePopup::Init();
+}
+
+UI::LoseProgressPanels PopupRetryLevel::Panels() const {
+  return {raceLoseProgressViewModel, goodDeliveryLoseProgressViewModel};
+}
+
+void PopupRetryLevel::Show(std::any data) {
+  retrying_ = false;
+  PopupHeader::Switch(headerSettings, true);
+  const int level = ZIDeroRor::Data::UserDataManager::HasInstance()
+                        ? ZIDeroRor::Data::UserDataManager::Instance()->CurrentLevel()
+                        : 0;
+  if (titleTxt != nullptr) titleTxt->text = "Level " + std::to_string(level);
+  UI::LoseProgressSteps::Show(Panels());
+  BasePopup::Show(data);
+}
+
+void PopupRetryLevel::Hide() {
+  BasePopup::Hide();
+  PopupHeader::SwitchPrevious(true);
+}
+
+void PopupRetryLevel::OnClickRetry() {
+  ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
+  if (retrying_ || UI::LoseProgressSteps::Warn(Panels())) return;
+  retrying_ = true;
+  RetryLevel().Forget();
+}
+
+engine::Task<void> PopupRetryLevel::RetryLevel() {
+  Hide();
+  co_await engine::Delay(200);
+  using Features::Hearts::HeartManager;
+  if (!HeartManager::HasInstance() || HeartManager::Instance()->CanPlay()) {
+    co_await Replay();
+    co_return;
+  }
+  engine::Handle<PopupRetryLevel> self(this);
+  // No refill: the level goes on, and the warnings are armed again.
+  Features::Hearts::PopupRefillHeartData refill{.OnRefillSuccessCallback = [self] {
+                                                  if (self) self->Replay().Forget();
+                                                },
+                                                .OnRefillFailCallback = [self] {
+                                                  if (self) UI::LoseProgressSteps::PlayOn(self->Panels());
+                                                }};
+  if (ZIDeroRor::UI::BaseUIManager::HasInstance())
+    ZIDeroRor::UI::BaseUIManager::Instance()->ShowPopup<Features::Hearts::PopupRefillHeart>(refill).Forget();
+  if (ZIDeroRor::AnalyticsManager::HasInstance())
+    ZIDeroRor::AnalyticsManager::Instance()->KW_Track_Heart_Empty("PopupRetryLevel");
+}
+
+// The progress at stake goes only with a replay that really runs.
+engine::Task<void> PopupRetryLevel::Replay() {
+  UI::LoseProgressSteps::GiveUp(Panels());
+  co_await InterstitialStep(ZIDeroRor::InterstitialAdFlow::Lose, "PopupRetryLevel", ZIDeroRor::AdsReason::level_quit);
+  LevelExitSteps::Replay();
+}
+
+void PopupRetryLevel::OnClickClose() {
+  ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
+  if (retrying_) return;
+  UI::LoseProgressSteps::PlayOn(Panels());
+  Hide();
+}
+
+}  // namespace Velmora::App

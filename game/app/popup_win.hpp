@@ -1,0 +1,80 @@
+#pragma once
+// PopupWin: the popup that ends every won level. It pays the coins the
+// level's difficulty is worth as it shows (once per win, however often it is
+// shown), flies coin icons to the header a second later, offers to double
+// the coins for a rewarded ad from a configured level on, and leads into the
+// next level (after won levels 1 and 2) or home. Its buttons wait for the
+// coin flight to land; the double-coins claim runs once, one ad at a time.
+// When it runs, the player's current level is already the one after the won
+// level.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/tasks/task.hpp"
+#include "engine/ui/graphics.hpp"
+#include "game/app/game_config.hpp"
+#include "game/level/gameplay_config.hpp"
+#include "game/ui/game_header_settings.hpp"
+#include "kit/core/multicast_event.hpp"
+#include "kit/ui/base_popup.hpp"
+
+namespace Velmora::App {
+
+struct PopupWinData {
+  // The continue button starts the next level at once instead of going home.
+  bool IsContinueNextLevel = false;
+};
+
+class PopupWin : public ZIDeroRor::UI::BasePopup {
+ public:
+  static constexpr int kCoinIcons = 10;
+  static constexpr int kDoubleCoinIcons = 20;
+
+  // Authored (set by the template); the configurations default to the level
+  // run's and to the shipped values.
+  std::shared_ptr<const ::Velmora::Tutorial::GameConfig> gameConfig;
+  std::shared_ptr<const Gameplay::GamePlayConfig> gamePlayConfig;
+  engine::Text* winCoinsRewardText = nullptr;
+  engine::RectTransform* CoinRewardTF = nullptr;
+  engine::RectTransform* continueBtn = nullptr;
+  engine::GameObject* claimAdsBtn = nullptr;
+  std::vector<engine::GameObject*> carDifficult;  // Normal, Hard, SuperHard
+
+  void Init() override;
+  void Show(std::any data) override;
+
+  void OnClickContinueButton();
+  void OnClickX2Button();
+
+  int CoinCollect() const { return coinCollect; }
+  bool IsContinueToTheNextLevel() const { return isContinueToTheNextLevel; }
+  // The coins have landed: continue and the double-coins claim are taken.
+  bool IsCoinFlightLanded() const { return coinFlightLanded_; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  void UpdateUIDifficult();
+  engine::Task<void> FlyCoins(int icons);
+  engine::Task<void> RunCoinFlight();
+  engine::Task<void> ActiveContinueButton(bool isShowClaimX2);
+  engine::Task<void> ContinueNextLevel();
+  engine::Task<void> ClaimX2();
+  void BackToHome();
+  int CurrentLevel() const;
+  const Gameplay::GamePlayConfig& PlayConfig() const;
+
+  UI::Header::GameHeaderSettings headerSettings;
+  bool isContinueToTheNextLevel = false;
+  int coinCollect = 0;
+  // A win not paid yet; set again by every win of the level run.
+  bool winUnpaid_ = true;
+  bool coinFlightLanded_ = false;
+  bool leaving_ = false;  // continue or the claim has begun this show
+  MulticastEvent<>::HandlerId winListener_ = 0;
+};
+
+}  // namespace Velmora::App

@@ -1,0 +1,188 @@
+#include "game/app/popup_win.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/sdk/analytics.hpp"
+#include "engine/sdk/mediation.hpp"
+#include "game/gameplay/level_run_test_support.hpp"
+
+namespace Velmora::App {
+namespace {
+
+using engine::sdk::AdKind;
+using engine::sdk::Mediation;
+using Gameplay::Testing::InstallLevel;
+using ZIDeroRor::SoundType;
+using ZIDeroRor::Data::ItemType;
+
+int Count(const std::vector<SoundType>& sounds, SoundType sound) {
+  return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound));
+}
+
+int AdsStarted() {
+  int started = 0;
+  for (const auto& event : engine::sdk::Analytics::Logged())
+    for (const auto& parameter : event.parameters)
+      if (event.name == "track_ads" && parameter.name == "ad_status" &&
+          std::get<std::string>(parameter.value) == "ads_start")
+        ++started;
+  return started;
+}
+
+// Levels of three red cars: the player wins level `number` (of the given
+// difficulty) with three taps; the next level waits installed.
+class PopupWinTest : public Gameplay::Testing::LevelRunFixture {
+ protected:
+  void StartAt(int number, LevelDifficulty difficulty = LevelDifficulty::Normal) {
+    auto level = Gameplay::Testing::LevelFromRows({"R R R"});
+    level->Difficulty = difficulty;
+    Start(*level);
+    for (int installed : {number, number + 1}) InstallLevel(installed, *level);
+    scene.user->SetCurrentLevel(number);
+    leaveListener = scene.game->OnLeaveGame.Add(std::function<void()>([this] { ++leftGame; }));
+  }
+  void TearDown() override {
+    if (scene.game != nullptr) scene.game->OnLeaveGame.Remove(leaveListener);
+    LevelRunFixture::TearDown();
+  }
+  // Plays the level and wins it; the popup has just shown.
+  void Win() {
+    Play();
+    for (int x : {0, 1, 2}) Tap(x, 0);
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+          popup = engine::Find<PopupWin>();
+          return popup != nullptr && !popup->IsHide();
+        },
+        10));
+  }
+  int Coins() { return scene.user->GetAmountItem(ItemType::Coin); }
+  PopupWin* popup = nullptr;
+  int leftGame = 0;
+  MulticastEvent<>::HandlerId leaveListener = 0;
+};
+
+struct DifficultyCase {
+  LevelDifficulty difficulty;
+  int coins;
+  const char* shownCar;
+};
+
+class WinCoinsTest : public PopupWinTest, public ::testing::WithParamInterface<DifficultyCase> {};
+
+TEST_P(WinCoinsTest, TheWinPaysItsDifficultysCoinsOnceAndFliesThemASecondLater) {
+  const DifficultyCase& c = GetParam();
+  StartAt(1, c.difficulty);
+  Win();
+  EXPECT_EQ(Coins(), c.coins) << "credited as the popup shows";
+  EXPECT_EQ(popup->winCoinsRewardText->text, std::to_string(c.coins));
+  std::vector<std::string> cars;
+  for (engine::GameObject* car : popup->carDifficult)
+    if (car->activeSelf()) cars.push_back(car->GetComponent<engine::Image>()->sprite);
+  EXPECT_EQ(cars, std::vector<std::string>{c.shownCar});
+  EXPECT_EQ(Count(scene.audio->Played(), SoundType::LevelSuccess), 1);
+
+  engine.RunFor(0.9);
+  EXPECT_EQ(Count(scene.audio->Played(), SoundType::SoundEndingCoin), 0);
+  EXPECT_FALSE(popup->IsCoinFlightLanded());
+  engine.RunFor(0.2);
+  EXPECT_EQ(Count(scene.audio->Played(), SoundType::SoundEndingCoin), 1) << "the coins fly a second later";
+  EXPECT_TRUE(popup->IsCoinFlightLanded());
+
+  popup->Show(PopupWinData{});
+  EXPECT_EQ(Coins(), c.coins) << "showing the same win again pays nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, WinCoinsTest,
+                         ::testing::Values(DifficultyCase{LevelDifficulty::Normal, 25, "car_normal"},
+                                           DifficultyCase{LevelDifficulty::Hard, 35, "car_hard"},
+                                           DifficultyCase{LevelDifficulty::SuperHard, 50, "car_super_hard"}));
+
+struct ContinueCase {
+  int won;
+  bool playsOn;  // straight into the next level, else home
+};
+
+class WinContinueTest : public PopupWinTest, public ::testing::WithParamInterface<ContinueCase> {};
+
+TEST_P(WinContinueTest, ContinueWaitsForTheCoinsThenPlaysOnAfterLevelsOneAndTwoElseGoesHome) {
+  const ContinueCase& c = GetParam();
+  StartAt(c.won);
+  Win();
+  EXPECT_EQ(popup->IsContinueToTheNextLevel(), c.playsOn);
+  popup->OnClickContinueButton();
+  RunFrames(2);
+  EXPECT_FALSE(popup->IsHide()) << "refused while the coins fly";
+
+  engine.RunFor(1.1);
+  popup->OnClickContinueButton();
+  popup->OnClickContinueButton();
+  engine.RunFor(1);
+  EXPECT_TRUE(popup->IsHide());
+  EXPECT_EQ(leftGame, c.playsOn ? 0 : 1);
+  EXPECT_EQ(scene.game->IsEnterGame(), c.playsOn);
+  EXPECT_EQ(std::count(states.begin(), states.end(), Gameplay::GameState::GameStart), c.playsOn ? 2 : 1)
+      << "the next level started";
+  EXPECT_EQ(Coins(), 25) << "a continue pays nothing more";
+}
+
+INSTANTIATE_TEST_SUITE_P(WonLevels, WinContinueTest,
+                         ::testing::Values(ContinueCase{1, true}, ContinueCase{2, true}, ContinueCase{3, false}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.won); });
+
+TEST_F(PopupWinTest, FromTheConfiguredLevelOnTheDoubleCoinsOfferShowsAndContinueGrowsIn) {
+  StartAt(3);
+  Win();
+  EXPECT_FALSE(popup->claimAdsBtn->activeSelf());
+  EXPECT_FLOAT_EQ(popup->continueBtn->localScale.x, 1);
+  engine.RunFor(1.1);
+  popup->OnClickContinueButton();
+  engine.RunFor(1);
+
+  // Level 4, the configured one: won by the same three taps.
+  scene.user->SetCurrentLevel(4);
+  InstallLevel(4, *Gameplay::Testing::LevelFromRows({"R R R"}));
+  Win();
+  EXPECT_TRUE(popup->claimAdsBtn->activeSelf());
+  EXPECT_FLOAT_EQ(popup->continueBtn->localScale.x, 0);
+  engine.RunFor(1.9);
+  EXPECT_FLOAT_EQ(popup->continueBtn->localScale.x, 0);
+  engine.RunFor(1.7);
+  EXPECT_FLOAT_EQ(popup->continueBtn->localScale.x, 1) << "grown in through 1.1 and 0.9";
+}
+
+TEST_F(PopupWinTest, TheDoubleCoinsClaimAsksOneAdAndPaysTheCoinsOnceMoreThenGoesHome) {
+  StartAt(4, LevelDifficulty::Hard);
+  Win();
+  Mediation::SetFinishByItself(false);
+  popup->OnClickX2Button();
+  RunFrames(2);
+  EXPECT_EQ(AdsStarted(), 0) << "no ad before the coins have landed";
+  engine.RunFor(1.1);
+  popup->OnClickX2Button();
+  RunFrames(2);
+  popup->OnClickX2Button();
+  RunFrames(2);
+  EXPECT_EQ(AdsStarted(), 1) << "one ad at a time";
+
+  Mediation::Reward(AdKind::Rewarded);
+  Mediation::Hide(AdKind::Rewarded);
+  RunFrames(2);
+  EXPECT_EQ(Coins(), 70);
+  EXPECT_TRUE(scene.ui->IsBlocked()) << "the whole claim";
+  engine.RunFor(0.6);
+  EXPECT_EQ(popup->winCoinsRewardText->text, "+70");
+  engine.RunFor(2.1);
+  EXPECT_TRUE(popup->IsHide());
+  EXPECT_FALSE(scene.ui->IsBlocked());
+  EXPECT_EQ(leftGame, 1) << "the claim always goes home";
+
+  popup->OnClickX2Button();
+  RunFrames(2);
+  EXPECT_EQ(Coins(), 70);
+}
+
+}  // namespace
+}  // namespace Velmora::App

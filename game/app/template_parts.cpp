@@ -1,0 +1,32 @@
+#include "game/app/template_parts.hpp"
+
+namespace Velmora::App::TemplateParts {
+
+engine::Text* AddText(const char* name, engine::GameObject* parent, const std::string& text) {
+  auto* label = engine::GameObject::CreateUI(name, parent)->AddComponent<engine::Text>();
+  label->text = text;
+  return label;
+}
+
+void Stretch(engine::RectTransform& rect) {
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 1};
+  rect.sizeDelta = {0, 0};
+  rect.anchoredPosition = {0, 0};
+}
+
+engine::Button* AddButton(const char* name, engine::GameObject* parent, const char* label, int slot) {
+  engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+  engine::RectTransform* rect = object->rectTransform();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
+  rect->sizeDelta = {240, 80};
+  rect->anchoredPosition = {20.f + 260.f * static_cast<float>(slot), -20};
+  auto* button = object->AddComponent<engine::Button>();
+  auto* image = object->AddComponent<engine::Image>();
+  image->sprite = "button";
+  button->targetGraphic = image;
+  AddText("Label", object, label);
+  return button;
+}
+
+}  // namespace Velmora::App::TemplateParts

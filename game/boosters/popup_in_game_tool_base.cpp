@@ -1,0 +1,124 @@
+#include "game/boosters/popup_in_game_tool_base.hpp"
+
+#include "game/app/popup_header.hpp"
+#include "game/app/popups.hpp"
+#include "game/gameplay/game_manager.hpp"
+#include "game/ui/game_header_builder.hpp"
+#include "kit/data/user_data_manager.hpp"
+#include "kit/services/ads_manager.hpp"
+#include "kit/services/analytics_manager.hpp"
+#include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/notify_message.hpp"
+#include "kit/ui/ui_extensions.hpp"
+
+namespace ZIDeroRor::UI {
+
+namespace {
+
+namespace PopupHeader = Velmora::App::PopupHeader;
+using Velmora::UI::Header::GameHeaderBuilder;
+
+Data::UserDataManager* User() { return Data::UserDataManager::HasInstance() ? Data::UserDataManager::Instance() : nullptr; }
+
+void Feedback() { UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact); }
+
+}  // namespace
+
+void PopupInGameToolBase::Init() {
+  BasePopup::Init();
+  headerSettings = GameHeaderBuilder::Instance().Coin(true).Interact(true).Build();
+  if (!gamePlayConfig && Velmora::Gameplay::GameManager::HasInstance())
+    gamePlayConfig = Velmora::Gameplay::GameManager::Instance()->gamePlayConfig;
+  OnInit();
+}
+
+int PopupInGameToolBase::GetToolCoinRefill(Data::ItemType type) {
+  toolConfig = gamePlayConfig ? gamePlayConfig->GetToolConfig(type) : nullptr;
+  return toolConfig != nullptr ? toolConfig->coinsRefill : 0;
+}
+
+void PopupInGameToolBase::OnInit() {
+  const int price = GetToolCoinRefill(itemType);
+  if (coinsToUseTool != nullptr) coinsToUseTool->text = std::to_string(price);
+}
+
+void PopupExtraSlot::OnInit() {
+  if (title != nullptr) title->text = ItemName();
+  itemType = Data::ItemType::ExtraSlot;
+  if (getItemTxt != nullptr) getItemTxt->text = kGetItemText;
+  PopupInGameToolBase::OnInit();
+}
+
+void PopupMagnet::OnInit() {
+  if (title != nullptr) title->text = "Magnet";
+  itemType = Data::ItemType::Magnet;
+  if (getItemTxt != nullptr) getItemTxt->text = kGetItemText;
+  PopupInGameToolBase::OnInit();
+}
+
+void PopupShuffle::OnInit() {
+  if (title != nullptr) title->text = ItemName();
+  itemType = Data::ItemType::Shuffle;
+  if (getItemTxt != nullptr) getItemTxt->text = kGetItemText;
+  PopupInGameToolBase::OnInit();
+}
+
+void PopupInGameToolBase::Show(std::any data) {
+  BasePopup::Show(data);
+  PopupHeader::Switch(headerSettings, true);
+}
+
+void PopupInGameToolBase::Hide() {
+  BasePopup::Hide();
+  PopupHeader::SwitchPrevious(true);
+}
+
+void PopupInGameToolBase::OnClickCloseButton() {
+  Feedback();
+  Hide();
+}
+
+bool PopupInGameToolBase::CanUseCoin() const {
+  Data::UserDataManager* user = User();
+  return toolConfig != nullptr && user != nullptr && user->GetAmountItem(Data::ItemType::Coin) >= toolConfig->coinsRefill;
+}
+
+void PopupInGameToolBase::OnUseCoinButtonClick() {
+  Feedback();
+  if (CanUseCoin()) {
+    UseCoin();
+    return;
+  }
+  if (!BaseUIManager::HasInstance()) return;
+  BaseUIManager::Instance()->ShowNotify<NotifyMessage>(std::string("Not enough coins")).Forget();
+  BaseUIManager::Instance()->ViewScrollScreenAsIndividualView<Velmora::App::ScrollScreenShop>().Forget();
+}
+
+void PopupInGameToolBase::UseCoin() {
+  Feedback();
+  Action(false);
+  if (Data::UserDataManager* user = User()) user->SpendItem(Data::ItemType::Coin, toolConfig->coinsRefill);
+}
+
+void PopupInGameToolBase::WatchAdsFor(const char* screenName) {
+  if (!AdsManager::HasInstance()) return;
+  engine::Handle<PopupInGameToolBase> self(this);
+  AdsManager::Instance()->WatchRewardedAds(AdRequest(screenName, AdsFormat::rewarded_ad, AdsReason::sort_cup), [self] {
+    if (PopupInGameToolBase* popup = self.get(); popup != nullptr && !popup->IsHide()) popup->Action(true);
+  });
+}
+
+void PopupInGameToolBase::Action(bool isWatchAds) {
+  Hide();
+  const int amount = isWatchAds ? 1 : (toolConfig != nullptr ? toolConfig->amountRefill : 0);
+  if (Data::UserDataManager* user = User()) user->Claim(Data::Item{itemType, amount});
+  if (!AnalyticsManager::HasInstance()) return;
+  if (isWatchAds)
+    AnalyticsManager::Instance()->KW_Track_Soft_Currency("PopupInGameToolBase", SpendName::watch_ads, 1, ItemName(), amount);
+  else
+    AnalyticsManager::Instance()->KW_Track_Soft_Currency("PopupInGameToolBase", SpendName::coin,
+                                                         toolConfig != nullptr ? toolConfig->coinsRefill : 0,
+                                                         ItemName(), amount);
+}
+
+}  // namespace ZIDeroRor::UI

@@ -1,0 +1,34 @@
+#include "game/features/good_delivery/good_delivery_lose_progress_view_model.hpp"
+
+#include <string>
+
+#include "game/features/good_delivery/good_delivery_manager.hpp"
+
+namespace Velmora::Features::GoodDelivery {
+
+namespace {
+
+GoodDeliveryManager* Delivery() { return GoodDeliveryManager::HasInstance() ? GoodDeliveryManager::Instance() : nullptr; }
+
+}  // namespace
+
+bool GoodDeliveryLoseProgressViewModel::IsInPlay() const {
+  const GoodDeliveryManager* delivery = Delivery();
+  return delivery != nullptr && delivery->event.IsActive();
+}
+
+bool GoodDeliveryLoseProgressViewModel::IsAtStake() const {
+  const GoodDeliveryManager* delivery = Delivery();
+  return IsInPlay() && delivery->CurrentMultiplier() != 1 && !delivery->IsLastMilestoneComplete();
+}
+
+void GoodDeliveryLoseProgressViewModel::RefreshBeforeWarning() {
+  if (const GoodDeliveryManager* delivery = Delivery(); delivery != nullptr && multiplierText != nullptr)
+    multiplierText->text = "x" + std::to_string(delivery->CurrentMultiplier());
+}
+
+void GoodDeliveryLoseProgressViewModel::GiveUpProgress() {
+  if (GoodDeliveryManager* delivery = Delivery()) delivery->SetEventFailed();
+}
+
+}  // namespace Velmora::Features::GoodDelivery
