@@ -9,6 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/tasks/completion_source.hpp"
 #include "game/app/event_flow_manager.hpp"
+#include "game/app/flow_test_support.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/app/popups.hpp"
 #include "game/app/scroll_screen_home.hpp"
@@ -29,42 +30,12 @@ using Features::Events::EventController;
 using Features::Offers::OfferController;
 using Features::Offers::OfferType;
 using ZIDeroRor::UI::BaseUIManager;
-constexpr FlowActionState kStart = FlowActionState::Start;
-constexpr FlowActionState kShow = FlowActionState::Show;
-constexpr FlowActionState kWithCondition = FlowActionState::ShowWithCondition;
-
-// What the player meets, in order: starts, popups opened and closed, and the
-// input blocks, all as they reach the log.
-using Journal = std::vector<std::string>;
-void Note(const std::string& text) { engine::Log::Info("[scripted] " + text); }
-
-// A live event whose popup stays up until the test closes it (or closes at
-// once when `closesAtOnce`).
-template <class Base>
-class ScriptedEvent : public Base {
- public:
-  explicit ScriptedEvent(std::string name) : name_(std::move(name)) {}
-  bool closesAtOnce = true;
-
-  engine::Task<void> TryStartEvent() override {
-    Note(name_ + " started");
-    return engine::CompletedTask();
-  }
-  engine::Task<void> CheckAndShowUI() override {
-    Note(name_ + " popup");
-    if (closesAtOnce) return engine::CompletedTask();
-    open_ = engine::CompletionSource<void>();
-    return open_.task();
-  }
-  void ClosePopup() {
-    Note(name_ + " closed");
-    open_.TrySetResult();
-  }
-
- private:
-  std::string name_;
-  engine::CompletionSource<void> open_;
-};
+using Testing::kShow;
+using Testing::kStart;
+using Testing::kWithCondition;
+using Testing::Journal;
+using Testing::Note;
+using Testing::ScriptedEvent;
 using DailyReward = ScriptedEvent<Features::DailyReward::EventDailyReward>;
 using LuckySpin = ScriptedEvent<Features::LuckySpin::EventLuckySpin>;
 
