@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -14,6 +13,7 @@
 #include <stdexcept>
 
 #include "cli/level_run_lines.hpp"
+#include "cli/script_numbers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/io/data_folder.hpp"
 #include "engine/io/files.hpp"
@@ -231,26 +231,8 @@ class Session {
   bool resultShown_ = false;  // interactive: the result line is out
 };
 
-double ParseNumber(const std::string& text, const std::string& what) {
-  std::size_t used = 0;
-  double value = 0;
-  try {
-    value = std::stod(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != text.size() || !std::isfinite(value)) throw std::runtime_error(what + ": not a number: '" + text + "'");
-  return value;
-}
-
-int ParseInt(const std::string& text, const std::string& what) {
-  const double value = ParseNumber(text, what);
-  // Checked before the cast: a double outside int's range has no int value.
-  const bool whole = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() &&
-                     value == std::trunc(value);
-  if (!whole) throw std::runtime_error(what + ": not a whole number: '" + text + "'");
-  return static_cast<int>(value);
-}
+using Velmora::Cli::ParseInt;
+using Velmora::Cli::ParseNumber;
 
 // One script command: its name, how many words follow it, what it does.
 struct Command {

@@ -1,10 +1,8 @@
 #include "cli/run_command.hpp"
 
 #include <chrono>
-#include <cmath>
 #include <fstream>
 #include <iostream>
-#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +11,7 @@
 #include <vector>
 
 #include "cli/level_run_lines.hpp"
+#include "cli/script_numbers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/io/background_writer.hpp"
@@ -206,25 +205,8 @@ class AppSession {
   MulticastEvent<>::HandlerId levelListener_ = 0;
 };
 
-double ParseNumber(const std::string& text, const std::string& what) {
-  std::size_t used = 0;
-  double value = 0;
-  try {
-    value = std::stod(text, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != text.size() || !std::isfinite(value)) throw std::runtime_error(what + ": not a number: '" + text + "'");
-  return value;
-}
-
-int ParseInt(const std::string& text, const std::string& what) {
-  const double value = ParseNumber(text, what);
-  const bool whole = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max() &&
-                     value == std::trunc(value);
-  if (!whole) throw std::runtime_error(what + ": not a whole number: '" + text + "'");
-  return static_cast<int>(value);
-}
+using Velmora::Cli::ParseInt;
+using Velmora::Cli::ParseNumber;
 
 // Runs one line; false for `quit`. A bad command throws.
 bool RunLine(AppSession& session, const std::vector<std::string>& args, const std::string& where) {
