@@ -8,6 +8,10 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/tween/ui_tweens.hpp"
 #include "game/app/popup_header.hpp"
+#include "game/features/events/event_controller.hpp"
+#include "game/features/piggy_bank/event_piggy_bank.hpp"
+#include "game/features/piggy_bank/piggy_bank_manager.hpp"
+#include "game/features/piggy_bank/popup_piggy_bank.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_controller.hpp"
@@ -45,6 +49,15 @@ void TrackCoins(SpendName spend, int spendValue, int coins) {
 
 void Block(bool value) {
   if (BaseUIManager::HasInstance()) BaseUIManager::Instance()->Block(value);
+}
+
+// The piggy-bank event is configured and visible now.
+bool IsPiggyBankVisible() {
+  using Features::Events::EventController;
+  if (!EventController::HasInstance()) return false;
+  const auto* event = EventController::Instance()->GetEvent<Features::PiggyBank::EventPiggyBank>(
+      Features::Events::GameEventType::PiggyBank);
+  return event != nullptr && event->IsVisibleActive();
 }
 
 }  // namespace
@@ -112,6 +125,7 @@ void PopupWin::Show(std::any data) {
   const bool isShowClaimX2 = CurrentLevel() - 1 >= config.LevelShowClaimX2WinPopup;
   if (claimAdsBtn != nullptr) claimAdsBtn->SetActive(isShowClaimX2);
   ActiveContinueButton(isShowClaimX2).Forget();
+  if (piggyBankIcon != nullptr) piggyBankIcon->gameObject().SetActive(IsPiggyBankVisible());
   leaving_ = false;
   coinFlightLanded_ = false;
   BasePopup::Show(data);
@@ -181,6 +195,12 @@ void PopupWin::OnClickX2Button() {
           popup->ClaimX2().Forget();
         }
       });
+}
+
+void PopupWin::OnClickPiggyBank() {
+  UIExtensions::TriggerButtonClick(HapticPreset::LightImpact);
+  if (!Features::PiggyBank::PiggyBankManager::HasInstance() || !BaseUIManager::HasInstance()) return;
+  BaseUIManager::Instance()->ShowPopup<Features::PiggyBank::PopupPiggyBank>().Forget();
 }
 
 engine::Task<void> PopupWin::ClaimX2() {

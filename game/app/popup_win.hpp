@@ -5,6 +5,8 @@
 // the coins for a rewarded ad from a configured level on, and leads into the
 // next level (after won levels 1 and 2) or home. Its buttons wait for the
 // coin flight to land; the double-coins claim runs once, one ad at a time.
+// The piggy bank's icon shows while its live event is visible; a build
+// without that event shows none.
 // When it runs, the player's current level is already the one after the won
 // level.
 
@@ -15,6 +17,7 @@
 #include "engine/tasks/task.hpp"
 #include "engine/ui/graphics.hpp"
 #include "game/app/game_config.hpp"
+#include "game/features/piggy_bank/piggybank_win_icon.hpp"
 #include "game/level/gameplay_config.hpp"
 #include "game/ui/game_header_settings.hpp"
 #include "kit/core/multicast_event.hpp"
@@ -40,6 +43,7 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
   engine::RectTransform* CoinRewardTF = nullptr;
   engine::RectTransform* continueBtn = nullptr;
   engine::GameObject* claimAdsBtn = nullptr;
+  Features::PiggyBank::PiggybankWinIcon* piggyBankIcon = nullptr;
   std::vector<engine::GameObject*> carDifficult;  // Normal, Hard, SuperHard
 
   void Init() override;
@@ -47,6 +51,7 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
 
   void OnClickContinueButton();
   void OnClickX2Button();
+  void OnClickPiggyBank();
 
   int CoinCollect() const { return coinCollect; }
   bool IsContinueToTheNextLevel() const { return isContinueToTheNextLevel; }

@@ -6,6 +6,11 @@
 
 #include "engine/sdk/analytics.hpp"
 #include "engine/sdk/mediation.hpp"
+#include "engine/ui/text_view.hpp"
+#include "game/features/events/event_controller.hpp"
+#include "game/features/piggy_bank/event_piggy_bank.hpp"
+#include "game/features/piggy_bank/piggy_bank_manager.hpp"
+#include "game/features/piggy_bank/popup_piggy_bank.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
 
 namespace Velmora::App {
@@ -183,6 +188,55 @@ TEST_F(PopupWinTest, TheDoubleCoinsClaimAsksOneAdAndPaysTheCoinsOnceMoreThenGoes
   RunFrames(2);
   EXPECT_EQ(Coins(), 70);
 }
+
+// What the build holds of the piggy bank when level 1 is won.
+struct PiggyCase {
+  const char* name;
+  bool controller;  // the live events' controller
+  bool event;       // the piggy-bank event among its events
+  bool visible;     // that event's visible window is open
+  bool manager;     // the piggy bank's manager
+  bool full;
+  bool iconShown;
+  bool pressOpensBank;
+};
+
+class PiggyBankIconTest : public PopupWinTest, public ::testing::WithParamInterface<PiggyCase> {};
+
+TEST_P(PiggyBankIconTest, TheIconShowsWhileTheEventIsVisibleAndItsButtonOpensTheBankOverThePopup) {
+  const PiggyCase& c = GetParam();
+  StartAt(1);
+  if (c.controller) {
+    auto* controller = engine::GameObject::Create("EventController")->AddComponent<Features::Events::EventController>();
+    if (c.event) {
+      auto event = std::make_unique<Features::PiggyBank::EventPiggyBank>();
+      if (c.visible) event->visibleEndTime = RealTimeUtility::GetCurrentTime().AddDays(1);
+      controller->events.push_back(std::move(event));
+    }
+  }
+  if (c.manager) {
+    auto* bank = engine::GameObject::Create("PiggyBank")->AddComponent<Features::PiggyBank::PiggyBankManager>();
+    if (c.full) bank->maxCoins = 0;
+  }
+  Win();
+  EXPECT_EQ(popup->piggyBankIcon->gameObject().activeSelf(), c.iconShown);
+  const engine::UI::ClickResult press = engine::UI::Click("PiggyBankButton");
+  EXPECT_EQ(press.taken, c.iconShown) << press.reason;
+  RunFrames(2);
+  const auto* bank = engine::Find<Features::PiggyBank::PopupPiggyBank>();
+  EXPECT_EQ(bank != nullptr && !bank->IsHide(), c.pressOpensBank);
+  EXPECT_FALSE(popup->IsHide()) << "the win popup stays underneath";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Builds, PiggyBankIconTest,
+    ::testing::Values(PiggyCase{"NoEventController", false, false, false, true, false, false, false},
+                      PiggyCase{"NoPiggyBankEvent", true, false, false, true, false, false, false},
+                      PiggyCase{"EventLocked", true, true, false, true, false, false, false},
+                      PiggyCase{"RunningWithoutManager", true, true, true, false, false, true, false},
+                      PiggyCase{"Running", true, true, true, true, false, true, true},
+                      PiggyCase{"Full", true, true, true, true, true, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace Velmora::App

@@ -14,6 +14,7 @@
 #include "game/features/hearts/popup_refill_heart.hpp"
 #include "game/features/leagues/league_lose_progress_view_model.hpp"
 #include "game/features/master_pass/car_pass_lose_progress_view_model.hpp"
+#include "game/features/piggy_bank/popup_piggy_bank.hpp"
 #include "game/features/profile/popup_profile.hpp"
 #include "game/features/road_race/road_race_lose_progress_view_model.hpp"
 #include "kit/ui/base_ui_manager.hpp"
@@ -83,6 +84,9 @@ void BuildPopupWin(engine::GameObject* object, PopupWin* popup) {
   popup->continueBtn = next->gameObject().rectTransform();
   engine::Button* x2 = AddButton("ClaimX2Button", object, "Claim x2", 1, popup, &PopupWin::OnClickX2Button);
   popup->claimAdsBtn = &x2->gameObject();
+  engine::GameObject* piggy = engine::GameObject::CreateUI("PiggyBank", object);
+  popup->piggyBankIcon = piggy->AddComponent<Features::PiggyBank::PiggybankWinIcon>();
+  AddButton("PiggyBankButton", piggy, "Piggy Bank", 2, popup, &PopupWin::OnClickPiggyBank);
 }
 
 void BuildPopupLose(engine::GameObject* object, PopupLose* popup) {
@@ -213,6 +217,10 @@ void RegisterTemplates() {
     AddButton("CloseButton", object, "Close", 0)->onClick.AddListener([held] {
       if (Features::Hearts::PopupRefillHeart* alive = held.get()) alive->ClickClose();
     });
+  });
+  Register<Features::PiggyBank::PopupPiggyBank>(UIType::Popup, [](engine::GameObject* object, Features::PiggyBank::PopupPiggyBank* popup) {
+    AddText("Title", object, "Piggy Bank");
+    AddButton("CloseButton", object, "Close", 0, popup, &Features::PiggyBank::PopupPiggyBank::OnClickClose);
   });
   Register<ScrollScreenShop>(UIType::ScrollScreen);
   Register<ScreenInGame>(UIType::Screen, BuildScreenInGame);
