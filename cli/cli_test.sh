@@ -41,6 +41,10 @@ check "interactive goes on to the next level after a win" 0 '^result: won$' \
   'tap 3 2\ntap 2 2\ntap 4 2\ntap 1 2\ntap 5 2\ntap 2 3\ntap 3 3\ntap 4 3\ntap 5 3\n' \
   play --interactive --level 1 --data "$work/won"
 check "the next level is level 2" 0 '^level 2$' '' play --interactive --data "$work/won"
+check "play clicks the win popup's continue into the next level" 0 $'^won$\n^  Coins "25"$\n^level 2$' \
+  'tap 3 2\ntap 2 2\ntap 4 2\ntap 1 2\ntap 5 2\ntap 2 3\ntap 3 3\ntap 4 3\ntap 5 3\nwait 6\nui\nclick Continue\n' \
+  play --level 1 --data "$work/click"
+check "play names a button it cannot press" 0 "^no visible button 'Continue'\$" 'click Continue\n' play --level 1 --data "$work/click"
 
 # Seven cars without a triple lose; the free continue moves the last three
 # parked to the bonus positions, whose presses bring them back to win.
@@ -67,6 +71,8 @@ VELMORA_ADS_FILL=false check "no ad loads, no continue with an ad" 0 '^continue 
 level1='tap 3 2\ntap 2 2\ntap 4 2\ntap 1 2\ntap 5 2\ntap 2 3\ntap 3 3\ntap 4 3\ntap 5 3\n'
 check "a fresh app boots into level 1 and a script wins it" 0 \
   $'^\\[BOOT\\] 1$\n^\\[BOOT\\] 26$\n^loading 1$\n^level 1$\n^merged G$\n^won$' "$level1" run --data "$work/app"
+check "the win's coins fly into the header, which then shows the record" 0 \
+  $'^coins 25$\n^RewardFlights$\n^  Icon <coin>$\n^  Coins "25"$' "${level1}wait 1.2\nshow\nwait 3\nshow\n" run --data "$work/flights"
 XDG_DATA_HOME="$work/xdg" check "the app is the default command" 0 $'^\\[BOOT\\] 26$\n^loading hidden$' 'quit\n'
 check "the next run starts where the last left off" 0 '^      LevelText "Level 2"$' 'show\n' run --data "$work/app"
 printf '' | "$velmora" play --level 5 --data "$work/home" >/dev/null 2>&1
@@ -74,6 +80,10 @@ check "at level 5 the app opens home, where Play starts level 5" 0 \
   $'^shown ScrollScreenHome$\n^      LevelText "Level 5"$\n^shown ScreenSoftLoading$\n^level 5$\n^hidden ScreenSoftLoading$' \
   'show\nclick Play\nshow\n' run --data "$work/home"
 check "an unknown button changes nothing" 0 "^no visible button 'Jump'\$" 'click Jump\n' run --data "$work/home"
+printf '' | "$velmora" play --level 5 --data "$work/boosters" >/dev/null 2>&1
+check "at level 5 the extra slot's button offers to buy it and the magnet is still locked" 0 \
+  $'^shown PopupExtraSlot$\n^    Price "900"$\n^    UseCoinButton \\[Buy\\] tap$\n^toast Unlocked at level 7!!$' \
+  'click Play\nclick ExtraSlotButton\nshow\nclick MagnetButton\n' run --data "$work/boosters"
 printf '' | "$velmora" play --level 5 --data "$work/settings" >/dev/null 2>&1
 check "settings from home turn sound off" 0 $'^shown PopupSettings$\n^    SoundOff <off>$' \
   'click SettingsButton\nwait 1\nclick SoundButton\nshow\n' run --data "$work/settings"

@@ -21,6 +21,7 @@
 #include "engine/io/background_writer.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/app/popups.hpp"
+#include "game/app/reward_flights.hpp"
 #include "game/gameplay/board_text.hpp"
 #include "game/gameplay/car.hpp"
 #include "game/gameplay/cell.hpp"
@@ -35,9 +36,11 @@ using namespace Velmora::Gameplay;
 
 constexpr double kFrame = engine::Engine::kFrame60;
 constexpr double kSettleSeconds = 60;
+// Long enough for a popup's show or hide to end after a click.
+constexpr double kClickSeconds = 0.5;
 constexpr const char* kInteractiveHelp =
     "Commands: tap X Y (a cell), bonus N (a bonus position, 0 to 6), magnet, shuffle, slot (the boosters), "
-    "wait SECONDS, show, ui, continue, continue-ad, retry, quit. "
+    "wait SECONDS, show, ui, click NAME (a button), continue, continue-ad, retry, quit. "
     "Ctrl-D or quit ends the game.";
 constexpr const char* kLostHelp = "The level is lost: continue (play on), or retry (start it again).";
 
@@ -47,7 +50,17 @@ class Session {
   explicit Session(std::FILE* out)
       : out_(out), scene_(CreateGameplayScene()), lines_(scene_, [this](const std::string& line) { Print(line); }) {
     Await(StartGameplayScene(scene_), "the game did not start");
+    // Rewards fly into the header, whose counters then show the records.
+    Await(Velmora::App::CreateRewardFlights(nullptr)->Init(), "the reward flights did not start");
+    // Every level start, whoever asks for it (a retry, a popup's button),
+    // begins a fresh board; the first one is announced by the caller.
+    levelListener_ = scene_.game->OnStartLevel.Add(std::function<void()>([this] {
+      ClearResult();
+      lines_.Reset();
+      if (announceLevels_) PrintLevel();
+    }));
   }
+  ~Session() { scene_.game->OnStartLevel.Remove(levelListener_); }
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
@@ -70,9 +83,12 @@ class Session {
     } catch (const std::exception& error) {
       throw std::runtime_error(path + ": " + error.what());
     }
-    Await(scene_.game->PlayGame(Velmora::LevelToJson(*level), nullptr), "the level did not start");
     file_ = path;
+    Await(scene_.game->PlayGame(Velmora::LevelToJson(*level), nullptr), "the level did not start");
   }
+
+  // From now on each level start prints its `level` line.
+  void AnnounceLevels() { announceLevels_ = true; }
 
   void Tap(int x, int y) { lines_.Tap(x, y, [this] { Step(); }); }
 
@@ -112,6 +128,17 @@ class Session {
   // What a player sees of the UI: the header, screens and popups.
   void ShowUI() {
     for (const std::string& line : engine::UI::TextView()) Print(line);
+  }
+
+  // A finger's tap on a visible button, then what it sets off plays out.
+  void Click(const std::string& name) {
+    const engine::UI::ClickResult result = engine::UI::Click(name);
+    if (!result.taken) {
+      Print(result.reason);
+      return;
+    }
+    Wait(kClickSeconds);
+    Settle();
   }
 
   void Finish() {
@@ -177,13 +204,10 @@ class Session {
   // The level again from its start: the player's level (the next one after a
   // win) or the same file.
   void Retry() {
-    ClearResult();
-    lines_.Reset();
     if (file_.empty())
       PlayLevel(0);
     else
       PlayFile(file_);
-    PrintLevel();
   }
 
   void PrintLevel() { Print("level " + (file_.empty() ? std::to_string(scene_.user->CurrentLevel()) : file_)); }
@@ -229,12 +253,16 @@ class Session {
   LevelRunLines lines_;
   std::string file_;  // the level file played; empty: the player's levels
   bool resultShown_ = false;  // interactive: the result line is out
+  bool announceLevels_ = false;
+  MulticastEvent<>::HandlerId levelListener_ = 0;
 };
 
 using Velmora::Cli::ParseInt;
 using Velmora::Cli::ParseNumber;
 
-// One script command: its name, how many words follow it, what it does.
+// One script command: its name, how many words follow it (kWords: one or
+// more, a button label may have several), what it does.
+constexpr std::size_t kWords = static_cast<std::size_t>(-1);
 struct Command {
   const char* name;
   std::size_t arguments;
@@ -273,6 +301,12 @@ const Command kCommands[] = {
      }},
     {"show", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Show(); }},
     {"ui", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.ShowUI(); }},
+    {"click", kWords,
+     [](Session& session, const std::vector<std::string>& args, const std::string&) {
+       std::string button = args[1];
+       for (std::size_t i = 2; i < args.size(); ++i) button += " " + args[i];
+       session.Click(button);
+     }},
     {"continue", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Continue(); }},
     {"continue-ad", 0,
      [](Session& session, const std::vector<std::string>&, const std::string&) { session.ContinueByAd(); }},
@@ -292,7 +326,9 @@ void RunScript(Session& session, std::istream& input, bool interactive) {
                                       [&](const Command& known) { return args[0] == known.name; });
     if (command == std::end(kCommands) && args[0] != "quit")
       throw std::runtime_error(where + ": unknown command '" + args[0] + "'");
-    if (command == std::end(kCommands) || args.size() != command->arguments + 1)
+    const bool fits = command != std::end(kCommands) &&
+                      (command->arguments == kWords ? args.size() > 1 : args.size() == command->arguments + 1);
+    if (!fits)
       throw std::runtime_error(where + ": wrong arguments for '" + args[0] + "'");
     command->run(session, args, where);
     if (interactive) session.PlayOn();
@@ -326,6 +362,7 @@ long long PlayScript(std::istream& commands, std::FILE* out, int level, const st
     session.PrintLevel();
     session.Show();
   }
+  session.AnnounceLevels();
   RunScript(session, commands, interactive);
   session.Finish();
   return session.Frames() - started;
@@ -333,7 +370,7 @@ long long PlayScript(std::istream& commands, std::FILE* out, int level, const st
 
 PlayCommand::PlayCommand(CLI::App& app) {
   play_ = app.add_subcommand(
-      "play", "play a level from commands: tap X Y, bonus N, magnet, shuffle, slot, wait SECONDS, show, ui, continue, continue-ad, retry, quit");
+      "play", "play a level from commands: tap X Y, bonus N, magnet, shuffle, slot, wait SECONDS, show, ui, click NAME, continue, continue-ad, retry, quit");
   auto* level = play_->add_option("--level", level_, "play the player's level N")->check(LevelNumber());
   play_->add_option("--file", file_, "play a level file (enciphered or JSON)")->excludes(level);
   play_->add_option("--data", data_, "the folder of the saved records");

@@ -10,6 +10,7 @@
 #include "engine/ui/graphics.hpp"
 #include "game/app/event_flow_manager.hpp"
 #include "game/app/native_rating.hpp"
+#include "game/app/reward_flights.hpp"
 #include "game/app/tutorial_system.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/collection/collection_manager.hpp"
@@ -18,7 +19,6 @@
 #include "game/features/leaderboard/global_leader_board_manager.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/offers/offer_controller.hpp"
-#include "game/ui/velmora_particle_system.hpp"
 #include "kit/core/game_updater.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/services/qd_remote_config.hpp"
@@ -102,7 +102,7 @@ void BuildGamePlayScene() {
   AddManager<EventFlow::EventFlowManager>(features, "EventFlowManager");
   AddManager<Features::Collection::CollectionManager>(features, "CollectionManager");
   AddManager<Features::Leagues::LeaguesManager>(features, "LeaguesManager");
-  AddManager<Particles::VelmoraParticleSystem>(features, "VelmoraParticleSystem");
+  CreateRewardFlights(features);
   AddManager<::Velmora::Tutorial::TutorialSystem>(features, "TutorialSystem");
   AddManager<ZIDeroRor::NativeRating::NativeRating>(features, "NativeRating")->GamePlayConfig = gamePlayConfig;
 }

@@ -1,8 +1,7 @@
 #include "game/app/version_control.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/io/resources.hpp"
-#include "engine/json/json.hpp"
+#include "engine/io/config_resource.hpp"
 #include "game/app/popup_force_update.hpp"
 #include "kit/services/remote_config_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
@@ -10,16 +9,7 @@
 namespace ZIDeroRor::VersionControl {
 
 std::optional<VersionControlConfig> VersionControlConfig::Load(std::string_view resourcePath) {
-  const std::optional<std::string> text = engine::Resources::LoadText(resourcePath);
-  if (!text) return std::nullopt;
-  try {
-    VersionControlConfig config;
-    engine::json::utility::FromJsonOverwrite(*text, config);
-    return config;
-  } catch (const engine::json::JsonError& error) {
-    engine::Log::Error("[VersionControlConfig] " + std::string(resourcePath) + " does not read: " + error.what());
-    return std::nullopt;
-  }
+  return engine::LoadConfigResource<VersionControlConfig>(resourcePath, "VersionControlConfig");
 }
 
 VersionControl::VersionControl(const VersionControlConfig& config) : currentVersion(config.Version, config.BuildNumber) {}

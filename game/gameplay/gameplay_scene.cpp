@@ -17,7 +17,7 @@ namespace Velmora::Gameplay {
 
 GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig) {
   using engine::GameObject;
-  if (!gamePlayConfig) gamePlayConfig = std::make_shared<GamePlayConfig>();
+  if (!gamePlayConfig) gamePlayConfig = GamePlayConfig::LoadAuthored();
   App::RegisterTemplates();
   GameplayScene scene;
 

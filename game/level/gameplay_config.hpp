@@ -4,6 +4,7 @@
 // one ToolConfig per booster. The remote configuration overwrites the fields
 // that the value of "gameplay_config" names.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,10 @@ class GamePlayConfig {
   int levelShowRating = 14;
 
   virtual ~GamePlayConfig() = default;
+
+  // The shipped values (the resource "Config/GamePlayConfig") over the code
+  // defaults; the code defaults alone, logged, when it does not load.
+  static std::shared_ptr<GamePlayConfig> LoadAuthored();
 
   // The first entry for the type, or null. Good until toolConfigs changes.
   const ToolConfig* GetToolConfig(ZIDeroRor::Data::ItemType itemType) const;
