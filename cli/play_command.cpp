@@ -49,6 +49,9 @@ class Session {
  public:
   explicit Session(std::FILE* out)
       : out_(out), scene_(CreateGameplayScene()), lines_(scene_, [this](const std::string& line) { Print(line); }) {
+    // A script plays the same on a busy machine: file work asked in a frame
+    // finishes in that frame.
+    engine_.SetWorkerBarrier([] { engine::BackgroundWriter::Shared().Drain(); });
     Await(StartGameplayScene(scene_), "the game did not start");
     // Rewards fly into the header, whose counters then show the records.
     Await(Velmora::App::CreateRewardFlights(nullptr)->Init(), "the reward flights did not start");

@@ -41,6 +41,9 @@ constexpr double kSettleSeconds = 60;
 class AppSession {
  public:
   AppSession(std::FILE* out, std::FILE* err) : out_(out), err_(err) {
+    // A script plays the same on a busy machine: file work asked in a frame
+    // finishes in that frame.
+    engine_.SetWorkerBarrier([] { engine::BackgroundWriter::Shared().Drain(); });
     Velmora::App::RegisterGamePlayScene();
     boot_ = Velmora::App::CreateFirstScene();
     // Start-up waits on file work done off the loop, so the limit is wall time.

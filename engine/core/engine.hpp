@@ -55,7 +55,7 @@ class Engine {
   void SetApplicationPause(bool paused);
 
   using Phase = std::function<void()>;
-  // Tests: runs in step 5 just before the work posted by workers, typically to
+  // Tests and scripts: runs in step 5 just before the work posted by workers, typically to
   // wait for the workers, so file reads and writes finish within the frame
   // that asked and game time cannot run ahead of them.
   void SetWorkerBarrier(Phase barrier) { workerBarrier_ = std::move(barrier); }
