@@ -177,10 +177,20 @@ T* AddToolButton(engine::GameObject* parent, const char* name, int slot) {
   return tool;
 }
 
+// A part over the whole screen that the safe area and the banner move.
+engine::GameObject* AddScreenPanel(const char* name, engine::GameObject* parent) {
+  engine::GameObject* panel = engine::GameObject::CreateUI(name, parent);
+  TemplateParts::Stretch(*panel->rectTransform());
+  return panel;
+}
+
 void BuildScreenInGame(engine::GameObject* object, ScreenInGame* screen) {
-  screen->levelBoard = AddPicture("LevelBoard", object);
+  engine::GameObject* top = AddScreenPanel("TopPanel", object);
+  screen->topPanel = top->rectTransform();
+  screen->bottomPanel = AddScreenPanel("BottomPanel", object)->rectTransform();
+  screen->levelBoard = AddPicture("LevelBoard", top);
   screen->level = AddText("Level", &screen->levelBoard->gameObject(), "");
-  screen->titleDifficultImg = AddPicture("DifficultyTitle", object, "difficulty_title");
+  screen->titleDifficultImg = AddPicture("DifficultyTitle", top, "difficulty_title");
   screen->titleDifficultImg->gameObject().SetActive(false);
   screen->difficultTxt = AddText("Difficulty", &screen->titleDifficultImg->gameObject(), "");
   screen->toolControllers = {AddToolButton<ZIDeroRor::UI::ExtraSlotToolController>(object, "ExtraSlot", 0),

@@ -3,22 +3,84 @@
 #include <string>
 
 #include "engine/tasks/awaitables.hpp"
+#include "game/app/popup_header.hpp"
 #include "game/gameplay/game_manager.hpp"
+#include "game/ui/game_header_builder.hpp"
+#include "game/ui/game_header_view.hpp"
+#include "kit/core/listener_manager.hpp"
+#include "kit/core/ui_rect_extensions.hpp"
 #include "kit/data/user_data_manager.hpp"
+#include "kit/ui/banner_room.hpp"
+#include "kit/ui/safe_area.hpp"
 
 namespace Velmora::App {
+
+namespace {
+
+using UI::Header::GameHeaderBuilder;
+using UI::Header::HeaderViewType;
+
+engine::RectTransform* HeaderSettingsButton() {
+  using UI::Header::GameHeaderView;
+  if (!GameHeaderView::HasInstance()) return nullptr;
+  GameHeaderMiscView* view = GameHeaderView::Instance()->SettingsView();
+  return view != nullptr ? view->gameObject().rectTransform() : nullptr;
+}
+
+}  // namespace
 
 void ScreenInGame::Init() {
   BaseScreen::Init();
   SetLevelText();
   for (ZIDeroRor::UI::InGameToolControllerBase* tool : toolControllers)
     if (tool != nullptr) tool->Init();
+  headerSettings = GameHeaderBuilder::Instance()
+                       .Star(true)
+                       .Settings(true)
+                       .ExpandLeft(GameHeaderBuilder::Views({HeaderViewType::Star}))
+                       .ExpandRight(GameHeaderBuilder::Views({HeaderViewType::Settings}))
+                       .Interact(true)
+                       .Build();
+  SetPaddingBySafeArea();
+  if (const engine::RectTransform* settings = HeaderSettingsButton()) sizeSettingButton = settings->sizeDelta;
+  ListenerManager::Instance().Register(ListenType::UpdateBannerViewHeight, Listener(this, &ScreenInGame::OnBannerHeight));
+  listening_ = true;
+}
+
+void ScreenInGame::OnDestroy() {
+  if (listening_)
+    ListenerManager::Instance().Unregister(ListenType::UpdateBannerViewHeight,
+                                           Listener(this, &ScreenInGame::OnBannerHeight));
+  listening_ = false;
+  BaseScreen::OnDestroy();
 }
 
 void ScreenInGame::Show(std::any data) {
   BaseScreen::Show(data);
+  PopupHeader::Switch(headerSettings, true);
   ApplyDifficulty().Forget();
   SetLevelText();
+}
+
+void ScreenInGame::Hide() {
+  // Only a shown screen has a header of its own to give back.
+  const bool wasShown = !IsHide();
+  BaseScreen::Hide();
+  if (!wasShown) return;
+  if (engine::RectTransform* settings = HeaderSettingsButton()) {
+    settings->sizeDelta = sizeSettingButton;
+    if (topPanel != nullptr) settings->gameObject().SetParent(&topPanel->gameObject(), false);
+  }
+  PopupHeader::SwitchPrevious(false);
+}
+
+void ScreenInGame::OnBannerHeight(float) { SetPaddingBySafeArea(); }
+
+void ScreenInGame::SetPaddingBySafeArea() {
+  const ZIDeroRor::UI::QDSafeArea& safeArea = ZIDeroRor::UI::QDGameView::SafeArea();
+  const float bottom = ZIDeroRor::UI::BannerRoom::Loaded() + safeArea.OffsetFromBottom;
+  if (bottomPanel != nullptr) bottomPanel->anchoredPosition = {0, bottom > 0 ? bottom : 0};
+  if (topPanel != nullptr) UIRectExtensions::SetTop(*topPanel, safeArea.OffsetFromTop > 0 ? safeArea.OffsetFromTop : 0);
 }
 
 void ScreenInGame::SetLevelTest(int levelNumber) {

@@ -9,8 +9,13 @@
 #include "game/app/popups.hpp"
 #include "game/boosters/in_game_tool_controllers.hpp"
 #include "game/boosters/popup_in_game_tool_base.hpp"
+#include "engine/time/application.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
+#include "game/ui/game_header_view.hpp"
+#include "kit/core/listener_manager.hpp"
+#include "kit/ui/banner_room.hpp"
 #include "kit/ui/notify_message.hpp"
+#include "kit/ui/safe_area.hpp"
 
 namespace Velmora::App {
 namespace {
@@ -112,6 +117,67 @@ TEST_F(InGameScreenTest, AnAdBuysExactlyOneWhateverThePackHolds) {
   RunFrames(5);
   EXPECT_EQ(Held(ItemType::Magnet), 1);
   EXPECT_TRUE(BuyPopup()->IsHide());
+}
+
+// The header bar's lines of the text view.
+std::vector<std::string> HeaderLines() {
+  const std::vector<std::string> view = engine::UI::TextView();
+  const auto header = std::find(view.begin(), view.end(), "GameHeader");
+  return header == view.end() ? std::vector<std::string>{} : std::vector<std::string>(header + 1, view.end());
+}
+
+TEST_F(InGameScreenTest, InALevelTheHeaderHoldsTheStarsAndSettingsAndLeavingGivesHomeItsHeaderBack) {
+  Start({"R G R R G"});
+  engine::RectTransform* settings = UI::Header::GameHeaderView::Instance()->SettingsView()->gameObject().rectTransform();
+  const engine::Vector2 size = settings->sizeDelta;
+
+  Play();
+  engine.RunFor(1);
+  EXPECT_EQ(HeaderLines(), (std::vector<std::string>{"  Stars \"0\"", "  SettingsButton [Settings] tap"}));
+  settings->sizeDelta = {size.x * 2, size.y * 2};
+
+  Await(scene.game->LeaveGame());
+  engine.RunFor(1);
+  EXPECT_EQ(HeaderLines(), (std::vector<std::string>{"  AvatarButton tap", "  LivesButton tap", "  Coins \"0\"",
+                                                     "  CoinButton tap", "  Stars \"0\"",
+                                                     "  SettingsButton [Settings] tap"}))
+      << "the home screen's, the settings button in its place again";
+  EXPECT_EQ(settings->sizeDelta.x, size.x) << "the settings button's size given back";
+  EXPECT_EQ(settings->sizeDelta.y, size.y);
+}
+
+// A device of 1920 px height with a notch and a bottom area, and a banner.
+class InGameScreenPanelsTest : public InGameScreenTest {
+ protected:
+  void TearDown() override {
+    engine::Screen::safeArea = {0, 0, static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
+    ZIDeroRor::UI::QDGameView::ResetSafeArea();
+    ZIDeroRor::UI::BannerRoom::LoadedBannerHeight = {};
+    InGameScreenTest::TearDown();
+  }
+  static void Device(float notch, float bottom) {
+    engine::Screen::height = 1920;
+    engine::Screen::safeArea = {0, bottom, 1080, 1920 - notch - bottom};
+    ZIDeroRor::UI::QDGameView::ResetSafeArea();
+  }
+  float banner = 0;
+};
+
+TEST_F(InGameScreenPanelsTest, EveryBannerHeightBroadcastPlacesTheBottomPanelOverTheBannerAndTheSafeArea) {
+  StartWithMagnetFrom(1);
+  ZIDeroRor::UI::BannerRoom::LoadedBannerHeight = [this] { return banner; };
+  struct Case {
+    float notch, bottom, banner;
+    float panelY, topInset;
+  };
+  for (const Case c : {Case{0, 0, 0, 0, 0}, Case{100, 34, 150, 184, 100}, Case{0, 34, 0, 34, 0}, Case{44, 0, 150, 150, 44}}) {
+    Device(c.notch, c.bottom);
+    banner = c.banner;
+    ListenerManager::Instance().Broadcast(ListenType::UpdateBannerViewHeight, c.banner);
+    EXPECT_EQ(screen->bottomPanel->anchoredPosition.y, c.panelY) << c.banner << " + " << c.bottom;
+    EXPECT_EQ(screen->bottomPanel->anchoredPosition.x, 0);
+    EXPECT_EQ(screen->topPanel->offsetMax().y, -c.topInset) << "notch " << c.notch;
+  }
 }
 
 }  // namespace

@@ -209,8 +209,11 @@ class GameHeaderTapsTest : public GameHeaderViewTest {
     ui->Init().Forget();
     RunFrames(3);
     GameHeaderViewTest::SetUp();
-    bar->SwitchHeader(GameHeaderBuilder::Instance().Avatar(true).Coin(true).Life(true).Settings(true)
-                          .CloseShop(true).Interact(true).Build());
+    bar->SwitchHeader(EveryView());
+  }
+  static GameHeaderSettings EveryView() {
+    return GameHeaderBuilder::Instance().Avatar(true).Coin(true).Life(true).Settings(true).CloseShop(true)
+        .Interact(true).Build();
   }
   void TearDown() override {
     engine::Templates::Clear();
@@ -221,8 +224,18 @@ class GameHeaderTapsTest : public GameHeaderViewTest {
     ASSERT_TRUE(result.taken) << result.reason;
     RunFrames(60);
   }
+  // The level's screen, then a popup over it whose header shows every view.
   void EnterLevel() {
     ui->ShowScreen<App::ScreenInGame>().Forget();
+    RunFrames(10);
+    bar->SwitchHeader(GameHeaderBuilder::Instance().Avatar(true).Coin(true).Life(true).Settings(true).CloseShop(true)
+                          .ExpandLeft(GameHeaderBuilder::Views({V::Avatar, V::Coin, V::Lives}))
+                          .Interact(true).Build());
+  }
+  // The popup goes, then the level's screen.
+  void LeaveLevel() {
+    bar->SwitchPreviousHeader();
+    ui->GetExistScreen<App::ScreenInGame>()->Hide();
     RunFrames(10);
   }
   static std::size_t Feedbacks() { return engine::platform::HapticFeedback::Played().size(); }
@@ -261,8 +274,7 @@ TEST_F(GameHeaderTapsTest, TheAvatarOpensTheProfileOnlyOutsideALevel) {
   Tap("AvatarButton");
   EXPECT_EQ(ui->GetExistPopup<Features::Profile::PopupProfile>(), nullptr);
   EXPECT_EQ(Feedbacks(), 1u) << "only the click feedback";
-  ui->GetExistScreen<App::ScreenInGame>()->Hide();
-  RunFrames(10);
+  LeaveLevel();
   Tap("AvatarButton");
   ASSERT_NE(ui->GetExistPopup<Features::Profile::PopupProfile>(), nullptr);
   EXPECT_FALSE(ui->GetExistPopup<Features::Profile::PopupProfile>()->IsHide());
