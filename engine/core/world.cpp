@@ -169,6 +169,7 @@ void World::DeactivateComponents(GameObject& object) {
 }
 
 void World::OnActiveChanged(GameObject& object, bool wasActive) {
+  if (object.childCount() == 0 && object.components().empty()) return;  // no hooks below it to call
   const bool isActive = object.activeInHierarchy();
   if (isActive == wasActive) return;
   if (isActive)
@@ -191,12 +192,13 @@ void World::OnEnabledChanged(Component& component) {
 void World::RunStarts() {
   std::vector<Handle<Component>> pending;
   pending.swap(pendingStart_);
+  pendingStart_.reserve(pending.size());
   for (auto& handle : pending) {
     if (!handle) continue;
     Component& c = *handle;
     if (c.started_) continue;
     if (!c.isActiveAndEnabled()) {
-      pendingStart_.push_back(handle);  // starts once it is first enabled and active
+      pendingStart_.push_back(std::move(handle));  // starts once it is first enabled and active
       continue;
     }
     c.started_ = true;

@@ -224,18 +224,55 @@ TEST(Json, BadInputGivesAClearError) {
   EXPECT_THROW(library::FromJson<sample::Hearts>(R"({"Level":256})"), JsonError);
   EXPECT_THROW(utility::ToJson(Item{1, "\xff", 0}), JsonError);  // not UTF-8
 
-  // Refused before it is built: nlohmann would copy it recursively and overflow the stack.
-  const std::string deep = R"({"Items":)" + std::string(100000, '[') + std::string(100000, ']') + R"(,"Coins":1})";
-  try {
-    library::FromJson<Player>(deep);
-    ADD_FAILURE() << "no error";
-  } catch (const JsonError& error) {
-    EXPECT_STREQ(error.what(), "Malformed JSON: nested deeper than 512 levels");
+  // Refused for its depth, as values are copied and read recursively: also
+  // when the text is malformed before it gets that deep, or after.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  for (const std::string& text : {R"({"Items":)" + deep + R"(,"Coins":1})", R"({"Coins":,"Items":)" + deep + "}",
+                                  R"({"Items":)" + deep + R"(,"Coins":})", std::string(513, '{')}) {
+    try {
+      library::FromJson<Player>(text);
+      ADD_FAILURE() << "no error";
+    } catch (const JsonError& error) {
+      EXPECT_STREQ(error.what(), "Malformed JSON: nested deeper than 512 levels");
+    }
   }
   // Brackets in a string are text, after an escaped quote too.
   const std::string text = std::string(600, '[') + "\\\"" + std::string(600, '{');
   EXPECT_EQ(library::FromJson<Player>(R"({"Nick":")" + text + R"("})").Nick,
             std::string(600, '[') + "\"" + std::string(600, '{'));
+}
+
+// Parse builds the document the library's own parser builds: members in text
+// order, a repeated key in its first place with its last value, the same
+// number kinds, and the library's own message for a text it refuses.
+TEST(Json, ParseBuildsTheLibrarysDocument) {
+  const std::string deepest = std::string(512, '[') + std::string(512, ']');
+  for (const std::string& text :
+       {std::string(R"({"b":1,"a":[true,null,{"z":{},"y":[]}],"c":"x\u00e9\n"})"), std::string(R"({"k":1,"j":2,"k":3})"),
+        std::string(R"({"k":{"a":1},"k":[2,{"k":4,"k":5}]})"), std::string(R"([-1,18446744073709551615,1.5e3,0,"",[]])"),
+        std::string(R"("just text")"), std::string("  42 "), deepest}) {
+    SCOPED_TRACE(text);
+    const Json parsed = Parse(text);
+    const Json expected = Json::parse(text);
+    EXPECT_EQ(parsed, expected);
+    EXPECT_EQ(parsed.dump(), expected.dump());
+  }
+  for (const std::string& text : {std::string(R"({"a":1,})"), std::string(R"({"a":1} x)"), std::string("[1e999]"),
+                                  std::string(R"({"a":)"), std::string("")}) {
+    SCOPED_TRACE(text);
+    std::string expected;
+    try {
+      (void)Json::parse(text);
+    } catch (const Json::exception& error) {
+      expected = std::string("Malformed JSON: ") + error.what();
+    }
+    try {
+      (void)Parse(text);
+      ADD_FAILURE() << "no error";
+    } catch (const JsonError& error) {
+      EXPECT_EQ(error.what(), expected);
+    }
+  }
 }
 
 TEST(EnumNames, TextAndLookup) {

@@ -6,11 +6,14 @@
 // Cells are pooled by the CellFactory and parented by the grid.
 
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "game/gameplay/car.hpp"
+#include "game/gameplay/pathfinding_grid.hpp"
 #include "game/level/level_data.hpp"
 #include "kit/core/multicast_event.hpp"
 
@@ -41,6 +44,8 @@ class Cell : public engine::Component {
   }
   // What the path finder sees now: a new record.
   virtual std::shared_ptr<Velmora::CellData> GetCellData() const = 0;
+  // What the path finder makes of that record, without making one.
+  virtual PathFinding::PathCell PathKind() const { return PathFinding::PathfindingGrid::KindOf(GetCellData().get()); }
   // Whether a tap may release this cell's car.
   virtual bool CanMoveCar() const = 0;
   virtual void OnNeighborMoved() {}
@@ -70,7 +75,11 @@ class CellOf : public Cell {
   using Cell::Init;
   void Init(std::shared_ptr<Velmora::CellData> data) override {
     Cell::Init(std::move(data));
-    cellContent = cellData ? std::dynamic_pointer_cast<T>(cellData->Content) : nullptr;
+    // T is final, so its exact type is the cast's whole test.
+    static_assert(std::is_final_v<T>);
+    const Velmora::CellContent* content = cellData ? cellData->Content.get() : nullptr;
+    cellContent = content != nullptr && typeid(*content) == typeid(T) ? std::static_pointer_cast<T>(cellData->Content)
+                                                                     : nullptr;
     Init(cellContent);
   }
 
@@ -150,6 +159,9 @@ class ParkingCell : public CellCarAssignable<ParkingContent> {
   // A road record with the held car's content; walkable only when empty.
   std::shared_ptr<Velmora::CellData> GetCellData() const override {
     return std::make_shared<Velmora::CellData>(Position(), std::make_shared<ParkingContent>(HeldCarContent()));
+  }
+  PathFinding::PathCell PathKind() const override {
+    return HeldCarContent() != nullptr ? PathFinding::PathCell::ParkedCar : PathFinding::PathCell::Road;
   }
 
  protected:

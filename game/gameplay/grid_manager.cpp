@@ -149,11 +149,8 @@ void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
     std::shared_ptr<CarContent> carContent;
     if (cellData->Content->TryGetCurrentCar(carContent) && carContent) {
       if (ICarAssignable* holder = cell->AsCarHolder()) {
-        Car* car = keptCar != nullptr ? carFactory->RetakeCar(std::exchange(keptCar, nullptr), carContent)
-                   : carFactory != nullptr ? carFactory->GetCar(carContent)
-                                           : nullptr;
+        Car* car = keptCar != nullptr ? RetakeKeptCar(std::exchange(keptCar, nullptr), carContent) : NewCar(carContent);
         if (car != nullptr) {
-          car->OnTriggerMechanicCallback.Add(Listener(this, &GridManager::OnMechanicTrigger));
           activeCars_.push_back(car);
           holder->AssignCar(car, true);
           ++carCount_;
@@ -166,7 +163,7 @@ void GridManager::GenerateLevel(std::shared_ptr<LevelData> levelData) {
                            ") : Car Content available but the cell cannot assign the car!");
       }
     }
-    if (keptCar != nullptr) carFactory->Release(keptCar);
+    if (keptCar != nullptr) ReleaseKeptCar(keptCar);
     JoinCurtains(cell);
   }
 
@@ -269,14 +266,13 @@ void GridManager::ReleaseBoard(const LevelData* next) {
   if (lockedAreaManager_) lockedAreaManager_->CleanupAll();
   PlanKeptCells(next);
   for (Car* car : activeCars_) {
-    car->OnTriggerMechanicCallback.Remove(Listener(this, &GridManager::OnMechanicTrigger));
-    if (carFactory == nullptr) continue;
-    if (const auto slot = KeptCarSlot(*car)) {
-      car->OnReleaseToPool();
+    if (const auto slot = carFactory != nullptr ? KeptCarSlot(*car) : std::nullopt) {
+      car->OnReleaseToPool();  // still listening to its mechanics for the next board
       keptCars_[*slot] = car;
-    } else {
-      carFactory->Release(car);
+      continue;
     }
+    car->OnTriggerMechanicCallback.Remove(Listener(this, &GridManager::OnMechanicTrigger));
+    if (carFactory != nullptr) carFactory->Release(car);
   }
   activeCars_.clear();
   for (const auto& [position, cell] : cells_) {
@@ -347,6 +343,25 @@ std::optional<std::size_t> GridManager::KeptCarSlot(const Car& car) const {
   return slot;
 }
 
+// Every car on the board, and every car kept for the next one, listens to
+// its mechanics' triggers once.
+Car* GridManager::NewCar(const std::shared_ptr<CarContent>& content) {
+  Car* car = carFactory != nullptr ? carFactory->GetCar(content) : nullptr;
+  if (car != nullptr) car->OnTriggerMechanicCallback.Add(Listener(this, &GridManager::OnMechanicTrigger));
+  return car;
+}
+
+Car* GridManager::RetakeKeptCar(Car* car, const std::shared_ptr<CarContent>& content) {
+  Car* retaken = carFactory->RetakeCar(car, content);
+  if (retaken == nullptr) car->OnTriggerMechanicCallback.Remove(Listener(this, &GridManager::OnMechanicTrigger));
+  return retaken;
+}
+
+void GridManager::ReleaseKeptCar(Car* car) {
+  car->OnTriggerMechanicCallback.Remove(Listener(this, &GridManager::OnMechanicTrigger));
+  carFactory->Release(car);
+}
+
 Car* GridManager::TakeKeptCar(CellPosition position) {
   const auto slot = KeptSlot(position);
   return slot && !keptCars_.empty() ? std::exchange(keptCars_[*slot], nullptr) : nullptr;
@@ -376,7 +391,7 @@ Cell* GridManager::TakeKept(std::vector<Cell*>& kept, const std::shared_ptr<Cell
 // Only a level that names one place twice leaves kept cells unused.
 void GridManager::ReleaseUnusedKept() {
   for (Car* car : keptCars_)
-    if (car != nullptr) carFactory->Release(car);
+    if (car != nullptr) ReleaseKeptCar(car);
   keptCars_.clear();
   for (auto* kept : {&keptLevelCells_, &keptBorderWalls_}) {
     for (Cell* cell : *kept)
@@ -452,7 +467,7 @@ void GridManager::NotePathCell(Cell& cell, const ICarAssignable* holder) const {
   const CellPosition position = cell.Position();
   if (IsWithinGridBounds(position))
     pathCells_[static_cast<std::size_t>(position.X) * (pathMaxY_ + 1) + position.Y] =
-        static_cast<std::uint8_t>(PathFinding::PathfindingGrid::KindOf(cell.GetCellData().get()));
+        static_cast<std::uint8_t>(cell.PathKind());
   const IHaveMechanics* container = cell.AsMechanicHolder();
   const bool closesEdges = (container != nullptr && !container->Mechanics().empty()) ||
                            (holder != nullptr && holder->Car() != nullptr && holder->Car()->HasMechanicMap());

@@ -139,6 +139,9 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   Cell* TakeKept(std::vector<Cell*>& kept, const std::shared_ptr<CellData>& record);
   std::optional<std::size_t> KeptCarSlot(const Car& car) const;
   Car* TakeKeptCar(CellPosition position);
+  Car* NewCar(const std::shared_ptr<CarContent>& content);
+  Car* RetakeKeptCar(Car* car, const std::shared_ptr<CarContent>& content);
+  void ReleaseKeptCar(Car* car);
   void ReleaseUnusedKept();
   void JoinCurtains(Cell* cell);
   void SetUpWallCell(const LevelData& levelData);

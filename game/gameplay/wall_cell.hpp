@@ -39,6 +39,7 @@ class WallCell : public CellOf<WallContent>, public IHaveMechanics {
   // A wall record without mechanics: lane blockers reach the path finder
   // from the live list, not from this snapshot.
   std::shared_ptr<Velmora::CellData> GetCellData() const override;
+  PathFinding::PathCell PathKind() const override { return PathFinding::PathCell::Blocked; }
   void SetSprite(const std::string& picture);
   // The kerb from the neighbour mask (bit d: a wall in CellDirection d).
   void SetAdjacentInfo(std::uint8_t info, bool adjacentToTop);

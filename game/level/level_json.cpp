@@ -12,13 +12,18 @@ using Velmora::CellType;
 using Velmora::MechanicContent;
 using Velmora::MechanicType;
 
-// A discriminator member: absent (or null), or a name or number with the
-// text that error messages show for it (the name when it has one).
+// A discriminator member: absent (or null), or a name or number; its text
+// for error messages (the name when it has one) is made only for them.
 template <class E>
 struct Discriminator {
-  bool present = false;
+  const Json* found = nullptr;
   std::optional<E> value;
-  std::string text;
+
+  bool present() const { return found != nullptr; }
+  std::string Text() const {
+    if (found->is_string()) return found->get<std::string>();
+    return value ? EnumText(*value) : found->dump();
+  }
 };
 
 template <class E>
@@ -26,22 +31,14 @@ Discriminator<E> ReadDiscriminator(const Json& object, const char* member) {
   Discriminator<E> result;
   const auto found = object.find(member);
   if (found == object.end() || found->is_null()) return result;
-  result.present = true;
+  result.found = &*found;
   if (found->is_string()) {
-    result.text = found->get<std::string>();
-    result.value = EnumFromName<E>(result.text);
+    result.value = EnumFromName<E>(found->get_ref<const std::string&>());
   } else if (found->is_number_integer()) {
     const auto number = found->get<std::int64_t>();
-    if (!found->is_number_unsigned() || found->get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()) {
-      if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max()) {
+    if (!found->is_number_unsigned() || found->get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max())
+      if (number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max())
         result.value = static_cast<E>(number);
-        result.text = EnumText(*result.value);
-        return result;
-      }
-    }
-    result.text = found->dump();
-  } else {
-    result.text = found->dump();
   }
   return result;
 }
@@ -130,7 +127,7 @@ void Converter<std::shared_ptr<CellContent>>::Read(const Json& in, std::shared_p
                                                    const LibraryReader& reader) {
   if (!in.is_object()) reader.Fail("a cell content object", in);
   const auto type = ReadDiscriminator<CellType>(in, "Type");
-  if (!type.present) throw JsonError("[CellContentConverter] Missing cell type");
+  if (!type.present()) throw JsonError("[CellContentConverter] Missing cell type");
   if (type.value) {
     switch (*type.value) {
       case CellType::Parking: content = ReadAs<CellContent, Velmora::ParkingContent>(in, reader); return;
@@ -139,7 +136,7 @@ void Converter<std::shared_ptr<CellContent>>::Read(const Json& in, std::shared_p
       case CellType::Tunnel: content = ReadAs<CellContent, Velmora::TunnelContent>(in, reader); return;
     }
   }
-  throw JsonError("[CellContentConverter] Unknown cell type: " + type.text);
+  throw JsonError("[CellContentConverter] Unknown cell type: " + type.Text());
 }
 
 void Converter<std::shared_ptr<MechanicContent>>::Write(Json& out, const std::shared_ptr<MechanicContent>& record,
@@ -164,7 +161,7 @@ void Converter<std::shared_ptr<MechanicContent>>::Read(const Json& in, std::shar
   using namespace Velmora;
   if (!in.is_object()) reader.Fail("a mechanic object", in);
   const auto type = ReadDiscriminator<Velmora::MechanicType>(in, "MechanicType");
-  if (!type.present) throw JsonError("[MechanicContentConverter] Missing mechanic type");
+  if (!type.present()) throw JsonError("[MechanicContentConverter] Missing mechanic type");
   if (type.value) {
     switch (*type.value) {
       case MechanicType::MysteriousBox: record = ReadAs<MechanicContent, MysteriousBoxContent>(in, reader); return;
@@ -184,7 +181,7 @@ void Converter<std::shared_ptr<MechanicContent>>::Read(const Json& in, std::shar
       case MechanicType::None: break;
     }
   }
-  throw JsonError("[MechanicContentConverter] Unknown mechanic type: " + type.text);
+  throw JsonError("[MechanicContentConverter] Unknown mechanic type: " + type.Text());
 }
 
 void Converter<std::shared_ptr<Velmora::LockedAreaContent>>::Write(
@@ -198,9 +195,9 @@ void Converter<std::shared_ptr<Velmora::LockedAreaContent>>::Read(
     const Json& in, std::shared_ptr<Velmora::LockedAreaContent>& area, const LibraryReader& reader) {
   if (!in.is_object()) reader.Fail("a map item object", in);
   const auto type = ReadDiscriminator<Velmora::MapItemType>(in, "Type");
-  if (!type.present) throw JsonError("[MapItem Converter] Missing map item type");
+  if (!type.present()) throw JsonError("[MapItem Converter] Missing map item type");
   if (type.value != Velmora::MapItemType::LockedArea)
-    throw JsonError("[MapItem Converter] Unknown map item type: " + type.text);
+    throw JsonError("[MapItem Converter] Unknown map item type: " + type.Text());
   auto fresh = std::make_shared<Velmora::LockedAreaContent>();
   reader.ReadFields(in, *fresh);
   area = std::move(fresh);
