@@ -262,13 +262,14 @@ TEST(Json, ParseBuildsTheLibrarysDocument) {
     SCOPED_TRACE(text);
     std::string expected;
     try {
-      (void)Json::parse(text);
+      const Json taken = Json::parse(text);
+      ADD_FAILURE() << "the library took " << taken.dump();
     } catch (const Json::exception& error) {
       expected = std::string("Malformed JSON: ") + error.what();
     }
     try {
-      (void)Parse(text);
-      ADD_FAILURE() << "no error";
+      const Json taken = Parse(text);
+      ADD_FAILURE() << "Parse took " << taken.dump();
     } catch (const JsonError& error) {
       EXPECT_EQ(error.what(), expected);
     }
