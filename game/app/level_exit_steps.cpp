@@ -1,5 +1,6 @@
 #include "game/app/level_exit_steps.hpp"
 
+#include "game/app/on_quit_flow.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "kit/core/listener_manager.hpp"
@@ -15,6 +16,7 @@ void Replay() {
 
 engine::Task<void> GoHome() {
   if (Gameplay::GameManager::HasInstance()) co_await Gameplay::GameManager::Instance()->LeaveGame();
+  co_await Velmora::EventFlow::AfterQuitThenBackHome();
 }
 
 }  // namespace Velmora::App::LevelExitSteps

@@ -1,13 +1,16 @@
 #include "game/app/popup_win.hpp"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/sdk/mediation.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/tween/ui_tweens.hpp"
+#include "game/app/after_win_flow.hpp"
 #include "game/app/popup_header.hpp"
+#include "game/app/show_screen_soft_loading_disposable.hpp"
 #include "game/features/events/event_controller.hpp"
 #include "game/features/piggy_bank/event_piggy_bank.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
@@ -128,11 +131,18 @@ void PopupWin::Show(std::any data) {
   if (piggyBankIcon != nullptr) piggyBankIcon->gameObject().SetActive(IsPiggyBankVisible());
   leaving_ = false;
   coinFlightLanded_ = false;
+  flowsPending_ = true;
   BasePopup::Show(data);
   ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::LevelSuccess);
   PopupHeader::Switch(headerSettings, true);
   if (winCoinsRewardText != nullptr) winCoinsRewardText->text = std::to_string(coinCollect);
   RunCoinFlight().Forget();
+}
+
+void PopupWin::Hide() {
+  BasePopup::Hide();
+  // Once per show, however often the hide is asked for.
+  if (std::exchange(flowsPending_, false)) Velmora::EventFlow::AfterWinThenBackHome().Forget();
 }
 
 engine::Task<void> PopupWin::FlyCoins(int icons) {
@@ -174,6 +184,8 @@ void PopupWin::OnClickContinueButton() {
 }
 
 engine::Task<void> PopupWin::ContinueNextLevel() {
+  // Closed when the next level has started, or its start has failed.
+  ShowScreenSoftLoadingDisposable softLoading;
   Hide();
   // The in-game screen stays up into the next level: back to its header.
   PopupHeader::SwitchPrevious(false);

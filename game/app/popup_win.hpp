@@ -3,8 +3,10 @@
 // level's difficulty is worth as it shows (once per win, however often it is
 // shown), flies coin icons to the header a second later, offers to double
 // the coins for a rewarded ad from a configured level on, and leads into the
-// next level (after won levels 1 and 2) or home. Its buttons wait for the
-// coin flight to land; the double-coins claim runs once, one ad at a time.
+// next level (after won levels 1 and 2, under the soft-loading screen) or
+// home. Its buttons wait for the coin flight to land; the double-coins claim
+// runs once, one ad at a time. Hiding a shown popup starts the after-win flow
+// and, from won level 3 on, the back-home flow, beside the level change.
 // The piggy bank's icon shows while its live event is visible; a build
 // without that event shows none.
 // When it runs, the player's current level is already the one after the won
@@ -48,6 +50,7 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
 
   void Init() override;
   void Show(std::any data) override;
+  void Hide() override;
 
   void OnClickContinueButton();
   void OnClickX2Button();
@@ -79,6 +82,7 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
   bool winUnpaid_ = true;
   bool coinFlightLanded_ = false;
   bool leaving_ = false;  // continue or the claim has begun this show
+  bool flowsPending_ = false;  // shown, and its hide has not run the flows yet
   MulticastEvent<>::HandlerId winListener_ = 0;
 };
 

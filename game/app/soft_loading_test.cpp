@@ -1,6 +1,6 @@
 // The soft-loading scope: the screen stays 1.5 s of game time whatever the
-// scope's length, a late first load still ends hidden, and when it goes the
-// in-game screen opens (not on level 1).
+// scope's length (the first or a later one), a late first load still ends
+// hidden, and when it goes the in-game screen opens (not on level 1).
 
 #include "game/app/show_screen_soft_loading_disposable.hpp"
 
@@ -69,6 +69,18 @@ TEST_F(SoftLoadingTest, AScopeEndedEarlyStillShowsTheScreenForOneAndAHalfSeconds
   RunFrames(2);
   EXPECT_TRUE(InGameShows());
   EXPECT_EQ(backHomes, 1);
+}
+
+TEST_F(SoftLoadingTest, AScopeOverTheScreenAnEarlierScopeMadeShowsItForItsOneAndAHalfSeconds) {
+  { ShowScreenSoftLoadingDisposable first; }
+  engine.RunFor(2);
+  ASSERT_FALSE(SoftLoadingShows());
+  ShowScreenSoftLoadingDisposable second;
+  EXPECT_TRUE(SoftLoadingShows());
+  engine.RunFor(1.4);
+  EXPECT_TRUE(SoftLoadingShows());
+  engine.RunFor(0.2);
+  EXPECT_FALSE(SoftLoadingShows());
 }
 
 TEST_F(SoftLoadingTest, AScopeThatOutlastsTheCountdownHidesTheScreenOnceMoreAtItsEnd) {

@@ -32,9 +32,11 @@ class ShowScreenDisposable {
 
   ShowScreenDisposable() : countdown_(std::make_shared<Countdown>()) {
     countdown_->minimumLoadingTime = 1.5f;
-    ShowThenHideIfLate(countdown_).Forget();
+    // Counting before the show: a screen made earlier shows at once, and a
+    // show that finds the countdown over would hide it again.
     countdown_->isCounting = true;
     countdown_->elapsedTime = countdown_->minimumLoadingTime;
+    ShowThenHideIfLate(countdown_).Forget();
     // The tick holds the countdown until it ends and takes itself off.
     countdown_->tick = GameUpdater::OnTick.Add(std::function<void()>([countdown = countdown_] { Step(countdown); }));
   }
