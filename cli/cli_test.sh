@@ -91,6 +91,32 @@ check "the sound stays off in the next run" 0 '^    SoundOff <off>$' 'click Sett
   run --data "$work/settings"
 check "a bad command is a one-line error" 1 "^velmora run: line 1: unknown command 'jump'\$" 'jump\nshow\n' run --data "$work/home"
 
+# The loop after a level, from a fresh folder: level 1 won and continued into
+# level 2, level 2 won and continued into level 3, level 3 lost, continued
+# free, lost again and given up, home, Play again. The shipped level 3 has
+# three colours and cannot be lost, so the folder holds a downloaded level 3
+# (the game prefers it) of ten colours: seven taps fill the slots.
+colours=(Red Green Blue Yellow Purple Pink Orange Brown DarkBlue Cyan)
+cells=""
+for x in "${!colours[@]}"; do
+  cells+="${cells:+,}{\"Pos\":{\"X\":$x,\"Y\":0},\"Content\":{\"Type\":\"Parking\",\"CarContent\":{\"Color\":\"${colours[$x]}\"}}}"
+done
+printf '{"Level":3,"Width":10,"Height":1,"Time":0,"Difficulty":"Normal","Cells":[%s]}' "$cells" >"$work/ten.json"
+mkdir -p "$work/loop/Levels/Individual"
+"$velmora" level encode "$work/ten.json" -o "$work/loop/Levels/Individual/$(printf Level3 | md5sum | cut -d' ' -f1).dat"
+level2='tap 0 3\ntap 1 3\ntap 2 3\ntap 4 3\ntap 0 4\ntap 1 4\ntap 2 4\ntap 3 4\ntap 4 4\n'
+fill='tap 0 0\ntap 1 0\ntap 2 0\ntap 3 0\ntap 4 0\ntap 5 0\ntap 6 0\nwait 2\nshow\n'
+check "the loop after a level: wins played on, a loss continued and given up, home and Play again" 0 \
+  $'^shown PopupWin$\n^    ContinueButton \\[Continue\\] tap$\n^shown ScreenSoftLoading$\n^level 2$\n^coins 50$
+^level 3$\n^lost NoMoreParkingSlot$\n^    FreeContinueButton \\[Free Continue\\] tap$\n^    CloseButton \\[Give Up\\] tap$
+^    Price "900"$\n^    PlayOnByCoinButton \\[Play On\\] tap$\n^    PlayOnByWatchAdButton \\[Watch Ad\\] tap$
+^shown PopupQuitLevel$\n^    RetryButton \\[Retry\\] tap$\n^    CloseButton \\[Home\\] tap$
+^      PlayButton \\[Play\\] tap$\n^  Coins "50"$\n^hidden ScrollScreenHome$' \
+  "${level1}wait 3\nshow\nclick Continue\n${level2}wait 3\nshow\nclick Continue\n${fill}click Free Continue\ntap 7 0\ntap 8 0\ntap 9 0\nwait 2\nshow\nclick Give Up\nshow\nclick Home\nwait 1\nshow\nclick Play\n" \
+  run --data "$work/loop"
+check "after the loop the header shows the coins of the saved record" 0 $'^      LevelText "Level 3"$\n^  Coins "50"$' \
+  'show\n' run --data "$work/loop"
+
 analysis=$("$velmora" level analyse "$level_source" 2>&1 | tail -c 1 | od -An -c | tr -d ' ')
 if [[ $analysis != '\n' ]]; then
   echo "FAIL level analyse ends its last line with a newline (last byte: '$analysis')"

@@ -125,7 +125,7 @@ class LevelEndFlowsTest : public AppSessionFixture {
   void WinTheLevel() {
     TapRow(3);
     ASSERT_TRUE(engine->RunUntil([&] { return Shown<PopupWin>() != nullptr; }, 10));
-    engine->RunFor(1.5);
+    ASSERT_TRUE(engine->RunUntil([&] { return Shown<PopupWin>()->IsCoinFlightLanded(); }, 10));
   }
   Journal journal() const {
     Journal seen;
