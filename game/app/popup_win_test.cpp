@@ -12,6 +12,7 @@
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
 #include "game/features/piggy_bank/popup_piggy_bank.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
+#include "game/ui/game_header_view.hpp"
 
 namespace Velmora::App {
 namespace {
@@ -131,6 +132,10 @@ TEST_P(WinContinueTest, ContinueWaitsForTheCoinsThenPlaysOnAfterLevelsOneAndTwoE
   EXPECT_EQ(std::count(states.begin(), states.end(), Gameplay::GameState::GameStart), c.playsOn ? 2 : 1)
       << "the next level started";
   EXPECT_EQ(Coins(), 25) << "a continue pays nothing more";
+  const auto* header = UI::Header::GameHeaderView::Instance();
+  EXPECT_EQ(header->coinView->gameObject().activeSelf(), !c.playsOn)
+      << "the level's header (stars and settings) back, or the home screen's";
+  EXPECT_TRUE(header->settingsView->gameObject().activeSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(WonLevels, WinContinueTest,
