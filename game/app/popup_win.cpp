@@ -54,10 +54,12 @@ void Block(bool value) {
   if (BaseUIManager::HasInstance()) BaseUIManager::Instance()->Block(value);
 }
 
-// The piggy-bank event is configured and visible now.
+// The piggy-bank event is configured and visible now. A build without it
+// shows no icon, and that is no error.
 bool IsPiggyBankVisible() {
   using Features::Events::EventController;
   if (!EventController::HasInstance()) return false;
+  if (!EventController::Instance()->HasEvent(Features::Events::GameEventType::PiggyBank)) return false;
   const auto* event = EventController::Instance()->GetEvent<Features::PiggyBank::EventPiggyBank>(
       Features::Events::GameEventType::PiggyBank);
   return event != nullptr && event->IsVisibleActive();

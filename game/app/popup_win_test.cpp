@@ -231,6 +231,7 @@ TEST_P(PiggyBankIconTest, TheIconShowsWhileTheEventIsVisibleAndItsButtonOpensThe
   const auto* bank = engine::Find<Features::PiggyBank::PopupPiggyBank>();
   EXPECT_EQ(bank != nullptr && !bank->IsHide(), c.pressOpensBank);
   EXPECT_FALSE(popup->IsHide()) << "the win popup stays underneath";
+  EXPECT_FALSE(log.Contains("Cannot get Event")) << "a build without the event is no error";
 }
 
 INSTANTIATE_TEST_SUITE_P(

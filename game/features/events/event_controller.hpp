@@ -18,6 +18,13 @@ class EventController : public SingletonComponent<EventController> {
   // Authored: the configured events, in the order they initialise.
   std::vector<std::unique_ptr<BaseEvent>> events;
 
+  // Whether the build configures an event of that type.
+  bool HasEvent(GameEventType type) const {
+    for (const auto& event : events)
+      if (event->Type() == type) return true;
+    return false;
+  }
+
   // The first configured event of that type that is a T; none (logged) when
   // the build configures no such event.
   template <class T>
