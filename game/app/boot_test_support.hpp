@@ -23,6 +23,9 @@
 #include "engine/sdk/remote_config.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "game/app/app_scenes.hpp"
+#include "game/app/scroll_screen_home.hpp"
+#include "kit/data/user_data_manager.hpp"
+#include "kit/ui/base_ui_manager.hpp"
 #include "kit/core/real_time_utility.hpp"
 #include "kit/core/type_name.hpp"
 #include "kit/services/analytics_service_initializer.hpp"
@@ -102,6 +105,19 @@ class AppSessionFixture : public ::testing::Test {
   // Until the open-app step has run (or the time runs out).
   void RunUntilOpened() {
     ASSERT_TRUE(engine->RunUntil([&] { return boot->IsOpenAppDone(); }, 30));
+  }
+
+  // A player at `level` who has played before: one session saves the level,
+  // the next opens the app home. The home screen as it shows.
+  ScrollScreenHome* ReopenHomeAt(int level) {
+    StartSession();
+    RunUntilOpened();
+    ZIDeroRor::Data::UserDataManager::Instance()->SetCurrentLevel(level);
+    ZIDeroRor::Data::UserDataManager::Instance()->Save();
+    StartSession();
+    RunUntilOpened();
+    engine->RunFor(0.5);
+    return ZIDeroRor::UI::BaseUIManager::Instance()->GetExistScrollScreen<ScrollScreenHome>();
   }
 
   // The log's lines that mark start-up: "[BOOT] N" and the probes' "init …".

@@ -77,14 +77,7 @@ class LevelEndFlowsTest : public AppSessionFixture {
     std::filesystem::copy(engine::AssetsFolder::Path(), assets, std::filesystem::copy_options::recursive);
     ASSERT_TRUE(engine::WriteFileAtomic(assets / "resources/Config/EventFlowConfig.json", lists).Ok());
     engine::AssetsFolder::SetPath(assets);
-    StartSession();
-    RunUntilOpened();
-    UserDataManager::Instance()->SetCurrentLevel(level);
-    UserDataManager::Instance()->Save();
-    StartSession();
-    RunUntilOpened();
-    engine->RunFor(0.5);
-    home = BaseUIManager::Instance()->GetExistScrollScreen<ScrollScreenHome>();
+    home = ReopenHomeAt(level);
     ASSERT_NE(home, nullptr);
     ListenerManager::Instance().Register(ListenType::ActivePlayBtn, Listener(&playButton, &PlayButtonEar::OnActive));
     leaveListener = Game()->OnLeaveGame.Add(std::function<void()>([this] { ++leftGame; }));

@@ -20,21 +20,13 @@
 namespace Velmora::App::Testing {
 namespace {
 
-using ZIDeroRor::Data::UserDataManager;
 using ZIDeroRor::UI::BaseUIManager;
 
 class ScrollScreenHomeTest : public AppSessionFixture {
  protected:
   // A player at `level` who has played before: the app opens home.
   void OpenHomeAt(int level) {
-    StartSession();
-    RunUntilOpened();
-    UserDataManager::Instance()->SetCurrentLevel(level);
-    UserDataManager::Instance()->Save();
-    StartSession();
-    RunUntilOpened();
-    engine->RunFor(0.5);
-    home = BaseUIManager::Instance()->GetExistScrollScreen<ScrollScreenHome>();
+    home = ReopenHomeAt(level);
     ASSERT_NE(home, nullptr);
     ASSERT_FALSE(home->IsHide());
   }
