@@ -244,7 +244,8 @@ TEST(Json, BadInputGivesAClearError) {
 
 // Parse builds the document the library's own parser builds: members in text
 // order, a repeated key in its first place with its last value, the same
-// number kinds, and the library's own message for a text it refuses.
+// number kinds, and the library's own message for a text it refuses; the
+// document, as deep as Parse allows, can be discarded.
 TEST(Json, ParseBuildsTheLibrarysDocument) {
   const std::string deepest = std::string(512, '[') + std::string(512, ']');
   for (const std::string& text :
@@ -252,10 +253,12 @@ TEST(Json, ParseBuildsTheLibrarysDocument) {
         std::string(R"({"k":{"a":1},"k":[2,{"k":4,"k":5}]})"), std::string(R"([-1,18446744073709551615,1.5e3,0,"",[]])"),
         std::string(R"("just text")"), std::string("  42 "), deepest}) {
     SCOPED_TRACE(text);
-    const Json parsed = Parse(text);
+    Json parsed = Parse(text);
     const Json expected = Json::parse(text);
     EXPECT_EQ(parsed, expected);
     EXPECT_EQ(parsed.dump(), expected.dump());
+    DiscardParsed(parsed);
+    EXPECT_TRUE(parsed.is_null());
   }
   for (const std::string& text : {std::string(R"({"a":1,})"), std::string(R"({"a":1} x)"), std::string("[1e999]"),
                                   std::string(R"({"a":)"), std::string("")}) {

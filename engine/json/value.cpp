@@ -92,7 +92,20 @@ class DomBuilder {
 
   Json TakeResult() { return std::move(root_); }
 
+  // Ready for the next text, with the room its lists have grown to unless a
+  // huge text made them grow far beyond what a level needs.
+  void Clear() {
+    root_ = nullptr;
+    open_.clear();
+    values_.clear();
+    keys_.clear();
+    if (values_.capacity() > kKeptRoom) std::vector<Json>().swap(values_);
+    if (keys_.capacity() > kKeptRoom) std::vector<string_t>().swap(keys_);
+  }
+
  private:
+  static constexpr std::size_t kKeptRoom = 4096;
+
   struct Frame {
     std::size_t firstValue;
     std::size_t firstKey;
@@ -117,9 +130,9 @@ class DomBuilder {
   }
 
   Json root_;
-  std::vector<Frame> open_;  // the containers not closed yet, outermost first
-  std::vector<Json> values_;      // the members and elements of the open containers, in text order
-  std::vector<string_t> keys_;    // the open objects' member names
+  std::vector<Frame> open_;     // the containers not closed yet, outermost first
+  std::vector<Json> values_;    // the members and elements of the open containers, in text order
+  std::vector<string_t> keys_;  // the open objects' member names
 };
 
 }  // namespace
@@ -127,14 +140,31 @@ class DomBuilder {
 // A text that parses nests as deep as its containers, which the builder
 // counts; only a text that fails needs the scan.
 Json Parse(std::string_view text) {
+  thread_local DomBuilder builder;  // one per thread, so its lists keep their room between texts
+  const struct ClearAfter {
+    DomBuilder& builder;
+    ~ClearAfter() { builder.Clear(); }
+  } clearAfter{builder};
   try {
-    DomBuilder builder;
     Json::sax_parse(text.begin(), text.end(), &builder);
     return builder.TakeResult();
   } catch (const Json::exception& error) {  // a parse error, or a number no double holds ("1e999")
     if (NestsTooDeep(text)) throw TooDeep();
     throw JsonError(std::string("Malformed JSON: ") + error.what());
   }
+}
+
+void DiscardParsed(Json& document) {
+  if (document.is_object()) {
+    auto& members = document.get_ref<Json::object_t&>();
+    for (auto& member : members) DiscardParsed(member.second);
+    members.clear();
+  } else if (document.is_array()) {
+    auto& elements = document.get_ref<Json::array_t&>();
+    for (Json& element : elements) DiscardParsed(element);
+    elements.clear();
+  }
+  document = nullptr;
 }
 
 std::string Dump(const Json& value, int indent) {

@@ -31,6 +31,10 @@ class JsonError : public std::runtime_error {
 
 // Parses one JSON document; throws JsonError naming the position on bad text.
 Json Parse(std::string_view text);
+// Frees a document Parse made, leaving null, with about half the work of
+// its destructor, which lists every value first so that no depth could
+// overflow the stack: a parsed document is never deeper than Parse allows.
+void DiscardParsed(Json& document);
 // Compact text when indent < 0, else pretty with that many spaces per level.
 // Throws JsonError when a string holds invalid UTF-8.
 std::string Dump(const Json& value, int indent = -1);

@@ -228,7 +228,9 @@ std::shared_ptr<LevelData> LevelFromJson(std::string_view text) {
   } catch (const engine::json::JsonError& error) {
     throw LevelFormatError(error.what(), error.Path());
   }
-  return LevelFromJsonValue(json);
+  auto level = LevelFromJsonValue(json);
+  engine::json::DiscardParsed(json);
+  return level;
 }
 
 std::shared_ptr<LevelData> LevelFromJsonValue(const engine::json::Json& json) {
