@@ -7,6 +7,7 @@
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
+#include "kit/services/shop_manager.hpp"
 
 namespace Velmora::App {
 namespace {
@@ -88,6 +89,42 @@ TEST_F(GiveUpTest, WithNothingAtStakeOnePressGivesTheLevelUpForALifeAndOffersThe
   EXPECT_EQ(hearts->CurrentHeart(), 4);
   EXPECT_TRUE(Shown(scene.ui->GetExistPopup<PopupQuitLevel>()));
 }
+
+// A lose package the shop grants continues the lost level only while the
+// lose popup is up over a loss that waits for its continue: not a package the
+// popup does not list, nor one bought while the popup is away.
+struct GrantCase {
+  const char* name;
+  const char* package;
+  bool popupAway;
+  int continues;
+};
+
+class LosePackageTest : public GiveUpTest, public ::testing::WithParamInterface<GrantCase> {};
+
+TEST_P(LosePackageTest, AGrantedLosePackageContinuesOnlyTheLossThePopupShows) {
+  const GrantCase& c = GetParam();
+  StartLevel();
+  Lose();
+  int continues = 0;
+  const auto listener = scene.game->GetLoseHandler()->OnContinueGame.Add(std::function<void()>([&] { ++continues; }));
+  lose->iAPLoseController->uiLosePackages["lose_pack"] = nullptr;  // listed; its card plays no part here
+  if (c.popupAway) {
+    lose->Hide();
+    RunFrames(30);
+    ASSERT_TRUE(scene.game->GetLoseHandler()->IsWaitingForContinue());
+  }
+  ShopManager::OnPackageTaken.Invoke(c.package);
+  RunFrames(30);
+  EXPECT_EQ(continues, c.continues);
+  scene.game->GetLoseHandler()->OnContinueGame.Remove(listener);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grants, LosePackageTest,
+                         ::testing::Values(GrantCase{"ListedWhileShown", "lose_pack", false, 1},
+                                           GrantCase{"NotListed", "other_pack", false, 0},
+                                           GrantCase{"ListedWhileThePopupIsAway", "lose_pack", true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GiveUpTest, TheLosePopupWarnsOfTheRaceThenTheLeagueBeforeItGivesBothUp) {
   StartLevel();
