@@ -1,5 +1,6 @@
 #include "game/app/popup_header.hpp"
 
+#include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_view.hpp"
 
 namespace Velmora::App::PopupHeader {
@@ -10,7 +11,27 @@ using UI::Header::GameHeaderView;
 
 GameHeaderView* Header() { return GameHeaderView::HasInstance() ? GameHeaderView::Instance() : nullptr; }
 
+using UI::Header::GameHeaderBuilder;
+using UI::Header::HeaderViewType;
+
 }  // namespace
+
+GameHeaderSettings Lives() {
+  return GameHeaderBuilder::Instance()
+      .Life(true)
+      .ExpandRight(GameHeaderBuilder::Views({HeaderViewType::Lives}))
+      .Interact(true)
+      .Build();
+}
+
+GameHeaderSettings CoinsAndLives() {
+  return GameHeaderBuilder::Instance()
+      .Life(true)
+      .Coin(true)
+      .ExpandLeft(GameHeaderBuilder::Views({HeaderViewType::Coin, HeaderViewType::Lives}))
+      .Interact(true)
+      .Build();
+}
 
 void Switch(const GameHeaderSettings& settings, bool animated) {
   GameHeaderView* header = Header();

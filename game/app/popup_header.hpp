@@ -9,6 +9,11 @@ namespace Velmora::App::PopupHeader {
 
 using UI::Header::GameHeaderSettings;
 
+// The level-end popups' configurations: the lives (quit warning, retry), or
+// the coins and lives (lose, quit), shown and tappable.
+GameHeaderSettings Lives();
+GameHeaderSettings CoinsAndLives();
+
 void Switch(const GameHeaderSettings& settings, bool animated);
 void SwitchPrevious(bool animated);
 // Drops the top configuration without applying one and hides the bar at once.

@@ -6,7 +6,6 @@
 #include "game/app/popup_quit_level.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/gameplay/game_manager.hpp"
-#include "game/ui/game_header_builder.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/ui_extensions.hpp"
 
@@ -15,19 +14,12 @@ namespace Velmora::App {
 namespace {
 
 using engine::platform::HapticPreset;
-using UI::Header::GameHeaderBuilder;
-using UI::Header::HeaderViewType;
 namespace UIExtensions = ZIDeroRor::UI::UIExtensions;
 
 }  // namespace
 
 void PopupLose::Init() {
-  headerSettings = GameHeaderBuilder::Instance()
-                       .Life(true)
-                       .Coin(true)
-                       .ExpandLeft(GameHeaderBuilder::Views({HeaderViewType::Coin, HeaderViewType::Lives}))
-                       .Interact(true)
-                       .Build();
+  headerSettings = PopupHeader::CoinsAndLives();
   BasePopup::Init();
   if (!gamePlayConfig && Gameplay::GameManager::HasInstance())
     gamePlayConfig = Gameplay::GameManager::Instance()->gamePlayConfig;

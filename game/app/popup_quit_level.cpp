@@ -5,7 +5,6 @@
 #include "game/app/popup_header.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/hearts/popup_refill_heart.hpp"
-#include "game/ui/game_header_builder.hpp"
 #include "kit/services/analytics_manager.hpp"
 #include "kit/services/audio_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
@@ -15,9 +14,6 @@ namespace Velmora::App {
 
 namespace {
 
-using UI::Header::GameHeaderBuilder;
-using UI::Header::HeaderViewType;
-
 bool CanPlay() {
   using Features::Hearts::HeartManager;
   return !HeartManager::HasInstance() || HeartManager::Instance()->CanPlay();
@@ -26,12 +22,7 @@ bool CanPlay() {
 }  // namespace
 
 void PopupQuitLevel::Init() {
-  headerSettings = GameHeaderBuilder::Instance()
-                       .Life(true)
-                       .Coin(true)
-                       .ExpandLeft(GameHeaderBuilder::Views({HeaderViewType::Coin, HeaderViewType::Lives}))
-                       .Interact(true)
-                       .Build();
+  headerSettings = PopupHeader::CoinsAndLives();
   BasePopup::Init();
 }
 

@@ -4,20 +4,12 @@
 #include "game/app/level_exit_steps.hpp"
 #include "game/app/popup_header.hpp"
 #include "game/features/hearts/heart_manager.hpp"
-#include "game/ui/game_header_builder.hpp"
 #include "kit/ui/ui_extensions.hpp"
 
 namespace Velmora::App {
 
-using UI::Header::GameHeaderBuilder;
-using UI::Header::HeaderViewType;
-
 void PopupQuitLevelWarning::Init() {
-  headerSettings = GameHeaderBuilder::Instance()
-                       .Life(true)
-                       .ExpandRight(GameHeaderBuilder::Views({HeaderViewType::Lives}))
-                       .Interact(true)
-                       .Build();
+  headerSettings = PopupHeader::Lives();
   BasePopup::Init();
 }
 

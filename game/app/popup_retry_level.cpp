@@ -8,7 +8,6 @@
 #include "game/app/popup_header.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/hearts/popup_refill_heart.hpp"
-#include "game/ui/game_header_builder.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/analytics_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
@@ -16,15 +15,8 @@
 
 namespace Velmora::App {
 
-using UI::Header::GameHeaderBuilder;
-using UI::Header::HeaderViewType;
-
 void PopupRetryLevel::Init() {
-  headerSettings = GameHeaderBuilder::Instance()
-                       .Life(true)
-                       .ExpandRight(GameHeaderBuilder::Views({HeaderViewType::Lives}))
-                       .Interact(true)
-                       .Build();
+  headerSettings = PopupHeader::Lives();
   BasePopup::Init();
 }
 
