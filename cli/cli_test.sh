@@ -117,6 +117,12 @@ check "the loop after a level: wins played on, a loss continued and given up, ho
 check "after the loop the header shows the coins of the saved record" 0 $'^      LevelText "Level 3"$\n^  Coins "50"$' \
   'show\n' run --data "$work/loop"
 
+# Each topic's cases live in their own file beside this one; they share
+# check, $velmora, $level_source and $work.
+for cases in "$(dirname "$(realpath "$0")")"/script_cases/*.sh; do
+  [[ -e $cases ]] && source "$cases"
+done
+
 analysis=$("$velmora" level analyse "$level_source" 2>&1 | tail -c 1 | od -An -c | tr -d ' ')
 if [[ $analysis != '\n' ]]; then
   echo "FAIL level analyse ends its last line with a newline (last byte: '$analysis')"
