@@ -58,6 +58,11 @@ void Car::InitMechanics(const std::shared_ptr<MechanicList>& contents) {
         content->MechanicType() == MechanicType::MysteriousBox ? mysteriousBoxContainer : mechanicHolder;
     mechanic->gameObject().SetParent(parent != nullptr ? parent : &gameObject(), false);
     mechanic->Init(this, cellPosition_, content);
+    if (mechanic->IsDone()) {
+      // Nothing to do on this car from the start (a box without parts).
+      pool->Release(mechanic);
+      continue;
+    }
     mechanicDictionary_->emplace_back(content->MechanicType(), mechanic);
   }
 }

@@ -181,7 +181,8 @@ class LevelMutator {
   // Values of the wrong type, and names that are right somewhere else.
   static constexpr const char* kWrongTypes[] = {"null", "true", "\"x\"", "\"\"", "[]", "{}", "3.5",
                                                 "\"Tunnel\"", "\"Red\"", "\"Down\"", "\"None\"", "[null]"};
-  // Cell contents that reach the curtain, tunnel and mechanic paths.
+  // Cell contents that reach the curtain, tunnel and mechanic paths: boxes
+  // on walls and boxes without parts among them.
   static constexpr const char* kContents[] = {
       R"({"Type":"Tunnel","Direction":"Left","CarQueue":[{"Color":"Red"},{"Color":"Blue"}]})",
       R"({"Type":"Tunnel","Direction":3,"CarQueue":[null,{"Color":"None"}]})",
@@ -192,6 +193,9 @@ class LevelMutator {
       R"({"Type":"Parking","CarContent":{"Color":"Red","Mechanics":[{"MechanicType":"Propeller"},null]}})",
       R"({"Type":"Parking","CarContent":{"Color":"None"}})",
       R"({"Type":"Wall","Mechanics":[{"MechanicType":"LaneBlockerBasic","ContentDirection":"Up","BlockerState":0,"BlockRange":2147483647}]})",
+      R"({"Type":"Wall","Mechanics":[{"MechanicType":"MysteriousBox","BreakCount":5}]})",
+      R"({"Type":"Wall","Mechanics":[{"MechanicType":"MysteriousBox","BreakCount":2},{"MechanicType":"Propeller"}]})",
+      R"({"Type":"Parking","CarContent":{"Color":"Green","Mechanics":[{"MechanicType":"MysteriousBox","BreakCount":0}]}})",
   };
   static constexpr const char* kLockedAreas =
       R"([{"Type":1,"BreakCount":0,"ExitDirection":"Up","Area":[{"X":0,"Y":0},{"X":1,"Y":0}],"Doors":[{"X":1,"Y":0}]}])";

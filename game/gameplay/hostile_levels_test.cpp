@@ -1,7 +1,8 @@
 // Damaged copies of the shipped level sources, thousands of them from one
 // seed, through everything a level file meets: the reader, the analyser, the
-// board build and the can-move pass. Nothing may crash, hang or trip a
-// sanitizer; a refused level says why in the model's words.
+// board build with its mechanics, the can-move pass and propeller strikes.
+// Nothing may crash, hang or trip a sanitizer, a car free to move is in view,
+// and a refused level says why in the model's words.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include "game/gameplay/hostile_level_mutator.hpp"
 #include "game/level/level_analyser.hpp"
 #include "game/level/level_file.hpp"
+#include "game/mechanics/mechanic_templates.hpp"
+#include "game/mechanics/triggerable.hpp"
 
 namespace Velmora::Gameplay {
 namespace {
@@ -64,6 +67,8 @@ int AnalysedCars(const LevelEditor::LevelAnalyserResult& analysis) {
 
 class HostileLevelsTest : public BoardFixture {
  protected:
+  void SetUp() override { MakeBoard({}, DefaultMechanicConfig()); }
+
   // What the game does with a level it has read: the analyser's report, the
   // board and its can-move pass, then game time for the tunnels' releases.
   void Play(const std::shared_ptr<LevelData>& level, const std::string& what) {
@@ -80,6 +85,26 @@ class HostileLevelsTest : public BoardFixture {
     EXPECT_EQ(BoardText::Rows(grid()).size(), static_cast<std::size_t>(level->Height)) << what;
     engine.RunFor(0.6, 0.2);
     EXPECT_EQ(grid().CarCount(), AnalysedCars(*analysis)) << what;
+    StrikeTargets();
+    engine.RunFor(1, 0.2);
+    ExpectFreeCarsInView(what);
+  }
+
+  // What propellers would do to the board: strikes on the targets it offers.
+  void StrikeTargets() {
+    for (int strikes = 0; strikes < 8; ++strikes)
+      if (ITriggerable* target = grid().GetTriggerable()) target->OnTriggered(nullptr);
+  }
+
+  // A car the player may tap is one the player can see.
+  void ExpectFreeCarsInView(const std::string& what) {
+    for (const Car* car : grid().GetActiveCars()) {
+      Cell* cell = nullptr;
+      Mechanic* blocking = nullptr;
+      if (!grid().TryGetCell(car->CellPosition(), cell) || !cell->CanMoveCar() || !car->CanMove(blocking)) continue;
+      EXPECT_TRUE(car->gameObject().activeInHierarchy() && car->carVisualContainer->activeSelf())
+          << what << ": the car at " << car->CellPosition().ToString() << " may move out of sight";
+    }
   }
 };
 

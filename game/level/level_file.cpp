@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/enum_names.hpp"
 #include "kit/data/security_extensions.hpp"
 
 namespace Velmora {
@@ -44,6 +45,29 @@ void CheckSize(const LevelData& level) {
   throw LevelFormatError(CellText(index, cell) + " has a car without a colour", path);
 }
 
+// A box, a key, a propeller or a chain works on the car it rides on; on a
+// wall it would have none.
+bool RidesOnACar(MechanicType type) {
+  switch (type) {
+    case MechanicType::MysteriousBox:
+    case MechanicType::Key:
+    case MechanicType::Propeller:
+    case MechanicType::Chain: return true;
+    default: return false;
+  }
+}
+
+void CheckWallMechanics(std::size_t index, const CellData& cell, const std::string& path) {
+  const auto& mechanics = static_cast<const WallContent&>(*cell.Content).Mechanics;
+  if (!mechanics) return;
+  for (std::size_t i = 0; i < mechanics->size(); ++i)
+    if ((*mechanics)[i] && RidesOnACar((*mechanics)[i]->MechanicType()))
+      throw LevelFormatError(CellText(index, cell) + " is a wall with a " +
+                                 engine::json::EnumText((*mechanics)[i]->MechanicType()) +
+                                 ", which only a car can carry",
+                             path + "/Content/Mechanics/" + std::to_string(i));
+}
+
 // The error texts are made only when there is one to report.
 
 void CheckCell(const LevelData& level, std::size_t index) {
@@ -55,6 +79,7 @@ void CheckCell(const LevelData& level, std::size_t index) {
   std::shared_ptr<CarContent> car;
   if (cell.Content->TryGetCurrentCar(car) && car && !car->IsValid())
     RefuseCarWithoutColour(index, cell, path() + "/Content/CarContent");
+  if (cell.Content->Type() == CellType::Wall) CheckWallMechanics(index, cell, path());
   if (cell.Content->Type() != CellType::Tunnel) return;
   // Every entry of the queue is counted as a car to merge from the start.
   const auto& queue = static_cast<const TunnelContent&>(*cell.Content).CarQueue;

@@ -21,9 +21,10 @@ namespace Velmora {
 inline constexpr int MaxLevelSide = 100;
 
 // Refuses a level without cells, a side outside 1..MaxLevelSide, a cell or a
-// locked area's cell or door off the board, a car without a colour, a tunnel
-// without a queue of cars or with an empty entry in it, and a locked area
-// without cells or doors.
+// locked area's cell or door off the board, a car without a colour, a wall
+// with a mechanic only a car can carry (a box, key, propeller or chain), a
+// tunnel without a queue of cars or with an empty entry in it, and a locked
+// area without cells or doors.
 void CheckPlayable(const LevelData& level);
 
 // The model's reading of a level text, then CheckPlayable.

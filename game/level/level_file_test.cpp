@@ -121,6 +121,31 @@ TEST(LevelFileTest, ACarThatCouldNeverMergeIsRefused) {
   for (const Refusal& c : cases) ExpectRefused(c);
 }
 
+// A box struck on a wall had no car to show or to free: the board crashed.
+TEST(LevelFileTest, AWallCarriesOnlyTheMechanicsThatNeedNoCar) {
+  const auto wall = [](const std::string& mechanics) {
+    return Level(1, 2, Cell(0, 0) + "," + Cell(0, 1, R"({"Type":"Wall","Mechanics":[)" + mechanics + "]}"));
+  };
+  const std::string gate = R"({"MechanicType":"LaneBlockerBasic","ContentDirection":"Down","BlockRange":1})";
+  const Refusal cases[] = {
+      {wall(R"({"MechanicType":"MysteriousBox","BreakCount":5})"),
+       "[LevelData] Cell 1 at (0,1) is a wall with a MysteriousBox, which only a car can carry",
+       "/Cells/1/Content/Mechanics/0"},
+      {wall(gate + R"(,{"MechanicType":"Key","Color":"Red"})"),
+       "[LevelData] Cell 1 at (0,1) is a wall with a Key, which only a car can carry", "/Cells/1/Content/Mechanics/1"},
+      {wall(R"({"MechanicType":"Propeller"})"),
+       "[LevelData] Cell 1 at (0,1) is a wall with a Propeller, which only a car can carry",
+       "/Cells/1/Content/Mechanics/0"},
+      {wall(R"({"MechanicType":"Chain","ChainId":1})"),
+       "[LevelData] Cell 1 at (0,1) is a wall with a Chain, which only a car can carry",
+       "/Cells/1/Content/Mechanics/0"},
+  };
+  for (const Refusal& c : cases) ExpectRefused(c);
+
+  const auto gated = ReadLevelFile(engine::crypto::AsBytes(wall(gate)));
+  EXPECT_EQ(gated->Cells.size(), 2u) << "a lane blocker is a wall's own";
+}
+
 TEST(LevelFileTest, BytesThatAreNeitherJsonNorALevelFileFailClearly) {
   EXPECT_THROW(ReadLevelFile(engine::crypto::Bytes(32, 0x7b)), LevelFormatError);  // '{' but no JSON
   try {

@@ -35,7 +35,9 @@ void MysteriousBox::Init(const std::shared_ptr<MysteriousBoxContent>&) {
   boxedCar_ = Car() != nullptr ? Car()->CarContent : nullptr;
   for (std::size_t i = 0; i < breakables.size(); ++i)
     if (breakables[i] != nullptr) breakables[i]->SetActive(static_cast<int>(i) < BreakCount());
-  if (Car() != nullptr) Car()->SetActiveVisual(false);
+  // A box without parts hides nothing: its car shows at once, and the car
+  // hands the box straight back as done.
+  if (Car() != nullptr) Car()->SetActiveVisual(BreakCount() <= 0);
 }
 
 bool MysteriousBox::Serves(std::uint64_t life) const {
@@ -50,7 +52,8 @@ void MysteriousBox::ReturnToPool() {
 }
 
 void MysteriousBox::OnNeighborMoved() {
-  if (!mechanicContent || mechanicContent->BreakCount < 1) return;
+  // Without a car there is nothing to free and nobody to hand the box back.
+  if (!mechanicContent || mechanicContent->BreakCount < 1 || Car() == nullptr) return;
   const int index = --mechanicContent->BreakCount;
   ++runningBreaks_;
   if (index == 0) baseBreaking_ = true;

@@ -3,8 +3,10 @@
 // others plates above it). Each car leaving a cell beside it, and each
 // propeller strike, breaks the highest part; the car may move once the base
 // has broken and the car has come into view. The box goes back to the
-// mechanic pool itself when its last animation ends. Its parts are children
-// of its own object (built by its template).
+// mechanic pool itself when its last animation ends; a box of no parts hides
+// nothing and its car hands it straight back. A box without a car (on a
+// wall) breaks for nobody: it hears no neighbour and is no target. Its parts
+// are children of its own object (built by its template).
 
 #include <cstdint>
 #include <memory>
@@ -39,7 +41,7 @@ class MysteriousBox : public MechanicOf<MysteriousBoxContent>, public ITriggerab
     return TriggerablePriority::CanUnlockWithoutOtherMechanic;
   }
   void OnTriggered(Mechanic* triggeringMechanic) override;
-  bool CanBeTriggered() const override { return !IsDone(); }
+  bool CanBeTriggered() const override { return Car() != nullptr && !IsDone(); }
 
  protected:
   void Init(const std::shared_ptr<MysteriousBoxContent>& content) override;

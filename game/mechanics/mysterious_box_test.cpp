@@ -110,5 +110,47 @@ TEST_F(MysteriousBoxTest, ABoardRebuiltWhileTheBaseBreaksGetsItsBoxBack) {
   EXPECT_FALSE(CarVisible(CarAt(0, 1))) << "the old break does not show the new level's car";
 }
 
+// A box without parts would hide a free car for good, and the level could
+// never be won.
+TEST_F(MysteriousBoxTest, ABoxWithoutPartsShowsItsCarAtOnceAndGoesBack) {
+  for (const int breakCount : {0, -3}) {
+    auto level = MechanicLevelFromRows({"R*1 G", ".   ."});
+    std::shared_ptr<CarContent> boxed;
+    std::shared_ptr<MysteriousBoxContent> content;
+    ASSERT_TRUE(level->Cells[0]->Content->TryGetCurrentCar(boxed));
+    ASSERT_TRUE(boxed->TryGetMechanic(MechanicType::MysteriousBox, content));
+    content->BreakCount = breakCount;
+    grid().GenerateLevel(level);
+    Car* car = CarAt(0, 1);
+    EXPECT_TRUE(CarVisible(car)) << breakCount;
+    EXPECT_TRUE(Tappable(car)) << breakCount;
+    EXPECT_EQ(MechanicAt<MysteriousBox>(0, 1, MechanicType::MysteriousBox), nullptr) << breakCount;
+    EXPECT_EQ(board.mechanicPool->CountInactive(typeid(MysteriousBox)), 1) << breakCount;
+    EXPECT_EQ(grid().GetTriggerable(), nullptr) << "no target is left: " << breakCount;
+  }
+}
+
+// The reader refuses a box on a wall; one that reaches the board all the
+// same hears neither neighbours nor strikes, and goes back with its wall.
+TEST_F(MysteriousBoxTest, ABoxOnAWallHasNothingToBreakFor) {
+  for (const int breakCount : {2, 5}) {
+    auto level = MechanicLevelFromRows({"#   R", ".   ."});
+    auto& wall = static_cast<WallContent&>(*level->Cells[0]->Content);
+    wall.Mechanics = std::make_shared<MechanicList>(MechanicList{std::make_shared<MysteriousBoxContent>(breakCount)});
+    grid().GenerateLevel(level);
+    auto* box = MechanicAt<MysteriousBox>(0, 1, MechanicType::MysteriousBox);
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->CanBeTriggered()) << breakCount;
+    EXPECT_EQ(grid().GetTriggerable(), nullptr) << breakCount;
+    box->OnTriggered(nullptr);  // a propeller launched at it all the same
+    MoveCarOut(1, 1);
+    engine.RunFor(1);
+    EXPECT_EQ(box->BreakCount(), breakCount);
+    grid().Clear();
+    EXPECT_EQ(board.mechanicPool->CountInactive(typeid(MysteriousBox)), 1) << breakCount;
+    EXPECT_FALSE(log.ContainsPart("already been released")) << breakCount;
+  }
+}
+
 }  // namespace
 }  // namespace Velmora::Gameplay::Testing
