@@ -94,7 +94,9 @@ void ScreenInGame::SetLevelText() {
 
 engine::Task<void> ScreenInGame::ApplyDifficulty() {
   const Gameplay::GameManager* game = Gameplay::GameManager::HasInstance() ? Gameplay::GameManager::Instance() : nullptr;
-  const std::shared_ptr<Velmora::LevelData> data = game != nullptr ? game->LevelData() : nullptr;
+  // The level on the board, which a play-test or a level file makes other
+  // than the player's.
+  const std::shared_ptr<Velmora::LevelData> data = game != nullptr ? game->PlayingLevel() : nullptr;
   const LevelDifficulty difficulty = data ? data->Difficulty : LevelDifficulty::Normal;
   const auto index = static_cast<std::size_t>(difficulty);
   if (levelBoard != nullptr && index < listDifficultImg.size()) levelBoard->sprite = listDifficultImg[index];

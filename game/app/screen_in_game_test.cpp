@@ -146,6 +146,34 @@ TEST_F(InGameScreenTest, InALevelTheHeaderHoldsTheStarsAndSettingsAndLeavingGive
   EXPECT_EQ(settings->sizeDelta.y, size.y);
 }
 
+// The title follows the level on the board, not the player's level: a level
+// file or a play-test is played over a player's level of its own difficulty.
+TEST_F(InGameScreenTest, TheDifficultyShownIsThatOfTheLevelPlayed) {
+  struct Case {
+    LevelDifficulty players, played;
+    const char* title;  // empty: no title
+  };
+  const Case cases[] = {{LevelDifficulty::Hard, LevelDifficulty::SuperHard, "SUPER HARD"},
+                        {LevelDifficulty::SuperHard, LevelDifficulty::Hard, "HARD"},
+                        {LevelDifficulty::SuperHard, LevelDifficulty::Normal, ""}};
+  Start({"R G R R G"});
+  for (const Case& c : cases) {
+    auto players = Gameplay::Testing::LevelFromRows({"R G R R G"});
+    players->Difficulty = c.players;
+    Gameplay::Testing::InstallLevel(1, *players);
+    auto played = Gameplay::Testing::LevelFromRows({"G G G"});
+    played->Difficulty = c.played;
+    Await(scene.game->PlayGame(LevelToJson(*played), nullptr));
+    engine.RunFor(0.5);
+    ASSERT_EQ(scene.game->LevelData()->Difficulty, c.players) << "the player's level stays as it was";
+    const ScreenInGame* shown = scene.ui->GetExistScreen<ScreenInGame>();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->difficultTxt->text, c.title) << c.title;
+    EXPECT_EQ(shown->titleDifficultImg->gameObject().activeSelf(), *c.title != '\0') << c.title;
+    Await(scene.game->LeaveGame());
+  }
+}
+
 // A device of 1920 px height with a notch and a bottom area, and a banner.
 class InGameScreenPanelsTest : public InGameScreenTest {
  protected:

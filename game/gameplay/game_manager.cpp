@@ -251,6 +251,10 @@ std::shared_ptr<Velmora::LevelData> GameManager::LevelData() const {
   return gameplayManager != nullptr ? gameplayManager->LevelData() : nullptr;
 }
 
+std::shared_ptr<Velmora::LevelData> GameManager::PlayingLevel() const {
+  return gameplayManager != nullptr ? gameplayManager->PlayingLevel() : nullptr;
+}
+
 engine::Task<void> GameManager::PlayGame(std::string levelDataString,
                                          IPlayTestHandler* playTestHandler) {
   this->levelDataString = levelDataString;

@@ -71,6 +71,8 @@ class GameManager : public SingletonComponent<GameManager> {
   bool IsEndingLevel() const { return *runningEnds_ > 0 || (loseHandler && loseHandler->IsExecuting()); }
   int TempStarCollected() const { return tempStartCollected; }
   std::shared_ptr<Velmora::LevelData> LevelData() const;
+  // The level being played (a play-test's or a file's too), as it was built.
+  std::shared_ptr<Velmora::LevelData> PlayingLevel() const;
   WinHandler* GetWinHandler() const { return winHandler.get(); }
   LoseHandler* GetLoseHandler() const { return loseHandler.get(); }
 
