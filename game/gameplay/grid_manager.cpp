@@ -558,7 +558,14 @@ void GridManager::OnCarMove(Cell* cell, Car* car) {
       if (Cell* neighbour = cells_.Find(next)) neighbour->OnNeighborMoved();
   }
   const bool bonusCarsWaiting = parkingSlotManager != nullptr && !parkingSlotManager->GetBonusCars().empty();
-  if (activeCars_.empty() && !bonusCarsWaiting) OnLastCarMovedCallback.Invoke();
+  if (activeCars_.empty() && !bonusCarsWaiting) FireLastCarMovedSignal();
+}
+
+void GridManager::FireLastCarMovedSignal() {
+  for (const auto& [position, cell] : cells_)
+    if (const auto* tunnel = CellAs<TunnelCell>(cell, CellType::Tunnel); tunnel != nullptr && tunnel->QueueLength() > 0)
+      return;
+  OnLastCarMovedCallback.Invoke();
 }
 
 void GridManager::OnMergeCars(const std::vector<Car*>& cars) {

@@ -115,7 +115,9 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   void OnMergeCars(const std::vector<Car*>& cars);
   void OnTunnelSpawnCar(Car* car);
   void OnMechanicTrigger(Mechanic* mechanic);
-  void FireLastCarMovedSignal() { OnLastCarMovedCallback.Invoke(); }
+  // Raised once no car is on the board and none can still come: a tunnel
+  // with cars queued may yet release one (behind a curtain a key opens).
+  void FireLastCarMovedSignal();
   // A tap at a world position.
   void OnClickPosition(engine::Vector3 worldPosition);
 
