@@ -99,6 +99,7 @@ TEST(ScreenSettingsTest, TheFrameRateFollowsTheDisplayOnlyWhenAskedAndTheDisplay
       {{60000, 1001}, true, 60, 60},  {{120000, 1001}, true, 120, 119}, {{90, 1}, true, 90, 90},
       {{60, 0}, true, 60, 60},        {{0, 1}, true, 60, 60},           {{120, 1}, false, 60, 120},
       {{50, 1}, true, 50, 60},
+      {{4000000000u, 1}, true, 2147483647, 2147483647},  // beyond int: its end, not a wrapped rate
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.display.numerator) + "/" + std::to_string(c.display.denominator));

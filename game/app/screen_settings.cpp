@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/clamped_cast.hpp"
+
 namespace Velmora::App {
 
 int ScreenSettings::FrameRateFor(engine::RefreshRate display) const {
   if (setFrameRateAutomatically && display.numerator != 0 && display.denominator != 0)
-    return static_cast<int>(std::nearbyint(display.value()));  // halfway goes to the even neighbour
+    return engine::ClampedCast<int>(std::nearbyint(display.value()));  // halfway goes to the even neighbour
   return static_cast<int>(defaultFrameRate);
 }
 
@@ -18,7 +20,7 @@ void ScreenSettings::Init() const {
 int FrameRateFromDisplay(engine::RefreshRate display) {
   const double rate = display.denominator != 0 ? display.value() : 0;
   if (!std::isfinite(rate) || rate < 60) return 60;
-  return static_cast<int>(rate);
+  return engine::ClampedCast<int>(rate);
 }
 
 }  // namespace Velmora::App

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/clamped_cast.hpp"
 #include "engine/core/log.hpp"
 #include "engine/crypto/crypto.hpp"
 #include "engine/net/web_request.hpp"
@@ -47,7 +48,7 @@ std::string APIManager::GenerateHmacAuthorization(std::string_view jsonBody, std
 
 int APIManager::TimeoutSeconds(float seconds) {
   if (!(seconds > 0.0f)) return 0;
-  const int rounded = static_cast<int>(std::nearbyint(static_cast<double>(seconds)));  // default mode: halves to even
+  const int rounded = engine::ClampedCast<int>(std::nearbyint(static_cast<double>(seconds)));  // halves to even
   return rounded < 1 ? 1 : rounded;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,7 +63,9 @@ TEST(APIManagerRules, TheSignatureIsTheHmacOfTheExactBody) {
 }
 
 TEST(APIManagerRules, TimeOutsRoundToWholeSecondsAndAShortOneStaysShort) {
-  const std::pair<float, int> cases[] = {{30.0f, 30}, {2.5f, 2}, {3.5f, 4}, {2.6f, 3}, {0.4f, 1}, {0.0f, 0}, {-1.0f, 0}};
+  const std::pair<float, int> cases[] = {{30.0f, 30}, {2.5f, 2},  {3.5f, 4},         {2.6f, 3},
+                                         {0.4f, 1},   {0.0f, 0},  {-1.0f, 0},        {1e10f, 2147483647},
+                                         {std::numeric_limits<float>::infinity(), 2147483647}};
   for (const auto& [seconds, expected] : cases) EXPECT_EQ(APIManager::TimeoutSeconds(seconds), expected) << seconds;
 }
 

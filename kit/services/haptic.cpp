@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/clamped_cast.hpp"
 #include "engine/io/prefs.hpp"
 #include "engine/platform/haptic_feedback.hpp"
 #include "engine/platform/vibrator.hpp"
@@ -52,8 +53,8 @@ void HapticAndroid::Trigger(float duration, float amplitude, float frequency) {
   // Float products, as the authored values are floats: 0.0125 s is 12.5 ms, which rounds to 12.
   const float milliseconds = duration * 1000.0f;
   const float level = amplitude * 255.0f;
-  Vibration::Vibrate(static_cast<std::int64_t>(std::nearbyint(milliseconds)), static_cast<int>(std::nearbyint(level)),
-                     false);
+  Vibration::Vibrate(engine::ClampedCast<std::int64_t>(std::nearbyint(milliseconds)),
+                     engine::ClampedCast<int>(std::nearbyint(level)), false);
 }
 
 void HapticAndroid::Cancel() {

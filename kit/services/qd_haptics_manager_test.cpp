@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/game_object.hpp"
 #include "engine/io/prefs.hpp"
 #include "engine/platform/vibrator.hpp"
@@ -92,6 +94,12 @@ TEST_F(HapticsTest, TheSwitchOffSilencesTheBridgeAndThePackageAndIsKept) {
 TEST_F(HapticsTest, AFreeVibrationRoundsHalvesToEven) {
   Create()->Trigger(0.5f, 0, 0.0125f);
   EXPECT_EQ(Vibrator::Calls(), std::vector<VibratorCall>{OneShot(12, 128)});
+}
+
+// Numbers beyond the integers' range are clamped, not wrapped.
+TEST_F(HapticsTest, AFreeVibrationBeyondTheRangesKeepsToTheirEnds) {
+  Create()->Trigger(1e10f, 0, 1e20f);
+  EXPECT_EQ(Vibrator::Calls(), std::vector<VibratorCall>{OneShot(std::numeric_limits<std::int64_t>::max(), 255)});
 }
 
 struct BurstCase {
