@@ -31,7 +31,9 @@ std::optional<std::pair<int, int>> PngSize(const std::string& bytes) {
 }  // namespace
 
 engine::Task<std::optional<DownloadedSprite>> ImageDownloadManager::DownloadImageFromUrl(std::string url) {
-  const engine::WebResponse response = co_await engine::WebRequest::Get(url).Send();
+  engine::WebRequest request = engine::WebRequest::Get(url);
+  request.SetTimeout(requestTimeoutSeconds);
+  const engine::WebResponse response = co_await request.Send();
   std::string error = response.error;
   if (response.Succeeded()) {
     if (const auto size = PngSize(response.text)) {

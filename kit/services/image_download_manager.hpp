@@ -2,8 +2,9 @@
 // ImageDownloadManager: fetches a picture over engine/net into a sprite. The
 // engine is headless, so a sprite is the picture's bytes with its size (read
 // from the PNG header) and a centre pivot; anything but a PNG is not a
-// texture. A failure logs "Download image failed: " with the reason and gives
-// none. Main thread; the sprite belongs to the caller.
+// texture. A request has a time-out, as every request of the kit does. A
+// failure logs "Download image failed: " with the reason and gives none.
+// Main thread; the sprite belongs to the caller.
 
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@ class ImageDownloadManager : public SingletonComponent<ImageDownloadManager> {
  public:
   // A file host's direct-download prefix; nothing reads it.
   std::string directUrl;
+  int requestTimeoutSeconds = 30;
 
   engine::Task<std::optional<DownloadedSprite>> DownloadImageFromUrl(std::string url);
 };

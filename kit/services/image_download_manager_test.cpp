@@ -64,4 +64,12 @@ TEST_F(ImageDownloadTest, AFailureGivesNoSpriteAndTheReasonInTheLog) {
   }
 }
 
+TEST_F(ImageDownloadTest, AServerThatNeverAnswersIsGivenUpAfterTheTimeOut) {
+  server.Serve("/stalled.png", PngHead(8, 8));
+  server.HoldUntilInFlight(100, 5000);  // every request is held for 5 s
+  images->requestTimeoutSeconds = 1;
+  EXPECT_FALSE(Download("/stalled.png").has_value());
+  EXPECT_TRUE(log.Contains("Download image failed: Request timeout"));
+}
+
 }  // namespace
