@@ -34,6 +34,11 @@ bool SameName(std::string_view a, std::string_view b) {
          });
 }
 
+bool IsHttps(std::string_view url) {
+  constexpr std::string_view scheme = "https://";
+  return url.size() >= scheme.size() && SameName(url.substr(0, scheme.size()), scheme);
+}
+
 std::atomic<std::size_t> g_inFlight{0};
 
 struct Transfer {
@@ -205,10 +210,16 @@ class Network {
     curl_easy_setopt(easy, CURLOPT_URL, request.Url().c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A redirect may raise http to https, never lower https to http.
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, IsHttps(request.Url()) ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
     if (request.TimeoutSeconds() > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.TimeoutSeconds()));
+    if (!request.TrustedCertificate().empty()) {
+      curl_blob roots{const_cast<char*>(request.TrustedCertificate().data()), request.TrustedCertificate().size(),
+                      CURL_BLOB_COPY};
+      curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &roots);
+    }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
@@ -293,6 +304,11 @@ WebRequest& WebRequest::SetRequestHeader(std::string_view name, std::string_view
   }
   std::erase_if(headers_, [&](const Header& header) { return SameName(header.first, name); });
   headers_.emplace_back(std::string(name), std::string(value));
+  return *this;
+}
+
+WebRequest& WebRequest::SetTrustedCertificate(std::string pem) {
+  trustedCertificate_ = std::move(pem);
   return *this;
 }
 

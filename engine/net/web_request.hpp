@@ -9,7 +9,9 @@
 // cancelled token (OperationCanceledException, on the loop's next pass) or
 // sending with no engine running fails the task.
 // Error texts are fixed phrases, never the address: URLs may be secret, and
-// nothing here logs. Redirects are followed; only http and https are allowed.
+// nothing here logs. Redirects are followed, over http and https only, and a
+// request begun over https follows them over https only: a redirect down to
+// plain http ends it as a ConnectionError ("Unsupported protocol").
 // Leaves out: streaming, downloads to files, cookies, retries, proxies,
 // response headers beyond the status line.
 // Ownership: Send copies the request; the response is a value owned by the
@@ -50,12 +52,16 @@ class WebRequest {
   WebRequest& SetRequestHeader(std::string_view name, std::string_view value);
   WebRequest& SetBody(std::string body);
   WebRequest& SetTimeout(int seconds);
+  // Over https, trusts this certificate (PEM) instead of the system's roots:
+  // a private server's own. Empty: the system's roots.
+  WebRequest& SetTrustedCertificate(std::string pem);
 
   const std::string& Url() const { return url_; }
   const std::string& Method() const { return method_; }
   const std::string& Body() const { return body_; }
   const std::vector<Header>& Headers() const { return headers_; }
   int TimeoutSeconds() const { return timeoutSeconds_; }
+  const std::string& TrustedCertificate() const { return trustedCertificate_; }
 
   Task<WebResponse> Send(CancellationToken token = {}) const;
 
@@ -68,6 +74,7 @@ class WebRequest {
   std::string body_;
   std::vector<Header> headers_;
   int timeoutSeconds_ = 0;
+  std::string trustedCertificate_;
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "tests/support/engine_fixture.hpp"
 #include "tests/support/loopback_server.hpp"
 #include "tests/support/real_wait.hpp"
+#include "tests/support/tls_loopback_server.hpp"
 
 using namespace engine;
 
@@ -190,6 +191,35 @@ TEST_F(WebRequestTest, ARedirectIsFollowed) {
   const WebResponse response = Run(WebRequest::Get(server.Url("/redirect")));
   EXPECT_EQ(response.result, WebResult::Success);
   EXPECT_EQ(response.text, "got moved");
+}
+
+// Begun over https, a request never goes on over plain http, which anyone on
+// the way could read or change.
+TEST_F(WebRequestTest, ARedirectFromHttpsKeepsToHttps) {
+  TlsLoopbackServer tls;
+  tls.server().Get("/down", [this](const httplib::Request&, httplib::Response& response) {
+    response.set_redirect(server.Url("/echo?q=plain"));
+  });
+  tls.server().Get("/across", [](const httplib::Request&, httplib::Response& response) {
+    response.set_redirect("/secure");
+  });
+  tls.server().Get("/secure", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("secure", "text/plain");
+  });
+  tls.Start();
+  const auto get = [&](const std::string& path) {
+    WebRequest request = WebRequest::Get(tls.BaseUrl() + path);
+    request.SetTrustedCertificate(tls.CertificatePem());
+    return Run(request);
+  };
+
+  const WebResponse across = get("/across");
+  EXPECT_EQ(across.result, WebResult::Success) << across.error;
+  EXPECT_EQ(across.text, "secure");
+  const WebResponse down = get("/down");
+  EXPECT_EQ(down.result, WebResult::ConnectionError);
+  EXPECT_EQ(down.error, "Unsupported protocol");
+  EXPECT_EQ(server.Received(), 0) << "the plain server never heard of it";
 }
 
 TEST_F(WebRequestTest, FailuresToReachAServerAreConnectionErrorsWithoutTheAddress) {

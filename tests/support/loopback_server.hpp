@@ -1,7 +1,8 @@
 #pragma once
 // A real HTTP server on 127.0.0.1, on a port the system picks, for tests of
 // code that talks to a peer. Add routes before Start(); handlers run on the
-// server's threads. Stops when it goes.
+// server's threads. Stops when it goes. TlsLoopbackServer
+// (tls_loopback_server.hpp) is the same over HTTPS.
 
 #include <httplib.h>
 
@@ -9,25 +10,31 @@
 #include <string>
 #include <thread>
 
+// Starts `server` listening on 127.0.0.1 on its own thread; the port it got.
+inline int StartOnLoopback(httplib::Server& server, std::thread& thread) {
+  // One request per connection, so stopping never waits for an idle client.
+  server.set_keep_alive_max_count(1);
+  const int port = server.bind_to_any_port("127.0.0.1");
+  if (port <= 0) throw std::runtime_error("The loopback server cannot bind a port");
+  thread = std::thread([&server] { server.listen_after_bind(); });
+  // stop() does nothing to a server that has not begun to listen.
+  while (!server.is_running()) std::this_thread::yield();
+  return port;
+}
+
+inline void StopOnLoopback(httplib::Server& server, std::thread& thread) {
+  server.stop();
+  if (thread.joinable()) thread.join();
+}
+
 class LoopbackServer {
  public:
   LoopbackServer() = default;
-  ~LoopbackServer() {
-    server_.stop();
-    if (thread_.joinable()) thread_.join();
-  }
+  ~LoopbackServer() { StopOnLoopback(server_, thread_); }
 
   httplib::Server& server() { return server_; }
 
-  void Start() {
-    // One request per connection, so stopping never waits for an idle client.
-    server_.set_keep_alive_max_count(1);
-    port_ = server_.bind_to_any_port("127.0.0.1");
-    if (port_ <= 0) throw std::runtime_error("The loopback server cannot bind a port");
-    thread_ = std::thread([this] { server_.listen_after_bind(); });
-    // stop() does nothing to a server that has not begun to listen.
-    while (!server_.is_running()) std::this_thread::yield();
-  }
+  void Start() { port_ = StartOnLoopback(server_, thread_); }
 
   std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
