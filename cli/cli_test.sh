@@ -31,7 +31,7 @@ check() {
 check "plays from another folder" 0 '^result: playing$' 'show\n' play --level 1 --data "$work/data"
 check "level 0 is refused in words" 2 '^velmora: --level: the level must be a whole number from 1' '' play --level 0
 check "a huge level is refused in words" 2 'the level must be a whole number' '' play --level 99999999999999999999
-check "a coordinate beyond int" 1 '^velmora play: line 1: not a whole number' 'tap 1e300 2\n' play --data "$work/data"
+check "a coordinate beyond int" 1 '^velmora play: line 1: out of range' 'tap 1e300 2\n' play --data "$work/data"
 check "an endless wait" 1 '^velmora play: line 2: not a number' 'show\nwait inf\n' play --data "$work/data"
 check "ui lists the level's header: the stars and settings" 0 '^GameHeader$
 ^  Stars "[0-9]+"$
@@ -89,7 +89,7 @@ check "settings from home turn sound off" 0 $'^shown PopupSettings$\n^    SoundO
   'click SettingsButton\nwait 1\nclick SoundButton\nshow\n' run --data "$work/settings"
 check "the sound stays off in the next run" 0 '^    SoundOff <off>$' 'click SettingsButton\nwait 1\nshow\n' \
   run --data "$work/settings"
-check "a bad command is a one-line error" 1 "^velmora run: line 1: unknown command 'jump'\$" 'jump\nshow\n' run --data "$work/home"
+check "a bad command is a one-line error" 1 "^velmora run: line 1: unknown command 'jump' \\(help lists them\\)\$" 'jump\nshow\n' run --data "$work/home"
 
 # The loop after a level, from a fresh folder: level 1 won and continued into
 # level 2, level 2 won and continued into level 3, level 3 lost, continued

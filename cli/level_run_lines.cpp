@@ -75,34 +75,31 @@ void LevelRunLines::Show() const {
 }
 
 void LevelRunLines::Reset() {
-  settled_.clear();
-  slotOf_.clear();
-  merging_.clear();
+  resting_.clear();
+  inSlots_.clear();
 }
 
-// A car that has come to rest in a slot (also after sliding along). A car
-// that settles and starts merging within one frame has left the slot list
-// by the end of it: it is found in its merge, at the slot it was heading for.
+// A car that has come to rest in a slot, named with that slot: once per
+// settle (a car that slides along settles again in its new slot). A car that
+// settles and starts merging within one frame has left the slot list by the
+// end of it: it is found in its merge.
 void LevelRunLines::AfterStep() {
+  const auto printParked = [this](const Car* car) {
+    print_("parked " + ColorName(car->Color()) + " " + std::to_string(car->ParkingSlotId));
+  };
+  std::set<const Car*> merging;
   for (const auto& merge : scene_.parking->GetCurrentMergeTasks())
-    for (const Car* car : merge->MergeCars())
-      if (!settled_.contains(car) && !merging_.contains(car) && slotOf_.contains(car))
-        print_("parked " + ColorName(car->Color()) + " " + std::to_string(slotOf_[car]));
-  merging_.clear();
-  for (const auto& merge : scene_.parking->GetCurrentMergeTasks())
-    for (const Car* car : merge->MergeCars()) merging_.insert(car);
-
-  const std::vector<Car*>& parked = scene_.parking->GetCarsInParkingSlot();
-  std::map<const Car*, int> settled;
-  slotOf_.clear();
-  for (std::size_t i = 0; i < parked.size(); ++i) {
-    slotOf_[parked[i]] = static_cast<int>(i);
-    if (parked[i]->State != CarState::Settled) continue;
-    settled[parked[i]] = static_cast<int>(i);
-    auto known = settled_.find(parked[i]);
-    if (known == settled_.end() || known->second != static_cast<int>(i))
-      print_("parked " + ColorName(parked[i]->Color()) + " " + std::to_string(i));
+    for (const Car* car : merge->MergeCars()) {
+      merging.insert(car);
+      if (!resting_.contains(car) && inSlots_.contains(car)) printParked(car);
+    }
+  std::set<const Car*> resting = merging;
+  inSlots_.clear();
+  for (const Car* car : scene_.parking->GetCarsInParkingSlot()) {
+    inSlots_.insert(car);
+    if (car->State != CarState::Settled) continue;
+    resting.insert(car);
+    if (!resting_.contains(car)) printParked(car);
   }
-  for (const Car* car : merging_) settled.emplace(car, -1);
-  settled_ = std::move(settled);
+  resting_ = std::move(resting);
 }

@@ -47,9 +47,8 @@ class LevelRunLines {
  private:
   const Velmora::Gameplay::GameplayScene& scene_;
   Print print_;
-  std::map<const Velmora::Gameplay::Car*, int> settled_;  // settled (or merging) cars by slot
-  std::map<const Velmora::Gameplay::Car*, int> slotOf_;   // every parked car's slot last frame
-  std::set<const Velmora::Gameplay::Car*> merging_;
+  std::set<const Velmora::Gameplay::Car*> resting_;   // settled (or merging) at the end of the last frame
+  std::set<const Velmora::Gameplay::Car*> inSlots_;   // every car of the slot list at the end of the last frame
   std::string result_;
   bool tapHandled_ = false;
   MulticastEvent<const std::vector<Velmora::Gameplay::Car*>&>::HandlerId mergeListener_ = 0;

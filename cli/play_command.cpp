@@ -13,6 +13,7 @@
 #include <stdexcept>
 
 #include "cli/level_run_lines.hpp"
+#include "cli/script_commands.hpp"
 #include "cli/script_numbers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/io/data_folder.hpp"
@@ -38,10 +39,6 @@ constexpr double kFrame = engine::Engine::kFrame60;
 constexpr double kSettleSeconds = 60;
 // Long enough for a popup's show or hide to end after a click.
 constexpr double kClickSeconds = 0.5;
-constexpr const char* kInteractiveHelp =
-    "Commands: tap X Y (a cell), bonus N (a bonus position, 0 to 6), magnet, shuffle, slot (the boosters), "
-    "wait SECONDS, show, ui, click NAME (a button), continue, continue-ad, retry, quit. "
-    "Ctrl-D or quit ends the game.";
 constexpr const char* kLostHelp = "The level is lost: continue (play on), or retry (start it again).";
 
 // One play session: the scene, its loop and what it has printed.
@@ -127,6 +124,10 @@ class Session {
   }
 
   void Show() { lines_.Show(); }
+
+  void PrintLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Print(line);
+  }
 
   // What a player sees of the UI: the header, screens and popups.
   void ShowUI() {
@@ -261,79 +262,62 @@ class Session {
 };
 
 using Velmora::Cli::ParseInt;
-using Velmora::Cli::ParseNumber;
+using Velmora::Cli::ParseSeconds;
+using Command = Velmora::Cli::ScriptCommand<Session>;
+using Args = std::vector<std::string>;
 
-// One script command: its name, how many words follow it (kWords: one or
-// more, a button label may have several), what it does.
-constexpr std::size_t kWords = static_cast<std::size_t>(-1);
-struct Command {
-  const char* name;
-  std::size_t arguments;
-  void (*run)(Session& session, const std::vector<std::string>& args, const std::string& where);
-};
+void PrintHelp(Session& session, const Args&, const std::string&);
 
 const Command kCommands[] = {
-    {"tap", 2,
-     [](Session& session, const std::vector<std::string>& args, const std::string& where) {
+    {"tap", "X Y", "a finger's tap on cell (X, Y)", 2,
+     [](Session& session, const Args& args, const std::string& where) {
        session.Tap(ParseInt(args[1], where), ParseInt(args[2], where));
      }},
-    {"bonus", 1,
-     [](Session& session, const std::vector<std::string>& args, const std::string& where) {
+    {"bonus", "N", "a tap on bonus position N (0 to 6): its car drives back into the slots", 1,
+     [](Session& session, const Args& args, const std::string& where) {
        const int index = ParseInt(args[1], where);
        if (index < 0 || index >= ParkingSlotManager::DEFAULT_MAX_CAPACITY)
          throw std::runtime_error(where + ": no bonus position " + args[1] + " (0 to 6)");
        session.Bonus(index);
      }},
-    {"wait", 1,
-     [](Session& session, const std::vector<std::string>& args, const std::string& where) {
-       const double seconds = ParseNumber(args[1], where);
-       if (seconds < 0) throw std::runtime_error(where + ": a negative wait");
-       session.Wait(seconds);
-     }},
-    {"magnet", 0,
-     [](Session& session, const std::vector<std::string>&, const std::string&) {
-       session.UseBooster(ZIDeroRor::Data::ItemType::Magnet, "Magnet");
-     }},
-    {"shuffle", 0,
-     [](Session& session, const std::vector<std::string>&, const std::string&) {
-       session.UseBooster(ZIDeroRor::Data::ItemType::Shuffle, "Shuffle");
-     }},
-    {"slot", 0,
-     [](Session& session, const std::vector<std::string>&, const std::string&) {
+    {"magnet", "", "uses the magnet without paying for it", 0,
+     [](Session& session, const Args&, const std::string&) { session.UseBooster(ZIDeroRor::Data::ItemType::Magnet, "Magnet"); }},
+    {"shuffle", "", "uses the shuffle without paying for it", 0,
+     [](Session& session, const Args&, const std::string&) { session.UseBooster(ZIDeroRor::Data::ItemType::Shuffle, "Shuffle"); }},
+    {"slot", "", "uses the extra slot without paying for it", 0,
+     [](Session& session, const Args&, const std::string&) {
        session.UseBooster(ZIDeroRor::Data::ItemType::ExtraSlot, "ExtraSlot");
      }},
-    {"show", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Show(); }},
-    {"ui", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.ShowUI(); }},
-    {"click", kWords,
-     [](Session& session, const std::vector<std::string>& args, const std::string&) {
+    {"wait", "SECONDS", "lets game time run (at most a day)", 1,
+     [](Session& session, const Args& args, const std::string& where) { session.Wait(ParseSeconds(args[1], where)); }},
+    {"show", "", "the board, slots: and bonus:", 0, [](Session& session, const Args&, const std::string&) { session.Show(); }},
+    {"ui", "", "the text view of the UI (the header, screens, popups)", 0,
+     [](Session& session, const Args&, const std::string&) { session.ShowUI(); }},
+    {"click", "NAME", "taps the visible button of that object name or label", Velmora::Cli::kWords,
+     [](Session& session, const Args& args, const std::string&) {
        std::string button = args[1];
        for (std::size_t i = 2; i < args.size(); ++i) button += " " + args[i];
        session.Click(button);
      }},
-    {"continue", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Continue(); }},
-    {"continue-ad", 0,
-     [](Session& session, const std::vector<std::string>&, const std::string&) { session.ContinueByAd(); }},
-    {"retry", 0, [](Session& session, const std::vector<std::string>&, const std::string&) { session.Retry(); }},
+    {"continue", "", "a lost level's continue: the free one when offered, else for coins", 0,
+     [](Session& session, const Args&, const std::string&) { session.Continue(); }},
+    {"continue-ad", "", "a lost level's continue for a rewarded ad", 0,
+     [](Session& session, const Args&, const std::string&) { session.ContinueByAd(); }},
+    {"retry", "", "starts the level again", 0, [](Session& session, const Args&, const std::string&) { session.Retry(); }},
+    {"help", "", "lists the commands", 0, PrintHelp},
+    {"quit", "", "ends the game (as does Ctrl-D)", 0, [](Session&, const Args&, const std::string&) {}},
 };
+
+void PrintHelp(Session& session, const Args&, const std::string&) { session.PrintLines(Velmora::Cli::HelpLines(kCommands)); }
 
 void RunScript(Session& session, std::istream& input, bool interactive) {
   std::string line;
   for (int number = 1; std::getline(input, line); ++number) {
-    std::istringstream words(line);
-    std::vector<std::string> args;
-    for (std::string word; words >> word;) args.push_back(word);
-    if (args.empty() || args[0].starts_with("#")) continue;
-    const std::string where = "line " + std::to_string(number);
-    if (args[0] == "quit" && args.size() == 1) return;
-    const auto command = std::find_if(std::begin(kCommands), std::end(kCommands),
-                                      [&](const Command& known) { return args[0] == known.name; });
-    if (command == std::end(kCommands) && args[0] != "quit")
-      throw std::runtime_error(where + ": unknown command '" + args[0] + "'");
-    const bool fits = command != std::end(kCommands) &&
-                      (command->arguments == kWords ? args.size() > 1 : args.size() == command->arguments + 1);
-    if (!fits)
-      throw std::runtime_error(where + ": wrong arguments for '" + args[0] + "'");
-    command->run(session, args, where);
+    const Args args = Velmora::Cli::ScriptWords(line);
+    if (args.empty()) continue;
+    const Command& command = Velmora::Cli::FindCommand(kCommands, args, "line " + std::to_string(number));
+    if (std::string_view(command.name) == "quit") return;
+    command.run(session, args, "line " + std::to_string(number));
     if (interactive) session.PlayOn();
   }
 }
@@ -361,7 +345,7 @@ long long PlayScript(std::istream& commands, std::FILE* out, int level, const st
     session.PlayLevel(level);
   const long long started = session.Frames();
   if (interactive) {
-    std::fprintf(out, "%s\n", kInteractiveHelp);
+    std::fprintf(out, "%s\n", Velmora::Cli::kGreeting);
     session.PrintLevel();
     session.Show();
   }
@@ -373,10 +357,10 @@ long long PlayScript(std::istream& commands, std::FILE* out, int level, const st
 
 PlayCommand::PlayCommand(CLI::App& app) {
   play_ = app.add_subcommand(
-      "play", "play a level from commands: tap X Y, bonus N, magnet, shuffle, slot, wait SECONDS, show, ui, click NAME, continue, continue-ad, retry, quit");
+      "play", "play a level from commands (help lists them): tap X Y, bonus N, magnet, shuffle, slot, wait SECONDS, show, ui, click NAME, continue, continue-ad, retry, quit");
   auto* level = play_->add_option("--level", level_, "play the player's level N")->check(LevelNumber());
   play_->add_option("--file", file_, "play a level file (enciphered or JSON)")->excludes(level);
-  play_->add_option("--data", data_, "the folder of the saved records");
+  play_->add_option("--data", data_, Velmora::Cli::kDataFolderHelp);
   play_->add_option("--script", script_, "read the commands from this file instead of standard input");
   play_->add_flag("--interactive", interactive_,
                   "after each command play on until the board settles and show it; a won level goes on to the next");

@@ -1,5 +1,7 @@
 #include "cli/run_command.hpp"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "cli/level_run_lines.hpp"
+#include "cli/script_commands.hpp"
 #include "cli/script_numbers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -46,6 +49,7 @@ class AppSession {
     engine_.SetWorkerBarrier([] { engine::BackgroundWriter::Shared().Drain(); });
     Velmora::App::RegisterGamePlayScene();
     boot_ = Velmora::App::CreateFirstScene();
+    ListenForEventLines();
     // Start-up waits on file work done off the loop, so the limit is wall time.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!boot_->IsOpenAppDone()) {
@@ -55,6 +59,8 @@ class AppSession {
     Settle();
   }
   ~AppSession() {
+    ZIDeroRor::UI::NotifyMessage::OnToastShown.Remove(toastListener_);
+    if (Velmora::App::ScreenLoading* loading = loading_.get()) loading->OnProgressSent.Remove(progressListener_);
     if (auto* user = User()) user->OnItemDataUpdated.Remove(itemListener_);
     if (GameManager* game = Game()) game->OnStartLevel.Remove(levelListener_);
   }
@@ -83,6 +89,10 @@ class AppSession {
 
   void Wait(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += kFrame) Step();
+  }
+
+  void PrintLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Print(line);
   }
 
  private:
@@ -125,14 +135,38 @@ class AppSession {
     Observe();
   }
 
+  // Lines of events that happen inside a frame, each kept with its place
+  // among the log's entries so that it prints where it happened.
+  void ListenForEventLines() {
+    loading_ = engine::Handle<Velmora::App::ScreenLoading>(boot_->screenLoading);
+    if (Velmora::App::ScreenLoading* loading = loading_.get())
+      progressListener_ = loading->OnProgressSent.Add(std::function<void(float)>([this](float progress) {
+        if (progress == progress_) return;
+        progress_ = progress;
+        std::ostringstream line;
+        line << "loading " << progress;
+        Queue(line.str());
+      }));
+    toastListener_ = ZIDeroRor::UI::NotifyMessage::OnToastShown.Add(
+        std::function<void(const std::string&)>([this](const std::string& text) { Queue("toast " + text); }));
+  }
+  void Queue(std::string line) { queued_.push_back({log_.Entries().size(), std::move(line)}); }
+
   // What a player would notice this frame.
   void Observe() {
-    for (const engine::LogEntry& entry : log_.Entries()) {
+    const std::vector<engine::LogEntry> entries = log_.Entries();
+    std::size_t next = 0;
+    for (std::size_t index = 0; index <= entries.size(); ++index) {
+      for (; next < queued_.size() && queued_[next].logPlace <= index; ++next) Print(queued_[next].line);
+      if (index == entries.size()) break;
+      const engine::LogEntry& entry = entries[index];
       if (entry.level >= engine::LogLevel::Warning)
         std::fprintf(err_, "[%s] %s\n", entry.level == engine::LogLevel::Error ? "Error" : "Warning", entry.text.c_str());
       else if (entry.text.starts_with("[BOOT] "))
         Print(entry.text);
     }
+    for (; next < queued_.size(); ++next) Print(queued_[next].line);
+    queued_.clear();
     log_.Clear();
     ObserveLoading();
     ObserveGame();
@@ -141,14 +175,8 @@ class AppSession {
   }
 
   void ObserveLoading() {
-    const Velmora::App::ScreenLoading* loading = boot_->screenLoading;
+    const Velmora::App::ScreenLoading* loading = loading_.get();
     if (loading == nullptr) return;
-    if (loading->Progress() != progress_) {
-      progress_ = loading->Progress();
-      std::ostringstream line;
-      line << "loading " << progress_;
-      Print(line.str());
-    }
     const bool hidden = loading->canvasGroup != nullptr && loading->canvasGroup->alpha <= 0;
     if (hidden && !loadingHidden_) Print("loading hidden");
     loadingHidden_ = hidden;
@@ -173,7 +201,7 @@ class AppSession {
     }));
   }
 
-  // Screens, popups and scroll screens shown or hidden; toasts with their text.
+  // Screens, popups and scroll screens shown or hidden.
   void ObserveElements() {
     BaseUIManager* ui = BaseUIManager::Existing();
     if (ui == nullptr) return;
@@ -184,13 +212,7 @@ class AppSession {
         auto known = shown_.find(element.get());
         const bool changed = known != shown_.end() ? known->second != shown : shown;  // made hidden: nothing seen
         shown_[element.get()] = shown;
-        if (!changed) continue;
-        if (layer == UIType::Notify) {
-          if (shown)
-            if (const auto* toast = dynamic_cast<const ZIDeroRor::UI::NotifyMessage*>(element.get()))
-              Print("toast " + toast->Message());
-          continue;
-        }
+        if (!changed || layer == UIType::Notify) continue;  // toasts print as they show
         Print((shown ? "shown " : "hidden ") + name);
       }
   }
@@ -202,60 +224,63 @@ class AppSession {
   Velmora::App::Boot* boot_ = nullptr;
   std::optional<LevelRunLines> lines_;
   std::map<const BaseUIElement*, bool> shown_;
+  struct QueuedLine {
+    std::size_t logPlace;  // how many log entries came before it
+    std::string line;
+  };
+  std::vector<QueuedLine> queued_;
+  engine::Handle<Velmora::App::ScreenLoading> loading_;
   float progress_ = 0;
   bool loadingHidden_ = false;
+  MulticastEvent<float>::HandlerId progressListener_ = 0;
+  MulticastEvent<const std::string&>::HandlerId toastListener_ = 0;
   MulticastEvent<ItemType, std::int32_t>::HandlerId itemListener_ = 0;
   MulticastEvent<>::HandlerId levelListener_ = 0;
 };
 
 using Velmora::Cli::ParseInt;
-using Velmora::Cli::ParseNumber;
+using Velmora::Cli::ParseSeconds;
+using Command = Velmora::Cli::ScriptCommand<AppSession>;
+using Args = std::vector<std::string>;
 
-// Runs one line; false for `quit`. A bad command throws.
-bool RunLine(AppSession& session, const std::vector<std::string>& args, const std::string& where) {
-  const std::string& name = args[0];
-  const auto expect = [&](std::size_t count) {
-    if (args.size() != count + 1) throw std::runtime_error(where + ": wrong arguments for '" + name + "'");
-  };
-  if (name == "quit") {
-    expect(0);
-    return false;
-  }
-  if (name == "show") {
-    expect(0);
-    session.Show();
-  } else if (name == "click") {
-    if (args.size() < 2) throw std::runtime_error(where + ": wrong arguments for 'click'");
-    std::string button = args[1];
-    for (std::size_t i = 2; i < args.size(); ++i) button += " " + args[i];  // a label of several words
-    session.Click(button);
-  } else if (name == "tap") {
-    expect(2);
-    session.Tap(ParseInt(args[1], where), ParseInt(args[2], where));
-  } else if (name == "wait") {
-    expect(1);
-    const double seconds = ParseNumber(args[1], where);
-    if (seconds < 0) throw std::runtime_error(where + ": a negative wait");
-    session.Wait(seconds);
-  } else {
-    throw std::runtime_error(where + ": unknown command '" + name + "'");
-  }
-  return true;
-}
+void PrintHelp(AppSession& session, const Args&, const std::string&);
+
+const Command kCommands[] = {
+    {"show", "", "the text view of the UI; in a level also the board, slots: and bonus:", 0,
+     [](AppSession& session, const Args&, const std::string&) { session.Show(); }},
+    {"click", "NAME", "taps the visible button of that object name or label", Velmora::Cli::kWords,
+     [](AppSession& session, const Args& args, const std::string&) {
+       std::string button = args[1];
+       for (std::size_t i = 2; i < args.size(); ++i) button += " " + args[i];  // a label of several words
+       session.Click(button);
+     }},
+    {"tap", "X Y", "a finger's tap on cell (X, Y) of the level being played", 2,
+     [](AppSession& session, const Args& args, const std::string& where) {
+       session.Tap(ParseInt(args[1], where), ParseInt(args[2], where));
+     }},
+    {"wait", "SECONDS", "lets game time run (at most a day)", 1,
+     [](AppSession& session, const Args& args, const std::string& where) { session.Wait(ParseSeconds(args[1], where)); }},
+    {"help", "", "lists the commands", 0, PrintHelp},
+    {"quit", "", "ends the session (as does Ctrl-D)", 0, [](AppSession&, const Args&, const std::string&) {}},
+};
+
+void PrintHelp(AppSession& session, const Args&, const std::string&) { session.PrintLines(Velmora::Cli::HelpLines(kCommands)); }
 
 }  // namespace
 
-bool RunApp(std::istream& commands, std::FILE* out, std::FILE* err) {
+bool RunApp(std::istream& commands, std::FILE* out, std::FILE* err, bool greet) {
   AppSession session(out, err);
+  if (greet) session.PrintLines({Velmora::Cli::kGreeting});
   bool good = true;
   std::string line;
   for (int number = 1; std::getline(commands, line); ++number) {
-    std::istringstream words(line);
-    std::vector<std::string> args;
-    for (std::string word; words >> word;) args.push_back(word);
-    if (args.empty() || args[0].starts_with("#")) continue;
+    const Args args = Velmora::Cli::ScriptWords(line);
+    if (args.empty()) continue;
+    const std::string where = "line " + std::to_string(number);
     try {
-      if (!RunLine(session, args, "line " + std::to_string(number))) break;
+      const Command& command = Velmora::Cli::FindCommand(kCommands, args, where);
+      if (std::string_view(command.name) == "quit") break;
+      command.run(session, args, where);
     } catch (const std::runtime_error& error) {
       std::fprintf(err, "velmora run: %s\n", error.what());
       good = false;
@@ -265,8 +290,8 @@ bool RunApp(std::istream& commands, std::FILE* out, std::FILE* err) {
 }
 
 RunCommand::RunCommand(CLI::App& app) {
-  run_ = app.add_subcommand("run", "the whole app at the terminal (the default): show, click NAME, tap X Y, wait SECONDS, quit");
-  run_->add_option("--data", data_, "the folder of the saved records");
+  run_ = app.add_subcommand("run", "the whole app at the terminal (the default; help lists its commands): show, click NAME, tap X Y, wait SECONDS, quit");
+  run_->add_option("--data", data_, Velmora::Cli::kDataFolderHelp);
   run_->add_option("--script", script_, "read the commands from this file instead of standard input");
 }
 
@@ -281,7 +306,8 @@ int RunCommand::Run() const {
       engine::DataFolder::SetPath(data_);
       engine::Prefs::Reload();
     }
-    const bool good = RunApp(script_.empty() ? std::cin : scriptFile, stdout, stderr);
+    const bool atTerminal = script_.empty() && ::isatty(STDIN_FILENO) != 0;
+    const bool good = RunApp(script_.empty() ? std::cin : scriptFile, stdout, stderr, atTerminal);
     engine::BackgroundWriter::Shared().Drain();
     return good ? 0 : 1;
   } catch (const std::exception& error) {

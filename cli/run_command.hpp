@@ -2,7 +2,7 @@
 // `velmora [run] [--data DIR] [--script FILE]`: the whole app at a terminal.
 // It boots the real app (Boot, its scenes and managers, the records in the
 // data folder), then reads commands from standard input or the script, one
-// per line: show, click NAME, tap X Y, wait SECONDS, quit. Game time runs
+// per line: show, click NAME, tap X Y, wait SECONDS, help, quit. Game time runs
 // at 60 frames per second while a command plays out. It prints one line per
 // event a player would notice, as it happens (README; scripts rely on it).
 
@@ -29,5 +29,6 @@ class RunCommand {
 };
 
 // The session behind `velmora run`: boots, runs `commands`, writes the lines
-// to `out` (errors to `err`); false when a command was bad.
-bool RunApp(std::istream& commands, std::FILE* out, std::FILE* err);
+// to `out` (errors to `err`); false when a command was bad. `greet`: first
+// says how to get help and how to end (a person at a terminal).
+bool RunApp(std::istream& commands, std::FILE* out, std::FILE* err, bool greet = false);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/io/assets_folder.hpp"
@@ -26,6 +27,7 @@ struct State {
   std::optional<Values> fetched;  // fetched and not yet activated
   ConfigInfo info;
   std::optional<FetchScript> script;
+  bool toldNoFile = false;  // a build without remote values says so once
 };
 
 State& Current() {
@@ -45,7 +47,9 @@ Values ValuesOf(const json::Json& object) {
 Task<std::optional<Values>> ReadStore() {
   const std::optional<std::string> setting = Settings::Text(RemoteConfig::kFileSetting);
   if (!setting || setting->empty()) {
-    Log::Warning("Remote config: no values file is set (" + std::string(RemoteConfig::kFileSetting) + ")");
+    // The shipped default: the game runs on its own values, nothing is wrong.
+    if (!std::exchange(Current().toldNoFile, true))
+      Log::Info("Remote config: no values file is set (" + std::string(RemoteConfig::kFileSetting) + ")");
     co_return std::nullopt;
   }
   std::filesystem::path file = *setting;

@@ -68,9 +68,15 @@ TEST_F(RemoteConfigTest, AFetchThatCannotReadTheStoreFailsAndKeepsTheActiveValue
     EXPECT_EQ(RemoteConfig::GetValue("k").StringValue(), "kept") << text;
   }
   ::unsetenv("VELMORA_REMOTE_CONFIG_FILE");
-  auto unset = RemoteConfig::FetchAsync(0);
-  Settle();
-  EXPECT_THROW(unset.Result(), std::runtime_error);
+  log.Clear();
+  for (int fetchNumber = 0; fetchNumber < 2; ++fetchNumber) {
+    auto unset = RemoteConfig::FetchAsync(0);
+    Settle();
+    EXPECT_THROW(unset.Result(), std::runtime_error);
+  }
+  // No values file is the shipped default: said once, and not as a warning.
+  EXPECT_EQ(log.Texts(engine::LogLevel::Info).size(), 1u);
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
 }
 
 TEST_F(RemoteConfigTest, ScriptedFetchesEndLateNeverOrFail) {

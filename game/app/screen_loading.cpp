@@ -56,11 +56,13 @@ engine::Task<void> ScreenLoading::Hide() {
 
 void ScreenLoading::UpdateProgress(float progress) {
   progress_ = progress;
+  OnProgressSent.Invoke(progress);
   if (progressBarLoading != nullptr) progressBarLoading->UpdateProgress(progress).Forget();
 }
 
 void ScreenLoading::SetProgressClaim01(float progress) {
   progress_ = progress;
+  OnProgressSent.Invoke(progress);
   if (progressBarLoading != nullptr) progressBarLoading->SetProgress(progress);
 }
 

@@ -27,6 +27,8 @@ class ScreenLoading : public engine::Component {
   static constexpr float kTextStepSeconds = 0.5f;
 
   MulticastEvent<> OnLoadingComplete;
+  // The bar is sent to a new value (raised as it is sent, before it moves).
+  MulticastEvent<float> OnProgressSent;
   engine::Text* loadingText = nullptr;
   ZIDeroRor::UI::UIProgressBar* progressBarLoading = nullptr;
   engine::CanvasGroup* canvasGroup = nullptr;

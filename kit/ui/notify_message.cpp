@@ -24,6 +24,7 @@ void NotifyMessage::Show(std::any data) {
     engine::Log::Error("NotifyMessage has no message pool: \"" + text + "\" is not shown");
   }
   HideAfter(hideAfterDuration).Forget();
+  OnToastShown.Invoke(text);
 }
 
 void NotifyMessage::Hide() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/tasks/task.hpp"
+#include "kit/core/multicast_event.hpp"
 #include "kit/ui/base_notify.hpp"
 #include "kit/ui/ui_message.hpp"
 
@@ -16,6 +17,9 @@ namespace ZIDeroRor::UI {
 
 class NotifyMessage : public BaseNotify {
  public:
+  // Every toast shown, with its text (also one shown while another shows).
+  static inline MulticastEvent<const std::string&> OnToastShown;
+
   engine::Handle<UIMessagePool> messagePool;
   float hideAfterDuration = 2;
 
