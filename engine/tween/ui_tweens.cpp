@@ -37,6 +37,11 @@ Tween Fade(Image& image, float endAlpha, float duration) {
   return To([i] { return i->color.a; }, [i](float a) { i->color.a = a; }, endAlpha, duration).SetTarget(&image);
 }
 
+Tween ImageColor(Image& image, Color end, float duration) {
+  Image* i = &image;
+  return To([i] { return i->color; }, [i](Color c) { i->color = c; }, end, duration).SetTarget(&image);
+}
+
 Tween TextColor(Text& text, Color end, float duration) {
   Text* t = &text;
   return To([t] { return t->color; }, [t](Color c) { t->color = c; }, end, duration).SetTarget(&text);

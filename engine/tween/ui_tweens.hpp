@@ -23,6 +23,7 @@ Tween SizeDelta(RectTransform& rect, Vector2 end, float duration);
 Tween Fade(CanvasGroup& group, float endAlpha, float duration);
 Tween Fade(Image& image, float endAlpha, float duration);
 Tween TextColor(Text& text, Color end, float duration);
+Tween ImageColor(Image& image, Color end, float duration);
 
 }  // namespace Tweens
 }  // namespace engine

@@ -169,7 +169,9 @@ T* AddToolButton(engine::GameObject* parent, const char* name, int slot) {
   using ZIDeroRor::UI::InGameToolControllerBase;
   engine::Button* button = AddButton((std::string(name) + "Button").c_str(), holder, name, slot,
                                      static_cast<InGameToolControllerBase*>(tool), &InGameToolControllerBase::OnClickButton);
-  tool->iconObject = &AddPicture("Icon", &button->gameObject(), "booster")->gameObject();
+  engine::Image* icon = AddPicture("Icon", &button->gameObject(), "booster");
+  tool->iconObject = &icon->gameObject();
+  tool->images = {icon};
   tool->levelUnlock = AddText("Lock", holder, "");
   tool->levelUnlockObject = &tool->levelUnlock->gameObject();
   tool->amountImage = AddPicture("Badge", holder);
@@ -190,6 +192,9 @@ void BuildScreenInGame(engine::GameObject* object, ScreenInGame* screen) {
   screen->bottomPanel = AddScreenPanel("BottomPanel", object)->rectTransform();
   screen->levelBoard = AddPicture("LevelBoard", top);
   screen->level = AddText("Level", &screen->levelBoard->gameObject(), "");
+  screen->boardScaleTarget = &screen->levelBoard->transform();
+  screen->hardLevelAnimation = engine::GameObject::CreateUI("HardLevelAnimation", top)->AddComponent<engine::AnimationSequencer>();
+  screen->hardLevelAnimation->SetEnabled(false);
   screen->titleDifficultImg = AddPicture("DifficultyTitle", top, "difficulty_title");
   screen->titleDifficultImg->gameObject().SetActive(false);
   screen->difficultTxt = AddText("Difficulty", &screen->titleDifficultImg->gameObject(), "");

@@ -3,15 +3,21 @@
 #include <string>
 
 #include "engine/tasks/awaitables.hpp"
+#include "engine/tween/tweens.hpp"
 #include "game/app/popup_header.hpp"
+#include "game/app/popup_settings.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_view.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/core/ui_rect_extensions.hpp"
 #include "kit/data/user_data_manager.hpp"
+#include "kit/services/audio_manager.hpp"
 #include "kit/ui/banner_room.hpp"
+#include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/notify_message.hpp"
 #include "kit/ui/safe_area.hpp"
+#include "kit/ui/ui_extensions.hpp"
 
 namespace Velmora::App {
 
@@ -105,6 +111,7 @@ engine::Task<void> ScreenInGame::ApplyDifficulty() {
   if (difficulty == LevelDifficulty::Normal) {
     if (difficultTxt != nullptr) difficultTxt->text.clear();
     if (titleDifficultImg != nullptr) titleDifficultImg->gameObject().SetActive(false);
+    OnDefaultLevelStart();
     co_return;
   }
   const bool superHard = difficulty == LevelDifficulty::SuperHard;
@@ -117,6 +124,46 @@ engine::Task<void> ScreenInGame::ApplyDifficulty() {
     difficultTxt->gameObject().SetActive(true);
     difficultTxt->text = superHard ? "SUPER HARD" : "HARD";
   }
+  PlayHardLevelAnimation();
+  co_await OnHardLevelStart();
+}
+
+engine::Task<void> ScreenInGame::OpenSettingsPopup() {
+  ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
+  if (ZIDeroRor::UI::BaseUIManager* ui = ZIDeroRor::UI::BaseUIManager::Existing())
+    co_await ui->ShowPopup<PopupSettings>(PopupSettingsData{PopupSettingsType::InGameScreen});
+}
+
+void ScreenInGame::ShowCommingSoonNotify() {
+  ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
+  if (ZIDeroRor::UI::BaseUIManager* ui = ZIDeroRor::UI::BaseUIManager::Existing())
+    ui->ShowNotify<ZIDeroRor::UI::NotifyMessage>(std::string("Coming soon")).Forget();
+}
+
+engine::Task<void> ScreenInGame::OnHardLevelStart() {
+  ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::PlacePlate);
+  if (boardScaleTarget != nullptr) engine::Tweens::Scale(*boardScaleTarget, 1, 0.1f);
+  co_await engine::NextFrame();
+}
+
+void ScreenInGame::OnDefaultLevelStart() { ClearHardLevelAnimation(); }
+
+void ScreenInGame::PlayHardLevelAnimation() {
+  if (isPlayHardLevelAnimation) return;
+  if (hardLevelAnimation != nullptr) {
+    hardLevelAnimation->SetEnabled(true);
+    hardLevelAnimation->Play();
+  }
+  isPlayHardLevelAnimation = true;
+}
+
+void ScreenInGame::ClearHardLevelAnimation() {
+  if (!isPlayHardLevelAnimation) return;
+  if (hardLevelAnimation != nullptr) {
+    hardLevelAnimation->ResetToInitialState();
+    hardLevelAnimation->SetEnabled(false);
+  }
+  isPlayHardLevelAnimation = false;
 }
 
 }  // namespace Velmora::App

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/tasks/task.hpp"
+#include "engine/ui/animation.hpp"
 #include "engine/ui/graphics.hpp"
 #include "game/boosters/in_game_tool_controller_base.hpp"
 #include "game/ui/game_header_settings.hpp"
@@ -29,6 +30,10 @@ class ScreenInGame : public ZIDeroRor::UI::BaseScreen {
   engine::Image* titleDifficultImg = nullptr;
   engine::RectTransform* topPanel = nullptr;
   engine::RectTransform* bottomPanel = nullptr;
+  // The board that a hard level's start scales back in, and the sequence
+  // that plays while a hard level runs.
+  engine::Transform* boardScaleTarget = nullptr;
+  engine::AnimationSequencer* hardLevelAnimation = nullptr;
   // The booster buttons, initialised with the screen.
   std::vector<ZIDeroRor::UI::InGameToolControllerBase*> toolControllers;
 
@@ -38,6 +43,18 @@ class ScreenInGame : public ZIDeroRor::UI::BaseScreen {
 
   void SetLevelTest(int levelNumber);
   void SetPaddingBySafeArea();
+
+  // The screen's buttons and its level-start events.
+  engine::Task<void> OpenSettingsPopup();
+  void ShowCommingSoonNotify();
+  engine::Task<void> OnHardLevelStart();
+  void OnDefaultLevelStart();
+  void PlayHardLevelAnimation();
+  void ClearHardLevelAnimation();
+  bool IsPlayHardLevelAnimation() const { return isPlayHardLevelAnimation; }
+  // Kept for the level buttons of a test build; a shipped build has none.
+  void NextLevel() {}
+  void PreviousLevel() {}
 
  protected:
   void OnDestroy() override;
@@ -49,6 +66,7 @@ class ScreenInGame : public ZIDeroRor::UI::BaseScreen {
 
   UI::Header::GameHeaderSettings headerSettings;
   engine::Vector2 sizeSettingButton{};
+  bool isPlayHardLevelAnimation = false;
   bool listening_ = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "engine/sdk/mediation.hpp"
 #include "engine/ui/text_view.hpp"
+#include "game/app/popup_settings.hpp"
 #include "game/app/popups.hpp"
 #include "game/boosters/in_game_tool_controllers.hpp"
 #include "game/boosters/popup_in_game_tool_base.hpp"
@@ -170,8 +171,37 @@ TEST_F(InGameScreenTest, TheDifficultyShownIsThatOfTheLevelPlayed) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->difficultTxt->text, c.title) << c.title;
     EXPECT_EQ(shown->titleDifficultImg->gameObject().activeSelf(), *c.title != '\0') << c.title;
+    // The hard-level sequence plays through a hard level and stops with a normal one.
+    EXPECT_EQ(shown->IsPlayHardLevelAnimation(), *c.title != '\0') << c.title;
+    EXPECT_EQ(shown->hardLevelAnimation->enabled(), *c.title != '\0') << c.title;
     Await(scene.game->LeaveGame());
   }
+}
+
+TEST_F(InGameScreenTest, TheScreensButtonsSayComingSoonAndOpenTheSettingsOfALevel) {
+  StartWithMagnetFrom(1);
+  screen->ShowCommingSoonNotify();
+  RunFrames(2);
+  EXPECT_EQ(Toast(), "Coming soon");
+  screen->OpenSettingsPopup().Forget();
+  RunFrames(2);
+  const PopupSettings* settings = scene.ui->GetExistPopup<PopupSettings>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(settings->IsHide());
+}
+
+TEST_F(InGameScreenTest, GreyingABoosterTweensItsImagesAndALaterCallWins) {
+  StartWithMagnetFrom(1);
+  ASSERT_FALSE(magnet->images.empty());
+  engine::Image* icon = magnet->images.front();
+  magnet->EnableGrayScale();
+  engine.RunFor(0.3);
+  EXPECT_EQ(icon->color, magnet->shadowColor);
+  magnet->EnableGrayScale();
+  RunFrames(1);
+  magnet->DisableGrayScale();
+  engine.RunFor(0.3);
+  EXPECT_EQ(icon->color, magnet->defaultColor) << "the earlier tween no longer pulls towards the shadow";
 }
 
 // A device of 1920 px height with a notch and a bottom area, and a banner.

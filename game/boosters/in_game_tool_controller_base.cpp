@@ -1,6 +1,9 @@
 #include "game/boosters/in_game_tool_controller_base.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/input/camera.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/tween/ui_tweens.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/analytics_manager.hpp"
@@ -30,6 +33,7 @@ void InGameToolControllerBase::Init() {
   toolConfig = gamePlayConfig ? gamePlayConfig->GetToolConfig(itemType) : nullptr;
   AddListeners();
   UpdateUI();
+  mainCamera = engine::Handle<engine::Camera>(engine::Camera::main());
   if (toolConfig != nullptr && levelUnlock != nullptr)
     levelUnlock->text = "Level " + std::to_string(toolConfig->levelUnlock);
   RefreshOnLevelStart();
@@ -80,6 +84,23 @@ void InGameToolControllerBase::RefreshOnLevelStart() {
   if (amountImage != nullptr) amountImage->gameObject().SetActive(!locked);
   if (levelUnlockObject != nullptr) levelUnlockObject->SetActive(locked);
   if (!locked) UpdateUI();
+}
+
+engine::Vector3 InGameToolControllerBase::GetWorldPointPosition() const {
+  const engine::Camera* camera = mainCamera.get();
+  return camera != nullptr ? camera->ScreenToWorldPoint(transform().position()) : engine::Vector3{};
+}
+
+void InGameToolControllerBase::EnableGrayScale() { TweenImages(shadowColor); }
+
+void InGameToolControllerBase::DisableGrayScale() { TweenImages(defaultColor); }
+
+void InGameToolControllerBase::TweenImages(engine::Color color) {
+  for (engine::Image* image : images) {
+    if (image == nullptr) continue;
+    engine::Tweens::KillTarget(image);
+    engine::Tweens::ImageColor(*image, color, 0.2f);
+  }
 }
 
 void InGameToolControllerBase::OnClickButton() {

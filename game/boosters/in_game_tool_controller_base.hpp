@@ -7,9 +7,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/color.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/math.hpp"
+#include "engine/input/camera.hpp"
 #include "engine/ui/graphics.hpp"
 #include "game/level/gameplay_config.hpp"
 #include "kit/core/multicast_event.hpp"
@@ -30,6 +34,10 @@ class InGameToolControllerBase : public engine::Component {
   engine::Image* amountImage = nullptr;
   std::string redSprite = "badge_red";
   std::string greenSprite = "badge_green";
+  // The button's images, greyed to `shadowColor` and back to `defaultColor`.
+  std::vector<engine::Image*> images;
+  engine::Color defaultColor = engine::Color::white();
+  engine::Color shadowColor{0.5f, 0.5f, 0.5f, 1};
 
   // Once, from the in-game screen's Init.
   void Init();
@@ -38,6 +46,14 @@ class InGameToolControllerBase : public engine::Component {
   Data::ItemType ItemType() const { return itemType; }
   const Velmora::Gameplay::ToolConfig* ToolConfig() const { return toolConfig; }
   bool IsLocked() const;
+
+  // The world point under the button, through the main camera (the origin
+  // without a camera).
+  engine::Vector3 GetWorldPointPosition() const;
+  // Tween every image to the shadow colour, or back, in 0.2 s; a new call
+  // stops the images' running tweens first.
+  void EnableGrayScale();
+  void DisableGrayScale();
 
  protected:
   virtual void OnInit() = 0;
@@ -63,6 +79,9 @@ class InGameToolControllerBase : public engine::Component {
   void RemoveListeners();
   void RefreshOnLevelStart();
   void UseBooster(Data::ItemType type);
+  void TweenImages(engine::Color color);
+
+  engine::Handle<engine::Camera> mainCamera;
 
   MulticastEvent<Data::ItemType, std::int32_t>::HandlerId itemListener_ = 0;
   MulticastEvent<>::HandlerId levelListener_ = 0;
