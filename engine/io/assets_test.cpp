@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/io/assets_folder.hpp"
+#include "engine/io/config_resource.hpp"
 #include "engine/io/data_folder.hpp"
 #include "engine/io/resources.hpp"
 #include "engine/io/settings.hpp"
@@ -82,6 +83,41 @@ TEST_F(AssetsTest, ResourcePathsThatLeaveTheFolderAreRefused) {
     EXPECT_EQ(Resources::LoadText(path), std::nullopt);
     EXPECT_FALSE(Resources::Exists(path));
     EXPECT_TRUE(log.ContainsPart("Resource path refused")) << path;
+  }
+}
+
+namespace {
+// A config as a feature reads it: numbers over code defaults.
+struct PacingConfig {
+  int interval = 30;
+  int startLevel = 5;
+};
+VELMORA_FIELDS(PacingConfig, interval, startLevel)
+}  // namespace
+
+TEST_F(AssetsTest, ASharedConfigIsOneInstancePerPathWhileHeldAndAuthoredAgainOnceReleased) {
+  Put("resources/Config/Pacing.json", R"({"interval":45})");
+  std::shared_ptr<PacingConfig> loader = LoadSharedConfig<PacingConfig>("Config/Pacing", "Pacing");
+  EXPECT_EQ(loader->interval, 45);
+  EXPECT_EQ(loader->startLevel, 5);  // the code default where the file says nothing
+  loader->interval = 10;             // what the remote values do at start-up
+  std::shared_ptr<PacingConfig> reader = LoadSharedConfig<PacingConfig>("Config/Pacing", "Pacing");
+  EXPECT_EQ(reader.get(), loader.get());
+  loader.reset();
+  EXPECT_EQ(LoadSharedConfig<PacingConfig>("Config/Pacing", "Pacing")->interval, 10);  // still held by the reader
+  reader.reset();
+  EXPECT_EQ(LoadSharedConfig<PacingConfig>("Config/Pacing", "Pacing")->interval, 45);
+}
+
+TEST_F(AssetsTest, ASharedConfigThatDoesNotLoadIsLoggedAndHoldsTheCodeDefaults) {
+  Put("resources/Config/Broken.json", R"({"interval":)");
+  for (const char* path : {"Config/Broken", "Config/Missing"}) {
+    SCOPED_TRACE(path);
+    log.Clear();
+    const std::shared_ptr<PacingConfig> config = LoadSharedConfig<PacingConfig>(path, "Pacing");
+    EXPECT_EQ(config->interval, 30);
+    EXPECT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(LoadSharedConfig<PacingConfig>(path, "Pacing").get(), config.get());
   }
 }
 

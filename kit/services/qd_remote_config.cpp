@@ -23,11 +23,12 @@ std::string Described(const std::string& value) { return "(" + std::to_string(va
 
 }  // namespace
 
-void QDRemoteConfig::SetTargetFunction(std::string key, ApplyFunction apply, std::shared_ptr<void> handle) {
+void QDRemoteConfig::SetTargetFunction(std::string key, ApplyFunction apply, std::shared_ptr<void> handle,
+                                       bool releasable) {
   const auto found = std::find_if(targets_.begin(), targets_.end(), [&](const Target& t) { return t.key == key; });
   if (found != targets_.end()) targets_.erase(found);
   if (!apply) return;
-  targets_.push_back({std::move(key), std::move(apply), std::move(handle)});
+  targets_.push_back({std::move(key), std::move(apply), std::move(handle), releasable});
   std::stable_sort(targets_.begin(), targets_.end(),
                    [](const Target& a, const Target& b) { return OrderOf(a.key) < OrderOf(b.key); });
 }
@@ -75,10 +76,30 @@ void QDRemoteConfig::GetValueOverrideConfigAsset(const Target& target) {
 }
 
 void QDRemoteConfig::ReleaseAllHandles() {
-  for (Target& target : targets_) target.handle.reset();
+  for (Target& target : targets_)
+    if (target.releasable) target.handle.reset();
+}
+
+std::vector<std::string> QDRemoteConfig::KeysHeldByKey() const {
+  std::vector<std::string> keys;
+  for (const KeyLoad& load : keyLoads_) keys.push_back(load.key);
+  return keys;
+}
+
+bool QDRemoteConfig::Holds(std::string_view key) const {
+  return std::any_of(targets_.begin(), targets_.end(),
+                     [&](const Target& target) { return target.key == key && target.handle != nullptr; });
+}
+
+void QDRemoteConfig::LoadConfigsHeldByKey() {
+  for (const KeyLoad& keyLoad : keyLoads_) {
+    Loaded loaded = keyLoad.load();
+    SetTargetFunction(keyLoad.key, std::move(loaded.apply), std::move(loaded.handle), true);
+  }
 }
 
 engine::Task<void> QDRemoteConfig::OnInited() {
+  LoadConfigsHeldByKey();
   GetValues();
   if (const auto status = AnalyticsServiceInitializer::DependencyStatus()) {
     Init(*status);

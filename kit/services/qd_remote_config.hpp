@@ -9,9 +9,12 @@
 // any more, so a late activation reaches the configs only at the next start.
 // The cycle's end sets IsInitialized and raises OnCompleteFetchData once.
 // Values are logged by key and length only: some hold shared keys.
-// The owner keeps plain targets alive while the component lives; targets
-// given as shared pointers are held (the load handles) until
-// ReleaseAllHandles. Main thread.
+// Targets: an authored config is given as the shared instance its readers
+// load too (engine/io/config_resource.hpp) and held for the run; a config
+// held by key is loaded by OnInited, before its first pass, and held (the
+// load handle) until ReleaseAllHandles, after which a pass still reaches it
+// while its readers hold it. The owner keeps plain targets alive while the
+// component lives. Main thread.
 
 #include <cstdint>
 #include <functional>
@@ -40,13 +43,31 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
   // Overwrites `asset` from the value of `key` in every pass (null: no target).
   template <class T>
   void SetTarget(std::string_view key, T* asset) {
-    SetTargetFunction(std::string(key), asset ? Apply(asset) : nullptr, nullptr);
+    SetTargetFunction(std::string(key), asset ? Apply(asset) : nullptr, nullptr, false);
   }
-  // The same for a config loaded by key: the pointer is its load handle.
+  // The same for an authored config, held for the run.
   template <class T>
   void SetTarget(std::string_view key, std::shared_ptr<T> asset) {
-    SetTargetFunction(std::string(key), asset ? Apply(asset.get()) : nullptr, asset);
+    SetTargetFunction(std::string(key), asset ? Apply(asset.get()) : nullptr, asset, false);
   }
+  // A config held by key: OnInited runs `load` (in the order of these calls)
+  // and holds what it gives until ReleaseAllHandles.
+  template <class T>
+  void SetTargetByKey(std::string_view key, std::function<std::shared_ptr<T>()> load) {
+    keyLoads_.push_back({std::string(key), [load = std::move(load)]() -> Loaded {
+                           std::shared_ptr<T> asset = load();
+                           if (!asset) return {};
+                           std::weak_ptr<T> weak = asset;
+                           return {asset, [weak](const std::string& json) {
+                                     if (std::shared_ptr<T> alive = weak.lock()) Apply(alive.get())(json);
+                                   }};
+                         }});
+  }
+  // Keys whose configs OnInited loads, in load order.
+  std::vector<std::string> KeysHeldByKey() const;
+  // Whether the loader holds the config of `key` (authored, or by key until
+  // ReleaseAllHandles).
+  bool Holds(std::string_view key) const;
 
   using SingletonComponent<QDRemoteConfig>::Init;
   // Starts the fetch cycle for the dependency check's status; any status but
@@ -56,7 +77,7 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
   // (keys outside it last); nothing once IsTimeOut is set. A key that fails
   // is logged and the pass goes on.
   void GetValues();
-  // Drops the load handles of targets given as shared pointers.
+  // Drops the load handles of the configs held by key.
   void ReleaseAllHandles();
 
   // The service's active value; conversion failures reach the caller.
@@ -78,6 +99,7 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
     std::string key;
     ApplyFunction apply;
     std::shared_ptr<void> handle;
+    bool releasable = false;  // held by key: dropped by ReleaseAllHandles
   };
 
   template <class T>
@@ -88,12 +110,22 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
   static ApplyFunction Apply(ZIDeroRor::Offers::OfferRemoteConfigPacks* asset) {
     return [asset](const std::string& json) { engine::json::library::OverwriteFromValue(engine::json::Parse(json), *asset); };
   }
-  void SetTargetFunction(std::string key, ApplyFunction apply, std::shared_ptr<void> handle);
+  struct Loaded {
+    std::shared_ptr<void> handle;
+    ApplyFunction apply;
+  };
+  struct KeyLoad {
+    std::string key;
+    std::function<Loaded()> load;
+  };
+  void SetTargetFunction(std::string key, ApplyFunction apply, std::shared_ptr<void> handle, bool releasable);
+  void LoadConfigsHeldByKey();
   void GetValueOverrideConfigAsset(const Target& target);
   void OnInitializedSuccess();
   static engine::Task<void> FetchCycle(engine::Handle<QDRemoteConfig> self);
   static engine::Task<void> SetTimeOut(engine::Handle<QDRemoteConfig> self, int milliseconds);
 
   std::vector<Target> targets_;
+  std::vector<KeyLoad> keyLoads_;
   bool cycleStarted_ = false;
 };
