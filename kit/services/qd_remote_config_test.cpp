@@ -5,11 +5,14 @@
 
 #include <filesystem>
 
+#include "engine/io/assets_folder.hpp"
 #include "engine/io/background_writer.hpp"
+#include "engine/io/config_resource.hpp"
 #include "engine/io/files.hpp"
 #include "engine/json/json.hpp"
 #include "engine/sdk/analytics.hpp"
 #include "engine/sdk/remote_config.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/services/analytics_service_initializer.hpp"
 #include "kit/services/qd_cloud_data_manager.hpp"
 #include "kit/services/qd_cloud_level_config.hpp"
@@ -145,6 +148,39 @@ TEST_F(RemoteConfigServicesTest, OfferConfigsNeedAKnownTypeAndNullChangesNothing
   }
 }
 
+TEST_F(RemoteConfigServicesTest, ConfigsHeldByKeyAreLoadedAtStartSharedWithTheirReadersAndAuthoredAgainOnceAllRelease) {
+  const auto assets = dataFolder.path() / "assets";
+  ASSERT_TRUE(engine::WriteFileAtomic(assets / "resources/Config/Lives.json", R"({"Count":7})").Ok());
+  ASSERT_TRUE(engine::WriteFileAtomic(assets / "resources/Config/Ads.json", R"({"Count":3})").Ok());
+  engine::AssetsFolder::SetPath(assets);
+  SetRemote(R"({"lives_config":"{\"Count\":9}","ad_config":"{\"Active\":false}"})");
+  QDRemoteConfig* loader = NewLoader();
+  int loads = 0;
+  loader->SetTargetByKey<SampleConfig>("lives_config", [&] {
+    ++loads;
+    return ShippedConfigByKey<SampleConfig>("Lives");
+  });
+  loader->SetTarget("ad_config", engine::LoadSharedConfig<SampleConfig>("Config/Ads", "Ads"));
+  EXPECT_EQ(loads, 0);  // not before the loader starts
+  EXPECT_EQ(loader->KeysHeldByKey(), std::vector<std::string>{"lives_config"});
+  loader->Init().Forget();
+  Settle();
+  EXPECT_EQ(loads, 1);
+  std::shared_ptr<SampleConfig> reader = ShippedConfigByKey<SampleConfig>("Lives");
+  EXPECT_EQ(reader->Count, 9);  // the manager's own load is the loader's object
+  EXPECT_EQ(engine::LoadSharedConfig<SampleConfig>("Config/Ads", "Ads")->Active, false);
+
+  loader->ReleaseAllHandles();
+  EXPECT_FALSE(loader->Holds("lives_config"));
+  EXPECT_TRUE(loader->Holds("ad_config"));  // authored: held for the run
+  loader->GetValues();                       // a pass after the release still reaches a held config
+  EXPECT_EQ(reader->Count, 9);
+  reader.reset();
+  loader->GetValues();  // and passes over one nobody holds
+  EXPECT_EQ(ShippedConfigByKey<SampleConfig>("Lives")->Count, 7);
+  engine::AssetsFolder::SetPath({});
+}
+
 TEST_F(RemoteConfigServicesTest, ValuesAreLoggedByKeyNeverByText) {
   SetRemote(R"({"global_leader_board_config":"{\"ShareKey\":\"s3cr3t-shared\"}"})");
   SampleConfig config;
@@ -224,11 +260,19 @@ TEST_F(RemoteConfigServicesTest, TheReaderGivesDefaultsUntilInitialisedAndForUnr
   EXPECT_EQ(manager->GetString("absent", "fallback"), "fallback");
   SampleConfig authored;
   authored.Steps = {9};
-  const auto read = manager->Get<SampleConfig>("cfg", authored);
-  EXPECT_EQ(read->Count, 3);
-  EXPECT_EQ(read->Name, "authored");  // a member that does not read is skipped
-  EXPECT_EQ(read->Steps, std::vector<int>{9});
-  EXPECT_EQ(manager->Get<SampleConfig>("empty"), std::nullopt);
+  log.Clear();
+  SampleConfig& read = manager->Get("cfg", authored);
+  EXPECT_EQ(&read, &authored);  // filled in place
+  EXPECT_EQ(authored.Count, 3);
+  EXPECT_EQ(authored.Name, "authored");  // a member that does not read is skipped, and logged by type
+  EXPECT_EQ(authored.Steps, std::vector<int>{9});
+  ASSERT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error)[0].find("SampleConfig does not read: ") != std::string::npos);
+  EXPECT_FALSE(manager->Get<SampleConfig>("empty").has_value());
+  EXPECT_FALSE(manager->Get<SampleConfig>("absent").has_value());
+  log.Clear();
+  EXPECT_FALSE(manager->Get<SampleConfig>("n").has_value());  // 12 is not an object
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error)[0].find("SampleConfig does not read: ") != std::string::npos);
   EXPECT_TRUE(manager->CheckForValidCachedData());
 }
 

@@ -15,6 +15,10 @@ bool LastFetchSucceeded() { return RemoteConfig::Info().LastFetchStatus == Fetch
 
 }  // namespace
 
+void RemoteConfigManager::LogFailure(const std::string& typeName, const char* message) {
+  engine::Log::Error("[RemoteConfigManager] " + typeName + " does not read: " + message);
+}
+
 bool RemoteConfigManager::CanRead(std::string_view configKey) const {
   return IsInitialized() && !configKey.empty() && AnalyticsServiceInitializer::IsInitialized();
 }

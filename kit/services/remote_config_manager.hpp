@@ -16,6 +16,7 @@
 #include "engine/tasks/cancellation.hpp"
 #include "engine/tasks/task.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/core/type_name.hpp"
 #include "kit/services/iremote_config_service.hpp"
 
 class RemoteConfigManager : public SingletonComponent<RemoteConfigManager>, public IRemoteConfigService {
@@ -30,22 +31,24 @@ class RemoteConfigManager : public SingletonComponent<RemoteConfigManager>, publ
 
   // The value read by the JSON library (enums by name or number, nulls and
   // unknown members ignored, a member that does not read skipped). With a
-  // default the value fills a copy of it, so members the value lacks keep the
-  // default's; without one it is read into a new T. A value that is empty or
-  // JSON null, or any failure, gives the default.
+  // default the value fills it in place, so members the value lacks keep the
+  // default's, and the default is returned; without one it is read into a new
+  // T, and an empty or JSON null value gives none. A failure is logged with
+  // the type's name and its message; the default (or none) stays as it was
+  // read so far.
   template <class T>
-  std::optional<T> Get(std::string_view configKey, std::optional<T> defaultValue = std::nullopt) const {
+  T& Get(std::string_view configKey, T& defaultValue) const {
     const std::string text = GetString(configKey, {});
-    if (text.empty()) return defaultValue;
-    try {
-      const engine::json::Json json = engine::json::Parse(text);
-      if (json.is_null()) return defaultValue;
-      T value = defaultValue ? *defaultValue : T{};
-      ReadSkippingBadMembers(json, value);
-      return value;
-    } catch (const std::exception&) {
-      return defaultValue;
-    }
+    if (!text.empty()) ReadInto(text, defaultValue);
+    return defaultValue;
+  }
+  template <class T>
+  std::optional<T> Get(std::string_view configKey) const {
+    const std::string text = GetString(configKey, {});
+    if (text.empty()) return std::nullopt;
+    T value{};
+    if (!ReadInto(text, value)) return std::nullopt;
+    return value;
   }
 
   engine::Task<bool> RefreshAsync(double timeoutSeconds) override;
@@ -65,6 +68,22 @@ class RemoteConfigManager : public SingletonComponent<RemoteConfigManager>, publ
  private:
   bool CanRead(std::string_view configKey) const;
 
+  static void LogFailure(const std::string& typeName, const char* message);
+
+  // False when the value is JSON null or does not read at all.
+  template <class T>
+  static bool ReadInto(const std::string& text, T& value) {
+    try {
+      const engine::json::Json json = engine::json::Parse(text);
+      if (json.is_null()) return false;
+      ReadSkippingBadMembers(json, value);
+      return true;
+    } catch (const std::exception& error) {
+      LogFailure(TypeName<T>::Get(), error.what());
+      return false;
+    }
+  }
+
   template <class T>
   static void ReadSkippingBadMembers(const engine::json::Json& json, T& value) {
     const engine::json::LibraryReader reader;
@@ -78,8 +97,9 @@ class RemoteConfigManager : public SingletonComponent<RemoteConfigManager>, publ
                     auto member = value.*field.member;
                     reader.ReadMember(json, field.name, member);
                     value.*field.member = std::move(member);
-                  } catch (const engine::json::JsonError&) {
+                  } catch (const engine::json::JsonError& error) {
                     // skipped: the member keeps the value it had
+                    LogFailure(TypeName<T>::Get(), error.what());
                   }
                 }(),
                 ...);
