@@ -64,6 +64,7 @@ void Analytics::LogEvent(const std::string& name, std::vector<Parameter> paramet
 }
 
 void Analytics::SetUserProperty(const std::string& name, const std::string& value) {
+  AppendEventLine(kFileSetting, json::Json{{"user_property", name}, {"value", value}});
   Current().userProperties[name] = value;
 }
 

@@ -3,9 +3,10 @@
 // check at start-up, events by name with typed parameters (integer, floating
 // point, text), user properties, collection on or off, and the app instance
 // id. What it would send is kept in memory (Logged, UserProperties) and each
-// event is appended as one JSON line, {"event":name,"parameters":{...}}, to
-// the file the setting "analytics_file" names (relative to the data folder;
-// no file when unset), so a person can see what would be sent.
+// event is appended as one JSON line, {"event":name,"parameters":{...}}, and
+// each user property set as {"user_property":name,"value":text}, to the file
+// the setting "analytics_file" names (relative to the data folder; no file
+// when unset), so a person can see what would be sent.
 // Like the real SDK, GetAnalyticsInstanceIdAsync calls back on a thread of
 // the SDK's own (joined before it returns, so tests stay deterministic): the
 // caller hands the id to its main thread itself. Everything else

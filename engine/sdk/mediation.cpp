@@ -17,6 +17,7 @@ struct KindState {
   std::map<std::string, bool> ready;
   std::optional<std::string> showing;
   int loads = 0;
+  int shows = 0;
 };
 
 struct BannerState {
@@ -154,6 +155,7 @@ void Mediation::Show(AdKind kind, const std::string& adUnitId) {
   }
   state.ready[adUnitId] = false;
   state.showing = adUnitId;
+  ++state.shows;
   Deliver(kind, [adUnitId, info](const AdCallbacks& c) {
     if (c.displayed) c.displayed(adUnitId, info);
     if (c.revenuePaid) c.revenuePaid(adUnitId, info);
@@ -190,6 +192,7 @@ void Mediation::Hide(AdKind kind) {
 
 std::optional<std::string> Mediation::Showing(AdKind kind) { return TheState().kinds[kind].showing; }
 int Mediation::LoadCount(AdKind kind) { return TheState().kinds[kind].loads; }
+int Mediation::ShowCount(AdKind kind) { return TheState().kinds[kind].shows; }
 
 void Mediation::CreateBanner(const std::string& adUnitId) {
   TheState().banners[adUnitId];

@@ -100,6 +100,8 @@ class Mediation {
   static std::optional<std::string> Showing(AdKind kind);
   // Loads asked so far, per kind.
   static int LoadCount(AdKind kind);
+  // Ads of the kind that started to show.
+  static int ShowCount(AdKind kind);
 
   // Forgets everything; the fill back to the setting.
   static void Reset();

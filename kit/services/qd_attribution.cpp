@@ -1,6 +1,8 @@
 #include "kit/services/qd_attribution.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/io/resources.hpp"
+#include "engine/io/settings.hpp"
 #include "engine/json/json.hpp"
 #include "engine/tasks/awaitables.hpp"
 
@@ -22,6 +24,14 @@ std::optional<std::string> AttributionEventTokens::GetToken(const std::string& e
   const auto found = tokens_.find(eventName);
   if (found == tokens_.end()) return std::nullopt;
   return found->second;
+}
+
+QDAttribution* QDAttribution::AddShipped(engine::GameObject& object) {
+  auto* attribution = object.AddComponent<QDAttribution>();
+  attribution->analyticsConfig.AttributionToken_Android = engine::Settings::TextOr("attribution_app_token", "");
+  if (!attribution->analyticsConfig.AttributionToken_Android.empty())
+    attribution->eventTokensAndroid = engine::Resources::LoadText("Config/AttributionEventTokens");
+  return attribution;
 }
 
 engine::Task<void> QDAttribution::Init(bool isRelease) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/sdk/attribution.hpp"
 #include "engine/tasks/task.hpp"
 #include "kit/services/ad_request.hpp"
@@ -64,6 +65,11 @@ class QDAttribution : public engine::Component {
 
   static inline bool IsInited = false;
   static inline std::optional<AttributionEventTokens> EventTokens;
+
+  // The shipped attribution on `object`: the app token of the setting
+  // "attribution_app_token" (none: no attribution) and the event-token table
+  // of the resource "Config/AttributionEventTokens".
+  static QDAttribution* AddShipped(engine::GameObject& object);
 
   engine::Task<void> Init(bool isRelease);
 
