@@ -20,6 +20,7 @@
 #include "engine/io/background_writer.hpp"
 #include "engine/io/data_folder.hpp"
 #include "engine/io/prefs.hpp"
+#include "engine/sdk/mediation.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/app/app_scenes.hpp"
 #include "kit/data/user_data_manager.hpp"
@@ -171,7 +172,21 @@ class AppSession {
     ObserveLoading();
     ObserveGame();
     ObserveElements();
+    ObserveAds();
     if (lines_) lines_->AfterStep();
+  }
+
+  // Each full-screen ad that started to show (a stand-in ad may end within
+  // the frame it started in).
+  void ObserveAds() {
+    using engine::sdk::AdKind;
+    using engine::sdk::Mediation;
+    const std::pair<AdKind, const char*> kinds[] = {
+        {AdKind::Interstitial, "interstitial"}, {AdKind::Rewarded, "rewarded"}, {AdKind::AppOpen, "app-open"}};
+    for (const auto& [kind, name] : kinds) {
+      int& seen = adsShown_[kind];
+      for (; seen < Mediation::ShowCount(kind); ++seen) Print(std::string("ad ") + name);
+    }
   }
 
   void ObserveLoading() {
@@ -230,6 +245,7 @@ class AppSession {
   };
   std::vector<QueuedLine> queued_;
   engine::Handle<Velmora::App::ScreenLoading> loading_;
+  std::map<engine::sdk::AdKind, int> adsShown_;
   float progress_ = 0;
   bool loadingHidden_ = false;
   MulticastEvent<float>::HandlerId progressListener_ = 0;

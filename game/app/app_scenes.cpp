@@ -1,5 +1,6 @@
 #include "game/app/app_scenes.hpp"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/game_object.hpp"
@@ -10,6 +11,7 @@
 #include "engine/ui/graphics.hpp"
 #include "game/app/event_flow_manager.hpp"
 #include "game/app/native_rating.hpp"
+#include "game/app/remote_config_targets.hpp"
 #include "game/app/reward_flights.hpp"
 #include "game/app/tutorial_system.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
@@ -21,6 +23,7 @@
 #include "game/features/offers/offer_controller.hpp"
 #include "kit/core/game_updater.hpp"
 #include "kit/data/save_manager.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/services/qd_remote_config.hpp"
 #include "kit/services/remote_config_manager.hpp"
 #include "kit/services/shop_manager.hpp"
@@ -91,12 +94,20 @@ void BuildGamePlayScene() {
   Gameplay::GameplayScene scene = Gameplay::CreateGameplayScene();
   scene.ui->menuBar = CreateMenuBar(&scene.ui->MyCanvas()->gameObject());
   const std::shared_ptr<Gameplay::GamePlayConfig> gamePlayConfig = scene.game->gamePlayConfig;
+  ZIDeroRor::AudioManager* audio = scene.audio;
+  ZIDeroRor::AnalyticsManager* analytics = scene.analytics;
   GameObject::Create("GameplayScene")->AddComponent<GameplaySceneHolder>()->scene = std::move(scene);
   GameObject* features = GameObject::Create("Features");
+  // The registered instance: one made earlier keeps its place.
   AddManager<Features::Chapters::ChapterManager>(features, "ChapterManager");
+  audio->chapterSource = Features::Chapters::ChapterManager::Instance();
   AddManager<Features::LeaderBoard::GlobalLeaderBoardManager>(features, "GlobalLeaderBoardManager");
   AddManager<Features::Hearts::HeartManager>(features, "HeartManager");
-  AddManager<ShopManager>(features, "ShopManager");
+  analytics->heartProperty = [lives = engine::Handle<Features::Hearts::HeartManager>(Features::Hearts::HeartManager::Instance())] {
+    return lives ? std::optional<std::string>(lives->GetHeartProperty()) : std::nullopt;
+  };
+  // The remote record of the catalogue; the loader holds it for the run.
+  AddManager<ShopManager>(features, "ShopManager")->shopPackageRemoteConfig = ShippedConfig<ShopPackageRemoteConfig>().get();
   AddManager<Features::Offers::OfferController>(features, "OfferController");
   AddManager<Features::Events::EventController>(features, "EventController");
   AddManager<EventFlow::EventFlowManager>(features, "EventFlowManager");
@@ -131,7 +142,7 @@ Boot* CreateFirstScene() {
   GameObject::Create("GameUpdater", services)->AddComponent<GameUpdater>(1.0f);
   GameObject::Create("SaveManager", services)->AddComponent<ZIDeroRor::Save::SaveManager>();
   GameObject::Create("RemoteConfigManager", services)->AddComponent<RemoteConfigManager>();
-  GameObject::Create("QDRemoteConfig", services)->AddComponent<QDRemoteConfig>();
+  SetRemoteConfigTargets(*GameObject::Create("QDRemoteConfig", services)->AddComponent<QDRemoteConfig>());
   ScreenLoading* loading = CreateLoadingScreen();
   GameObject* object = GameObject::Create("Boot");
   Boot* boot = object->AddComponent<Boot>();

@@ -17,6 +17,7 @@
 #include "game/features/events/game_event_type.hpp"
 #include "game/features/offers/offer_controller.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/data/shipped_config.hpp"
 
 namespace Velmora::EventFlow {
 
@@ -25,8 +26,9 @@ class EventFlowManager : public SingletonComponent<EventFlowManager> {
   using OfferType = Features::Offers::OfferType;
   using GameEventType = Features::Events::GameEventType;
 
-  // Authored: the game-wide settings (the remote "game_config" overwrites them).
-  std::shared_ptr<Tutorial::GameConfig> gameConfig = std::make_shared<Tutorial::GameConfig>();
+  // The game-wide settings, the shared instance the win popup reads too (the
+  // remote "game_config" overwrites them).
+  std::shared_ptr<Tutorial::GameConfig> gameConfig = ShippedConfig<Tutorial::GameConfig>();
 
   // The flows; none before the manager has started.
   ::OpenAppFlow* OpenAppFlow() const { return openAppFlow_.get(); }

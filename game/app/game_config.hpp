@@ -1,9 +1,11 @@
 #pragma once
 // GameConfig: the game-wide settings the after-win flow and the win popup
-// read. The authored values stand in place of these defaults; the remote
-// value "game_config" overwrites them by name at start-up.
+// read, one shared instance ("Config/GameConfig"). The authored values stand
+// in place of these defaults; the remote value "game_config" overwrites them
+// by name at start-up.
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/fields.hpp"
@@ -13,6 +15,8 @@ namespace Velmora::Tutorial {
 
 class GameConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<GameConfig> {
  public:
+  static constexpr std::string_view kResourcePath = "Config/GameConfig";
+
   std::int32_t LevelShowRating = 2;
   // The win popup offers double coins from this level on (current level - 1).
   std::int32_t LevelShowClaimX2WinPopup = 4;

@@ -19,6 +19,7 @@
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_controller.hpp"
 #include "game/ui/velmora_particle_system.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/ads_manager.hpp"
 #include "kit/services/analytics_manager.hpp"
@@ -68,6 +69,12 @@ bool IsPiggyBankVisible() {
 }  // namespace
 
 void PopupWin::Init() {
+  if (!gameConfig) gameConfig = ShippedConfig<::Velmora::Tutorial::GameConfig>();
+  if (!gamePlayConfig) {
+    const GameManager* game = Game();
+    gamePlayConfig = game != nullptr && game->gamePlayConfig ? game->gamePlayConfig
+                                                             : ShippedConfig<Gameplay::GamePlayConfig>();
+  }
   headerSettings = GameHeaderBuilder::Instance()
                        .Coin(true)
                        .Star(true)
@@ -89,12 +96,6 @@ int PopupWin::CurrentLevel() const {
   return user != nullptr ? user->CurrentLevel() : 0;
 }
 
-const Gameplay::GamePlayConfig& PopupWin::PlayConfig() const {
-  static const Gameplay::GamePlayConfig kShipped;
-  if (gamePlayConfig) return *gamePlayConfig;
-  if (const GameManager* game = Game(); game != nullptr && game->gamePlayConfig) return *game->gamePlayConfig;
-  return kShipped;
-}
 
 void PopupWin::UpdateUIDifficult() {
   coinCollect = 0;
@@ -105,7 +106,7 @@ void PopupWin::UpdateUIDifficult() {
     if (visual != nullptr) visual->SetActive(false);
   const auto index = static_cast<std::size_t>(difficulty);
   if (index < carDifficult.size() && carDifficult[index] != nullptr) carDifficult[index]->SetActive(true);
-  const Gameplay::GamePlayConfig& config = PlayConfig();
+  const Gameplay::GamePlayConfig& config = *gamePlayConfig;
   switch (difficulty) {
     case LevelDifficulty::Normal: coinCollect = config.coinsRewardsWinLevel_Normal; break;
     case LevelDifficulty::Hard: coinCollect = config.coinsRewardsWinLevel_Hard; break;
@@ -125,9 +126,7 @@ void PopupWin::Show(std::any data) {
   if (ZIDeroRor::AdsManager::HasInstance())
     if (ZIDeroRor::QDBannerAd* banner = ZIDeroRor::AdsManager::Instance()->BannerAd.get())
       banner->SetActiveBannerView(false);
-  static const ::Velmora::Tutorial::GameConfig kShippedGameConfig;
-  const ::Velmora::Tutorial::GameConfig& config = gameConfig ? *gameConfig : kShippedGameConfig;
-  const bool isShowClaimX2 = CurrentLevel() - 1 >= config.LevelShowClaimX2WinPopup;
+  const bool isShowClaimX2 = CurrentLevel() - 1 >= gameConfig->LevelShowClaimX2WinPopup;
   if (claimAdsBtn != nullptr) claimAdsBtn->SetActive(isShowClaimX2);
   ActiveContinueButton(isShowClaimX2).Forget();
   if (piggyBankIcon != nullptr) piggyBankIcon->gameObject().SetActive(IsPiggyBankVisible());

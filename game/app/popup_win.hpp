@@ -37,8 +37,9 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
   static constexpr int kCoinIcons = 10;
   static constexpr int kDoubleCoinIcons = 20;
 
-  // Authored (set by the template); the configurations default to the level
-  // run's and to the shipped values.
+  // Authored (set by the template); left unset, Init takes the shipped game
+  // configuration and the level run's game-play configuration (else the
+  // shipped one): the shared instances the remote values overwrite.
   std::shared_ptr<const ::Velmora::Tutorial::GameConfig> gameConfig;
   std::shared_ptr<const Gameplay::GamePlayConfig> gamePlayConfig;
   engine::Text* winCoinsRewardText = nullptr;
@@ -73,7 +74,6 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
   engine::Task<void> ClaimX2();
   void BackToHome();
   int CurrentLevel() const;
-  const Gameplay::GamePlayConfig& PlayConfig() const;
 
   UI::Header::GameHeaderSettings headerSettings;
   bool isContinueToTheNextLevel = false;

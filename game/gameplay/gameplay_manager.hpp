@@ -21,6 +21,7 @@
 #include "game/level/level_manager.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "kit/data/item.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/services/qd_cloud_level_config.hpp"
 
 namespace Velmora::Gameplay {
@@ -54,8 +55,8 @@ class GameplayManager : public engine::Component {
   // Set in the scene.
   App::TutorialConfig tutorialConfig;
   std::shared_ptr<Gameplay::GamePlayConfig> gamePlayConfig = std::make_shared<Gameplay::GamePlayConfig>();
-  std::shared_ptr<LevelConfig> levelConfig = std::make_shared<LevelConfig>();
-  std::shared_ptr<QDCloudLevelConfig> levelCloudConfig = std::make_shared<QDCloudLevelConfig>();
+  std::shared_ptr<LevelConfig> levelConfig = ShippedConfig<LevelConfig>();
+  std::shared_ptr<QDCloudLevelConfig> levelCloudConfig = ShippedConfig<QDCloudLevelConfig>();
   GridManager* gridManager = nullptr;
   ParkingSlotManager* parkingSlotManager = nullptr;
   InputManager* inputManager = nullptr;

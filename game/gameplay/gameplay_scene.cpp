@@ -9,6 +9,7 @@
 #include "game/ui/game_header_template.hpp"
 #include "game/gameplay/parking_setup.hpp"
 #include "game/ui/shipped_vfx.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/services/analytics_service_initializer.hpp"
 #include "kit/ui/banner_room.hpp"
 #include "kit/ui/notify_message.hpp"
@@ -17,7 +18,7 @@ namespace Velmora::Gameplay {
 
 GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig) {
   using engine::GameObject;
-  if (!gamePlayConfig) gamePlayConfig = GamePlayConfig::LoadAuthored();
+  if (!gamePlayConfig) gamePlayConfig = ShippedConfig<GamePlayConfig>();
   App::RegisterTemplates();
   GameplayScene scene;
 
@@ -32,7 +33,9 @@ GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig
   // What the player record's owner tells the header and the profile.
   UI::Header::GameHeaderController::ConnectTo(*scene.user);
   Features::Profile::ProfileManager::ConnectTo(*scene.user);
-  scene.analytics = GameObject::Create("Analytics", services)->AddComponent<ZIDeroRor::AnalyticsManager>();
+  GameObject* analyticsObject = GameObject::Create("Analytics", services);
+  scene.analytics = analyticsObject->AddComponent<ZIDeroRor::AnalyticsManager>();
+  scene.analytics->attribution = ZIDeroRor::QDAttribution::AddShipped(*analyticsObject);
   scene.audio = GameObject::Create("Audio", services)->AddComponent<ZIDeroRor::AudioManager>();
   scene.haptics = GameObject::Create("Haptics", services)->AddComponent<ZIDeroRor::QDHapticsManager>();
   scene.ads = GameObject::Create("Ads", services)->AddComponent<ZIDeroRor::AdsManager>();

@@ -1,7 +1,6 @@
 #include "game/level/gameplay_config.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/io/config_resource.hpp"
 #include "engine/json/json.hpp"
 
 namespace Velmora::Gameplay {
@@ -10,12 +9,6 @@ const ToolConfig* GamePlayConfig::GetToolConfig(ZIDeroRor::Data::ItemType itemTy
   for (const ToolConfig& config : toolConfigs)
     if (config.itemType == itemType) return &config;
   return nullptr;
-}
-
-std::shared_ptr<GamePlayConfig> GamePlayConfig::LoadAuthored() {
-  std::optional<GamePlayConfig> authored =
-      engine::LoadConfigResource<GamePlayConfig>("Config/GamePlayConfig", "GamePlayConfig");
-  return std::make_shared<GamePlayConfig>(authored ? std::move(*authored) : GamePlayConfig());
 }
 
 std::string GamePlayConfig::ToJson() const { return engine::json::utility::ToJson(*this); }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/fields.hpp"
@@ -34,11 +35,9 @@ class GamePlayConfig {
   std::vector<ToolConfig> toolConfigs;
   int levelShowRating = 14;
 
-  virtual ~GamePlayConfig() = default;
+  static constexpr std::string_view kResourcePath = "Config/GamePlayConfig";
 
-  // The shipped values (the resource "Config/GamePlayConfig") over the code
-  // defaults; the code defaults alone, logged, when it does not load.
-  static std::shared_ptr<GamePlayConfig> LoadAuthored();
+  virtual ~GamePlayConfig() = default;
 
   // The first entry for the type, or null. Good until toolConfigs changes.
   const ToolConfig* GetToolConfig(ZIDeroRor::Data::ItemType itemType) const;

@@ -2,6 +2,7 @@
 // The loop settings of the level source and the saved loop picks.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/json.hpp"
@@ -13,6 +14,8 @@ namespace Velmora::Gameplay {
 // The remote configuration overwrites the fields that "level_config" names.
 class LevelConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LevelConfig> {
  public:
+  static constexpr std::string_view kResourcePath = "Config/LevelConfig";
+
   bool loopLevel = false;
   int levelRequiredToActivateLoopLogic = 60;  // the last level must be at least this
   int minThreshold = 80;                      // a pick is at least maxLevel - minThreshold

@@ -1,7 +1,6 @@
 #include "kit/services/ads_config.hpp"
 
 #include "engine/core/log.hpp"
-#include "engine/io/config_resource.hpp"
 #include "engine/json/json.hpp"
 
 namespace ZIDeroRor {
@@ -9,9 +8,5 @@ namespace ZIDeroRor {
 std::string InterstitialAdConfig::ToJson() const { return engine::json::utility::ToJson(*this); }
 
 void AdsConfig::LogToJson() const { engine::Log::Info(InterstitialAdConfig.ToJson()); }
-
-std::optional<AdsConfig> AdsConfig::Load(std::string_view resourcePath) {
-  return engine::LoadConfigResource<AdsConfig>(resourcePath, "AdsConfig");
-}
 
 }  // namespace ZIDeroRor

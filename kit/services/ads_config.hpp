@@ -5,7 +5,6 @@
 // record, InterstitialAdConfig, is overwritten field by field from the remote
 // value "ad_config"; its JSON names are its field names.
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,11 +48,10 @@ class AdsConfig : public QDUtilities::QDConfigAssetOf<AdsConfig> {
   ZIDeroRor::InterstitialAdConfig InterstitialAdConfig;
   std::vector<std::string> TestAdDeviceIds;
 
+  static constexpr std::string_view kResourcePath = "Config/AdsConfig";
+
   // Logs the pacing record's JSON.
   void LogToJson() const override;
-
-  // The asset at a resource path; missing or unreadable: logged, none.
-  static std::optional<AdsConfig> Load(std::string_view resourcePath);
 };
 VELMORA_FIELDS(AdsConfig, MediationSdkKey, OpenAdUnit_Android, BannerAdUnit_Android, InterstitialAdUnit_Android,
                RewardedAdUnit_Android, MRECAdUnit_Android, OpenAdUnit_IOS, BannerAdUnit_IOS, InterstitialAdUnit_IOS,

@@ -9,6 +9,7 @@
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/const.hpp"
 #include "kit/data/quest_type.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/analytics_manager.hpp"
 
@@ -40,10 +41,7 @@ const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 void AdsManager::Awake() {
   SingletonComponent<AdsManager>::Awake();
-  if (!adsConfig) {
-    std::optional<AdsConfig> shipped = AdsConfig::Load(Data::CONST::ADS_CONFIG_PATH);
-    adsConfig = std::make_shared<AdsConfig>(shipped ? std::move(*shipped) : AdsConfig{});
-  }
+  if (!adsConfig) adsConfig = ShippedConfig<AdsConfig>();
 }
 
 void AdsManager::OnDestroy() {

@@ -5,6 +5,7 @@
 // Its log form hides the key.
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/log.hpp"
 #include "engine/json/fields.hpp"
@@ -12,6 +13,8 @@
 
 class GlobalLeaderBoardConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<GlobalLeaderBoardConfig> {
  public:
+  static constexpr std::string_view kResourcePath = "Config/GlobalLeaderBoardConfig";
+
   bool Active = true;
   bool ActiveSyncUser = true;
   bool CanShowUI = true;

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/json.hpp"
@@ -53,6 +54,8 @@ inline void RegisterOfferConfigTypes() {
 
 class OfferRemoteConfigPacks : public QDUtilities::QDConfigAssetOf<OfferRemoteConfigPacks> {
  public:
+  static constexpr std::string_view kResourcePath = "Config/OfferRemoteConfigPacks";
+
   std::vector<std::shared_ptr<OfferConfig>> Offers;
 };
 VELMORA_FIELDS(OfferRemoteConfigPacks, Offers)

@@ -5,12 +5,15 @@
 // configuration delivers under "cloud_level_config".
 
 #include <string>
+#include <string_view>
 
 #include "engine/json/fields.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
 class QDCloudLevelConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<QDCloudLevelConfig> {
  public:
+  static constexpr std::string_view kResourcePath = "Config/QDCloudLevelConfig";
+
   std::string LevelDataPath = "Levels/Individual";
   std::string LevelConfigPath = "Levels";
   std::string LevelConfigKey = "LevelConfigKey";

@@ -5,13 +5,18 @@
 
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/json/fields.hpp"
 #include "kit/data/qd_config_asset.hpp"
 #include "kit/services/shop_package_config.hpp"
 
+// The free pack's values; the shop's shared instance is the resource
+// "Config/ShopFreePack", overwritten from "shop_free_pack_config".
 struct ShopFreePackConfig {
+  static constexpr std::string_view kResourcePath = "Config/ShopFreePack";
+
   std::int32_t RewardAmount = 0;
   ZIDeroRor::Data::ItemType RewardType = ZIDeroRor::Data::ItemType::Coin;
   std::int32_t ResetMinutes = 0;
@@ -22,6 +27,8 @@ using ShopPackageRows = std::vector<std::shared_ptr<ShopPackageConfig>>;
 
 class ShopPackageRemoteConfig : public ZIDeroRor::QDUtilities::QDConfigAsset {
  public:
+  static constexpr std::string_view kResourcePath = "Config/ShopPackageRemoteConfig";
+
   ShopPackageRows Packages;
   ShopPackageRows LosePackages;
   ShopFreePackConfig ShopFreePack;

@@ -21,6 +21,7 @@ engine::Task<void> HeartManager::OnInited() {
     // Logged by the store, which kept the file aside; the lives keep their values.
   }
   loaded_ = true;
+  MaxHeart = heartConfig->HeartNumber;
   UpdateHeartState();
 }
 
@@ -43,16 +44,17 @@ void HeartManager::Update() {
 }
 
 void HeartManager::AddHeart() {
-  if (HeartRefillMinutes <= 0) return;
+  const int refillMinutes = heartConfig->TimeRefreshInMinutes;
+  if (refillMinutes <= 0) return;
   const engine::DateTime start = DateTimeExtensions::QDStringToDateTime(userHeart->TimeCountStart);
   const double elapsed = (engine::DeviceClock::Current()->Now() - start).TotalMinutes();
-  if (elapsed < HeartRefillMinutes) return;
-  const double periods = std::floor(elapsed / HeartRefillMinutes);
+  if (elapsed < refillMinutes) return;
+  const double periods = std::floor(elapsed / refillMinutes);
   const double total = userHeart->HeartAmount + periods;
   userHeart->HeartAmount = total < MaxHeart ? static_cast<int>(total) : MaxHeart;
   if (total < MaxHeart) {
     SetHeartState(HeartState::Filling);
-    userHeart->TimeCountStart = DateTimeExtensions::QDDateTimeToString(start.AddMinutes(periods * HeartRefillMinutes));
+    userHeart->TimeCountStart = DateTimeExtensions::QDDateTimeToString(start.AddMinutes(periods * refillMinutes));
   } else {
     SetHeartState(HeartState::Full);
   }
@@ -105,7 +107,7 @@ void HeartManager::OnInfiniteHeartGranted(int minutes) {
 
 engine::TimeSpan HeartManager::GetTimeRemaining() const {
   double minutes = 0;
-  if (heartState_ == HeartState::Filling || heartState_ == HeartState::Empty) minutes = HeartRefillMinutes;
+  if (heartState_ == HeartState::Filling || heartState_ == HeartState::Empty) minutes = heartConfig->TimeRefreshInMinutes;
   if (heartState_ == HeartState::Infinite) minutes = userHeart->InfiniteHeartMinutes;
   if (minutes <= 0) return engine::TimeSpan::Zero();
   const engine::DateTime end = DateTimeExtensions::QDStringToDateTime(userHeart->TimeCountStart).AddMinutes(minutes);

@@ -13,11 +13,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/time/date_time.hpp"
+#include "game/features/hearts/heart_config.hpp"
 #include "game/features/hearts/user_heart.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/data/const.hpp"
+#include "kit/data/shipped_config.hpp"
 
 namespace Velmora::Features::Hearts {
 
@@ -29,14 +33,21 @@ class HeartManager : public SingletonComponent<HeartManager> {
   static inline MulticastEvent<HeartState> OnChangeHeartState;
 
   std::shared_ptr<UserHeart> userHeart = std::make_shared<UserHeart>();
+  // The shipped configuration (by key "HeartConfig"), the instance the
+  // remote values overwrite.
+  std::shared_ptr<HeartConfig> heartConfig = ShippedConfigByKey<HeartConfig>(ZIDeroRor::Data::CONST::HEART_CONFIG_PATH);
+  // The current maximum: the configuration's HeartNumber from Init on.
   int MaxHeart = 5;
-  // How long one life takes to come back.
-  int HeartRefillMinutes = 30;
 
   HeartState GetHeartState() const { return heartState_; }
   // Stores the state; raises OnChangeHeartState only when it changes.
   void SetHeartState(HeartState state);
   int CurrentHeart() const { return userHeart->HeartAmount; }
+  // The analytics user property of the lives: "Infinite" while unlimited
+  // lives run, else the lives held.
+  std::string GetHeartProperty() const {
+    return heartState_ == HeartState::Infinite ? "Infinite" : std::to_string(CurrentHeart());
+  }
   // A level may start: a life left, or unlimited lives running.
   bool CanPlay() const { return CurrentHeart() > 0 || heartState_ == HeartState::Infinite; }
   // While Filling or Empty the time to the next life, while Infinite the

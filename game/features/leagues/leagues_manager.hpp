@@ -5,20 +5,26 @@
 // The league table, its ranks and rewards and its saved record come with the
 // leagues feature.
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/log.hpp"
 #include "engine/time/date_time.hpp"
 #include "engine/time/device_clock.hpp"
+#include "game/features/leagues/leagues_config.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/data/user_data_manager.hpp"
 
 namespace Velmora::Features::Leagues {
 
 class LeaguesManager : public SingletonComponent<LeaguesManager> {
  public:
-  bool ConfigActive = true;
-  int LevelUnlock = 1;
+  // The shipped configuration, the instance the remote values overwrite; the
+  // switch and the unlock level start from it.
+  std::shared_ptr<LeaguesConfig> config = ShippedConfig<LeaguesConfig>();
+  bool ConfigActive = config->Active;
+  int LevelUnlock = config->LevelUnlock;
   // Set once the league has been started or resumed since the app started.
   bool isActive = false;
   int currentWinStreak = 0;

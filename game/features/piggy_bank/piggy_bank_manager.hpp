@@ -3,17 +3,26 @@
 // event flows ask whether it is unlocked and full for the first time. Its
 // offer, its popup and its saved record come with the piggy-bank feature.
 
+#include <memory>
+
+#include "game/features/piggy_bank/piggy_bank_config.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/data/const.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/data/user_data_manager.hpp"
 
 namespace Velmora::Features::PiggyBank {
 
 class PiggyBankManager : public SingletonComponent<PiggyBankManager> {
  public:
-  bool configActive = true;
+  // The shipped configuration (by key "PiggyBankConfig"), the instance the
+  // remote values overwrite; the three numbers below start from it.
+  std::shared_ptr<PiggyBankConfig> config =
+      ShippedConfigByKey<PiggyBankConfig>(ZIDeroRor::Data::CONST::PIGGY_BANK_CONFIG_PATH);
+  bool configActive = config->IsActive;
   int unlockLevel = 1;
-  int coinsPerLevel = 10;
-  int maxCoins = 1000;
+  int coinsPerLevel = config->CoinPerLevel;
+  int maxCoins = config->MaxCoin;
   // Saved: set when the bank's data is reset, cleared when the bank's popup
   // is shown while the bank is full.
   bool firstTimeOpenEvent = true;
