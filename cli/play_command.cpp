@@ -16,6 +16,7 @@
 #include "cli/script_commands.hpp"
 #include "cli/script_numbers.hpp"
 #include "engine/core/engine.hpp"
+#include "engine/core/game_object.hpp"
 #include "engine/io/data_folder.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/prefs.hpp"
@@ -30,6 +31,7 @@
 #include "game/mechanics/locked_area.hpp"
 #include "game/level/level_file.hpp"
 #include "game/level/level_json.hpp"
+#include "kit/core/game_updater.hpp"
 
 namespace {
 
@@ -46,6 +48,9 @@ class Session {
  public:
   explicit Session(std::FILE* out)
       : out_(out), scene_(CreateGameplayScene()), lines_(scene_, [this](const std::string& line) { Print(line); }) {
+    // The frame ticks of the app's first scene: timed screens (the
+    // soft-loading screen's countdown) run on them.
+    engine::GameObject::Create("GameUpdater")->AddComponent<GameUpdater>(1.0f);
     // A script plays the same on a busy machine: file work asked in a frame
     // finishes in that frame.
     engine_.SetWorkerBarrier([] { engine::BackgroundWriter::Shared().Drain(); });
