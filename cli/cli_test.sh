@@ -83,7 +83,7 @@ check "an unknown button changes nothing" 0 "^no visible button 'Jump'\$" 'click
 printf '' | "$velmora" play --level 5 --data "$work/boosters" >/dev/null 2>&1
 check "at level 5 the extra slot's button offers to buy it and the magnet is still locked" 0 \
   $'^shown PopupExtraSlot$\n^    Price "900"$\n^    UseCoinButton \\[Buy\\] tap$\n^toast Unlocked at level 7!!$' \
-  'click Play\nclick ExtraSlotButton\nshow\nclick MagnetButton\n' run --data "$work/boosters"
+  'click Play\nclick ExtraSlotButton\nshow\nclick Close\nclick MagnetButton\n' run --data "$work/boosters"
 printf '' | "$velmora" play --level 5 --data "$work/settings" >/dev/null 2>&1
 check "settings from home turn sound off" 0 $'^shown PopupSettings$\n^    SoundOff <off>$' \
   'click SettingsButton\nwait 1\nclick SoundButton\nshow\n' run --data "$work/settings"

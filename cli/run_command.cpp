@@ -127,6 +127,7 @@ class AppSession {
     if (GameManager* game = Game(); game != nullptr && game->IsEndingLevel()) return true;
     if (!loadingHidden_) return true;
     BaseUIManager* ui = BaseUIManager::Existing();
+    if (ui != nullptr && ui->IsSwiping()) return true;
     const auto* softLoading = ui != nullptr ? ui->GetExistScreen<ZIDeroRor::UI::ScreenSoftLoading>() : nullptr;
     return softLoading != nullptr && !softLoading->IsHide();
   }

@@ -98,4 +98,16 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
                         [](const RaycastResult& hit) { return hit.module->DrawsOverTheWorld(); });
 }
 
+bool IsPointerOverUI(Vector2 screen) {
+  PointerEventData pointer(EventSystem::current());
+  pointer.position = screen;
+  std::vector<RaycastResult> hits;
+  for (BaseRaycaster* raycaster : FindAll<BaseRaycaster>()) {
+    if (!raycaster->isActiveAndEnabled() || !raycaster->DrawsOverTheWorld()) continue;
+    raycaster->Raycast(pointer, hits);
+    if (!hits.empty()) return true;
+  }
+  return false;
+}
+
 }  // namespace engine

@@ -92,4 +92,9 @@ class EventSystem : public Component {
 // The screen rect of a RectTransform by the rule above.
 Rect ScreenRectOf(const RectTransform& rect);
 
+// Whether a pointer at `screen` lands on UI: a hit of a raycaster drawn over
+// the world that is active and enabled (a disabled one takes no touches).
+// What the world's input asks before it takes a tap.
+bool IsPointerOverUI(Vector2 screen);
+
 }  // namespace engine

@@ -34,18 +34,6 @@ class UiRaycastTest : public EngineFixture {
     return go->AddComponent<Graphic>();
   }
 
-  // Over UI as the gameplay input asks it: every active raycaster in turn.
-  static bool IsPointerOverUI(Vector2 screen) {
-    PointerEventData pointer(EventSystem::current());
-    pointer.position = screen;
-    std::vector<RaycastResult> hits;
-    for (GraphicRaycaster* r : FindAll<GraphicRaycaster>()) {
-      r->Raycast(pointer, hits);
-      if (!hits.empty()) return true;
-    }
-    return false;
-  }
-
   GameObject* canvas = nullptr;
   GraphicRaycaster* raycaster = nullptr;
 
@@ -121,6 +109,9 @@ TEST_F(UiRaycastTest, OnlyAnActiveRaycastTargetUnderThePointerIsHit) {
   canvas->SetActive(false);
   EXPECT_FALSE(IsPointerOverUI(inside)) << "inactive canvas";
   canvas->SetActive(true);
+  raycaster->SetEnabled(false);
+  EXPECT_FALSE(IsPointerOverUI(inside)) << "a canvas whose raycaster is off takes no touches";
+  raycaster->SetEnabled(true);
   EXPECT_TRUE(IsPointerOverUI(inside));
 
   // A graphic on a plain object has no screen rect.

@@ -11,6 +11,7 @@
 // Ownership: components owned by their GameObjects.
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.hpp"
 
@@ -25,6 +26,12 @@ class Canvas : public Component {
   static Canvas* RootOf(const GameObject& object);
   // The nearest canvas above (or on) `object`, or nullptr.
   static Canvas* NearestOf(const GameObject& object);
+  // The enabled root canvases of active objects, in the order they draw.
+  static std::vector<Canvas*> RootsInDrawingOrder();
+  // Whether `a` draws over `b`: a later root canvas, else later in its
+  // hierarchy (children over their parent, later siblings over earlier
+  // ones). An object on no canvas draws under every canvas.
+  static bool DrawsOver(const GameObject& a, const GameObject& b);
 };
 
 class CanvasGroup : public Component {

@@ -1,7 +1,5 @@
 #include "engine/ui/text_view.hpp"
 
-#include <algorithm>
-
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/ui/canvas.hpp"
@@ -70,12 +68,8 @@ class Walker {
 };
 
 Walker WalkAll() {
-  std::vector<Canvas*> roots;
-  for (Canvas* canvas : FindAll<Canvas>())
-    if (canvas->enabled() && Canvas::RootOf(canvas->gameObject()) == canvas) roots.push_back(canvas);
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   Walker walker;
-  for (const Canvas* root : roots)
+  for (const Canvas* root : Canvas::RootsInDrawingOrder())
     if (CanvasGroup::EffectiveAlpha(root->gameObject()) > 0) walker.Walk(root->gameObject(), 0);
   return walker;
 }

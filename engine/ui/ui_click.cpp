@@ -1,7 +1,10 @@
 #include "engine/ui/ui_click.hpp"
 
+#include <vector>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/ui_raycast.hpp"
 #include "engine/ui/canvas.hpp"
 
 namespace engine {
@@ -19,6 +22,38 @@ bool IsUnder(const GameObject& object, const GameObject& ancestor) {
   for (const GameObject* o = &object; o != nullptr; o = o->parent())
     if (o == &ancestor) return true;
   return false;
+}
+
+// The panel a hit belongs to: the nearest group or canvas at or above it.
+const GameObject& PanelOf(const GameObject& hit) {
+  for (const GameObject* o = &hit; o != nullptr; o = o->parent())
+    if (o->GetComponent<CanvasGroup>() != nullptr || o->GetComponent<Canvas>() != nullptr) return *o;
+  return hit;
+}
+
+// The frontmost graphic taking touches at the widget's middle that draws
+// over the widget, in another panel than the widget's, or nullptr.
+const GameObject* CoveringHit(const Selectable& widget) {
+  const Graphic* target = widget.targetGraphic.get();
+  const GameObject& spot = target != nullptr ? target->gameObject() : widget.gameObject();
+  const RectTransform* rect = spot.rectTransform();
+  if (rect == nullptr) return nullptr;
+  const Rect area = ScreenRectOf(*rect);
+  if (area.width <= 0 || area.height <= 0) return nullptr;
+  PointerEventData pointer;
+  pointer.position = {area.x + area.width / 2, area.y + area.height / 2};
+  std::vector<RaycastResult> hits;
+  for (GraphicRaycaster* raycaster : FindAll<GraphicRaycaster>())
+    if (raycaster->isActiveAndEnabled()) raycaster->Raycast(pointer, hits);
+  const GameObject& panel = PanelOf(widget.gameObject());
+  const GameObject* front = nullptr;
+  for (const RaycastResult& hit : hits) {
+    if (&PanelOf(*hit.gameObject) == &panel || IsUnder(*hit.gameObject, widget.gameObject()) ||
+        !Canvas::DrawsOver(*hit.gameObject, widget.gameObject()))
+      continue;
+    if (front == nullptr || Canvas::DrawsOver(*hit.gameObject, *front)) front = hit.gameObject;
+  }
+  return front;
 }
 
 }  // namespace
@@ -41,6 +76,7 @@ std::string WhyRefused(const Selectable& widget) {
   if (raycaster == nullptr || !raycaster->enabled()) return "canvas " + canvas->gameObject().name() + " takes no touches";
   for (const InputBlocker* blocker : FindAll<InputBlocker>())
     if (blocker->IsUp() && !IsUnder(object, blocker->gameObject())) return "blocked by " + blocker->gameObject().name();
+  if (const GameObject* cover = CoveringHit(widget)) return "covered by " + PanelOf(*cover).name();
   return {};
 }
 

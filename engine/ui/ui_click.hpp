@@ -9,10 +9,17 @@
 //   - no input blocker is up (an InputBlocker whose object is active and whose
 //     canvas group, when it has one, blocks raycasts), unless the widget lies
 //     under that blocker;
+//   - no other panel's graphic that takes touches draws over the middle of
+//     its target graphic (of the widget itself without one): a finger there
+//     would land on that graphic of an active, enabled raycaster (a popup's
+//     full-screen background over the screens beneath). A panel is the
+//     nearest object with a canvas group or canvas at or above a graphic; the
+//     refusal names the covering one;
 // then the click listeners run (a toggle flips first). A refused tap runs no
 // listener and says why in one line.
 // InputBlocker marks the full-screen object that takes every touch while up.
-// Leaves out: where on the screen the widget is (overlap by other widgets).
+// Leaves out: where in its rect a finger lands (only its middle is tried),
+// and widgets of one panel overlapping (their layout is the template's).
 
 #include <string>
 

@@ -74,7 +74,7 @@ TEST_F(UIFixture, TheTextViewListsWhatIsVisibleInDrawingOrder) {
                                 "Canvas",
                                 "  ScreenHome",
                                 "    Title \"Level 3\"",
-                                "    PlayButton [Play] tap",
+                                "    PlayButton [Play] refused: covered by PopupWin",
                                 "  PopupWin",
                                 "    Reward \"+25\"",
                                 "    ContinueButton [Continue] tap",
@@ -123,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UIFixture, ClickByNameFindsTheTopmostVisibleButtonByNameOrLabel) {
+  EXPECT_EQ(UI::Click("Play").reason, "PlayButton refused: covered by PopupWin") << "its Continue draws over it";
+  popup->GetComponent<CanvasGroup>()->blocksRaycasts = false;
   EXPECT_TRUE(UI::Click("Play").taken);
+  popup->GetComponent<CanvasGroup>()->blocksRaycasts = true;
   EXPECT_EQ(UI::Click("Quit").reason, "no visible button 'Quit'");
   GameObject::CreateUI("IconButton", screen)->AddComponent<Button>();
   EXPECT_EQ(UI::Click("").reason, "no visible button ''") << "a button without a label is found by name only";
@@ -136,8 +139,46 @@ TEST_F(UIFixture, ClickByNameFindsTheTopmostVisibleButtonByNameOrLabel) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"PlayButton", "Again"}));
 }
 
+// A finger lands on what draws frontmost at the middle of a button: a popup's
+// full-screen background takes the touches of the screen under it, a canvas
+// sorted over the popup takes its own, and a group or raycaster that lets
+// touches through covers nothing.
+TEST_F(UIFixture, WhatDrawsOverAButtonWhereAFingerWouldLandCoversIt) {
+  Screen::width = 1080;
+  Screen::height = 1920;
+  auto* background = popup->AddComponent<Image>();
+  RectTransform* full = popup->rectTransform();
+  full->anchorMin = {0, 0};
+  full->anchorMax = {1, 1};
+  full->sizeDelta = {0, 0};
+  play->gameObject().rectTransform()->anchoredPosition = {0, -600};  // clear of the popup's content
+  GameObject* header = GameObject::CreateUI("Header");
+  header->AddComponent<Canvas>()->sortingOrder = 10;
+  auto* headerRaycaster = header->AddComponent<GraphicRaycaster>();
+  Button* coins = MakeButton("CoinButton", header, "Coins");
+  const auto reason = [](const std::string& name) { return UI::Click(name).reason; };
+
+  EXPECT_EQ(reason("PlayButton"), "PlayButton refused: covered by PopupWin");
+  EXPECT_TRUE(IsPointerOverUI({10, 10})) << "the background takes the board's touches too";
+  EXPECT_EQ(reason("ContinueButton"), "ContinueButton refused: covered by Header");
+  EXPECT_TRUE(UI::Click("CoinButton").taken);
+  headerRaycaster->SetEnabled(false);
+  EXPECT_TRUE(UI::Click("ContinueButton").taken) << "a canvas without a raycaster lets touches through";
+  coins->targetGraphic->raycastTarget = false;
+  headerRaycaster->SetEnabled(true);
+  EXPECT_TRUE(UI::Click("ContinueButton").taken) << "a graphic taking no touches covers nothing";
+  background->raycastTarget = false;
+  EXPECT_EQ(UI::WhyRefused(*play), "") << "clear of the popup's content";
+  background->raycastTarget = true;
+  popup->GetComponent<CanvasGroup>()->alpha = 0;
+  popup->GetComponent<CanvasGroup>()->blocksRaycasts = false;
+  EXPECT_TRUE(UI::Click("PlayButton").taken) << "a hidden popup";
+  EXPECT_FALSE(IsPointerOverUI({10, 10}));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"ContinueButton", "ContinueButton", "PlayButton"}));
+}
+
 TEST_F(UIFixture, AToggleFlipsBeforeItsListenersHearAndTheViewShowsItsState) {
-  GameObject* object = GameObject::CreateUI("SoundToggle", screen);
+  GameObject* object = GameObject::CreateUI("SoundToggle", popup);
   auto* toggle = object->AddComponent<Toggle>();
   toggle->targetGraphic = object->AddComponent<Image>();
   Label("Label", object, "Sound");

@@ -11,6 +11,7 @@
 #include "game/features/daily_reward/daily_reward.hpp"
 #include "game/features/good_delivery/good_delivery_manager.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
+#include "game/features/leagues/popup_leagues_unlock.hpp"
 #include "game/features/leagues/scroll_screen_leader_board.hpp"
 #include "game/features/lucky_spin/lucky_spin.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
@@ -399,6 +400,39 @@ class OnWinLeagueTest : public OnWinEntryTest {
   LeaguesManager* leagues = nullptr;
   TutorialSystem* tutorials = nullptr;
 };
+
+// The tab as the app wires it: the leagues' own hooks. A locked league
+// shows its unlock popup and stays inactive; an unlocked one starts (its week
+// from now) and opens its board.
+TEST_F(OnWinLeagueTest, TheLeaderboardTabStartsAnUnlockedLeagueAndOpensItsBoard) {
+  using Features::Leagues::PopupLeaguesUnlock;
+  ZIDeroRor::UI::BaseUIManager::RegisterTemplate<PopupLeaguesUnlock>(ZIDeroRor::UI::UIType::Popup, [](engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::CreateUI("PopupLeaguesUnlock", parent);
+    object->AddComponent<PopupLeaguesUnlock>()->levelUnlockText =
+        engine::GameObject::CreateUI("LevelUnlock", object)->AddComponent<engine::Text>();
+    return object;
+  });
+  LeaguesManager::ConnectMenuBar();
+  leagues->isActive = false;
+  user->SetCurrentLevel(4);
+  leagues->LevelUnlock = 5;
+  ui->SelectLeaderBoardScrollScreen();
+  engine.RunFor(1);
+  const auto* popup = ui->GetExistPopup<PopupLeaguesUnlock>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->IsHide());
+  EXPECT_EQ(popup->levelUnlockText->text, "Unlock at Level 5");
+  EXPECT_FALSE(leagues->IsActive());
+  EXPECT_FALSE(LeaderBoardShows());
+
+  user->SetCurrentLevel(5);
+  ui->SelectLeaderBoardScrollScreen();
+  engine.RunFor(1);
+  EXPECT_TRUE(leagues->IsActive());
+  EXPECT_TRUE(LeaderBoardShows());
+  ASSERT_TRUE(leagues->rankEndTime.has_value());
+  EXPECT_GT(*leagues->rankEndTime, engine::DeviceClock::Current()->UtcNow().AddDays(6));
+}
 
 struct LeagueCase {
   const char* name;

@@ -21,6 +21,7 @@
 #include "game/features/leaderboard/global_leader_board_manager.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/offers/offer_controller.hpp"
+#include "game/features/offers/offer_remove_ads_bundle.hpp"
 #include "kit/core/game_updater.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/data/shipped_config.hpp"
@@ -75,7 +76,14 @@ MenuBar* CreateMenuBar(GameObject* parent) {
     GameObject* label = GameObject::CreateUI("Label", tab);
     item->textCanvasGroup = label->AddComponent<engine::CanvasGroup>();
     label->AddComponent<engine::Text>()->text = labels[i];
-    if (i == 1 || i == 3) item->lockImg = GameObject::CreateUI("Lock", tab);
+    if (i == 1 || i == 3) {
+      // The badge reads as the tab's label while the feature is locked.
+      item->lockImg = GameObject::CreateUI("Lock", tab);
+      auto* badge = item->lockImg->AddComponent<engine::Image>();
+      badge->sprite = "lock";
+      badge->raycastTarget = false;
+      item->lockImg->AddComponent<engine::Text>()->text = "Locked";
+    }
     bar->menuBarItems.push_back(item);
   }
   bar->menuBarItems[0]->button->onClick.AddListener([bar] { bar->OnClickShop(); });
@@ -93,6 +101,13 @@ T* AddManager(GameObject* parent, const char* name) {
 void BuildGamePlayScene() {
   Gameplay::GameplayScene scene = Gameplay::CreateGameplayScene();
   scene.ui->menuBar = CreateMenuBar(&scene.ui->MyCanvas()->gameObject());
+  // Over the strip of main screens, under every screen, popup and toast.
+  scene.ui->PlaceOver(ZIDeroRor::UI::UIType::ScrollScreen, scene.ui->menuBar->gameObject());
+  Features::Collection::CollectionManager::ConnectMenuBar();
+  Features::Leagues::LeaguesManager::ConnectMenuBar();
+  scene.bannerStrip->showRemoveAdsOffer = [] {
+    if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) ui->ShowPopup<Features::Offers::PopupRemoveAdsBundle>().Forget();
+  };
   const std::shared_ptr<Gameplay::GamePlayConfig> gamePlayConfig = scene.game->gamePlayConfig;
   ZIDeroRor::AudioManager* audio = scene.audio;
   ZIDeroRor::AnalyticsManager* analytics = scene.analytics;

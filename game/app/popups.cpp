@@ -11,8 +11,12 @@
 #include "game/boosters/in_game_tool_controllers.hpp"
 #include "game/boosters/popup_in_game_tool_base.hpp"
 #include "game/features/good_delivery/good_delivery_lose_progress_view_model.hpp"
+#include "game/features/collection/scroll_screen_collection.hpp"
 #include "game/features/hearts/popup_refill_heart.hpp"
 #include "game/features/leagues/league_lose_progress_view_model.hpp"
+#include "game/features/leagues/popup_leagues_unlock.hpp"
+#include "game/features/leagues/scroll_screen_leader_board.hpp"
+#include "game/features/offers/offer_remove_ads_bundle.hpp"
 #include "game/features/master_pass/car_pass_lose_progress_view_model.hpp"
 #include "game/features/piggy_bank/popup_piggy_bank.hpp"
 #include "game/features/profile/popup_profile.hpp"
@@ -238,6 +242,20 @@ void RegisterTemplates() {
     AddButton("CloseButton", object, "Close", 0, popup, &Features::PiggyBank::PopupPiggyBank::OnClickClose);
   });
   Register<ScrollScreenShop>(UIType::ScrollScreen);
+  Register<Features::Collection::ScrollScreenCollection>(UIType::ScrollScreen, [](engine::GameObject* object, auto*) {
+    AddText("Title", object, "Collection");
+  });
+  Register<Features::Leagues::ScrollScreenLeaderBoard>(UIType::ScrollScreen, [](engine::GameObject* object, auto*) {
+    AddText("Title", object, "Leaderboard");
+  });
+  Register<Features::Leagues::PopupLeaguesUnlock>(UIType::Popup, [](engine::GameObject* object, Features::Leagues::PopupLeaguesUnlock* popup) {
+    popup->levelUnlockText = AddText("LevelUnlock", object, "");
+    AddButton("CloseButton", object, "Close", 0, popup, &Features::Leagues::PopupLeaguesUnlock::OnClickCloseButton);
+  });
+  Register<Features::Offers::PopupRemoveAdsBundle>(UIType::Popup, [](engine::GameObject* object, Features::Offers::PopupRemoveAdsBundle* popup) {
+    AddText("Title", object, "Remove Ads");
+    AddButton("CloseButton", object, "Close", 0, popup, &Features::Offers::PopupRemoveAdsBundle::OnClickClose);
+  });
   Register<ScreenInGame>(UIType::Screen, BuildScreenInGame);
   Register<ZIDeroRor::UI::NotifyMessage>(UIType::Notify, [](engine::GameObject* object, ZIDeroRor::UI::NotifyMessage* toast) {
     toast->messagePool = object->AddComponent<ZIDeroRor::UI::UIMessagePool>(

@@ -85,7 +85,9 @@ GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig
   engine::GameObject& canvas = scene.ui->MyCanvas()->gameObject();
   scene.ads->uiRoot = engine::Handle<engine::GameObject>(&canvas);
   scene.bannerStrip = ZIDeroRor::UI::BannerAdContainer::Create(&canvas);
-  scene.bannerStrip->gameObject().SetAsFirstSibling();
+  // Over the screens (a level's, where the banner shows), under the popups.
+  scene.ui->PlaceOver(ZIDeroRor::UI::UIType::Screen, scene.bannerStrip->gameObject());
+  scene.ui->bannerAdContainer = scene.bannerStrip;
   scene.bannerStrip->ConnectGameEvents(*scene.game, scene.game->OnEnterGame, scene.game->OnLeaveGame);
   ZIDeroRor::UI::BannerRoom::LoadedBannerHeight = [] {
     return ZIDeroRor::AdsManager::HasInstance() ? ZIDeroRor::AdsManager::Instance()->GetBannerAdHeightInPixels() : 0.0f;
@@ -103,7 +105,6 @@ engine::Task<void> StartGameplayScene(GameplayScene scene) {
   co_await scene.save->Init();
   co_await scene.user->Init();
   co_await scene.ads->Init();
-  scene.bannerStrip->Init();
   co_await scene.audio->Init();
   co_await scene.haptics->Init();
   co_await scene.vfx->Init();

@@ -1,10 +1,7 @@
 #include "game/gameplay/input_manager.hpp"
 
-#include <vector>
-
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "engine/core/world.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/input/ui_raycast.hpp"
 #include "engine/tasks/awaitables.hpp"
@@ -55,23 +52,10 @@ void InputManager::OnClick(const engine::InputAction::CallbackContext& context) 
     return;
   }
 
-  if (IsPointerOverUI(screen)) return;
+  if (engine::IsPointerOverUI(screen)) return;
 
   const engine::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, camera->nearClipPlane});
   OnClickPosition.Invoke({world.x, world.y, 0});
-}
-
-bool InputManager::IsPointerOverUI(engine::Vector2 screen) {
-  engine::PointerEventData pointer(engine::EventSystem::current());
-  pointer.position = screen;
-  std::vector<engine::RaycastResult> hits;
-  // Only UI raycasters: the camera's collider raycaster sees the world, not UI.
-  // FindAll gives only raycasters on active objects.
-  for (engine::GraphicRaycaster* raycaster : engine::FindAll<engine::GraphicRaycaster>()) {
-    raycaster->Raycast(pointer, hits);
-    if (!hits.empty()) return true;
-  }
-  return false;
 }
 
 }  // namespace Velmora::Gameplay

@@ -1,7 +1,8 @@
 #pragma once
 // InputManager: turns a gameplay tap (the primary touch, else the mouse) into
-// a world position on the board and announces it; taps that land on UI,
-// including the UI kit's full-screen blocker, never reach the board.
+// a world position on the board and announces it; taps that land on UI
+// (engine::IsPointerOverUI: a shown popup's background, the UI kit's
+// full-screen blocker) never reach the board.
 // The action asset is shared with whoever authored it; the camera is the
 // scene's and is held weakly.
 
@@ -27,9 +28,6 @@ class InputManager : public engine::Component {
 
   engine::Task<void> InitializeAsync();
   void SetActiveGameInput(bool value);
-
-  // Whether any active UI raycaster of the scene has something under `screen`.
-  static bool IsPointerOverUI(engine::Vector2 screen);
 
  protected:
   void OnDestroy() override;

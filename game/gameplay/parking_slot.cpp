@@ -23,7 +23,7 @@ void ParkingSlotBonusInput::OnPointerDown(const engine::PointerEventData& eventD
     return;
   }
   // Without a UI event system nothing counts as UI.
-  if (engine::EventSystem::current() != nullptr && InputManager::IsPointerOverUI(eventData.position)) return;
+  if (engine::EventSystem::current() != nullptr && engine::IsPointerOverUI(eventData.position)) return;
   parkingSlot->OnClickBonusSlot();
 }
 

@@ -26,6 +26,9 @@ bool HasLoadedBanner() {
   return ads != nullptr && ads->BannerAd && ads->BannerAd->HasAds();
 }
 
+// A banner with an ad, asked to show: the strip's whole reason to be seen.
+bool BannerShows() { return HasLoadedBanner() && Ads()->BannerAd->IsShow(); }
+
 }  // namespace
 
 BannerAdContainer* BannerAdContainer::Create(engine::GameObject* parent) {
@@ -37,6 +40,7 @@ BannerAdContainer* BannerAdContainer::Create(engine::GameObject* parent) {
   rect->sizeDelta = {0, 0};
   auto* strip = root->AddComponent<BannerAdContainer>();
   strip->canvasGroup = root->AddComponent<engine::CanvasGroup>();
+  strip->SetActive(false);  // nothing to see before Init
   engine::GameObject* holder = engine::GameObject::CreateUI("Holder", root);
   holder->rectTransform()->anchorMin = {0, 0};
   holder->rectTransform()->anchorMax = {1, 0};
@@ -44,7 +48,7 @@ BannerAdContainer* BannerAdContainer::Create(engine::GameObject* parent) {
   holder->rectTransform()->sizeDelta = {0, 0};
   strip->holderRectTransform = holder->rectTransform();
   strip->closeButtonHolder = engine::GameObject::CreateUI("CloseButtonHolder", holder);
-  engine::GameObject* close = engine::GameObject::CreateUI("CloseButton", strip->closeButtonHolder);
+  engine::GameObject* close = engine::GameObject::CreateUI("BannerCloseButton", strip->closeButtonHolder);
   close->AddComponent<engine::Image>();
   strip->closeButton = close->AddComponent<engine::Button>();
   return strip;
@@ -76,8 +80,7 @@ void BannerAdContainer::Init() {
     enterHandler_ = onEnterGame_->Add(std::function<void()>([this] { OnEnterGame(); }));
     leaveHandler_ = onLeaveGame_->Add(std::function<void()>([this] { OnLeaveGame(); }));
   }
-  const AdsManager* ads = Ads();
-  gameObject().SetActive(HasLoadedBanner() && ads->BannerAd->IsShow());
+  gameObject().SetActive(BannerShows());
   toggledHandler_ = QDBannerAd::OnBannerAdToggled.Add(std::function<void(bool)>([this](bool on) { ToggleBannerAds(on); }));
   if (closeButtonHolder != nullptr) closeButtonHolder->SetActive(false);
 }
@@ -87,9 +90,13 @@ void BannerAdContainer::UpdateContainerSize(float) {
   const AdsManager* ads = Ads();
   const float banner = ads != nullptr ? ads->GetBannerAdHeightInPixels() : 0.0f;
   holderRectTransform->sizeDelta.y = banner + QDGameView::SafeArea().OffsetFromBottom;
+  // A banner that has just loaded while asked to show comes into view.
+  if (listening_) gameObject().SetActive(BannerShows());
 }
 
-void BannerAdContainer::ToggleBannerAds(bool value) { gameObject().SetActive(value); }
+// Shown only with an ad to show: a banner asked to show before any ad has
+// loaded would leave an empty strip.
+void BannerAdContainer::ToggleBannerAds(bool value) { gameObject().SetActive(value && HasLoadedBanner()); }
 
 void BannerAdContainer::OnEnterGame() { ShowCloseButtonIfBannerLoaded(); }
 void BannerAdContainer::OnLeaveGame() { ShowCloseButtonIfBannerLoaded(); }

@@ -4,9 +4,11 @@
 // UI's start-up) destroys the strip for a player holding remove-ads. Otherwise
 // the holder is as high as the banner plus the bottom safe area, measured at
 // Init and again at every banner height announcement; the strip is active
-// exactly while the banner is shown; entering and leaving a level show the
-// close button only when the banner has loaded an ad. When remove-ads is
-// granted the strip stops listening and destroys itself one frame later.
+// exactly while the banner is asked to show and has loaded an ad (checked at
+// Init, at every show or hide of the banner and every height announcement);
+// entering and leaving a level show the close button only when the banner
+// has loaded an ad. When remove-ads is granted the strip stops listening and
+// destroys itself one frame later. Made hidden: nothing shows before Init.
 // The level events and the offer popup belong to the game: ConnectGameEvents
 // (before Init) and showRemoveAdsOffer.
 

@@ -63,7 +63,8 @@ struct StripCase {
 class BannerStripCases : public BannerStripTest, public ::testing::WithParamInterface<StripCase> {};
 
 // The banner loads before the strip exists; the strip measures it at Init.
-// Once the banner is asked to show, loaded or not, the strip is active.
+// The strip is active only while a banner with an ad is asked to show: one
+// that never loaded leaves no empty strip.
 TEST_P(BannerStripCases, TheStripFollowsTheBannerThroughALevel) {
   const StripCase& c = GetParam();
   ads->adsConfig->BannerAdUnit_Android = c.bannerUnit;
@@ -89,19 +90,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StripCase{"ShownAtHome", "banner", true, true, true, true, true, true, kBannerPixels + kBottomSafeArea},
         StripCase{"OnlyInLevels", "banner", false, true, false, true, false, true, kBannerPixels + kBottomSafeArea},
-        StripCase{"NeverLoaded", "banner", true, false, false, true, true, false, kBottomSafeArea},
+        StripCase{"NeverLoaded", "banner", true, false, false, false, false, false, kBottomSafeArea},
         StripCase{"NoBannerUnit", "", true, true, false, false, false, false, kBottomSafeArea}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BannerStripTest, ABannerLoadedLaterResizesTheStrip) {
+TEST_F(BannerStripTest, ABannerLoadedLaterResizesTheStripAndBringsItIntoView) {
+  ads->adsConfig->HomeScreenBannerAds = true;
   Mediation::SetFill(AdKind::Banner, false);
   StartAds();
   MakeStrip()->Init();
   EXPECT_FLOAT_EQ(strip->holderRectTransform->sizeDelta.y, kBottomSafeArea);
+  EXPECT_FALSE(StripActive()) << "asked to show, but no ad yet";
   Mediation::SetFill(AdKind::Banner, true);
   Mediation::CreateBanner("banner");  // the SDK's own refresh
   RunFrames(2);
   EXPECT_FLOAT_EQ(strip->holderRectTransform->sizeDelta.y, kBannerPixels + kBottomSafeArea);
+  EXPECT_TRUE(StripActive());
 }
 
 TEST_F(BannerStripTest, ThePlayerHoldingRemoveAdsGetsNoStrip) {

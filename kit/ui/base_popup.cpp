@@ -8,8 +8,15 @@ void BasePopup::Init() {
   BaseUIElement::Init();
   uiType_ = UIType::Popup;
   if (engine::RectTransform* rect = RectTransform()) SetStrechParent(*rect);
-  if (!IgnoreBGColor)
-    if (auto* image = gameObject().GetComponent<engine::Image>()) image->color = engine::Color(0, 0, 0, 0.8f);
+  auto* image = gameObject().GetComponent<engine::Image>();
+  if (image == nullptr) {
+    // Modal either way: a clear background still takes every touch meant
+    // for what lies under the popup.
+    image = gameObject().AddComponent<engine::Image>();
+    image->color = engine::Color::clear();
+  } else if (!IgnoreBGColor) {
+    image->color = engine::Color(0, 0, 0, 0.8f);
+  }
 }
 
 void BasePopup::Show(std::any data) {

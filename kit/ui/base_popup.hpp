@@ -1,7 +1,10 @@
 #pragma once
 // BasePopup: a popup of the popup layer, with optional show and hide
-// sequences (both or neither), interactable only while shown, and an optional
-// dimmed background (its own Image, when IgnoreBGColor is off). Close buttons
+// sequences (both or neither), interactable only while shown, and a
+// full-screen background: its own Image, dimmed when IgnoreBGColor is off, or
+// a clear one Init adds. The background makes it modal: while the popup
+// shows, a touch anywhere lands on it or its content, never on the board,
+// the screens, the menu bar or the popups beneath it. Close buttons
 // check IsShowAnimCompleted so that a tap during the show sequence is ignored;
 // a popup without a show sequence counts as shown at once.
 

@@ -98,6 +98,7 @@ void BaseUIManager::Awake() {
 
 engine::Task<void> BaseUIManager::OnInited() {
   if (menuBar) menuBar->Init();
+  if (bannerAdContainer) bannerAdContainer->Init();
   SpawnScrollScreens(ScrollScreenType::HomeScreen);
   co_await engine::Yield();
 }
@@ -140,6 +141,14 @@ const BaseUIManager::Registry& BaseUIManager::Elements(UIType type) const {
 engine::GameObject* BaseUIManager::Container(UIType type) const {
   const Layer* layer = FindLayer(type);
   return layer != nullptr ? layer->container : nullptr;
+}
+
+void BaseUIManager::PlaceOver(UIType type, engine::GameObject& part) {
+  engine::GameObject* container = LayerOf(type).container;
+  part.SetParent(&canvas_->gameObject(), false);
+  // Its own place counts while it is still a sibling; leave it out.
+  part.SetAsLastSibling();
+  part.SetSiblingIndex(container->GetSiblingIndex() + 1);
 }
 
 engine::Task<BaseUIElement*> BaseUIManager::ShowElement(UIType type, std::string name, std::any data,
@@ -417,6 +426,11 @@ void BaseUIManager::ShowPreviousScrollScreen() { ShowPrevious(UIType::ScrollScre
 
 void BaseUIManager::SelectLeaderBoardScrollScreen() {
   if (menuBar) menuBar->OnClickLeaderBoard();
+}
+
+bool BaseUIManager::IsSwiping() const {
+  const Layer* strip = FindLayer(UIType::ScrollScreen);
+  return strip != nullptr && engine::Tweens::IsTweening(strip->container);
 }
 
 float BaseUIManager::GetMenuBarHeight() const { return menuBar ? menuBar->Height() : 0; }

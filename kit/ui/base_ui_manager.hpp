@@ -43,6 +43,7 @@
 #include "engine/ui/canvas.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/core/type_name.hpp"
+#include "kit/ui/banner_ad_container.hpp"
 #include "kit/ui/base_notify.hpp"
 #include "kit/ui/base_popup.hpp"
 #include "kit/ui/base_screen.hpp"
@@ -160,6 +161,8 @@ class BaseUIManager : public SingletonComponent<BaseUIManager> {
   float GetMenuBarHeight() const;
   MenuBarItem* GetMenuBarItem(ScrollScreenType type) const;
   bool IsScrollScreensLoaded() const { return !Elements(UIType::ScrollScreen).empty(); }
+  // Whether the strip is sliding to a screen.
+  bool IsSwiping() const;
   void LogScrollScreensStatus() const;
   // The scroll screen alone over all other UI, on the overlay container,
   // until its next Hide puts it back; the strip and the tabs are unchanged.
@@ -175,6 +178,9 @@ class BaseUIManager : public SingletonComponent<BaseUIManager> {
 
   // Authored: the bar under the strip, and the swipe's duration and ease.
   engine::Handle<MenuBar> menuBar;
+  // Authored: the strip that keeps room for the banner; initialised with the
+  // manager, after the menu bar.
+  engine::Handle<BannerAdContainer> bannerAdContainer;
   float swipeSpeed = 0.5f;
   engine::Ease swipeEase = engine::Ease::OutQuad;
 
@@ -201,6 +207,10 @@ class BaseUIManager : public SingletonComponent<BaseUIManager> {
   BasePopup* PreviousPopup() const { return dynamic_cast<BasePopup*>(Previous(UIType::Popup)); }
   const Registry& Elements(UIType layer) const;
   engine::GameObject* Container(UIType layer) const;
+  // Puts a part of the canvas that is no element (the menu bar, the banner
+  // strip) right over the layer's container: over that layer's elements,
+  // under the next layer's and the blocker.
+  void PlaceOver(UIType layer, engine::GameObject& part);
   engine::Canvas* MyCanvas() const { return canvas_; }
   // Authored: the spinner's template (a canvas group).
   engine::Template<engine::CanvasGroup> spinnerPf;

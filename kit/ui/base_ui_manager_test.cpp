@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "engine/tasks/awaitables.hpp"
+#include "engine/input/ui_raycast.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/graphics.hpp"
 #include "engine/ui/text_view.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/ui/notify_message.hpp"
@@ -262,13 +264,30 @@ TEST_F(BaseUIManagerTest, BlockingLogsEachCallAndTheLastOneWins) {
   EXPECT_EQ(log.Count("Block: False"), 2) << "one when the manager is made";
 }
 
+// A popup without an image of its own gets a clear full-screen background
+// from Init: while it shows, no touch anywhere passes it; hidden, it takes
+// none.
+TEST_F(BaseUIManagerTest, AShownPopupTakesEveryTouchUntilItHides) {
+  const engine::Vector2 corner{10, 10};
+  EXPECT_FALSE(engine::IsPointerOverUI(corner));
+  PopupA* a = Await(ui->ShowPopup<PopupA>());
+  const auto* background = a->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(background, nullptr);
+  EXPECT_EQ(background->color.a, 0.0f) << "it keeps its look";
+  EXPECT_TRUE(engine::IsPointerOverUI(corner));
+  a->Hide();
+  engine.RunFor(1);
+  EXPECT_FALSE(engine::IsPointerOverUI(corner));
+}
+
+// The popup is modal: its background (one Init adds) takes the screen's touches.
 TEST_F(BaseUIManagerTest, TheTextViewListsAPopupOverAScreen) {
   Await(ui->ShowScreen<ScreenA>());
   Await(ui->ShowPopup<PopupA>());
   EXPECT_EQ(engine::UI::TextView(), (std::vector<std::string>{
                                         "Canvas",
                                         "  ScreenA",
-                                        "    CloseButton tap",
+                                        "    CloseButton refused: covered by PopupA",
                                         "  PopupA",
                                         "    CloseButton tap",
                                     }));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tween/tweens.hpp"
 #include "kit/core/listener_manager.hpp"
@@ -33,11 +34,20 @@ void Toast(const std::string& text) {
   if (BaseUIManager* ui = BaseUIManager::Existing()) ui->ShowNotify<NotifyMessage>(text).Forget();
 }
 
-// A tab that changes the selection swipes to its screen with the tab lit.
+// A tab that changes the selection swipes to its screen with the tab lit. A
+// strip without that screen refuses the tap before the highlight moves.
 void SwipeTo(MenuBar& bar, ScrollScreenType type, const char* screen) {
+  BaseUIManager* ui = BaseUIManager::Existing();
+  if (ui != nullptr && ui->IsScrollScreensLoaded()) {
+    const BaseUIManager::Registry& strip = ui->Elements(UIType::ScrollScreen);
+    if (const auto found = strip.find(screen); found == strip.end() || !found->second) {
+      engine::Log::Error(std::string("[MenuBar] No scroll screen ") + screen + " for its tab");
+      return;
+    }
+  }
   if (bar.Select(type)) return;
   ClickFeedback();
-  if (BaseUIManager* ui = BaseUIManager::Existing()) ui->ShowScrollScreen(screen, {}, true);
+  if (ui != nullptr) ui->ShowScrollScreen(screen, {}, true);
 }
 
 }  // namespace

@@ -199,6 +199,17 @@ TEST_F(ScrollScreensTest, ASwipeToAnUnregisteredScreenChangesNothing) {
   EXPECT_EQ(Screen<ScrollScreenHome>()->switches, 0);
 }
 
+TEST_F(ScrollScreensTest, ATabWhoseScreenTheStripLacksLeavesTheHighlightWhereItWas) {
+  engine::Destroy(&Screen<ScrollScreenCollection>()->gameObject());
+  Step();
+  ASSERT_TRUE(engine::UI::Click(*ui->GetMenuBarItem(ScrollScreenType::CollectionScreen)->button));
+  engine.RunFor(1);
+  EXPECT_EQ(ui->menuBar->CurrentItem, ui->GetMenuBarItem(ScrollScreenType::HomeScreen));
+  EXPECT_EQ(ui->CurScrollScreen(), Screen<ScrollScreenHome>());
+  EXPECT_EQ(Feedbacks(), 0u);
+  EXPECT_TRUE(log.Contains("[MenuBar] No scroll screen ScrollScreenCollection for its tab"));
+}
+
 TEST_F(ScrollScreensTest, SwipingToTheCurrentScreenShowsItAgainInPlace) {
   ui->ShowScrollScreen<ScrollScreenHome>(std::string("again"));
   engine.RunFor(0.6);

@@ -1,6 +1,21 @@
 #include "game/features/collection/collection_manager.hpp"
 
+#include "engine/io/config_resource.hpp"
+#include "engine/tasks/awaitables.hpp"
+#include "kit/ui/menu_bar.hpp"
+
 namespace Velmora::Features::Collection {
+
+engine::Task<void> CollectionManager::OnInited() {
+  if (std::optional<CollectionConfig> shipped =
+          engine::LoadConfigResource<CollectionConfig>("Config/CollectionConfig", "CollectionConfig"))
+    config = *shipped;
+  co_await engine::Yield();
+}
+
+void CollectionManager::ConnectMenuBar() {
+  ZIDeroRor::UI::MenuBar::features.collectionUnlockLevel = [] { return HasInstance() ? Instance()->GetLevelUnlock() : 0; };
+}
 
 std::optional<Gameplay::CarConfigData> CollectionManager::GetCarIfExist(ContentColor color) const {
   const auto skin = skinInUse_.find(color);

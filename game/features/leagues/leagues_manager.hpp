@@ -1,15 +1,18 @@
 #pragma once
 // LeaguesManager: the weekly leagues as far as a level's result moves the
 // player's win streak, a win asks whether it reached the leagues' unlock
-// level, and the event flows ask whether the week's rank window has ended.
-// The league table, its ranks and rewards and its saved record come with the
-// leagues feature.
+// level, the event flows ask whether the week's rank window has ended, and
+// the menu bar's leaderboard tab opens the league (StartLeague, then the
+// leaderboard's scroll screen). The league table, its ranks and rewards, its
+// saved record and the week windows kept in it come with the leagues
+// feature; until then a league started in a run has its week from then.
 
 #include <memory>
 #include <optional>
 
 #include "engine/core/log.hpp"
 #include "engine/time/date_time.hpp"
+#include "engine/tasks/task.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/features/leagues/leagues_config.hpp"
 #include "kit/core/singleton_component.hpp"
@@ -33,6 +36,16 @@ class LeaguesManager : public SingletonComponent<LeaguesManager> {
   std::optional<engine::DateTime> rankEndTime;
 
   bool IsActive() const { return isActive; }
+  // Configured active and the player's level at least LevelUnlock.
+  bool IsUnlock() const;
+  // Starts the league when it is unlocked; a locked league stays inactive.
+  engine::Task<void> StartLeague();
+  // Runs on: the league started when it is not yet, then, when it runs, the
+  // leaderboard's scroll screen with its tab lit. A locked league opens
+  // nothing.
+  void ShowScrollScreenLeaderBoard();
+  // What the menu bar's leaderboard tab asks of the leagues.
+  static void ConnectMenuBar();
   bool IsReachedExactNextUnlockLevel() const {
     using ZIDeroRor::Data::UserDataManager;
     return UserDataManager::HasInstance() && UserDataManager::Instance()->CurrentLevel() == LevelUnlock;

@@ -9,10 +9,19 @@
 #include "kit/core/multicast_event.hpp"
 #include "kit/ui/base_popup.hpp"
 #include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/ui_extensions.hpp"
 
 namespace Velmora::Features::Offers {
 
-class PopupRemoveAdsBundle : public ZIDeroRor::UI::BasePopup {};
+// The bundle's popup, also opened by the banner strip's close button. Its two
+// offers come with the offers feature; its close button hides it.
+class PopupRemoveAdsBundle : public ZIDeroRor::UI::BasePopup {
+ public:
+  void OnClickClose() {
+    ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
+    Hide();
+  }
+};
 
 class OfferRemoveAdsBundle : public BaseOffer {
  public:
