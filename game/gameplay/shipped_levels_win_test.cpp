@@ -49,6 +49,8 @@ class ShippedLevelsWinTest : public LevelRunFixture, public ::testing::WithParam
   // The level `number` afresh, as the level run starts it.
   void Build(int number) {
     ASSERT_TRUE(engine.RunUntil([&] { return !scene.game->IsEndingLevel() && !IsBoardBusy(scene); }, 30));
+    // The lose popup of the last try would take the new board's taps.
+    scene.ui->HideAll(ZIDeroRor::UI::UIType::Popup);
     scene.user->SetCurrentLevel(number);
     won = lost = false;
     Await(scene.game->PlayGame());
@@ -77,6 +79,7 @@ class ShippedLevelsWinTest : public LevelRunFixture, public ::testing::WithParam
   }
 
   void Play(CellPosition tap) {
+    lastTap = TapResult::Ignored;  // a tap the level run never hears
     TapCell(scene, tap);
     Step();
     ASSERT_TRUE(engine.RunUntil([&] { return !IsBoardBusy(scene); }, 60));
