@@ -32,9 +32,13 @@ printf '' | "$velmora" play --level 9 --data "$work/tabs" >/dev/null 2>&1
 check "below its level the collection tab is locked and stays unlit" 0 \
   $'^    CollectionTab \\[Locked\\] tap$\n^toast Complete level 9 to unlock$\n^    HomeTab \\[Home\\] tap$' \
   'show\nclick CollectionTab\nshow\n' run --data "$work/tabs"
+check "below the leagues' level the leaderboard tab tells the level and opens nothing" 0 \
+  $'^shown PopupLeaguesUnlock$\n^    LevelUnlock "Unlock at Level 10"$\n^    RanksTab \\[Locked\\] refused: covered by PopupLeaguesUnlock$' \
+  'click RanksTab\nshow\n' run --data "$work/tabs"
+printf '' | "$velmora" play --level 10 --data "$work/ranks" >/dev/null 2>&1
 check "the leaderboard tab opens the leaderboard, the shop tab the shop" 0 \
   $'^shown ScrollScreenLeaderBoard$\n^  ScrollScreenLeaderBoard$\n^    RanksTab \\[Ranks\\] tap$\n^shown ScrollScreenShop$' \
-  'click RanksTab\nshow\nclick ShopTab\n' run --data "$work/tabs"
+  'click RanksTab\nshow\nclick ShopTab\n' run --data "$work/ranks"
 printf '' | "$velmora" play --level 10 --data "$work/collection" >/dev/null 2>&1
 check "from its level the collection tab opens the collection" 0 \
   $'^    CollectionTab tap$\n^shown ScrollScreenCollection$\n^    CollectionTab \\[Collection\\] tap$' \
