@@ -5,27 +5,12 @@
 #include "engine/core/log.hpp"
 #include "engine/io/assets_folder.hpp"
 #include "engine/io/files.hpp"
+#include "engine/io/relative_path.hpp"
 
 namespace engine {
-namespace {
-
-bool IsSafe(std::string_view path) {
-  if (path.empty() || path.front() == '/' || path.back() == '/') return false;
-  if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos) return false;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    const std::string_view part = path.substr(start, end - start);
-    if (part.empty() || part == "." || part == "..") return false;
-    start = end + 1;
-  }
-  return true;
-}
-
-}  // namespace
 
 std::filesystem::path Resources::FileOf(std::string_view path) {
-  if (!IsSafe(path)) return {};
+  if (!IsSafeRelativePath(path)) return {};
   return AssetsFolder::Path() / "resources" / (std::string(path) + ".json");
 }
 

@@ -2,8 +2,9 @@
 // Resources: configuration texts loaded by resource path, such as
 // "Config/VersionControlConfig", from the file
 // <assets folder>/resources/<path>.json. Loading is synchronous.
-// A path that is empty, absolute, or holds "." or ".." parts or a backslash is
-// refused; a refused or missing path is logged as an error and gives none.
+// A path that leaves the folder (see relative_path.hpp: absolute, "..", a
+// backslash …) is refused; a refused or missing path is logged as an error
+// and gives none.
 // Leaves out: caching, other file kinds, unloading (the caller owns the text).
 
 #include <filesystem>

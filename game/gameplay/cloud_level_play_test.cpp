@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/crypto/crypto.hpp"
@@ -38,11 +39,11 @@ TEST_F(LevelRunFixture, ALevelFromTheRemoteListIsTheOneThePlayerPlays) {
   const std::string list =
       "name,url,md5\n" + ObfuscationHelper::HashMD5("Level1") + "," + Encode(server.Url("/levels/1")) + "," + Md5(bytes) + "\n";
   server.Serve("/list.csv", list);
-  QDCloudLevelConfig cloud;
-  cloud.LevelConfigFileURL = Encode(server.Url("/list.csv"));
-  cloud.LevelConfigFileChecksum = Md5(list);
+  auto cloud = std::make_shared<QDCloudLevelConfig>();
+  cloud->LevelConfigFileURL = Encode(server.Url("/list.csv"));
+  cloud->LevelConfigFileChecksum = Md5(list);
   auto* manager = engine::GameObject::Create("Cloud")->AddComponent<QDCloudDataManager>();
-  manager->cloudConfig = &cloud;
+  manager->cloudConfig = cloud;
   auto download = manager->DownloadLevelConfigFromRemote();
   ASSERT_TRUE(StepUntil(engine, [&] { return download.IsCompleted(); }));
   download.Result();

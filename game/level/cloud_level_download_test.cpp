@@ -41,7 +41,8 @@ class CloudLevelSourceTest : public EngineFixture {
   std::filesystem::path assets = dataFolder.path() / "assets";
   FileServer server;
   Gameplay::LevelConfig config;
-  QDCloudLevelConfig cloud;
+  std::shared_ptr<QDCloudLevelConfig> sharedCloud = std::make_shared<QDCloudLevelConfig>();
+  QDCloudLevelConfig& cloud = *sharedCloud;
 
   void SetUp() override {
     const std::filesystem::path shipped = engine::AssetsFolder::Path();
@@ -71,7 +72,7 @@ TEST_F(CloudLevelSourceTest, ALevelFromTheRemoteListIsPlayedOnceItHasArrived) {
   server.Serve("/list.csv", list);
   cloud.LevelConfigFileURL = Encode(server.Url("/list.csv"));
   cloud.LevelConfigFileChecksum = engine::crypto::Md5Hex(engine::crypto::AsBytes(list));
-  engine::GameObject::Create("Cloud")->AddComponent<QDCloudDataManager>()->cloudConfig = &cloud;
+  engine::GameObject::Create("Cloud")->AddComponent<QDCloudDataManager>()->cloudConfig = sharedCloud;
 
   LevelManager manager(&config, &cloud);
   auto init = manager.InitializeAsync();

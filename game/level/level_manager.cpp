@@ -11,7 +11,6 @@
 #include "engine/core/random.hpp"
 #include "engine/io/assets.hpp"
 #include "engine/io/background_writer.hpp"
-#include "engine/io/data_folder.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "game/level/level_file.hpp"
 #include "kit/data/obfuscation_helper.hpp"
@@ -36,12 +35,15 @@ namespace {
 
 using StatePtr = std::shared_ptr<LevelManager::State>;
 
+// Empty when the folder is refused (it would leave the data folder): then no
+// downloaded level is read.
 std::filesystem::path LevelFolder(const LevelManager::State& state) {
-  return engine::DataFolder::Path() / state.levelCloudConfig->LevelDataPath;
+  return state.levelCloudConfig->LevelFolder().value_or(std::filesystem::path());
 }
 
-std::filesystem::path LevelPath(const LevelManager::State& state, int level) {
-  return LevelFolder(state) / (ObfuscationHelper::HashMD5(LevelManager::LEVEL + std::to_string(level)) + ".dat");
+std::filesystem::path LevelPath(const std::filesystem::path& folder, int level) {
+  if (folder.empty()) return {};
+  return folder / (ObfuscationHelper::HashMD5(LevelManager::LEVEL + std::to_string(level)) + ".dat");
 }
 
 // "Level12" (or "Level12.bytes") gives 12; "Levels" and "Level_3" give none.
@@ -59,14 +61,15 @@ std::optional<int> LevelNumberOfKey(std::string key) {
 
 int GetMaxLevelFromPersistentData(const LevelManager::State& state) {
   try {
+    const std::filesystem::path folder = LevelFolder(state);
     std::error_code ec;
-    if (!std::filesystem::is_directory(LevelFolder(state), ec)) return 0;
+    if (folder.empty() || !std::filesystem::is_directory(folder, ec)) return 0;
     int lo = state.maxLevel;
     int hi = state.maxLevel + 10000;
     int answer = state.maxLevel;
     while (lo <= hi) {
       const int mid = lo + (hi - lo) / 2;
-      if (std::filesystem::exists(LevelPath(state, mid), ec)) {
+      if (std::filesystem::exists(LevelPath(folder, mid), ec)) {
         answer = mid;
         lo = mid + 1;
       } else {
@@ -187,9 +190,9 @@ engine::Task<std::shared_ptr<LevelData>> Load(StatePtr state, int requested, boo
   state->userLoopLevelHandle.Release();
   state->data = nullptr;
 
-  const std::filesystem::path downloaded = LevelPath(*state, level);
+  const std::filesystem::path downloaded = LevelPath(LevelFolder(*state), level);
   std::error_code ec;
-  if (std::filesystem::exists(downloaded, ec)) {
+  if (!downloaded.empty() && std::filesystem::exists(downloaded, ec)) {
     engine::ReadResult<engine::Bytes> read = co_await engine::ReadFileBytesAsync(downloaded);
     if (read.Ok()) {
       try {
@@ -231,7 +234,7 @@ engine::Task<std::shared_ptr<LevelData>> LevelManager::LoadLevelDataAsync(int le
 }
 
 std::string LevelManager::GetPathToLevelInPersistentDataPath(int level) const {
-  return LevelPath(*state_, level).string();
+  return LevelPath(LevelFolder(*state_), level).string();
 }
 
 int LevelManager::MaxLevel() const { return state_->maxLevel; }

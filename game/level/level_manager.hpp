@@ -5,7 +5,9 @@
 // number in UserLoopLevel), and a level is read from its downloaded file
 //   <data folder>/<LevelDataPath>/<md5("Level" + n)>.dat
 // when one exists and reads, else from the built-in asset "Level" + n (both
-// enciphered level JSON, see level_file.hpp). The highest level counts the
+// enciphered level JSON, see level_file.hpp). A `LevelDataPath` that would
+// leave the data folder (absolute, "..") is refused: only built-in levels are
+// read then (the cloud data manager logs it). The highest level counts the
 // built-in assets labelled "Level" and the downloaded files.
 //
 // Owned by the gameplay manager, which keeps both configs alive as long as
@@ -36,6 +38,7 @@ class LevelManager {
   // The level to play for `level` (-1: a random one), or null when no level
   // could be read. `forceRandom` draws a new loop pick even when one is stored.
   engine::Task<std::shared_ptr<LevelData>> LoadLevelDataAsync(int level, bool forceRandom);
+  // Empty when `LevelDataPath` is refused.
   std::string GetPathToLevelInPersistentDataPath(int level) const;
 
   int MaxLevel() const;

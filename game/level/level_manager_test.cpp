@@ -8,6 +8,7 @@
 #include "engine/io/assets.hpp"
 #include "engine/io/assets_folder.hpp"
 #include "engine/io/background_writer.hpp"
+#include "engine/io/data_folder.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/settings.hpp"
 #include "game/level/level_file.hpp"
@@ -148,6 +149,23 @@ TEST_F(LevelManagerTest, ADownloadedLevelWinsUnlessItIsDamaged) {
     File(DownloadPath(12), c.bytes);
     LevelManager manager(&config, &cloud);
     EXPECT_EQ(Play(manager, 12), c.plays) << c.what;
+  }
+}
+
+TEST_F(LevelManagerTest, ADownloadFolderThatLeavesTheDataFolderIsNotRead) {
+  BuiltIn(1, 3);
+  const std::filesystem::path outside = dataFolder.path() / "outside";
+  for (int n = 1; n <= 4; ++n)
+    File(outside / (ObfuscationHelper::HashMD5("Level" + std::to_string(n)) + ".dat"), EncryptLevel(SmallLevel(n, "D")));
+  engine::DataFolder::SetPath(dataFolder.path() / "inner");
+  for (const std::string& folder : {std::string("../outside"), outside.string()}) {
+    SCOPED_TRACE(folder);
+    cloud.LevelDataPath = folder;
+    LevelManager manager(&config, &cloud);
+    Await(manager.InitializeAsync());
+    EXPECT_EQ(manager.MaxLevel(), 3);
+    EXPECT_EQ(Play(manager, 2), "L2");
+    EXPECT_EQ(manager.GetPathToLevelInPersistentDataPath(2), "");
   }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/crypto/crypto.hpp"
 #include "engine/io/data_folder.hpp"
 #include "engine/io/prefs.hpp"
+#include "engine/io/relative_path.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tasks/completion_source.hpp"
 #include "engine/tasks/when.hpp"
@@ -49,15 +50,32 @@ engine::Task<void> QDCloudDataManager::OnInited() {
   co_await engine::Yield();
 }
 
-std::filesystem::path QDCloudDataManager::LevelFolder() const { return engine::DataFolder::Path() / cloudConfig->LevelDataPath; }
-std::filesystem::path QDCloudDataManager::ListFolder() const { return engine::DataFolder::Path() / cloudConfig->LevelConfigPath; }
+std::filesystem::path QDCloudDataManager::LevelFolder() const {
+  if (auto folder = cloudConfig->LevelFolder()) return *folder;
+  throw std::runtime_error("the level folder '" + cloudConfig->LevelDataPath + "' is refused");
+}
 
-bool QDCloudDataManager::IsBareFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
-  return name.find_first_of(std::string_view("/\\:\0", 4)) == std::string_view::npos;
+std::filesystem::path QDCloudDataManager::ListFolder() const {
+  if (auto folder = cloudConfig->ListFolder()) return *folder;
+  throw std::runtime_error("the list folder '" + cloudConfig->LevelConfigPath + "' is refused");
+}
+
+bool QDCloudDataManager::FoldersAreSafe() const {
+  const bool safe = cloudConfig->LevelFolder() && cloudConfig->ListFolder();
+  if (!safe) {
+    engine::Log::Error("The cloud level folders must stay below the data folder; refused LevelDataPath '" +
+                       cloudConfig->LevelDataPath + "', LevelConfigPath '" + cloudConfig->LevelConfigPath +
+                       "': no level is downloaded");
+  }
+  return safe;
 }
 
 engine::Task<void> QDCloudDataManager::DownloadLevelConfigFromRemote() {
+  downloading_ = true;
+  struct Done {
+    bool& downloading;
+    ~Done() { downloading = false; }
+  } done{downloading_};
   if (QDRemoteConfig::HasInstance() && !QDRemoteConfig::Instance()->IsInitialized) {
     engine::CompletionSource<void> fetched;
     const auto id = QDRemoteConfig::OnCompleteFetchData.Add(std::function<void()>([fetched] {
@@ -67,7 +85,7 @@ engine::Task<void> QDCloudDataManager::DownloadLevelConfigFromRemote() {
     co_await fetched.task();
     QDRemoteConfig::OnCompleteFetchData.Remove(id);
   }
-  if (!cloudConfig) co_return;
+  if (!cloudConfig || !FoldersAreSafe()) co_return;
   if (!fileDownloader) fileDownloader = std::make_unique<QDFileDownloader>();
   if (PrefsExtension::GetBool(cloudConfig->DebugLevelConfigKey)) {
     co_await TryDownloadDebugLevelConfigData();
@@ -88,10 +106,12 @@ engine::Task<void> QDCloudDataManager::TryDownloadLevelConfigData() {
       ClearStoredLevelConfigChecksum();
       present = ChecksumHelper::GetChecksumMD5(path) == cloudConfig->LevelConfigFileChecksum;
     }
-    // The list is checked like its files: a wrong one is never read.
-    if (!present) {
-      co_await fileDownloader->TryDownloadUntilSuccess(DecodeURL(cloudConfig->LevelConfigFileURL), path,
-                                                       cloudConfig->LevelConfigFileChecksum);
+    // The list is checked like its files: a wrong one, or an older copy left
+    // by a failed download, is never read, and its checksum is not stored.
+    if (!present && !co_await fileDownloader->TryDownloadUntilSuccess(DecodeURL(cloudConfig->LevelConfigFileURL), path,
+                                                                      cloudConfig->LevelConfigFileChecksum)) {
+      engine::Log::Error("The remote level list did not arrive whole with its checksum; its levels are fetched at a later start");
+      co_return;
     }
     co_await engine::Yield();
     co_await OpenLevelConfigAndDownloadIndividualLevel(path);
@@ -119,7 +139,7 @@ engine::Task<void> QDCloudDataManager::OpenLevelConfigAndDownloadIndividualLevel
     for (int row = 1; std::getline(file, line); ++row) {
       const std::vector<std::string> fields = SplitFields(WithoutCarriageReturn(line));
       if (fields.size() < 3) throw std::runtime_error("Row " + std::to_string(row) + " of the level list has fewer than three fields");
-      if (!IsBareFileName(fields[0])) {
+      if (!engine::IsSafeFileName(fields[0])) {
         engine::Log::Warning("Row " + std::to_string(row) + " of the level list names no bare file name; skipped");
         continue;
       }

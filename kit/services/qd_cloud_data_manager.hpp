@@ -5,12 +5,15 @@
 // then fetches the remote level list (or the developer's debug list) into
 // `LevelConfigPath` and the level files it names into `LevelDataPath`, both
 // under the persistent data folder.
-// Safety: a row names its file by a bare file name only, so nothing is
-// written outside `LevelDataPath`; every file is checked against its row's
-// MD5 before it replaces the old copy; at most six files download at once,
+// Safety: the folders must stay below the data folder and a row names its
+// file by a bare file name only, so nothing is written outside them (a
+// refused name is logged and nothing is fetched); the list and every file are
+// checked against their MD5 before they replace the old copy, and a list that
+// does not arrive checked is not read; at most six files download at once,
 // each with bounded retries; the list's checksum is stored (marking it
 // processed) only when every file it needs has arrived.
-// Main thread; the config is the owner's and must outlive the component.
+// Main thread; the config is shared with the level source and the remote
+// configuration.
 
 #include <filesystem>
 #include <memory>
@@ -30,10 +33,12 @@ class QDCloudDataManager : public SingletonComponent<QDCloudDataManager> {
   static constexpr std::string_view kFetchDebugLevelConfigStatus = "FetchDebugLevelConfigStatus";
 
   // The config shared with the level source and the remote configuration.
-  QDCloudLevelConfig* cloudConfig = nullptr;
+  std::shared_ptr<QDCloudLevelConfig> cloudConfig;
   std::unique_ptr<QDFileDownloader> fileDownloader;
 
   engine::Task<void> DownloadLevelConfigFromRemote();
+  // DownloadLevelConfigFromRemote has started and not ended.
+  bool IsDownloading() const { return downloading_; }
   engine::Task<void> TryDownloadLevelConfigData();
   engine::Task<void> OpenLevelConfigAndDownloadIndividualLevel(std::filesystem::path containerFilePath);
   engine::Task<void> TryDownloadDebugLevelConfigData();
@@ -46,14 +51,16 @@ class QDCloudDataManager : public SingletonComponent<QDCloudDataManager> {
   void SetOverrideDebugLevelConfig(std::string_view url) const;
   void TurnOffOverrideDebugLevelConfig() const;
 
-  // A name that stays inside its folder: not empty, ".", "..", no separator,
-  // drive letter or NUL.
-  static bool IsBareFileName(std::string_view name);
-
  protected:
   engine::Task<void> OnInited() override;
 
  private:
+  // Both folders of the config, or false (logged) when one would leave the
+  // data folder.
+  bool FoldersAreSafe() const;
+  // The folders; a refused one throws.
   std::filesystem::path LevelFolder() const;
   std::filesystem::path ListFolder() const;
+
+  bool downloading_ = false;
 };

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/crypto/crypto.hpp"
+#include "engine/io/data_folder.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/prefs.hpp"
 #include "kit/data/const.hpp"
@@ -38,12 +40,13 @@ struct Level {
 class CloudLevelDownloadTest : public EngineFixture {
  protected:
   FileServer server;
-  QDCloudLevelConfig config;
+  std::shared_ptr<QDCloudLevelConfig> shared = std::make_shared<QDCloudLevelConfig>();
+  QDCloudLevelConfig& config = *shared;
   QDCloudDataManager* manager = nullptr;
 
   void SetUp() override {
     manager = engine::GameObject::Create("Cloud")->AddComponent<QDCloudDataManager>();
-    manager->cloudConfig = &config;
+    manager->cloudConfig = shared;
     auto init = manager->Init();
     Step();
     ASSERT_TRUE(init.IsCompleted());
@@ -79,15 +82,6 @@ class CloudLevelDownloadTest : public EngineFixture {
     download.Result();
   }
 };
-
-TEST(CloudLevelNames, OnlyABareFileNameIsAccepted) {
-  const std::pair<std::string, bool> cases[] = {
-      {"0a1b2c", true}, {"Level 3", true},    {"", false},     {".", false},    {"..", false},
-      {"../x", false},  {"a/b", false},       {"/etc/x", false}, {"a\\b", false}, {"C:x", false},
-      {std::string("a\0b", 3), false},
-  };
-  for (const auto& [name, bare] : cases) EXPECT_EQ(QDCloudDataManager::IsBareFileName(name), bare) << name;
-}
 
 TEST(ChecksumHelperTest, AFileGivesItsMd5AndAMissingOneNothing) {
   TempDataFolder folder;
@@ -215,6 +209,72 @@ TEST_F(CloudLevelDownloadTest, AMalformedListIsLoggedAndProcessedAgainLater) {
     EXPECT_TRUE(log.ContainsPart(c.logged)) << c.logged;
     EXPECT_EQ(Stored(), "");
   }
+}
+
+TEST_F(CloudLevelDownloadTest, AListThatDoesNotArriveCheckedIsNotReadAndItsChecksumNotStored) {
+  // The list processed at an earlier start is still on disk; it names a level
+  // that is missing now, so reading it again would fetch that level.
+  server.Serve("/files/old", "old level");
+  const std::string oldList = "name,url,md5\nold," + Encode(server.Url("/files/old")) + "," + Md5("old level") + "\n";
+  fs::create_directories(dataFolder.path() / config.LevelConfigPath);
+  ASSERT_TRUE(engine::WriteFileAtomic(dataFolder.path() / config.LevelConfigPath / "XYZ.csv", oldList).Ok());
+  const std::string newList = "name,url,md5\nnew," + Encode(server.Url("/files/new")) + "," + Md5("new level") + "\n";
+  struct Case {
+    const char* name;
+    std::string served;
+    int status;
+  };
+  const Case cases[] = {{"not found", "gone", 404}, {"another list than its checksum names", oldList, 200}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    engine::Prefs::SetString(config.LevelConfigKey, Md5(oldList));
+    server.Serve("/list.csv", c.served, c.status);
+    config.LevelConfigFileURL = Encode(server.Url("/list.csv"));
+    config.LevelConfigFileChecksum = Md5(newList);
+    RunDownload();
+    EXPECT_EQ(server.Requests("/files/old"), 0);
+    EXPECT_NE(Stored(), config.LevelConfigFileChecksum);
+    EXPECT_TRUE(log.ContainsPart("The remote level list did not arrive"));
+    EXPECT_EQ(Read(dataFolder.path() / config.LevelConfigPath / "XYZ.csv"), oldList);
+  }
+
+  // Once the right list is served it is read and marked.
+  server.Serve("/list.csv", newList);
+  server.Serve("/files/new", "new level");
+  RunDownload();
+  EXPECT_EQ(Read(LevelFile("new")), "new level");
+  EXPECT_EQ(Stored(), config.LevelConfigFileChecksum);
+}
+
+TEST_F(CloudLevelDownloadTest, FolderNamesThatLeaveTheDataFolderAreRefused) {
+  // The data folder one level down, so a name with ".." lands in the fixture's folder.
+  const fs::path inner = dataFolder.path() / "inner";
+  const fs::path elsewhere = dataFolder.path() / "elsewhere";  // an absolute name points here
+  fs::create_directories(elsewhere);
+  engine::DataFolder::SetPath(inner);
+  engine::Prefs::Reload();
+  struct Case {
+    std::string levelDataPath;
+    std::string levelConfigPath;
+  };
+  const Case cases[] = {
+      {"../escaped", "Levels"},          {"Levels/../../escaped", "Levels"}, {elsewhere.string(), "Levels"},
+      {"", "Levels"},                    {"Levels/Individual", "../escaped"}, {"Levels/Individual", elsewhere.string()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.levelDataPath + " | " + c.levelConfigPath);
+    log.Clear();
+    Publish({{"level", "level bytes"}});
+    config.LevelDataPath = c.levelDataPath;
+    config.LevelConfigPath = c.levelConfigPath;
+    RunDownload();
+    EXPECT_EQ(server.TotalRequests(), 0);
+    EXPECT_TRUE(log.ContainsPart("refused LevelDataPath '" + c.levelDataPath + "', LevelConfigPath '" + c.levelConfigPath + "'"));
+    EXPECT_EQ(Stored(), "");
+  }
+  EXPECT_FALSE(fs::exists(dataFolder.path() / "escaped"));
+  EXPECT_TRUE(fs::is_empty(elsewhere));
 }
 
 TEST_F(CloudLevelDownloadTest, AHeaderOnlyListDownloadsNothingAndIsMarked) {

@@ -2,8 +2,15 @@
 // QDCloudLevelConfig: where downloaded levels and the remote level list live
 // (folders relative to the persistent data folder), the preference keys of the
 // download, and the list's enciphered address and checksum, which the remote
-// configuration delivers under "cloud_level_config".
+// configuration delivers under "cloud_level_config". The shipped values are
+// the resource "Config/QDCloudLevelConfig" over the code defaults.
+// A remote value may name the folders, so they are taken only while they stay
+// below the data folder: LevelFolder and ListFolder give nothing for an
+// absolute name, one with "..", or an empty one.
 
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,10 +29,18 @@ class QDCloudLevelConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<QDClou
   std::string LevelConfigFileURL;
   std::string LevelConfigFileChecksum;
 
+  // The shipped configuration (code defaults when the resource is missing).
+  static std::shared_ptr<QDCloudLevelConfig> LoadAuthored();
+
   void Reset() {
     LevelConfigFileURL.clear();
     LevelConfigFileChecksum.clear();
   }
+
+  // <data folder>/LevelDataPath, or nothing when the name would leave it.
+  std::optional<std::filesystem::path> LevelFolder() const;
+  // <data folder>/LevelConfigPath, or nothing when the name would leave it.
+  std::optional<std::filesystem::path> ListFolder() const;
 };
 VELMORA_FIELDS(QDCloudLevelConfig, LevelDataPath, LevelConfigPath, LevelConfigKey, DebugLevelConfigKey,
                DebugLevelConfigURL, LevelConfigFileURL, LevelConfigFileChecksum)
