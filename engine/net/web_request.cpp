@@ -339,4 +339,18 @@ Task<WebResponse> WebRequest::Send(CancellationToken token) const {
 
 std::size_t WebRequest::InFlight() { return g_inFlight.load(); }
 
+bool WebRequest::IsSecureOrLoopback(std::string_view url) {
+  if (url.starts_with("https://")) return true;
+  constexpr std::string_view http = "http://";
+  if (!url.starts_with(http)) return false;
+  const std::string_view rest = url.substr(http.size());
+  const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  // "http://127.0.0.1@host/" goes to host.
+  if (authority.find('@') != std::string_view::npos) return false;
+  const std::size_t end = authority.starts_with("[") ? authority.find(']') + 1 : authority.find(':');
+  const std::string_view host = authority.substr(0, end);
+  if (host == "localhost" || host == "[::1]") return true;
+  return host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
 }  // namespace engine

@@ -67,6 +67,10 @@ class WebRequest {
 
   // Requests handed to the network thread and not yet finished there.
   static std::size_t InFlight();
+  // https anywhere; plain http only to a loopback host (127.0.0.0/8 written
+  // as digits and dots, "localhost", [::1]), which tests serve. Callers that
+  // take an address from outside ask this before they send.
+  static bool IsSecureOrLoopback(std::string_view url);
 
  private:
   std::string url_;

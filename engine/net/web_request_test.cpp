@@ -282,6 +282,17 @@ TEST_F(WebRequestTest, BadRequestPartsAreRefusedWhereTheyAreSet) {
 }
 
 // No fixture: the engine goes while the answer is still on its way.
+TEST(WebRequestRules, OnlyHttpsLeavesTheMachine) {
+  const std::pair<const char*, bool> cases[] = {
+      {"https://scores.example.com/api", true}, {"http://127.0.0.1:8080", true},     {"http://localhost/x", true},
+      {"http://[::1]:9000", true},              {"http://127.0.0.1", true},          {"http://scores.example.com", false},
+      {"http://127.example.com", false},        {"http://127.0.0.1@example.com/", false},
+      {"http://127.0.0.1:80@example.com", false}, {"http://[::1", false},          {"ftp://127.0.0.1", false},
+      {"", false},                              {"/players/sync", false},
+  };
+  for (const auto& [url, allowed] : cases) EXPECT_EQ(WebRequest::IsSecureOrLoopback(url), allowed) << url;
+}
+
 TEST(WebRequestShutdownTest, AnAnswerArrivingAfterTheEngineHasGoneIsDropped) {
   EchoServer server;
   {

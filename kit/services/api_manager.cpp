@@ -14,12 +14,6 @@ namespace {
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
-// 127.0.0.0/8 written as digits and dots, "localhost" or [::1].
-bool IsLoopbackHost(std::string_view host) {
-  if (host == "localhost" || host == "[::1]") return true;
-  return host.starts_with("127.") && host.find_first_not_of("0123456789.") == std::string_view::npos;
-}
-
 std::string SizeText(std::size_t bytes) { return std::to_string(bytes) + " bytes"; }
 
 }  // namespace
@@ -52,21 +46,12 @@ int APIManager::TimeoutSeconds(float seconds) {
   return rounded < 1 ? 1 : rounded;
 }
 
-bool APIManager::IsAllowedBaseUrl(std::string_view url) {
-  if (url.starts_with("https://")) return true;
-  constexpr std::string_view http = "http://";
-  if (!url.starts_with(http)) return false;
-  std::string_view rest = url.substr(http.size());
-  const std::size_t end = rest.starts_with("[") ? rest.find(']') + 1 : rest.find_first_of(":/?#");
-  return IsLoopbackHost(rest.substr(0, end));
-}
-
 engine::Task<ApiResult> APIManager::SendRequest(std::string endpoint, std::string method, std::string jsonBody,
                                                 engine::CancellationToken token) {
   const std::string url = BaseUrl() + endpoint;
   LogDebug("Sending " + method + " request to: " + url);
   if (!jsonBody.empty()) LogDebug("Request body: " + SizeText(jsonBody.size()));
-  if (!IsAllowedBaseUrl(url)) {
+  if (!engine::WebRequest::IsSecureOrLoopback(url)) {
     ApiResult refused{false, {}, 0, "The leaderboard base URL must use https"};
     engine::Log::Error("API Error (" + method + " " + endpoint + "): " + refused.ErrorMessage);
     co_return refused;

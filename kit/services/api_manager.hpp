@@ -79,8 +79,6 @@ class APIManager : public engine::Component, public IAPIManager {
   static std::string GenerateHmacAuthorization(std::string_view jsonBody, std::string_view secretKey);
   // Whole seconds, halves to even; a positive time-out never rounds to none.
   static int TimeoutSeconds(float seconds);
-  // https, or http to a loopback host.
-  static bool IsAllowedBaseUrl(std::string_view url);
 
  private:
   template <class TResponse>

@@ -69,15 +69,6 @@ TEST(APIManagerRules, TimeOutsRoundToWholeSecondsAndAShortOneStaysShort) {
   for (const auto& [seconds, expected] : cases) EXPECT_EQ(APIManager::TimeoutSeconds(seconds), expected) << seconds;
 }
 
-TEST(APIManagerRules, OnlyHttpsLeavesTheMachine) {
-  const std::pair<const char*, bool> cases[] = {
-      {"https://scores.example.com/api", true}, {"http://127.0.0.1:8080", true},  {"http://localhost/x", true},
-      {"http://[::1]:9000", true},              {"http://scores.example.com", false}, {"http://127.example.com", false},
-      {"ftp://127.0.0.1", false},               {"", false},                          {"/players/sync", false},
-  };
-  for (const auto& [url, allowed] : cases) EXPECT_EQ(APIManager::IsAllowedBaseUrl(url), allowed) << url;
-}
-
 TEST_F(APIManagerTest, EverySignedRequestVerifiesOverTheBytesTheServerReceived) {
   const std::string body = R"({"deviceId":"d-1","score":12,  "name":"Ana"})";
   EXPECT_TRUE(Send("/leader-boards/", "PUT", body).Success);

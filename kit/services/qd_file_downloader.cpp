@@ -14,6 +14,9 @@ struct Attempt {
 };
 
 engine::Task<Attempt> DownloadOnce(std::string url, std::filesystem::path filePath, std::string expectedMd5, int timeoutSeconds) {
+  if (!engine::WebRequest::IsSecureOrLoopback(url)) {
+    co_return Attempt{engine::WebResult::DataProcessingError, 0, "the address must use https"};
+  }
   engine::WebRequest request = engine::WebRequest::Get(std::move(url));
   request.SetTimeout(timeoutSeconds);
   const engine::WebResponse response = co_await request.Send();

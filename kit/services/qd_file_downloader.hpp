@@ -5,7 +5,8 @@
 // wrong download keeps the old copy and no reader ever sees half a file.
 // Requests have a time-out, and retries are bounded: a connection error or a
 // server error (5xx) is tried again after a pause, a client error (4xx) or a
-// wrong checksum is final. Main thread; the settings are read when a download
+// wrong checksum is final. Addresses come from outside, so only https leaves
+// the machine (plain http only to the loopback); any other is refused unsent. Main thread; the settings are read when a download
 // starts, so the downloader may go while its downloads run.
 
 #include <filesystem>

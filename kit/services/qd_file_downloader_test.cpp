@@ -49,6 +49,7 @@ TEST_F(FileDownloaderTest, OnlyAFileInPlaceIsASuccessAndAFailureKeepsTheOldCopy)
       {"server error", server.Url("/busy"), "", engine::WebResult::ProtocolError},
       {"nobody listening", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/x", "", engine::WebResult::ConnectionError},
       {"wrong checksum", server.Url("/good"), Md5("other bytes"), engine::WebResult::DataProcessingError},
+      {"plain http off the machine", "http://levels.example.com/good", "", engine::WebResult::DataProcessingError},
   };
   const fs::path target = dataFolder.path() / "Levels" / "level.dat";
   for (const Case& c : cases) {
