@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The program as a user runs it: from another folder, on a fresh data folder,
 # with bad input. Usage: cli_test.sh path/to/velmora path/to/a/level.json
+# path/to/cloud_file_server (the loopback level host, tests/support)
 set -uo pipefail
 velmora=$(realpath "$1")
 level_source=$(realpath "$2")
+cloud_file_server=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"  # not the project folder: the program finds its assets itself
@@ -118,7 +120,7 @@ check "after the loop the header shows the coins of the saved record" 0 $'^     
   'show\n' run --data "$work/loop"
 
 # Each topic's cases live in their own file beside this one; they share
-# check, $velmora, $level_source and $work.
+# check, $velmora, $level_source, $cloud_file_server and $work.
 for cases in "$(dirname "$(realpath "$0")")"/script_cases/*.sh; do
   [[ -e $cases ]] && source "$cases"
 done

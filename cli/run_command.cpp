@@ -24,6 +24,7 @@
 #include "engine/ui/text_view.hpp"
 #include "game/app/app_scenes.hpp"
 #include "kit/data/user_data_manager.hpp"
+#include "kit/services/qd_cloud_data_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/screen_soft_loading.hpp"
@@ -57,6 +58,10 @@ class AppSession {
       if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the app did not start");
       Step();
     }
+    // The level download of start-up runs in the background; a script plays
+    // the same however fast it is, so the first command waits for it (within
+    // the same limit; past it the download goes on).
+    while (IsDownloadingLevels() && std::chrono::steady_clock::now() < deadline) Step();
     Settle();
   }
   ~AppSession() {
@@ -107,6 +112,9 @@ class AppSession {
     return UserDataManager::HasInstance() ? UserDataManager::Instance() : nullptr;
   }
   static GameManager* Game() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
+  static bool IsDownloadingLevels() {
+    return QDCloudDataManager::HasInstance() && QDCloudDataManager::Instance()->IsDownloading();
+  }
   bool InLevel() const {
     GameManager* game = Game();
     return lines_ && game != nullptr && game->IsEnterGame();

@@ -25,7 +25,9 @@
 #include "kit/core/game_updater.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/data/shipped_config.hpp"
+#include "kit/services/qd_cloud_data_manager.hpp"
 #include "kit/services/qd_remote_config.hpp"
+#include "kit/services/remote_config_key.hpp"
 #include "kit/services/remote_config_manager.hpp"
 #include "kit/services/shop_manager.hpp"
 #include "kit/ui/menu_bar.hpp"
@@ -158,6 +160,8 @@ Boot* CreateFirstScene() {
   GameObject::Create("SaveManager", services)->AddComponent<ZIDeroRor::Save::SaveManager>();
   GameObject::Create("RemoteConfigManager", services)->AddComponent<RemoteConfigManager>();
   SetRemoteConfigTargets(*GameObject::Create("QDRemoteConfig", services)->AddComponent<QDRemoteConfig>());
+  auto* cloud = GameObject::Create("QDCloudDataManager", services)->AddComponent<QDCloudDataManager>();
+  cloud->cloudConfig = ShippedConfig<QDCloudLevelConfig>();  // the instance the remote loader overwrites
   ScreenLoading* loading = CreateLoadingScreen();
   GameObject* object = GameObject::Create("Boot");
   Boot* boot = object->AddComponent<Boot>();

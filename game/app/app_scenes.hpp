@@ -1,8 +1,9 @@
 #pragma once
 // The app's two scenes as the device loads them. The first scene holds what
 // start-up reaches before "GamePlay" has loaded: the frame ticks, the save
-// manager, the two remote-configuration managers, the loading screen and
-// Boot. "GamePlay" (loaded additively by Boot) holds the gameplay scene
+// manager, the two remote-configuration managers, the cloud data manager
+// (its level config is a remote target and the level source's), the loading
+// screen and Boot. "GamePlay" (loaded additively by Boot) holds the gameplay scene
 // (CreateGameplayScene) with the UI manager's menu bar and every other
 // manager start-up awaits. The scenes own their objects; the gameplay scene
 // as built stays readable for front ends until the next build.

@@ -1,6 +1,5 @@
 #include "kit/services/qd_cloud_level_config.hpp"
 
-#include "engine/io/config_resource.hpp"
 #include "engine/io/data_folder.hpp"
 #include "engine/io/relative_path.hpp"
 
@@ -12,11 +11,6 @@ std::optional<std::filesystem::path> BelowDataFolder(const std::string& folder) 
 }
 
 }  // namespace
-
-std::shared_ptr<QDCloudLevelConfig> QDCloudLevelConfig::LoadAuthored() {
-  std::optional<QDCloudLevelConfig> authored = engine::LoadConfigResource<QDCloudLevelConfig>(kResourcePath, "QDCloudLevelConfig");
-  return std::make_shared<QDCloudLevelConfig>(authored ? std::move(*authored) : QDCloudLevelConfig());
-}
 
 std::optional<std::filesystem::path> QDCloudLevelConfig::LevelFolder() const { return BelowDataFolder(LevelDataPath); }
 

@@ -29,8 +29,6 @@ class QDCloudLevelConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<QDClou
   std::string LevelConfigFileURL;
   std::string LevelConfigFileChecksum;
 
-  // The shipped configuration (code defaults when the resource is missing).
-  static std::shared_ptr<QDCloudLevelConfig> LoadAuthored();
 
   void Reset() {
     LevelConfigFileURL.clear();
