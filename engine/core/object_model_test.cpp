@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -92,6 +93,60 @@ TEST_F(ObjectModelTest, InactiveObjectsWakeOnFirstActivation) {
   parent->SetActive(true);
   Step();
   EXPECT_EQ(*journal, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+}
+
+// Start runs once a component is on an active object and enabled, in creation
+// order; a Start that shows an older object starts its components in the same
+// pass when they come later in creation order, else in the next.
+TEST_F(ObjectModelTest, StartsFollowActivationInCreationOrder) {
+  Journal journal = std::make_shared<std::vector<std::string>>();
+  class Shows : public Component {
+   public:
+    explicit Shows(Journal journal) : journal_(std::move(journal)) {}
+    std::vector<GameObject*> shown;
+
+   protected:
+    void Start() override {
+      journal_->push_back("shows.Start");
+      for (GameObject* o : shown) o->SetActive(true);
+    }
+
+   private:
+    Journal journal_;
+  };
+  auto hidden = [&](const std::string& tag) {
+    GameObject* o = GameObject::Create(tag);
+    o->SetActive(false);
+    o->AddComponent<Recorder>(journal, tag);
+    return o;
+  };
+  GameObject* early = hidden("early");
+  Shows* shows = GameObject::Create("shows")->AddComponent<Shows>(journal);
+  GameObject* late = hidden("late");
+  shows->shown = {early, late};
+  GameObject* flicker = GameObject::Create("flicker");
+  flicker->AddComponent<Recorder>(journal, "flicker");
+  flicker->SetActive(false);  // hidden again before its first frame
+  Recorder* disabled = GameObject::Create("disabled")->AddComponent<Recorder>(journal, "disabled");
+  disabled->SetEnabled(false);
+
+  auto startsOfFrame = [&] {
+    journal->clear();
+    Step();
+    std::vector<std::string> starts;
+    std::copy_if(journal->begin(), journal->end(), std::back_inserter(starts),
+                 [](const std::string& entry) { return entry.ends_with(".Start"); });
+    return starts;
+  };
+  EXPECT_EQ(startsOfFrame(), (std::vector<std::string>{"shows.Start", "late.Start"}));
+  EXPECT_EQ(startsOfFrame(), (std::vector<std::string>{"early.Start"}));
+  EXPECT_TRUE(startsOfFrame().empty());
+  flicker->SetActive(true);
+  disabled->SetEnabled(true);
+  EXPECT_EQ(startsOfFrame(), (std::vector<std::string>{"flicker.Start", "disabled.Start"}));
+  late->SetActive(false);
+  late->SetActive(true);
+  EXPECT_TRUE(startsOfFrame().empty()) << "Start runs once";
 }
 
 TEST_F(ObjectModelTest, HandlesReadEmptyOnceTheObjectIsDestroyed) {

@@ -140,9 +140,10 @@ void World::OnComponentAdded(Component* component) {
 }
 
 void World::ActivateComponents(GameObject& object) {
-  ForEachInHierarchy(object, [](GameObject& o) {
+  ForEachInHierarchy(object, [this](GameObject& o) {
     if (!o.activeInHierarchy()) return;
-    ForEachComponent(o, [&o](Component& c) {
+    ForEachComponent(o, [this, &o](Component& c) {
+      if (c.enabled_ && !c.started_) pendingStart_.emplace_back(&c);
       if (!c.awoken_) {
         c.awoken_ = true;
         Handle<Component> handle(&c);
@@ -180,6 +181,7 @@ void World::OnActiveChanged(GameObject& object, bool wasActive) {
 
 void World::OnEnabledChanged(Component& component) {
   if (!component.owner_->activeInHierarchy()) return;
+  if (component.enabled_ && !component.started_) pendingStart_.emplace_back(&component);
   if (component.enabled_ && !component.enabledCalled_) {
     component.enabledCalled_ = true;
     ComponentHooks::OnEnable(component);
@@ -189,21 +191,38 @@ void World::OnEnabledChanged(Component& component) {
   }
 }
 
+// Starts what may start, in creation order: the components added since the
+// last pass and those not started that an activation or an enable reached
+// since (listed again when they may start, so components waiting on an
+// inactive object cost a frame nothing; one listed twice starts once). A
+// Start that lets an older component start starts it in this pass when it
+// comes later in creation order; components a Start adds wait for the next.
 void World::RunStarts() {
-  std::vector<Handle<Component>> pending;
-  pending.swap(pendingStart_);
-  pendingStart_.reserve(pending.size());
-  for (auto& handle : pending) {
-    if (!handle) continue;
-    Component& c = *handle;
-    if (c.started_) continue;
-    if (!c.isActiveAndEnabled()) {
-      pendingStart_.push_back(std::move(handle));  // starts once it is first enabled and active
-      continue;
-    }
-    c.started_ = true;
-    Guarded([&] { c.Start(); });
+  if (pendingStart_.empty()) return;
+  // With its slot: no Compact runs during the pass, so the slots hold.
+  static std::vector<std::pair<std::size_t, Handle<Component>>> starting;
+  for (Handle<Component>& handle : pendingStart_)
+    if (handle) starting.emplace_back(handle->worldSlot_, std::move(handle));
+  pendingStart_.clear();
+  std::sort(starting.begin(), starting.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const std::size_t firstNewSlot = components_.size();
+  for (std::size_t i = 0; i < starting.size(); ++i) {
+    const std::size_t slot = starting[i].first;
+    Component* c = starting[i].second.get();
+    if (c == nullptr || c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    Guarded([&] { c->Start(); });
+    // Older components this Start let start, later in creation order, join this pass.
+    std::erase_if(pendingStart_, [&](Handle<Component>& queued) {
+      if (!queued || queued->worldSlot_ <= slot || queued->worldSlot_ >= firstNewSlot) return false;
+      const std::size_t at = queued->worldSlot_;
+      const auto place = std::find_if(starting.begin() + static_cast<std::ptrdiff_t>(i) + 1, starting.end(),
+                                      [at](const auto& entry) { return entry.first > at; });
+      starting.emplace(place, at, std::move(queued));
+      return true;
+    });
   }
+  starting.clear();
 }
 
 template <typename Call>
