@@ -311,6 +311,9 @@ void SequenceCore::Seek(double position) {
     // Forward in start order, so later parts read what earlier ones left.
     for (std::size_t i = 0; i < items.size() && active; ++i) {
       Item& item = items[i];
+      const double local = position - item.at;
+      // Items are in start order: from the first one not reached yet, none is.
+      if (local < -kEpsilon && item.at > position + kEpsilon) break;
       if (item.callback) {
         if (!item.done && item.at <= position + kEpsilon) {
           item.done = true;
@@ -318,11 +321,10 @@ void SequenceCore::Seek(double position) {
         }
         continue;
       }
-      const double local = position - item.at;
       if (local < -kEpsilon) continue;
+      const double clamped = std::clamp(local, 0.0, item.tween->Span());
+      if (item.applied == clamped && item.tween->startedUp) continue;  // ended, or not moved
       const std::shared_ptr<TweenCore> child = item.tween;
-      const double clamped = std::clamp(local, 0.0, child->Span());
-      if (item.applied == clamped && child->startedUp) continue;
       item.applied = clamped;
       const bool ended = child->Goto(clamped);
       if (child->startedUp && child->onUpdate) SafeCall(child->onUpdate);
@@ -378,8 +380,8 @@ void TweenManager::Update() {
   // Tweens made during this pass wait for the next frame.
   const std::size_t count = playing_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    const std::shared_ptr<TweenCore> core = playing_[i];
-    if (!core->active || core->paused || core->nested) continue;
+    if (const TweenCore& listed = *playing_[i]; !listed.active || listed.paused || listed.nested) continue;
+    const std::shared_ptr<TweenCore> core = playing_[i];  // the list may grow while it runs
     if (core->TargetGone()) {
       Finish(*core, false);
       continue;
