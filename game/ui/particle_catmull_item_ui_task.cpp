@@ -31,13 +31,14 @@ void ParticleCatmullItemUITask::CreateAnimationSequence(engine::Sequence& sequen
     const engine::Vector3 middle = (popOut + param.EndPosition) / 2;
     const float sign = left ? 1.0f : -1.0f;
     const engine::Vector3 bend{middle.x + sign * middle.x * ex, middle.y + sign * middle.y * ey, middle.z};
-    engine::Sequence flight = PopOut(icon, static_cast<float>(i) * 0.05f, popOut, 0.35f, 0.3f);
+    engine::Sequence flight = PopOut(icon, popOut, 0.35f, 0.3f);
     flight.Append(
         engine::Tweens::MovePath(icon, {popOut, bend, param.EndPosition}, 0.6f, engine::PathType::CatmullRom, 10)
             .SetEase(engine::Ease::InOutQuad)
             .OnComplete(param.OnEachParticleCompleted));
     flight.OnComplete([self, handle] { self->GiveBack(handle); });
-    sequence.Insert(0, flight);
+    // Each at its wait, so the frames before it pass over the flights not begun.
+    sequence.Insert(static_cast<float>(i) * 0.05f, flight);
   }
 }
 

@@ -22,13 +22,14 @@ void ParticleLinearItemUITask::CreateAnimationSequence(engine::Sequence& sequenc
     engine::Transform& icon = view->transform();
     const engine::Vector3 popOut =
         param.StartPosition + engine::Random::insideUnitSphere() * param.SpawnRandomizeOffset;
-    engine::Sequence flight = PopOut(icon, static_cast<float>(i) * 0.05f, popOut, 0.35f, 0.3f);
+    engine::Sequence flight = PopOut(icon, popOut, 0.35f, 0.3f);
     flight.Append(engine::Tweens::Move(icon, param.EndPosition, 0.6f)
                       .SetEase(engine::Ease::InOutQuad)
                       .OnComplete(param.OnEachParticleCompleted));
     flight.Join(engine::Tweens::Scale(icon, 0, 0.7f).SetEase(engine::Ease::InCubic));
     flight.OnComplete([self, handle] { self->GiveBack(handle); });
-    sequence.Insert(0, flight);
+    // Each at its wait, so the frames before it pass over the flights not begun.
+    sequence.Insert(static_cast<float>(i) * 0.05f, flight);
   }
 }
 

@@ -71,10 +71,9 @@ void ParticleTaskBase::PlaySpawnFeedback() {
   ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::ParticleSpawn);
 }
 
-engine::Sequence ParticleTaskBase::PopOut(engine::Transform& icon, float wait, engine::Vector3 at, float scaleDuration,
+engine::Sequence ParticleTaskBase::PopOut(engine::Transform& icon, engine::Vector3 at, float scaleDuration,
                                           float moveDuration) {
   engine::Sequence sequence = engine::Sequence::Create();
-  sequence.AppendInterval(wait);
   sequence.AppendCallback(&PlaySpawnFeedback);
   sequence.Append(engine::Tweens::Scale(icon, 1, scaleDuration).SetEase(engine::Ease::OutBack));
   sequence.Join(engine::Tweens::Move(icon, at, moveDuration).SetEase(engine::Ease::OutBack));

@@ -54,10 +54,9 @@ class ParticleTaskBase : public std::enable_shared_from_this<ParticleTaskBase> {
   void GiveBack(const engine::Handle<ZIDeroRor::UI::ItemUI>& view);
   // The light-impact haptic and the spawn sound of an icon popping out.
   static void PlaySpawnFeedback();
-  // An icon's start: wait, the spawn feedback, then together a grow to full
-  // size and a move to its pop-out point.
-  static engine::Sequence PopOut(engine::Transform& icon, float wait, engine::Vector3 at, float scaleDuration,
-                                 float moveDuration);
+  // An icon's start: the spawn feedback, then together a grow to full size
+  // and a move to its pop-out point. Callers place it at the icon's wait.
+  static engine::Sequence PopOut(engine::Transform& icon, engine::Vector3 at, float scaleDuration, float moveDuration);
   engine::TweenId Id() const { return engine::TweenId(static_cast<const void*>(this)); }
 
  private:

@@ -68,7 +68,8 @@ void ParticleTwoStageItemUITask::CreateStage2Particles(Vector3 target) {
     const engine::Handle<ItemUI> handle(view);
     const Vector3 popOut = target + engine::Random::insideUnitSphere() * param.SpawnRandomizeOffset;
     const ControlPoints points = CreateCatmullControlPoints(popOut, param.EndPosition, j);
-    engine::Sequence flight = PopOut(view->transform(), static_cast<float>(j) * 0.1f, popOut, 0.2f, 0.2f);
+    engine::Sequence flight = PopOut(view->transform(), popOut, 0.2f, 0.2f);
+    flight.PrependInterval(static_cast<float>(j) * 0.1f);
     flight.Append(CreateCatmullAnimation(*view, points, 0.8f).OnComplete(param.OnEachParticleCompleted));
     flight.OnComplete([self, handle] { self->GiveBack(handle); });
     flight.SetId(Id());  // owned by the flight: its Kill reaches them
