@@ -1,6 +1,5 @@
 #include "game/gameplay/pathfinding.hpp"
 
-#include <algorithm>
 
 namespace Velmora::Gameplay::PathFinding {
 namespace {
@@ -9,7 +8,7 @@ namespace {
 // nests, so one set of buffers serves all.
 struct SearchBuffers {
   std::vector<int> cameFrom;
-  std::vector<int> queue;
+  std::vector<CellPosition> queue;
 };
 
 SearchBuffers& Buffers() {
@@ -26,8 +25,8 @@ bool Search(const PathfindingGrid& grid, CellPosition start, std::vector<CellPos
   }
   if (grid.GetCellAt(start.X, start.Y) == PathCell::None) return false;
 
-  const std::vector<std::uint8_t>& cells = grid.Cells();
-  const int height = grid.MaxY() + 1;
+  const FlatCells flat(grid);
+  const int height = flat.maxY + 1;
   auto passes = [](std::uint8_t cell) {
     const auto kind = static_cast<PathCell>(cell & PathfindingGrid::kKindMask);
     return kind == PathCell::Road || (IgnoringWalkability && kind == PathCell::ParkedCar);
@@ -35,31 +34,39 @@ bool Search(const PathfindingGrid& grid, CellPosition start, std::vector<CellPos
 
   SearchBuffers& buffers = Buffers();
   std::vector<int>& cameFrom = buffers.cameFrom;
-  std::vector<int>& queue = buffers.queue;
-  cameFrom.assign(cells.size(), -1);
-  queue.clear();
-  const int first = start.X * height + start.Y;
-  queue.push_back(first);
-  cameFrom[first] = first;
+  cameFrom.assign(grid.Cells().size(), -1);
+  // Each cell joins the queue at most once.
+  buffers.queue.resize(grid.Cells().size());
+  CellPosition* queue = buffers.queue.data();
+  int* from = cameFrom.data();
+  std::size_t tail = 0;
+  const int first = flat.Index(start.X, start.Y);
+  queue[tail++] = start;
+  from[first] = first;
 
   int goal = -1;
-  for (std::size_t head = 0; head < queue.size(); ++head) {
-    const int current = queue[head];
-    if (current % height == 0) {
+  for (std::size_t head = 0; head < tail; ++head) {
+    const CellPosition at = queue[head];
+    const int current = flat.Index(at.X, at.Y);
+    if (at.Y == 0) {
       goal = current;
       break;
     }
-    ForEachOpenNeighbour(grid, current, [&](int next) {
-      if (!passes(cells[next]) || cameFrom[next] >= 0) return;
-      queue.push_back(next);
-      cameFrom[next] = current;
+    ForEachOpenNeighbour(flat, at.X, at.Y, [&](int x, int y, int next) {
+      if (!passes(flat.cells[next]) || from[next] >= 0) return;
+      queue[tail++] = {x, y};
+      from[next] = current;
     });
   }
   if (goal < 0) return false;
 
-  for (int at = goal; at != first; at = cameFrom[at]) path.push_back({at / height, at % height});
-  path.push_back(start);
-  std::reverse(path.begin(), path.end());
+  // Filled from the goal back, at its final length.
+  std::size_t length = 1;
+  for (int at = goal; at != first; at = cameFrom[at]) ++length;
+  path.resize(length);
+  std::size_t i = length;
+  for (int at = goal; at != first; at = cameFrom[at]) path[--i] = {at / height, at % height};
+  path[0] = start;
   return true;
 }
 

@@ -4,6 +4,7 @@
 // one turning down first wins. Results are new lists owned by the caller.
 
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -23,22 +24,33 @@ class Pathfinding {
                                             std::vector<CellPosition>& path);
 };
 
-// Calls visit(next) for each neighbour of the grid's flat cell `current`, in
-// the order of Pathfinding::Directions, that lies on the grid behind an open edge.
+// A grid's flat array and bounds taken once for a search, so the search keeps
+// them at hand while it writes its own byte tables.
+struct FlatCells {
+  explicit FlatCells(const PathfindingGrid& grid)
+      : cells(grid.Cells().data()), maxX(grid.MaxX()), maxY(grid.MaxY()) {}
+  int Index(int x, int y) const { return x * (maxY + 1) + y; }
+
+  const std::uint8_t* cells;
+  int maxX;
+  int maxY;
+};
+
+// Calls visit(x, y, index) for each neighbour of the cell (x, y), in the order
+// of Pathfinding::Directions, that lies on the grid behind an open edge;
+// `index` is the neighbour's place in the flat array.
 template <class Visit>
-void ForEachOpenNeighbour(const PathfindingGrid& grid, int current, Visit&& visit) {
-  const int height = grid.MaxY() + 1;
-  const int width = grid.MaxX() + 1;
-  const int x = current / height;
-  const int y = current % height;
-  const std::uint8_t sides = grid.Cells()[current] >> PathfindingGrid::kSideShift;
-  for (std::size_t d = 0; d < Pathfinding::Directions.size(); ++d) {
-    const auto [dx, dy] = Pathfinding::Directions[d];
-    const int nx = x + dx;
-    const int ny = y + dy;
-    if ((sides >> d & 1) != 0 || nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
-    visit(nx * height + ny);
-  }
+void ForEachOpenNeighbour(const FlatCells& grid, int x, int y, Visit&& visit) {
+  static_assert(Pathfinding::Directions ==
+                    std::array<std::pair<int, int>, 4>{{{0, -1}, {-1, 0}, {1, 0}, {0, 1}}},
+                "the steps below follow Directions");
+  const int height = grid.maxY + 1;
+  const int index = x * height + y;
+  const unsigned sides = grid.cells[index] >> PathfindingGrid::kSideShift;
+  if ((sides & 1u) == 0 && y > 0) visit(x, y - 1, index - 1);
+  if ((sides & 2u) == 0 && x > 0) visit(x - 1, y, index - height);
+  if ((sides & 4u) == 0 && x < grid.maxX) visit(x + 1, y, index + height);
+  if ((sides & 8u) == 0 && y < grid.maxY) visit(x, y + 1, index + 1);
 }
 
 }  // namespace Velmora::Gameplay::PathFinding

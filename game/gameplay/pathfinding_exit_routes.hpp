@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/gameplay/pathfinding_grid.hpp"
+#include "game/gameplay/pathfinding.hpp"
 
 namespace Velmora::Gameplay::PathFinding {
 
@@ -16,10 +16,19 @@ class ExitRoutes {
  public:
   explicit ExitRoutes(const PathfindingGrid& grid);
 
-  bool HasPath(CellPosition start) const;
+  bool HasPath(CellPosition start) const {
+    if (start.Y == 0) return true;
+    if (start.X < 0 || start.Y < 0 || start.X > flat_.maxX || start.Y > flat_.maxY) return false;
+    if (static_cast<PathCell>(flat_.cells[flat_.Index(start.X, start.Y)] & PathfindingGrid::kKindMask) ==
+        PathCell::None)
+      return false;
+    bool reached = false;
+    ForEachOpenNeighbour(flat_, start.X, start.Y, [&](int, int, int next) { reached = reached || reached_[next] != 0; });
+    return reached;
+  }
 
  private:
-  const PathfindingGrid& grid_;
+  FlatCells flat_;                     // of the grid, which outlives it
   std::vector<std::uint8_t> reached_;  // by the grid's cell index
 };
 

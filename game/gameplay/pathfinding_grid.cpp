@@ -76,11 +76,6 @@ void PathfindingGrid::Block(std::int64_t movementId) {
   }
 }
 
-PathCell PathfindingGrid::GetCellAt(int x, int y) const {
-  if (!InBounds(x, y)) return PathCell::None;
-  return static_cast<PathCell>(cells_[Index(x, y)] & kKindMask);
-}
-
 bool PathfindingGrid::IsMovementBlocked(CellPosition fromPos, CellPosition toPos) const {
   return !blockedMovementIds_.empty() &&
          blockedMovementIds_.contains(BlockedMovement::GenerateMovementId(fromPos, toPos));

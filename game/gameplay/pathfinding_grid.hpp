@@ -47,7 +47,9 @@ class PathfindingGrid {
   void CollectBlockedMovementsFromLockedArea(const IMovementBlockable* lockedAreaManager);
 
   // None off the grid.
-  PathCell GetCellAt(int x, int y) const;
+  PathCell GetCellAt(int x, int y) const {
+    return InBounds(x, y) ? static_cast<PathCell>(cells_[Index(x, y)] & kKindMask) : PathCell::None;
+  }
   bool IsMovementBlocked(CellPosition fromPos, CellPosition toPos) const;
   bool CanMoveTo(CellPosition fromPos, int toX, int toY) const;
   // Occupied road cells pass too; walls, curtains and tunnels still stop.
