@@ -24,6 +24,7 @@
 #include "engine/ui/text_view.hpp"
 #include "game/app/app_scenes.hpp"
 #include "kit/data/user_data_manager.hpp"
+#include "kit/services/idle_detector_system.hpp"
 #include "kit/services/qd_cloud_data_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/notify_message.hpp"
@@ -66,6 +67,7 @@ class AppSession {
   }
   ~AppSession() {
     ZIDeroRor::UI::NotifyMessage::OnToastShown.Remove(toastListener_);
+    ZIDeroRor::AdsBreakIdleDetectorSystem::OnNotifyUserHasIdled.Remove(idleListener_);
     if (Velmora::App::ScreenLoading* loading = loading_.get()) loading->OnProgressSent.Remove(progressListener_);
     if (auto* user = User()) user->OnItemDataUpdated.Remove(itemListener_);
     if (GameManager* game = Game()) game->OnStartLevel.Remove(levelListener_);
@@ -159,6 +161,8 @@ class AppSession {
       }));
     toastListener_ = ZIDeroRor::UI::NotifyMessage::OnToastShown.Add(
         std::function<void(const std::string&)>([this](const std::string& text) { Queue("toast " + text); }));
+    idleListener_ = ZIDeroRor::AdsBreakIdleDetectorSystem::OnNotifyUserHasIdled.Add(
+        std::function<void()>([this] { Queue("idle"); }));
   }
   void Queue(std::string line) { queued_.push_back({log_.Entries().size(), std::move(line)}); }
 
@@ -259,6 +263,7 @@ class AppSession {
   bool loadingHidden_ = false;
   MulticastEvent<float>::HandlerId progressListener_ = 0;
   MulticastEvent<const std::string&>::HandlerId toastListener_ = 0;
+  MulticastEvent<>::HandlerId idleListener_ = 0;
   MulticastEvent<ItemType, std::int32_t>::HandlerId itemListener_ = 0;
   MulticastEvent<>::HandlerId levelListener_ = 0;
 };

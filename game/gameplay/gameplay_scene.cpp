@@ -11,6 +11,7 @@
 #include "game/ui/shipped_vfx.hpp"
 #include "kit/data/shipped_config.hpp"
 #include "kit/services/analytics_service_initializer.hpp"
+#include "kit/services/idle_detector_system.hpp"
 #include "kit/ui/banner_room.hpp"
 #include "kit/ui/notify_message.hpp"
 
@@ -39,6 +40,8 @@ GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig
   scene.audio = GameObject::Create("Audio", services)->AddComponent<ZIDeroRor::AudioManager>();
   scene.haptics = GameObject::Create("Haptics", services)->AddComponent<ZIDeroRor::QDHapticsManager>();
   scene.ads = GameObject::Create("Ads", services)->AddComponent<ZIDeroRor::AdsManager>();
+  // The idle break: heard by the front end, followed by no advertisement.
+  scene.ads->gameObject().AddComponent<ZIDeroRor::AdsBreakIdleDetectorSystem>()->Init();
   scene.ui = GameObject::Create("UIManager")->AddComponent<ZIDeroRor::UI::BaseUIManager>();
   scene.vfx = GameObject::Create("VFXManager")->AddComponent<VFX::VFXManager>();
   scene.vfx->vfxLibrary = VFX::ShippedVFXLibrary();

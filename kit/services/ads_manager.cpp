@@ -157,6 +157,28 @@ bool AdsManager::CountWatchAd(int& counter, int needed, const char* name, std::s
   return false;
 }
 
+// On the win flow the current level is the one after the level just won.
+bool AdsManager::CountWinWatchAd(int level, std::string& reason) {
+  const InterstitialAdConfig& pacing = adsConfig->InterstitialAdConfig;
+  const auto& forced = pacing.win_levels_force_show_ad;
+  if (std::find(forced.begin(), forced.end(), level - 1) != forced.end()) {
+    interstitialAdCount.win_count_show_ad = 0;
+    reason = "Force show ad at level " + std::to_string(level - 1);
+    return true;
+  }
+  return CountWatchAd(interstitialAdCount.win_count_show_ad, pacing.win_count_show_ad, "win_count_show_ad", reason);
+}
+
+bool AdsManager::CountReplayWatchAd(std::string& reason) {
+  return CountWatchAd(interstitialAdCount.lose_count_show_ad, adsConfig->InterstitialAdConfig.lose_count_show_ad,
+                      "lose_count_show_ad", reason);
+}
+
+bool AdsManager::CountHomeWatchAd(std::string& reason) {
+  reason = "Home Screen always show ad";
+  return true;
+}
+
 bool AdsManager::CanShowInterstitialAd(InterstitialAdFlow flow, std::string& reason) {
   const InterstitialAdConfig& pacing = adsConfig->InterstitialAdConfig;
   if (IsRemoveAds()) {
@@ -190,21 +212,12 @@ bool AdsManager::CanShowInterstitialAd(InterstitialAdFlow flow, std::string& rea
     return false;
   }
   switch (flow) {
-    case InterstitialAdFlow::Win: {
-      const auto& forced = pacing.win_levels_force_show_ad;
-      if (std::find(forced.begin(), forced.end(), level - 1) != forced.end()) {
-        interstitialAdCount.win_count_show_ad = 0;
-        reason = "Force show ad at level " + std::to_string(level - 1);
-        return true;
-      }
-      return CountWatchAd(interstitialAdCount.win_count_show_ad, pacing.win_count_show_ad, "win_count_show_ad", reason);
-    }
+    case InterstitialAdFlow::Win:
+      return CountWinWatchAd(level, reason);
     case InterstitialAdFlow::Lose:
-      return CountWatchAd(interstitialAdCount.lose_count_show_ad, pacing.lose_count_show_ad, "lose_count_show_ad",
-                          reason);
+      return CountReplayWatchAd(reason);
     case InterstitialAdFlow::Home:
-      reason = "Home Screen always show ad";
-      return true;
+      return CountHomeWatchAd(reason);
     default:
       reason = "Unknown InterstitialAdFlow type";
       return false;

@@ -97,6 +97,11 @@ class AdsManager : public SingletonComponent<AdsManager>, public AdUnitHost {
   engine::Task<void> RemoveBannerNextFrame();
   engine::Task<void> RunAfterTask(double seconds, std::function<void()> work);
   engine::Task<void> RunAtEndOfFrameTask(std::function<void()> work);
+  // The rules of the pacing, once tests 1 to 6 have passed: each moves its
+  // counter and answers whether this request shows an interstitial.
+  bool CountWinWatchAd(int level, std::string& reason);
+  bool CountReplayWatchAd(std::string& reason);
+  bool CountHomeWatchAd(std::string& reason);
   bool CountWatchAd(int& counter, int needed, const char* name, std::string& reason);
 
   engine::Handle<engine::Component> gameEventsOwner_;

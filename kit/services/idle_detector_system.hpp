@@ -14,11 +14,14 @@
 
 namespace ZIDeroRor {
 
+// What a detector calls when the player has been idle past its threshold.
+using NotifyUserIdle = std::function<void()>;
+
 class IdleDetectorSystem : public engine::Component {
  public:
   float IdleTimeThreshold = 30;
   float idleTime = 0;
-  std::function<void()> notifyIdleHandler;
+  NotifyUserIdle notifyIdleHandler;
 
   void Init() { RegisterMainEvents(); }
 
