@@ -1,5 +1,6 @@
-# The ads pacing counts each rule on its own and the idle break is heard; from
-# remote values, on fresh folders.
+# The ads pacing counts each rule on its own, the idle break is heard, and the
+# rating prompt follows the rating level; all from remote values, on fresh
+# folders.
 
 # count_lines NAME PATTERN WANTED OUTPUT: OUTPUT holds WANTED lines matching PATTERN.
 count_lines() {
@@ -52,3 +53,9 @@ count_lines "thirty untouched seconds are an idle break, a tap starts the count 
 output=$(printf 'wait 31\n' | "$velmora" run --data "$work/ops_idle_shipped" 2>&1)
 count_lines "below the shipped idle level no idle break is heard" '^idle$' 0 "$output"
 
+# The rating prompt after the rating level's win (remote: level 1), over the
+# next level once the win popup is gone; the high rating thanks the player.
+printf '{"gameplay_config":{"levelShowRating":1}}' >"$work/ops_rating.json"
+VELMORA_REMOTE_CONFIG_FILE="$work/ops_rating.json" check "winning the rating level offers the rating prompt" 0 \
+  $'^shown PopupRating$\n^      LowRatingButton .* tap$\n^      HighRatingButton .* tap$\n^      Text "Thank you!"$' \
+  "${level1}wait 3\nclick Continue\nwait 2\nshow\nclick HighRatingButton\nwait 1\nshow\n" run --data "$work/ops_rating"

@@ -1,7 +1,10 @@
 #pragma once
-// Process settings the game code writes at start-up and reads back: the target
-// frame rate and the screen. Plain values; the app's loop reads the frame rate.
+// Process settings the game code writes at start-up and reads back: the build's
+// application id, the target frame rate and the screen. Plain values; the app's loop
+// reads the frame rate.
 // Leaves out: real displays (the screen is the size and rate we say it is).
+
+#include <string>
 
 namespace engine {
 
@@ -11,6 +14,8 @@ struct Rect {
 };
 
 struct Application {
+  // The build's application id, as the stores know it.
+  static inline std::string identifier = "com.velmora";
   static inline int targetFrameRate = -1;
   static inline bool multiTouchEnabled = true;
   static inline bool isPlaying = true;

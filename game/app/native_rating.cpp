@@ -1,6 +1,15 @@
 #include "game/app/native_rating.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.hpp"
+#include "engine/io/settings.hpp"
+#include "engine/net/web_request.hpp"
+#include "engine/platform/store_page.hpp"
+#include "engine/time/application.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "game/app/popup_rating.hpp"
 #include "game/gameplay/game_manager.hpp"
@@ -17,6 +26,25 @@ using ZIDeroRor::Data::UserDataManager;
 namespace {
 
 int CurrentLevel() { return UserDataManager::HasInstance() ? UserDataManager::Instance()->CurrentLevel() : 0; }
+
+// A store address: the setting's prefix, else the platform's, then the
+// application id.
+std::string StoreAddress(std::string_view setting, std::string fallback) {
+  return engine::Settings::TextOr(setting, std::move(fallback)) + engine::Application::identifier;
+}
+
+void OpenStore(std::string_view setting, std::string fallback) {
+  engine::platform::StorePage::OpenURL(StoreAddress(setting, std::move(fallback)));
+}
+
+// A member of the lookup's answer as text (a number in its JSON form);
+// empty where absent.
+std::string TextAt(const nlohmann::json& object, const char* name) {
+  if (!object.is_object() || !object.contains(name)) return "";
+  const nlohmann::json& value = object[name];
+  if (value.is_string()) return value.get<std::string>();
+  return value.is_null() ? "" : value.dump();
+}
 
 }  // namespace
 
@@ -78,6 +106,39 @@ engine::Task<void> NativeRating::LaunchReview() {
     co_return;
   }
   PrefsExtension::SetBool(IN_APP_REVIEW, true);
+}
+
+void NativeRating::RateMyApp(std::function<void(bool)>) { OpenStore("store_app_link", "market://details?id="); }
+
+void NativeRating::DirectlyOpen() {
+  OpenStore("store_web_page", "https://play.google.com/store/apps/details?id=");
+}
+
+engine::Task<void> NativeRating::GetIOSTrackId() {
+  while (IOSTrackId.empty() && retryAttempt < maxAttempt) {
+    const std::string url = StoreAddress("store_lookup_url", "https://itunes.apple.com/lookup?bundleId=");
+    if (!engine::WebRequest::IsSecureOrLoopback(url)) {
+      engine::Log::Error("[NativeRating] The store lookup address is not https");
+      co_return;
+    }
+    const engine::WebResponse answer = co_await engine::WebRequest::Get(url).SetTimeout(kLookupTimeoutSeconds).Send();
+    if (answer.result != engine::WebResult::ConnectionError && answer.result != engine::WebResult::ProtocolError) {
+      ReadTrack(answer.text);
+      co_return;
+    }
+    ++retryAttempt;
+    co_await engine::Delay(1000.0 * std::pow(2.0, std::min(maxAttempt, retryAttempt)));
+  }
+}
+
+void NativeRating::ReadTrack(const std::string& body) {
+  const auto json = nlohmann::json::parse(body, nullptr, false);
+  const nlohmann::json* first = nullptr;
+  if (json.is_object() && json.contains("results") && json["results"].is_array() && !json["results"].empty())
+    first = &json["results"][0];
+  if (json.is_discarded()) engine::Log::Error("[NativeRating] The store lookup's answer is not JSON");
+  IOSTrackId = first != nullptr ? TextAt(*first, "trackId") : "";
+  IOSTrackViewUrl = first != nullptr ? TextAt(*first, "trackViewUrl") : "";
 }
 
 }  // namespace ZIDeroRor::NativeRating

@@ -42,9 +42,13 @@ void PopupForceUpdate::Show(std::any data) {
   const bool closable = update == nullptr || update->ShowCloseButton;
   if (updateButton != nullptr) updateButton->gameObject().SetActive(!storeUrl.empty());
   if (closeButton != nullptr) closeButton->gameObject().SetActive(closable);
-  if (panelRect != nullptr) UIRectExtensions::SetBottom(*panelRect, storeUrl.empty() ? kBottomWithoutStore : 0);
+  SetPanelBottom(storeUrl.empty() ? kBottomWithoutStore : 0);
   SetHeaderVisible(false);
   BasePopup::Show(std::move(data));
+}
+
+void PopupForceUpdate::SetPanelBottom(float bottom) {
+  if (panelRect != nullptr) UIRectExtensions::SetBottom(*panelRect, bottom);
 }
 
 void PopupForceUpdate::Hide() {

@@ -28,6 +28,8 @@ class PopupForceUpdate : public UI::BasePopup {
   void Hide() override;
   void OnClickUpdate();
   void OnClickClose();
+  // The panel's bottom inset.
+  void SetPanelBottom(float bottom);
 
  protected:
   void RegisterButtons() override;

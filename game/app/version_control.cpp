@@ -12,6 +12,14 @@ std::optional<VersionControlConfig> VersionControlConfig::Load(std::string_view 
   return engine::LoadConfigResource<VersionControlConfig>(resourcePath, "VersionControlConfig");
 }
 
+void VersionControlConfig::LogJson() const {
+  const std::string json = ToJson();
+  if (json.empty())
+    engine::Log::Warning("Failed to convert version config to JSON.");
+  else
+    engine::Log::Info("Copy to clipboard: " + json);
+}
+
 VersionControl::VersionControl(const VersionControlConfig& config) : currentVersion(config.Version, config.BuildNumber) {}
 
 engine::Task<void> VersionControl::Init() {

@@ -27,6 +27,8 @@ class VersionControlConfig : public QDUtilities::QDConfigAssetOf<VersionControlC
 
   // The asset at a resource path; missing or unreadable: logged, none.
   static std::optional<VersionControlConfig> Load(std::string_view resourcePath);
+  // Logs the config's JSON for copying into a remote value.
+  void LogJson() const;
 };
 VELMORA_FIELDS(VersionControlConfig, Version, BuildNumber, StoreUrl, ShowCloseButton)
 

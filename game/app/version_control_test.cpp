@@ -8,6 +8,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/io/files.hpp"
+#include "engine/json/json.hpp"
 #include "engine/platform/store_page.hpp"
 #include "engine/sdk/analytics.hpp"
 #include "engine/sdk/remote_config.hpp"
@@ -39,6 +40,23 @@ TEST(AppVersionTest, PartsParseLikeThePlatformsVersionsAndPrintWithTheirBuild) {
   EXPECT_EQ(AppVersion("1.2.3.4.5", "").ToString(), "0.0.0 (Build 0)");
   EXPECT_EQ(AppVersion("7", "-3").ToString(), "0.0.0 (Build -3)");
   EXPECT_EQ(AppVersion("1.2.3", "45"), AppVersion("1.2.3", "045"));
+}
+
+TEST(VersionControlConfigTest, LogJsonGivesTheRemoteValueToCopy) {
+  engine::CapturedLog log;
+  VersionControlConfig config = Installed("2.0.1", "77");
+  config.StoreUrl = "https://store.example/app";
+  config.ShowCloseButton = false;
+  config.LogJson();
+  const std::vector<std::string> lines = log.Texts(engine::LogLevel::Info);
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string prefix = "Copy to clipboard: ";
+  ASSERT_TRUE(lines[0].starts_with(prefix)) << lines[0];
+  const auto copied = engine::json::library::FromJson<VersionControlConfig>(lines[0].substr(prefix.size()));
+  EXPECT_EQ(copied.Version, "2.0.1");
+  EXPECT_EQ(copied.BuildNumber, "77");
+  EXPECT_EQ(copied.StoreUrl, "https://store.example/app");
+  EXPECT_FALSE(copied.ShowCloseButton);
 }
 
 // The popup's template and a UI manager, read as a player reads the screen.
