@@ -14,7 +14,6 @@ namespace Velmora::Gameplay {
 
 namespace {
 
-constexpr float kMinConstraintDistance = 0.0001f;
 constexpr float kMinDirectionLength = 0.00001f;
 constexpr float kDegreesPerRadian = 57.29578f;
 
@@ -24,12 +23,6 @@ engine::Vector2 Normalized(engine::Vector2 v) {
 }
 
 }  // namespace
-
-engine::Vector2 ChainBridge::AnchorOf(const engine::GameObject* anchor, engine::Vector2 fallback) const {
-  if (anchor == nullptr) return fallback;
-  const engine::Vector3 p = anchor->transform().position();
-  return {p.x, p.y};
-}
 
 int ChainBridge::PlannedLinkCount() const {
   const int skip = std::max(1, linkSkipCount);
@@ -42,13 +35,8 @@ void ChainBridge::InitializeChain() {
     return;
   }
   if (chainLinksParent == nullptr) chainLinksParent = engine::GameObject::Create("ChainLinks", &gameObject());
-  chainSegments.clear();
   const engine::Vector3 own = transform().position();
-  engine::Vector2 point = AnchorOf(StartPoint, {own.x, own.y});
-  for (int i = 0; i < segmentLength; ++i) {
-    chainSegments.emplace_back(point);
-    point.y -= chainSegLen;
-  }
+  chainSegments = HangRope(RopeAnchor(StartPoint).value_or(engine::Vector2{own.x, own.y}), segmentLength, chainSegLen);
   InitializeChainLinks();
 }
 
@@ -125,7 +113,8 @@ int ChainBridge::GetSortingOrderForLink(int i, const std::string& sprite) const 
 
 void ChainBridge::AddChainLink() {
   const engine::Vector3 own = transform().position();
-  engine::Vector2 point = chainSegments.empty() ? AnchorOf(StartPoint, {own.x, own.y}) : chainSegments.back().posNow;
+  engine::Vector2 point =
+      chainSegments.empty() ? RopeAnchor(StartPoint).value_or(engine::Vector2{own.x, own.y}) : chainSegments.back().posNow;
   if (!chainSegments.empty()) point.y -= chainSegLen;
   chainSegments.emplace_back(point);
   ++segmentLength;
@@ -153,32 +142,8 @@ engine::GameObject* ChainBridge::GetChainLink(int index) const {
 void ChainBridge::FixedUpdate() { SimulatePhysics(engine::Time::fixedDeltaTime()); }
 
 void ChainBridge::SimulatePhysics(float dt) {
-  if (chainSegments.empty()) return;
-  const engine::Vector2 gravity{0, -gravityStrength * dt * dt};
-  for (std::size_t i = 1; i < chainSegments.size(); ++i) {
-    RopeSegment& segment = chainSegments[i];
-    const engine::Vector2 velocity = (segment.posNow - segment.posOld) * dampingFactor;
-    segment.posOld = segment.posNow;
-    segment.posNow = segment.posNow + velocity + gravity;
-  }
-  for (int pass = 0; pass < constraintIterations; ++pass) ApplyConstraintIteration();
-}
-
-void ChainBridge::ApplyConstraintIteration() {
-  chainSegments.front().posNow = AnchorOf(StartPoint, chainSegments.front().posNow);
-  chainSegments.back().posNow = AnchorOf(EndPoint, chainSegments.back().posNow);
-  for (int a = 0; a + 1 < static_cast<int>(chainSegments.size()); ++a) EnforceDistanceConstraint(a, a + 1);
-}
-
-void ChainBridge::EnforceDistanceConstraint(int a, int b) {
-  RopeSegment& first = chainSegments[static_cast<std::size_t>(a)];
-  RopeSegment& second = chainSegments[static_cast<std::size_t>(b)];
-  const engine::Vector2 d = first.posNow - second.posNow;
-  const float dist = d.magnitude();
-  if (dist < kMinConstraintDistance) return;
-  const engine::Vector2 change = d / dist * ((dist - chainSegLen) * 0.5f);
-  if (a != 0) first.posNow = first.posNow - change;  // the first segment is anchored
-  second.posNow = second.posNow + change;            // the last is pinned again by the next pass
+  SimulateRope(chainSegments, {chainSegLen, gravityStrength, constraintIterations, dampingFactor}, dt,
+               RopeAnchor(StartPoint), RopeAnchor(EndPoint));
 }
 
 float ChainBridge::CalculateChainLength() const {
@@ -235,19 +200,22 @@ engine::Vector2 ChainBridge::GetDirectionAtDistance(float t) const {
   return directionOf(chainSegments.size() - 1);
 }
 
+engine::Vector2 ChainBridge::ApplyEndLinkOffset(int i, int n, engine::Vector2 position, engine::Vector2 direction) const {
+  if (useChainDistanceOffset) return position;
+  const engine::Vector2 unit = Normalized(direction);
+  if (i == 0 && firstLinkOffset != 0) position = position + unit * firstLinkOffset;
+  if (i == n - 1 && lastLinkOffset != 0) position = position - unit * lastLinkOffset;
+  return position;
+}
+
 void ChainBridge::UpdateChainVisuals() {
   if (chainLinks.empty() || chainSegments.empty()) return;
   const float length = CalculateChainLength();
   const int n = static_cast<int>(chainLinks.size());
   for (int i = 0; i < n; ++i) {
     const float t = CalculateTargetDistanceForLink(i, n, length);
-    engine::Vector2 position = GetPositionAtDistance(t);
     const engine::Vector2 direction = GetDirectionAtDistance(t);
-    if (!useChainDistanceOffset) {
-      const engine::Vector2 unit = Normalized(direction);
-      if (i == 0 && firstLinkOffset != 0) position = position + unit * firstLinkOffset;
-      if (i == n - 1 && lastLinkOffset != 0) position = position - unit * lastLinkOffset;
-    }
+    const engine::Vector2 position = ApplyEndLinkOffset(i, n, GetPositionAtDistance(t), direction);
     engine::Transform& link = chainLinks[static_cast<std::size_t>(i)]->transform();
     link.SetPosition({position.x, position.y, 0});
     if (rotateLinksToDirection) link.SetRotationZ(std::atan2(direction.y, direction.x) * kDegreesPerRadian + rotationOffset);

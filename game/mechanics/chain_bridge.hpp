@@ -14,6 +14,7 @@
 #include "engine/core/math.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/template.hpp"
+#include "game/mechanics/verlet_rope.hpp"
 
 namespace engine {
 class SpriteRenderer;
@@ -29,12 +30,6 @@ enum class ChainLinkDepth {
   IndexBasedBackToFront = 3,
   AllSameOrder = 4,
   ZigZagDepth = 5,
-};
-
-struct RopeSegment {
-  engine::Vector2 posNow;
-  engine::Vector2 posOld;
-  explicit RopeSegment(engine::Vector2 pos) : posNow(pos), posOld(pos) {}
 };
 
 class ChainBridge : public engine::Component {
@@ -96,14 +91,14 @@ class ChainBridge : public engine::Component {
   int PlannedLinkCount() const;
   const std::string& GetSpriteForIndex(int linkIndex) const;
   int GetSortingOrderForLink(int linkIndex, const std::string& sprite) const;
-  void ApplyConstraintIteration();
-  void EnforceDistanceConstraint(int a, int b);
   void UpdateChainVisuals();
   float CalculateChainLength() const;
   float CalculateTargetDistanceForLink(int index, int count, float length) const;
   engine::Vector2 GetPositionAtDistance(float distance) const;
   engine::Vector2 GetDirectionAtDistance(float distance) const;
-  engine::Vector2 AnchorOf(const engine::GameObject* anchor, engine::Vector2 fallback) const;
+  // Where offsets do not move along the rope, the first link goes forward and
+  // the last back along their own direction.
+  engine::Vector2 ApplyEndLinkOffset(int index, int count, engine::Vector2 position, engine::Vector2 direction) const;
 
   std::vector<RopeSegment> chainSegments;
   std::vector<engine::GameObject*> chainLinks;

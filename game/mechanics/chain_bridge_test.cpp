@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/line_renderer.hpp"
 #include "engine/core/sprite_renderer.hpp"
 #include "game/mechanics/chain_bridge.hpp"
 #include "game/mechanics/mechanic_templates.hpp"
+#include "game/mechanics/rope_bridge.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace Velmora::Gameplay {
@@ -137,6 +139,72 @@ TEST_F(ChainBridgeTest, ALinkRemovedByARebuildIsReusedAndAMissingTemplateBuildsN
   EXPECT_EQ(bare->LinkCount(), 0);
   EXPECT_TRUE(bare->Segments().empty());
   EXPECT_TRUE(log.ContainsPart("ChainLinkTemplate, ChainLinkSpriteA and ChainLinkSpriteB"));
+}
+
+struct EndOffsetCase {
+  const char* name;
+  bool alongRope;
+  float first, last;
+  float firstX, lastX;
+};
+
+class ChainBridgeEndOffsetTest : public ChainBridgeTest, public ::testing::WithParamInterface<EndOffsetCase> {};
+
+// A straight, weightless rope from (0,0) to (1,0): along the rope an offset
+// stays on it, along the link's own direction it may leave the rope's ends.
+TEST_P(ChainBridgeEndOffsetTest, TheEndLinksMoveByTheirOffsets) {
+  const EndOffsetCase& c = GetParam();
+  end->transform().SetPosition({1, 0, 0});
+  ChainBridge* bridge = MakeBridge([&](ChainBridge& b) {
+    b.segmentLength = 5;
+    b.gravityStrength = 0;
+    b.useChainDistanceOffset = c.alongRope;
+    b.firstLinkOffset = c.first;
+    b.lastLinkOffset = c.last;
+  });
+  std::vector<RopeSegment>& rope = bridge->MutableSegments();
+  for (int k = 0; k < 5; ++k) rope[static_cast<std::size_t>(k)] = RopeSegment({0.25f * static_cast<float>(k), 0});
+  Step();
+  EXPECT_NEAR(bridge->GetChainLink(0)->transform().position().x, c.firstX, 1e-4);
+  EXPECT_NEAR(bridge->GetChainLink(4)->transform().position().x, c.lastX, 1e-4);
+  EXPECT_NEAR(bridge->GetChainLink(2)->transform().position().x, 0.5f, 1e-4) << "the links between keep their place";
+}
+
+INSTANTIATE_TEST_SUITE_P(Offsets, ChainBridgeEndOffsetTest,
+                         ::testing::Values(EndOffsetCase{"AlongTheRope", true, 0.1f, 0.2f, 0.1f, 0.8f},
+                                           EndOffsetCase{"AlongTheRopeHeldWithinIt", true, -0.3f, -0.5f, 0, 1},
+                                           EndOffsetCase{"AlongTheirDirection", false, 0.1f, 0.2f, 0.1f, 0.8f},
+                                           EndOffsetCase{"AlongTheirDirectionPastTheEnds", false, -0.3f, -0.5f, -0.3f,
+                                                         1.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChainBridgeTest, TheRopeBridgeDrawsTheSameRopeAsALineAndHangsAnewOnReset) {
+  start->transform().SetPosition({0, 0, 0});
+  end->transform().SetPosition({2, 0, 0});
+  engine::GameObject* object = engine::GameObject::Create("RopeBridge");
+  auto* rope = object->AddComponent<RopeBridge>();
+  rope->StartPoint = start;
+  rope->EndPoint = end;
+  engine.RunFor(2);
+  const engine::LineRenderer* line = object->GetComponent<engine::LineRenderer>();
+  ASSERT_NE(line, nullptr) << "it adds its line renderer";
+  EXPECT_EQ(rope->Line(), line);
+  ASSERT_EQ(line->positionCount(), 35);
+  EXPECT_FLOAT_EQ(line->startWidth, 0.1f);
+  EXPECT_FLOAT_EQ(line->endWidth, 0.1f);
+  EXPECT_NEAR(line->GetPosition(0).x, 0, 1e-3);
+  EXPECT_NEAR(line->GetPosition(34).x, 2, 1e-3);
+  EXPECT_NEAR(line->GetPosition(34).y, 0, 1e-3);
+  EXPECT_LT(line->GetPosition(17).y, -1.0f) << "anchors 2 apart under a span of 8.5: it sags";
+
+  start->transform().SetPosition({5, 1, 0});
+  rope->ResetRope();
+  ASSERT_EQ(rope->Segments().size(), 35u);
+  for (std::size_t k = 0; k < rope->Segments().size(); ++k) {
+    EXPECT_FLOAT_EQ(rope->Segments()[k].posNow.x, 5);
+    EXPECT_NEAR(rope->Segments()[k].posNow.y, 1 - 0.25f * static_cast<float>(k), 1e-4);
+  }
+  EXPECT_EQ(object->GetComponents<engine::LineRenderer>().size(), 1u) << "the line it has is kept";
 }
 
 }  // namespace
