@@ -75,18 +75,127 @@ void QDAttribution::TrackAdRevenue(const engine::sdk::AdRevenue& adRevenue) {
   if (IsInited) engine::sdk::Attribution::TrackAdRevenue(adRevenue);
 }
 
+namespace {
+
+using engine::sdk::Attribution;
+
+// The other platform's operations: logged once started, nothing done.
+void OnlyOnIos(const char* operation) {
+  if (QDAttribution::IsInited) engine::Log::Info(std::string("[Attribution] ") + operation + " applies to iOS only");
+}
+
+}  // namespace
+
 void QDAttribution::Enable() {
-  if (IsInited) engine::sdk::Attribution::Enable();
+  if (IsInited) Attribution::Enable();
 }
 
 void QDAttribution::Disable() {
-  if (IsInited) engine::sdk::Attribution::Disable();
+  if (IsInited) Attribution::Disable();
 }
 
-bool QDAttribution::IsEnabled() { return IsInited && engine::sdk::Attribution::IsEnabled(); }
+void QDAttribution::IsEnabled(std::function<void(bool)> callback) {
+  if (IsInited) Attribution::IsEnabled(std::move(callback));
+}
+
+void QDAttribution::SwitchToOfflineMode() {
+  if (IsInited) Attribution::SwitchToOfflineMode();
+}
+
+void QDAttribution::SwitchBackToOnlineMode() {
+  if (IsInited) Attribution::SwitchBackToOnlineMode();
+}
+
+void QDAttribution::SetPushToken(const std::string& pushToken) {
+  if (IsInited) Attribution::SetPushToken(pushToken);
+}
+
+void QDAttribution::GdprForgetMe() {
+  if (IsInited) Attribution::GdprForgetMe();
+}
+
+void QDAttribution::ProcessDeeplink(const std::string& deeplink) {
+  if (IsInited) Attribution::ProcessDeeplink(deeplink);
+}
+
+void QDAttribution::ProcessAndResolveDeeplink(const std::string& deeplink, std::function<void(std::string)> callback) {
+  if (IsInited) Attribution::ProcessAndResolveDeeplink(deeplink, std::move(callback));
+}
+
+void QDAttribution::AddGlobalPartnerParameter(const std::string& key, const std::string& value) {
+  if (IsInited) Attribution::AddGlobalPartnerParameter(key, value);
+}
+
+void QDAttribution::AddGlobalCallbackParameter(const std::string& key, const std::string& value) {
+  if (IsInited) Attribution::AddGlobalCallbackParameter(key, value);
+}
+
+void QDAttribution::RemoveGlobalPartnerParameter(const std::string& key) {
+  if (IsInited) Attribution::RemoveGlobalPartnerParameter(key);
+}
+
+void QDAttribution::RemoveGlobalCallbackParameter(const std::string& key) {
+  if (IsInited) Attribution::RemoveGlobalCallbackParameter(key);
+}
+
+void QDAttribution::RemoveGlobalPartnerParameters() {
+  if (IsInited) Attribution::RemoveGlobalPartnerParameters();
+}
+
+void QDAttribution::RemoveGlobalCallbackParameters() {
+  if (IsInited) Attribution::RemoveGlobalCallbackParameters();
+}
+
+void QDAttribution::TrackThirdPartySharing(const engine::sdk::AttributionThirdPartySharing& sharing) {
+  if (IsInited) Attribution::TrackThirdPartySharing(sharing);
+}
+
+void QDAttribution::TrackMeasurementConsent(bool consent) {
+  if (IsInited) Attribution::TrackMeasurementConsent(consent);
+}
+
+void QDAttribution::GetAdid(std::function<void(std::string)> callback) {
+  if (IsInited) Attribution::GetAdid(std::move(callback));
+}
+
+void QDAttribution::GetAttribution(std::function<void(engine::sdk::AttributionData)> callback) {
+  if (IsInited) Attribution::GetAttribution(std::move(callback));
+}
+
+void QDAttribution::GetGoogleAdId(std::function<void(std::string)> callback) {
+  if (IsInited) Attribution::GetGoogleAdId(std::move(callback));
+}
+
+void QDAttribution::GetAmazonAdId(std::function<void(std::string)> callback) {
+  if (IsInited) Attribution::GetAmazonAdId(std::move(callback));
+}
+
+void QDAttribution::GetSdkVersion(std::function<void(std::string)> callback) {
+  if (IsInited) Attribution::GetSdkVersion(std::move(callback));
+}
+
+void QDAttribution::GetLastDeeplink(std::function<void(std::string)> callback) {
+  if (IsInited) Attribution::GetLastDeeplink(std::move(callback));
+}
+
+void QDAttribution::SetTestOptions(const engine::sdk::AttributionTestOptions& options) {
+  if (IsInited) Attribution::SetTestOptions(options);
+}
+
+void QDAttribution::RequestAppTrackingAuthorization(std::function<void(int)>) {
+  OnlyOnIos("RequestAppTrackingAuthorization");
+}
+
+void QDAttribution::UpdateSkanConversionValue(int, const std::string&, bool, std::function<void(std::string)>) {
+  OnlyOnIos("UpdateSkanConversionValue");
+}
+
+void QDAttribution::GetIdfa(std::function<void(std::string)>) { OnlyOnIos("GetIdfa"); }
+
+void QDAttribution::GetIdfv(std::function<void(std::string)>) { OnlyOnIos("GetIdfv"); }
 
 int QDAttribution::GetAppTrackingAuthorizationStatus() {
-  if (IsInited) engine::Log::Info("[Attribution] App tracking authorisation applies to iOS only");
+  OnlyOnIos("GetAppTrackingAuthorizationStatus");
   return -1;
 }
 

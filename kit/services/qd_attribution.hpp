@@ -7,6 +7,7 @@
 // token (or with an empty one) is skipped without a message. An empty app
 // token means no attribution at all. Main thread.
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -77,10 +78,40 @@ class QDAttribution : public engine::Component {
   static void TrackEvent(const engine::sdk::AttributionEvent* event);
   static void TrackAdRevenueAmount(const AdInfo& adInfo);
   static void TrackAdRevenue(const engine::sdk::AdRevenue& adRevenue);
+  // The SDK's own operations, passed on once it is started; the answers of
+  // those with a callback come on a later frame.
   static void Enable();
   static void Disable();
-  static bool IsEnabled();
-  // Android builds have no app tracking authorisation: -1.
+  static void IsEnabled(std::function<void(bool)> callback);
+  static void SwitchToOfflineMode();
+  static void SwitchBackToOnlineMode();
+  static void SetPushToken(const std::string& pushToken);
+  static void GdprForgetMe();
+  static void ProcessDeeplink(const std::string& deeplink);
+  static void ProcessAndResolveDeeplink(const std::string& deeplink, std::function<void(std::string)> callback);
+  static void AddGlobalPartnerParameter(const std::string& key, const std::string& value);
+  static void AddGlobalCallbackParameter(const std::string& key, const std::string& value);
+  static void RemoveGlobalPartnerParameter(const std::string& key);
+  static void RemoveGlobalCallbackParameter(const std::string& key);
+  static void RemoveGlobalPartnerParameters();
+  static void RemoveGlobalCallbackParameters();
+  static void TrackThirdPartySharing(const engine::sdk::AttributionThirdPartySharing& sharing);
+  static void TrackMeasurementConsent(bool consent);
+  static void GetAdid(std::function<void(std::string)> callback);
+  static void GetAttribution(std::function<void(engine::sdk::AttributionData)> callback);
+  static void GetGoogleAdId(std::function<void(std::string)> callback);
+  static void GetAmazonAdId(std::function<void(std::string)> callback);
+  static void GetSdkVersion(std::function<void(std::string)> callback);
+  static void GetLastDeeplink(std::function<void(std::string)> callback);
+  static void SetTestOptions(const engine::sdk::AttributionTestOptions& options);
+
+  // App tracking authorisation and the store's conversion values belong to
+  // the other platform: logged, nothing done; the status is -1.
+  static void RequestAppTrackingAuthorization(std::function<void(int)> callback);
+  static void UpdateSkanConversionValue(int conversionValue, const std::string& coarseValue, bool lockWindow,
+                                        std::function<void(std::string)> callback);
+  static void GetIdfa(std::function<void(std::string)> callback);
+  static void GetIdfv(std::function<void(std::string)> callback);
   static int GetAppTrackingAuthorizationStatus();
   // Back to not started (tests).
   static void Reset();
