@@ -3,8 +3,8 @@
 // the screen and, past its threshold, resets the count and notifies (from the
 // level break_ads_start_at_level of the ads pacing on).
 // AdsBreakIdleDetectorSystem takes its threshold from OnUpdateAdsBreakIdleTime
-// (-1 stops it) and notifies through the static OnNotifyUserHasIdled. Nothing
-// starts one yet: the idle ad break shows no advertisement.
+// (-1 stops it) and notifies through the static OnNotifyUserHasIdled. The app
+// starts one beside the ads manager; no advertisement follows its notice.
 
 #include <functional>
 
