@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/log.hpp"
 #include "engine/io/settings.hpp"
+#include "engine/json/value.hpp"
 #include "engine/net/web_request.hpp"
 #include "engine/platform/store_page.hpp"
 #include "engine/time/application.hpp"
@@ -39,9 +38,9 @@ void OpenStore(std::string_view setting, std::string fallback) {
 
 // A member of the lookup's answer as text (a number in its JSON form);
 // empty where absent.
-std::string TextAt(const nlohmann::json& object, const char* name) {
+std::string TextAt(const engine::json::Json& object, const char* name) {
   if (!object.is_object() || !object.contains(name)) return "";
-  const nlohmann::json& value = object[name];
+  const engine::json::Json& value = object[name];
   if (value.is_string()) return value.get<std::string>();
   return value.is_null() ? "" : value.dump();
 }
@@ -132,11 +131,15 @@ engine::Task<void> NativeRating::GetIOSTrackId() {
 }
 
 void NativeRating::ReadTrack(const std::string& body) {
-  const auto json = nlohmann::json::parse(body, nullptr, false);
-  const nlohmann::json* first = nullptr;
+  engine::json::Json json;
+  try {
+    json = engine::json::Parse(body);
+  } catch (const engine::json::JsonError&) {
+    engine::Log::Error("[NativeRating] The store lookup's answer is not JSON");
+  }
+  const engine::json::Json* first = nullptr;
   if (json.is_object() && json.contains("results") && json["results"].is_array() && !json["results"].empty())
     first = &json["results"][0];
-  if (json.is_discarded()) engine::Log::Error("[NativeRating] The store lookup's answer is not JSON");
   IOSTrackId = first != nullptr ? TextAt(*first, "trackId") : "";
   IOSTrackViewUrl = first != nullptr ? TextAt(*first, "trackViewUrl") : "";
 }
