@@ -5,17 +5,12 @@
 
 #include "game/app/back_home_flow.hpp"
 #include "game/app/event_flow_manager.hpp"
-#include "game/features/chapters/chapter_manager.hpp"
-#include "game/features/daily_reward/daily_reward.hpp"
-#include "game/features/good_delivery/good_delivery_manager.hpp"
+#include "game/app/feature_list.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/lucky_spin/lucky_spin.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
 #include "game/features/master_pass/event_master_pass.hpp"
 #include "game/features/master_pass/screen_master_pass.hpp"
-#include "game/features/piggy_bank/event_piggy_bank.hpp"
-#include "game/features/piggy_bank/piggy_bank_manager.hpp"
-#include "game/features/road_race/road_race_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 
 using Velmora::EventFlow::ReadyManager;
@@ -44,16 +39,13 @@ engine::Task<void> WaitUntilHidden(Element* element) {
 }  // namespace
 
 OnWinFlow::OnWinFlow(std::shared_ptr<const EventFlowConfig> config, Velmora::EventFlow::EventFlowManager* manager)
-    : EventFlow(std::move(config), manager) {
+    : EventFlow(FlowMoment::OnWin, std::move(config), manager) {
   BuildActions(Config->OnWinFlow);
 }
 
 bool OnWinFlow::CheckConfigCondition(EventFlowType type) const {
+  if (const auto* feature = EntryOwner(type)) return feature->FlowCondition(Moment, type);
   switch (type) {
-    case EventFlowType::PiggyBank: {
-      const auto* bank = ReadyManager<Features::PiggyBank::PiggyBankManager>();
-      return bank != nullptr && bank->IsUnlock() && bank->FirstTimeOpenEvent() && bank->ShouldShowFirstTimeOnFullCoin();
-    }
     case EventFlowType::LuckySpin: {
       const auto* wheel = ReadyManager<Features::LuckySpin::LuckySpinManager>();
       return wheel != nullptr && wheel->IsReachedExactNextUnlockLevel() && !wheel->ShouldShowFirstTimeOnProgressFull();
@@ -69,10 +61,6 @@ bool OnWinFlow::CheckConfigCondition(EventFlowType type) const {
       const auto* pass = FindEvent<Features::MasterPass::EventMasterPass>(GameEventType::MasterPass);
       return pass != nullptr && pass->IsReachedExactUnlockLevel() && pass->CheckCanStart();
     }
-    case EventFlowType::GoodDelivery: {
-      const auto* delivery = ReadyManager<Features::GoodDelivery::GoodDeliveryManager>();
-      return delivery != nullptr && delivery->event.IsActive() && !delivery->IsFirstTimeJoin;
-    }
     case EventFlowType::League: {
       const auto* leagues = ReadyManager<Features::Leagues::LeaguesManager>();
       return leagues != nullptr &&
@@ -84,12 +72,8 @@ bool OnWinFlow::CheckConfigCondition(EventFlowType type) const {
 }
 
 engine::Task<bool> OnWinFlow::GetCorrespondingAction(EventFlowInfo info) {
+  if (auto* feature = EntryOwner(info.Type)) return feature->FlowStep(Moment, info);
   switch (info.Type) {
-    case EventFlowType::DailyReward:
-      return ExecuteActionFlagEventT<Features::DailyReward::EventDailyReward>(info, GameEventType::DailyReward, false);
-    case EventFlowType::PiggyBank:
-      return ExecuteActionFlagEventT<Features::PiggyBank::EventPiggyBank>(info, GameEventType::PiggyBank,
-                                                                         CheckConfigCondition(info.Type));
     case EventFlowType::LuckySpin:
       return HandleEvent_LuckySpinWithTutorial(info);
     case EventFlowType::OfferRemoveAdsBundle:
@@ -98,11 +82,6 @@ engine::Task<bool> OnWinFlow::GetCorrespondingAction(EventFlowInfo info) {
       return eventFlowManager->ExecuteActionFlagEventLevelRace(info, GameEventType::LevelRace, false);
     case EventFlowType::MasterPass:
       return HandleEvent_MasterPassWithTutorial(info);
-    case EventFlowType::RoadRace:
-      return ExecuteActionFlagEventT<Features::RoadRace::RoadRaceTimeBasedEvent>(info, GameEventType::RoadRace, false);
-    case EventFlowType::GoodDelivery:
-      return ExecuteActionFlagEventT<Features::GoodDelivery::GoodDeliveryTimeBasedEvent>(
-          info, GameEventType::GoodDelivery, CheckConfigCondition(info.Type));
     case EventFlowType::League:
       return HandleEvent_LeaguesWithTutorial(info);
     default:
@@ -111,7 +90,7 @@ engine::Task<bool> OnWinFlow::GetCorrespondingAction(EventFlowInfo info) {
 }
 
 engine::Task<void> OnWinFlow::ExecuteFlow() {
-  if (auto* chapters = ReadyManager<Features::Chapters::ChapterManager>()) co_await chapters->IncreaseChapterProgress();
+  for (Velmora::Features::Feature* feature : Velmora::App::FeatureList()) co_await feature->BeforeOnWinFlow();
   for (const EventFlowInfo& info : Config->OnWinFlow) {
     const auto action = FlowActions->find(info.Type);
     if (action != FlowActions->end()) co_await action->second();

@@ -1,7 +1,7 @@
 #pragma once
 // OnWinFlow: the event flow after a won level, awaited by the win popup when
-// it hides. It first moves the chapter on by one level (a completed chapter's
-// sequence ends before any feature), then walks its list in order, awaiting
+// it hides. It first lets each feature open it (the chapters move on by one
+// level: a completed chapter's sequence ends before any entry), then walks its list in order, awaiting
 // each entry and ignoring the results, and ends a frame later. Every level
 // check reads the player's current level, which after a win is already the
 // next level to play. The remove-ads bundle entry is also the only way a win

@@ -10,18 +10,12 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphics.hpp"
 #include "game/app/event_flow_manager.hpp"
+#include "game/app/feature_list.hpp"
 #include "game/app/native_rating.hpp"
 #include "game/app/remote_config_targets.hpp"
 #include "game/app/reward_flights.hpp"
 #include "game/app/tutorial_system.hpp"
-#include "game/features/chapters/chapter_manager.hpp"
-#include "game/features/collection/collection_manager.hpp"
 #include "game/features/events/event_controller.hpp"
-#include "game/features/hearts/heart_manager.hpp"
-#include "game/features/leaderboard/global_leader_board_manager.hpp"
-#include "game/features/leagues/leagues_manager.hpp"
-#include "game/features/offers/offer_controller.hpp"
-#include "game/features/offers/offer_remove_ads_bundle.hpp"
 #include "kit/core/game_updater.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/data/shipped_config.hpp"
@@ -105,31 +99,15 @@ void BuildGamePlayScene() {
   scene.ui->menuBar = CreateMenuBar(&scene.ui->MyCanvas()->gameObject());
   // Over the strip of main screens, under every screen, popup and toast.
   scene.ui->PlaceOver(ZIDeroRor::UI::UIType::ScrollScreen, scene.ui->menuBar->gameObject());
-  Features::Collection::CollectionManager::ConnectMenuBar();
-  Features::Leagues::LeaguesManager::ConnectMenuBar();
-  scene.bannerStrip->showRemoveAdsOffer = [] {
-    if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) ui->ShowPopup<Features::Offers::PopupRemoveAdsBundle>().Forget();
-  };
   const std::shared_ptr<Gameplay::GamePlayConfig> gamePlayConfig = scene.game->gamePlayConfig;
-  ZIDeroRor::AudioManager* audio = scene.audio;
-  ZIDeroRor::AnalyticsManager* analytics = scene.analytics;
   GameObject::Create("GameplayScene")->AddComponent<GameplaySceneHolder>()->scene = std::move(scene);
   GameObject* features = GameObject::Create("Features");
-  // The registered instance: one made earlier keeps its place.
-  AddManager<Features::Chapters::ChapterManager>(features, "ChapterManager");
-  audio->chapterSource = Features::Chapters::ChapterManager::Instance();
-  AddManager<Features::LeaderBoard::GlobalLeaderBoardManager>(features, "GlobalLeaderBoardManager");
-  AddManager<Features::Hearts::HeartManager>(features, "HeartManager");
-  analytics->heartProperty = [lives = engine::Handle<Features::Hearts::HeartManager>(Features::Hearts::HeartManager::Instance())] {
-    return lives ? std::optional<std::string>(lives->GetHeartProperty()) : std::nullopt;
-  };
+  Features::FeatureSetup setup{features, QDRemoteConfig::HasInstance() ? QDRemoteConfig::Instance() : nullptr};
+  for (Features::Feature* feature : FeatureList()) feature->CreateManagers(setup);
   // The remote record of the catalogue; the loader holds it for the run.
   AddManager<ShopManager>(features, "ShopManager")->shopPackageRemoteConfig = ShippedConfig<ShopPackageRemoteConfig>().get();
-  AddManager<Features::Offers::OfferController>(features, "OfferController");
   AddManager<Features::Events::EventController>(features, "EventController");
   AddManager<EventFlow::EventFlowManager>(features, "EventFlowManager");
-  AddManager<Features::Collection::CollectionManager>(features, "CollectionManager");
-  AddManager<Features::Leagues::LeaguesManager>(features, "LeaguesManager");
   CreateRewardFlights(features);
   AddManager<::Velmora::Tutorial::TutorialSystem>(features, "TutorialSystem");
   AddManager<ZIDeroRor::NativeRating::NativeRating>(features, "NativeRating")->GamePlayConfig = gamePlayConfig;

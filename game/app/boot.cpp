@@ -9,18 +9,12 @@
 #include "engine/tasks/awaitables.hpp"
 #include "engine/time/application.hpp"
 #include "game/app/event_flow_manager.hpp"
+#include "game/app/feature_list.hpp"
 #include "game/app/native_rating.hpp"
 #include "game/app/open_app_flow.hpp"
 #include "game/app/tutorial_system.hpp"
 #include "game/app/version_control.hpp"
-#include "game/features/chapters/chapter_manager.hpp"
-#include "game/features/collection/collection_manager.hpp"
 #include "game/features/events/event_controller.hpp"
-#include "game/features/hearts/heart_manager.hpp"
-#include "game/features/leaderboard/global_leader_board_manager.hpp"
-#include "game/features/leagues/leagues_manager.hpp"
-#include "game/features/offers/offer_controller.hpp"
-#include "game/features/profile/profile_manager.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_controller.hpp"
@@ -29,7 +23,6 @@
 #include "game/ui/vfx_manager.hpp"
 #include "kit/core/listener.hpp"
 #include "kit/core/real_time_utility.hpp"
-#include "kit/core/type_name.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/ads_manager.hpp"
@@ -55,13 +48,7 @@ constexpr const char* kVersionControlConfig = "Config/VersionControlConfig";
 
 void Log(const char* text) { engine::Log::Info(text); }
 
-// A manager's singleton Init; a missing manager fails the step.
-template <typename T>
-engine::Task<void> AwaitInit() {
-  T* manager = T::Instance();
-  if (manager == nullptr) throw std::runtime_error("No " + TypeName<T>::Get() + " to initialise");
-  co_await manager->Init();
-}
+using Features::AwaitInit;
 
 // The manager when it exists and finished its start; else null.
 template <typename T>
@@ -135,22 +122,17 @@ engine::Task<void> Boot::InitManagers() {
   co_await AwaitInit<AnalyticsManager>();
   OnLoadingStart_TrackData();
   Bar(0.6f);
-  co_await AwaitInit<Features::Chapters::ChapterManager>();
+  co_await StartFeatures(Features::BootStep::AfterAnalytics);
   Log("[BOOT] 7");
   co_await AwaitInit<ZIDeroRor::AudioManager>();
   Log("[BOOT] 8");
   co_await AwaitInit<VFX::VFXManager>();
   Log("[BOOT] 9");
   co_await AwaitInit<UserDataManager>();
-  co_await AwaitInit<Features::Profile::ProfileManager>();
-  try {
-    co_await AwaitInit<Features::LeaderBoard::GlobalLeaderBoardManager>();
-  } catch (const std::exception& error) {
-    engine::Log::Error(error.what());
-  }
+  co_await StartFeatures(Features::BootStep::AfterPlayerRecord);
   Log("[BOOT] 10");
   Bar(0.7f);
-  co_await AwaitInit<Features::Hearts::HeartManager>();
+  co_await StartFeatures(Features::BootStep::AfterBoot10);
   Log("[BOOT] 11");
   Log("[BOOT] 12");
   co_await AwaitInit<ZIDeroRor::QDHapticsManager>();
@@ -159,7 +141,7 @@ engine::Task<void> Boot::InitManagers() {
   co_await AwaitInit<ShopManager>();
   Log("[BOOT] 14");
   co_await engine::Delay(1000);
-  co_await AwaitInit<Features::Offers::OfferController>();
+  co_await StartFeatures(Features::BootStep::AfterShop);
   Log("[BOOT] 15");
   co_await AwaitInit<Features::Events::EventController>();
   Log("[BOOT] 16");
@@ -172,8 +154,7 @@ engine::Task<void> Boot::InitManagers() {
   Log("[BOOT] 20");
   co_await AwaitInit<UI::Header::GameHeaderView>();
   Log("[BOOT] 21");
-  co_await AwaitInit<Features::Collection::CollectionManager>();
-  co_await AwaitInit<Features::Leagues::LeaguesManager>();
+  co_await StartFeatures(Features::BootStep::AfterHeader);
   Log("[BOOT] 22");
   Log("[BOOT] 23");
   Bar(0.9f);

@@ -2,20 +2,11 @@
 
 #include <functional>
 
+#include "game/app/feature_list.hpp"
 #include "game/features/leagues/scroll_screen_leader_board.hpp"
 #include "game/gameplay/game_manager.hpp"
 
 namespace Velmora::EventFlow {
-
-engine::Task<void> BlockInputAfterShow() {
-  using ZIDeroRor::UI::BaseUIManager;
-  BaseUIManager* ui = ReadyManager<BaseUIManager>();
-  if (ui == nullptr) co_return;
-  ui->Block(true);
-  co_await engine::Delay(300);
-  // The manager may have gone while the input was blocked.
-  if (BaseUIManager* still = ReadyManager<BaseUIManager>()) still->Block(false);
-}
 
 engine::Task<void> WaitUntilLeaderBoardLeft(const std::string& flowName) {
   using Features::Leagues::ScrollScreenLeaderBoard;
@@ -50,3 +41,7 @@ bool HasEnteredLevel() {
 }
 
 }  // namespace Velmora::EventFlow
+
+Velmora::Features::Feature* EventFlow::EntryOwner(EventFlowType type) const {
+  return Velmora::App::FlowEntryOwner(Moment, type);
+}

@@ -25,21 +25,15 @@
 #include "engine/tasks/task.hpp"
 #include "game/app/event_flow_config.hpp"
 #include "game/features/events/event_controller.hpp"
+#include "game/features/feature.hpp"
+#include "game/features/flow_steps.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::EventFlow {
 class EventFlowManager;
 
-// The manager when it is alive and its start has completed; otherwise none.
-template <class T>
-T* ReadyManager() {
-  if (!T::HasInstance()) return nullptr;
-  T* manager = T::Instance();
-  return manager != nullptr && manager->IsInitedSingleton() ? manager : nullptr;
-}
-
-// Blocks all UI input for 300 ms (nothing while the UI manager is not ready).
-engine::Task<void> BlockInputAfterShow();
+using Features::BlockInputAfterShow;
+using Features::ReadyManager;
 // The player is in a level now (the flows on the way home stop then).
 bool HasEnteredLevel();
 // Completes once the leaderboard screen has been shown (when the strip is on
@@ -56,8 +50,12 @@ class EventFlow {
   using GameEventType = Velmora::Features::Events::GameEventType;
   using Action = std::function<engine::Task<bool>()>;
 
-  EventFlow(std::shared_ptr<const EventFlowConfig> config, Velmora::EventFlow::EventFlowManager* manager)
-      : Config(std::move(config)), eventFlowManager(manager), FlowActions(std::make_unique<std::map<EventFlowType, Action>>()) {}
+  using FlowMoment = Velmora::Features::FlowMoment;
+
+  EventFlow(FlowMoment moment, std::shared_ptr<const EventFlowConfig> config,
+            Velmora::EventFlow::EventFlowManager* manager)
+      : Moment(moment), Config(std::move(config)), eventFlowManager(manager),
+        FlowActions(std::make_unique<std::map<EventFlowType, Action>>()) {}
   virtual ~EventFlow() = default;
   EventFlow(const EventFlow&) = delete;
   EventFlow& operator=(const EventFlow&) = delete;
@@ -78,41 +76,31 @@ class EventFlow {
       FlowActions->emplace(info.Type, [this, info] { return GetCorrespondingAction(info); });
   }
 
+  // The feature of the build that answers for entries of that type in this
+  // flow; none.
+  Velmora::Features::Feature* EntryOwner(EventFlowType type) const;
+
   template <class T>
   engine::Task<bool> ExecuteActionFlagEventT(EventFlowInfo info, GameEventType type, bool passedSpecificCondition) {
-    bool result = true;
-    if (HasFlag(info.State, FlowActionState::Start)) co_await HandleEvent_TryStart<T>(type);
-    if (HasFlag(info.State, FlowActionState::Show)) result = co_await HandleEvent_TryShow<T>(type);
-    if (HasFlag(info.State, FlowActionState::ShowWithCondition) && passedSpecificCondition)
-      result = co_await HandleEvent_TryShow<T>(type);
-    co_return result;
+    return Velmora::Features::RunEventEntry<T>(info, type, passedSpecificCondition);
   }
 
   template <class T>
   engine::Task<void> HandleEvent_TryStart(GameEventType type) {
-    if (T* event = FindEvent<T>(type)) co_await event->TryStartEvent();
+    return Velmora::Features::TryStartEvent<T>(type);
   }
 
   template <class T>
   engine::Task<bool> HandleEvent_TryShow(GameEventType type) {
-    if (T* event = FindEvent<T>(type)) co_await event->CheckAndShowUI();
-    co_await Velmora::EventFlow::BlockInputAfterShow();
-    co_return true;
+    return Velmora::Features::TryShowEvent<T>(type);
   }
 
-  // The live event of that type; none when the controller has not started or
-  // does not hold it (both logged).
   template <class T>
   static T* FindEvent(GameEventType type) {
-    using Velmora::Features::Events::EventController;
-    EventController* controller = Velmora::EventFlow::ReadyManager<EventController>();
-    if (controller == nullptr) {
-      engine::Log::Warning("[EventFlow] EventController has not started; skipping " + ToString(type));
-      return nullptr;
-    }
-    return controller->GetEvent<T>(type);
+    return Velmora::Features::FindEvent<T>(type);
   }
 
+  const FlowMoment Moment;
   std::shared_ptr<const EventFlowConfig> Config;
   Velmora::EventFlow::EventFlowManager* eventFlowManager;
   std::unique_ptr<std::map<EventFlowType, Action>> FlowActions;

@@ -4,28 +4,23 @@
 
 #include "game/app/back_home_flow.hpp"
 #include "game/app/event_flow_manager.hpp"
-#include "game/features/road_race/road_race_manager.hpp"
 #include "kit/core/listener_manager.hpp"
 
 using Velmora::EventFlow::ReadyManager;
-using Velmora::Features::RoadRace::RoadRaceManager;
-using Velmora::Features::RoadRace::RoadRaceTimeBasedEvent;
 
 OnQuitFlow::OnQuitFlow(std::shared_ptr<const EventFlowConfig> config, Velmora::EventFlow::EventFlowManager* manager)
-    : EventFlow(std::move(config), manager) {
+    : EventFlow(FlowMoment::OnQuit, std::move(config), manager) {
   BuildActions(Config->OnQuitFlow);
 }
 
 bool OnQuitFlow::CheckConfigCondition(EventFlowType type) const {
-  if (type != EventFlowType::RoadRace) return false;
-  const RoadRaceManager* race = ReadyManager<RoadRaceManager>();
-  return race != nullptr && race->CanShowedFlowWhenBackHome();
+  const auto* feature = EntryOwner(type);
+  return feature != nullptr && feature->FlowCondition(Moment, type);
 }
 
 engine::Task<bool> OnQuitFlow::GetCorrespondingAction(EventFlowInfo info) {
-  if (info.Type != EventFlowType::RoadRace) return engine::FromResult(true);
-  return ExecuteActionFlagEventT<RoadRaceTimeBasedEvent>(info, GameEventType::RoadRace,
-                                                         CheckConfigCondition(info.Type));
+  if (auto* feature = EntryOwner(info.Type)) return feature->FlowStep(Moment, info);
+  return engine::FromResult(true);
 }
 
 engine::Task<void> OnQuitFlow::ExecuteFlow() {

@@ -1,7 +1,7 @@
 #pragma once
 // OnQuitFlow: the event flow after the player has quit a level, awaited by
-// the quit popups once the level has been left. It offers only the road
-// race, walks its list with a frame after each entry, logs whether it goes
+// the quit popups once the level has been left. It offers what the features
+// answer for (the road race), walks its list with a frame after each entry, logs whether it goes
 // on, and stops once the player has entered a level or an entry answered
 // false.
 

@@ -1,16 +1,13 @@
 #include "game/app/open_app_flow.hpp"
 
 #include "game/app/event_flow_manager.hpp"
-#include "game/features/daily_reward/daily_reward.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/lucky_spin/lucky_spin.hpp"
 #include "game/features/master_pass/event_master_pass.hpp"
 #include "game/features/master_pass/master_pass_manager.hpp"
-#include "game/features/piggy_bank/event_piggy_bank.hpp"
 
 using Velmora::EventFlow::ReadyManager;
 using Velmora::Features::Events::EventController;
-namespace DailyReward = Velmora::Features::DailyReward;
 namespace Leagues = Velmora::Features::Leagues;
 namespace LuckySpin = Velmora::Features::LuckySpin;
 namespace MasterPass = Velmora::Features::MasterPass;
@@ -32,14 +29,13 @@ bool IsVisibleActive(Velmora::Features::Events::GameEventType type) {
 }  // namespace
 
 OpenAppFlow::OpenAppFlow(std::shared_ptr<const EventFlowConfig> config, Velmora::EventFlow::EventFlowManager* manager)
-    : EventFlow(std::move(config), manager) {
+    : EventFlow(FlowMoment::OpenApp, std::move(config), manager) {
   BuildActions(Config->OpenAppFlow);
 }
 
 bool OpenAppFlow::CheckConfigCondition(EventFlowType type) const {
+  if (const auto* feature = EntryOwner(type)) return feature->FlowCondition(Moment, type);
   switch (type) {
-    case EventFlowType::DailyReward:
-      return IsVisibleActive<DailyReward::DailyRewardManager, DailyReward::EventDailyReward>(GameEventType::DailyReward);
     case EventFlowType::LuckySpin:
       return IsVisibleActive<LuckySpin::LuckySpinManager, LuckySpin::EventLuckySpin>(GameEventType::LuckySpin);
     case EventFlowType::MasterPass: {
@@ -57,13 +53,9 @@ bool OpenAppFlow::CheckConfigCondition(EventFlowType type) const {
 }
 
 engine::Task<bool> OpenAppFlow::GetCorrespondingAction(EventFlowInfo info) {
+  if (auto* feature = EntryOwner(info.Type)) return feature->FlowStep(Moment, info);
   const bool condition = CheckConfigCondition(info.Type);
   switch (info.Type) {
-    case EventFlowType::DailyReward:
-      return ExecuteActionFlagEventT<DailyReward::EventDailyReward>(info, GameEventType::DailyReward, condition);
-    case EventFlowType::PiggyBank:
-      return ExecuteActionFlagEventT<Velmora::Features::PiggyBank::EventPiggyBank>(info, GameEventType::PiggyBank,
-                                                                                  condition);
     case EventFlowType::LuckySpin:
       return ExecuteActionFlagEventT<LuckySpin::EventLuckySpin>(info, GameEventType::LuckySpin, condition);
     case EventFlowType::OfferRemoveAdsBundle:

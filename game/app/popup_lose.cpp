@@ -30,11 +30,6 @@ void PopupLose::Init() {
     if (animator != nullptr) animator->gameObject().SetActive(false);
 }
 
-UI::LoseProgressPanels PopupLose::Panels() const {
-  return {raceLoseProgressViewModel, goodDeliveryLoseProgressViewModel, leagueLoseProgressViewModel,
-          carPassLoseProgressViewModel};
-}
-
 void PopupLose::Show(std::any data) {
   const auto* lose = std::any_cast<PopupLoseData>(&data);
   if (lose == nullptr) {
@@ -45,7 +40,7 @@ void PopupLose::Show(std::any data) {
   }
   PopupHeader::Switch(headerSettings, true);
   UpdateUI(shown_.value_or(PopupLoseData(Gameplay::LoseReason::None, "", false)));
-  UI::LoseProgressSteps::Show(Panels());
+  UI::LoseProgressSteps::Show(losePanels);
   BasePopup::Show(data);
 }
 
@@ -86,16 +81,16 @@ void PopupLose::OnClickFreeContinue() {
   OnClickPlayOn();
 }
 
-void PopupLose::OnClickPlayOn() { UI::LoseProgressSteps::PlayOn(Panels()); }
+void PopupLose::OnClickPlayOn() { UI::LoseProgressSteps::PlayOn(losePanels); }
 
 void PopupLose::OnClickCloseButton() {
   UIExtensions::TriggerButtonClick(HapticPreset::LightImpact);
-  if (UI::LoseProgressSteps::Warn(Panels())) return;
+  if (UI::LoseProgressSteps::Warn(losePanels)) return;
   Hide();
   if (Features::Hearts::HeartManager::HasInstance()) Features::Hearts::HeartManager::Instance()->LoseAHeart();
   if (ZIDeroRor::UI::BaseUIManager::HasInstance())
     ZIDeroRor::UI::BaseUIManager::Instance()->ShowPopup<PopupQuitLevel>().Forget();
-  UI::LoseProgressSteps::GiveUp(Panels());
+  UI::LoseProgressSteps::GiveUp(losePanels);
 }
 
 }  // namespace Velmora::App

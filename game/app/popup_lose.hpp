@@ -51,10 +51,8 @@ class PopupLose : public ZIDeroRor::UI::BasePopup {
   engine::Image* titleImage = nullptr;
   std::string textOutOfMoveSprite = "title_out_of_move";
   std::string textOutOfSpaceSprite = "title_out_of_space";
-  UI::LoseProgressViewModel* raceLoseProgressViewModel = nullptr;
-  UI::LoseProgressViewModel* goodDeliveryLoseProgressViewModel = nullptr;
-  UI::LoseProgressViewModel* leagueLoseProgressViewModel = nullptr;
-  UI::LoseProgressViewModel* carPassLoseProgressViewModel = nullptr;
+  // Authored: the row's panels, one per feature at stake, in the row's order.
+  UI::LoseProgressPanels losePanels;
 
   void Init() override;
   void Show(std::any data) override;
@@ -73,7 +71,6 @@ class PopupLose : public ZIDeroRor::UI::BasePopup {
  private:
   void UpdateUI(const PopupLoseData& data);
   void OnClickPlayOn();
-  UI::LoseProgressPanels Panels() const;
 
   UI::Header::GameHeaderSettings headerSettings;
   engine::Animator* currentAnimator = nullptr;

@@ -13,15 +13,10 @@ void PopupQuitLevelWarning::Init() {
   BasePopup::Init();
 }
 
-UI::LoseProgressPanels PopupQuitLevelWarning::Panels() const {
-  return {raceLoseProgressViewModel, goodDeliveryLoseProgressViewModel, leagueLoseProgressViewModel,
-          carPassLoseProgressViewModel};
-}
-
 void PopupQuitLevelWarning::Show(std::any data) {
   leaving_ = false;
   PopupHeader::Switch(headerSettings, true);
-  UI::LoseProgressSteps::Show(Panels());
+  UI::LoseProgressSteps::Show(losePanels);
   BasePopup::Show(data);
 }
 
@@ -32,10 +27,10 @@ void PopupQuitLevelWarning::Hide() {
 
 void PopupQuitLevelWarning::OnClickLeave() {
   ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
-  if (leaving_ || UI::LoseProgressSteps::Warn(Panels())) return;
+  if (leaving_ || UI::LoseProgressSteps::Warn(losePanels)) return;
   leaving_ = true;
   QuitToHome().Forget();
-  UI::LoseProgressSteps::GiveUp(Panels());
+  UI::LoseProgressSteps::GiveUp(losePanels);
 }
 
 engine::Task<void> PopupQuitLevelWarning::QuitToHome() {
@@ -50,7 +45,7 @@ void PopupQuitLevelWarning::OnClickClose() {
   ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
   if (leaving_) return;
   Hide();
-  UI::LoseProgressSteps::PlayOn(Panels());
+  UI::LoseProgressSteps::PlayOn(losePanels);
 }
 
 }  // namespace Velmora::App

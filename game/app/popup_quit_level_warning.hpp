@@ -12,11 +12,8 @@ namespace Velmora::App {
 
 class PopupQuitLevelWarning : public ZIDeroRor::UI::BasePopup {
  public:
-  // Authored: the row's panels.
-  UI::LoseProgressViewModel* raceLoseProgressViewModel = nullptr;
-  UI::LoseProgressViewModel* goodDeliveryLoseProgressViewModel = nullptr;
-  UI::LoseProgressViewModel* leagueLoseProgressViewModel = nullptr;
-  UI::LoseProgressViewModel* carPassLoseProgressViewModel = nullptr;
+  // Authored: the row's panels, one per feature at stake, in the row's order.
+  UI::LoseProgressPanels losePanels;
 
   void Init() override;
   void Show(std::any data) override;
@@ -27,7 +24,6 @@ class PopupQuitLevelWarning : public ZIDeroRor::UI::BasePopup {
 
  private:
   engine::Task<void> QuitToHome();
-  UI::LoseProgressPanels Panels() const;
 
   UI::Header::GameHeaderSettings headerSettings;
   bool leaving_ = false;

@@ -20,10 +20,6 @@ void PopupRetryLevel::Init() {
   BasePopup::Init();
 }
 
-UI::LoseProgressPanels PopupRetryLevel::Panels() const {
-  return {raceLoseProgressViewModel, goodDeliveryLoseProgressViewModel};
-}
-
 void PopupRetryLevel::Show(std::any data) {
   retrying_ = false;
   PopupHeader::Switch(headerSettings, true);
@@ -31,7 +27,7 @@ void PopupRetryLevel::Show(std::any data) {
                         ? ZIDeroRor::Data::UserDataManager::Instance()->CurrentLevel()
                         : 0;
   if (titleTxt != nullptr) titleTxt->text = "Level " + std::to_string(level);
-  UI::LoseProgressSteps::Show(Panels());
+  UI::LoseProgressSteps::Show(losePanels);
   BasePopup::Show(data);
 }
 
@@ -42,7 +38,7 @@ void PopupRetryLevel::Hide() {
 
 void PopupRetryLevel::OnClickRetry() {
   ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
-  if (retrying_ || UI::LoseProgressSteps::Warn(Panels())) return;
+  if (retrying_ || UI::LoseProgressSteps::Warn(losePanels)) return;
   retrying_ = true;
   RetryLevel().Forget();
 }
@@ -61,7 +57,7 @@ engine::Task<void> PopupRetryLevel::RetryLevel() {
                                                   if (self) self->Replay().Forget();
                                                 },
                                                 .OnRefillFailCallback = [self] {
-                                                  if (self) UI::LoseProgressSteps::PlayOn(self->Panels());
+                                                  if (self) UI::LoseProgressSteps::PlayOn(self->losePanels);
                                                 }};
   if (ZIDeroRor::UI::BaseUIManager::HasInstance())
     ZIDeroRor::UI::BaseUIManager::Instance()->ShowPopup<Features::Hearts::PopupRefillHeart>(refill).Forget();
@@ -71,7 +67,7 @@ engine::Task<void> PopupRetryLevel::RetryLevel() {
 
 // The progress at stake goes only with a replay that really runs.
 engine::Task<void> PopupRetryLevel::Replay() {
-  UI::LoseProgressSteps::GiveUp(Panels());
+  UI::LoseProgressSteps::GiveUp(losePanels);
   co_await InterstitialStep(ZIDeroRor::InterstitialAdFlow::Lose, "PopupRetryLevel", ZIDeroRor::AdsReason::level_quit);
   LevelExitSteps::Replay();
 }
@@ -79,7 +75,7 @@ engine::Task<void> PopupRetryLevel::Replay() {
 void PopupRetryLevel::OnClickClose() {
   ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
   if (retrying_) return;
-  UI::LoseProgressSteps::PlayOn(Panels());
+  UI::LoseProgressSteps::PlayOn(losePanels);
   Hide();
 }
 

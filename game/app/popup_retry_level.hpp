@@ -16,8 +16,8 @@ class PopupRetryLevel : public ZIDeroRor::UI::BasePopup {
  public:
   // Authored.
   engine::Text* titleTxt = nullptr;
-  UI::LoseProgressViewModel* raceLoseProgressViewModel = nullptr;
-  UI::LoseProgressViewModel* goodDeliveryLoseProgressViewModel = nullptr;
+  // Authored: the row's panels, one per feature at stake, in the row's order.
+  UI::LoseProgressPanels losePanels;
 
   void Init() override;
   void Show(std::any data) override;
@@ -29,7 +29,6 @@ class PopupRetryLevel : public ZIDeroRor::UI::BasePopup {
  private:
   engine::Task<void> RetryLevel();
   engine::Task<void> Replay();
-  UI::LoseProgressPanels Panels() const;
 
   UI::Header::GameHeaderSettings headerSettings;
   bool retrying_ = false;

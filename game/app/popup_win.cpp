@@ -11,10 +11,6 @@
 #include "game/app/after_win_flow.hpp"
 #include "game/app/popup_header.hpp"
 #include "game/app/show_screen_soft_loading_disposable.hpp"
-#include "game/features/events/event_controller.hpp"
-#include "game/features/piggy_bank/event_piggy_bank.hpp"
-#include "game/features/piggy_bank/piggy_bank_manager.hpp"
-#include "game/features/piggy_bank/popup_piggy_bank.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_controller.hpp"
@@ -53,17 +49,6 @@ void TrackCoins(SpendName spend, int spendValue, int coins) {
 
 void Block(bool value) {
   if (BaseUIManager::HasInstance()) BaseUIManager::Instance()->Block(value);
-}
-
-// The piggy-bank event is configured and visible now. A build without it
-// shows no icon, and that is no error.
-bool IsPiggyBankVisible() {
-  using Features::Events::EventController;
-  if (!EventController::HasInstance()) return false;
-  if (!EventController::Instance()->HasEvent(Features::Events::GameEventType::PiggyBank)) return false;
-  const auto* event = EventController::Instance()->GetEvent<Features::PiggyBank::EventPiggyBank>(
-      Features::Events::GameEventType::PiggyBank);
-  return event != nullptr && event->IsVisibleActive();
 }
 
 }  // namespace
@@ -129,7 +114,7 @@ void PopupWin::Show(std::any data) {
   const bool isShowClaimX2 = CurrentLevel() - 1 >= gameConfig->LevelShowClaimX2WinPopup;
   if (claimAdsBtn != nullptr) claimAdsBtn->SetActive(isShowClaimX2);
   ActiveContinueButton(isShowClaimX2).Forget();
-  if (piggyBankIcon != nullptr) piggyBankIcon->gameObject().SetActive(IsPiggyBankVisible());
+  for (Features::WinPopupExtra* extra : extras) extra->OnWinPopupShow();
   leaving_ = false;
   coinFlightLanded_ = false;
   flowsPending_ = true;
@@ -208,12 +193,6 @@ void PopupWin::OnClickX2Button() {
           popup->ClaimX2().Forget();
         }
       });
-}
-
-void PopupWin::OnClickPiggyBank() {
-  UIExtensions::TriggerButtonClick(HapticPreset::LightImpact);
-  if (!Features::PiggyBank::PiggyBankManager::HasInstance() || !BaseUIManager::HasInstance()) return;
-  BaseUIManager::Instance()->ShowPopup<Features::PiggyBank::PopupPiggyBank>().Forget();
 }
 
 engine::Task<void> PopupWin::ClaimX2() {

@@ -7,8 +7,7 @@
 // home. Its buttons wait for the coin flight to land; the double-coins claim
 // runs once, one ad at a time. Hiding a shown popup starts the after-win flow
 // and, from won level 3 on, the back-home flow, beside the level change.
-// The piggy bank's icon shows while its live event is visible; a build
-// without that event shows none.
+// The features' extras (the piggy bank's icon) are told as it shows.
 // When it runs, the player's current level is already the one after the won
 // level.
 
@@ -19,7 +18,7 @@
 #include "engine/tasks/task.hpp"
 #include "engine/ui/graphics.hpp"
 #include "game/app/game_config.hpp"
-#include "game/features/piggy_bank/piggybank_win_icon.hpp"
+#include "game/features/win_popup_extra.hpp"
 #include "game/level/gameplay_config.hpp"
 #include "game/ui/game_header_settings.hpp"
 #include "kit/core/multicast_event.hpp"
@@ -46,7 +45,7 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
   engine::RectTransform* CoinRewardTF = nullptr;
   engine::RectTransform* continueBtn = nullptr;
   engine::GameObject* claimAdsBtn = nullptr;
-  Features::PiggyBank::PiggybankWinIcon* piggyBankIcon = nullptr;
+  std::vector<Features::WinPopupExtra*> extras;  // the features', in the feature list's order
   std::vector<engine::GameObject*> carDifficult;  // Normal, Hard, SuperHard
 
   void Init() override;
@@ -55,7 +54,6 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
 
   void OnClickContinueButton();
   void OnClickX2Button();
-  void OnClickPiggyBank();
 
   int CoinCollect() const { return coinCollect; }
   bool IsContinueToTheNextLevel() const { return isContinueToTheNextLevel; }

@@ -224,7 +224,8 @@ TEST_P(PiggyBankIconTest, TheIconShowsWhileTheEventIsVisibleAndItsButtonOpensThe
     if (c.full) bank->maxCoins = 0;
   }
   Win();
-  EXPECT_EQ(popup->piggyBankIcon->gameObject().activeSelf(), c.iconShown);
+  ASSERT_EQ(popup->extras.size(), 1u) << "the piggy bank's icon is the build's one extra";
+  EXPECT_EQ(popup->extras.front()->gameObject().activeSelf(), c.iconShown);
   const engine::UI::ClickResult press = engine::UI::Click("PiggyBankButton");
   EXPECT_EQ(press.taken, c.iconShown) << press.reason;
   RunFrames(2);

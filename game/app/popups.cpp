@@ -5,69 +5,35 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "game/app/popup_force_update.hpp"
+#include "game/app/feature_list.hpp"
 #include "game/app/popup_rating.hpp"
 #include "game/app/scroll_screen_home.hpp"
-#include "game/app/template_parts.hpp"
+#include "game/ui/template_parts.hpp"
 #include "game/boosters/in_game_tool_controllers.hpp"
 #include "game/boosters/popup_in_game_tool_base.hpp"
-#include "game/features/good_delivery/good_delivery_lose_progress_view_model.hpp"
-#include "game/features/collection/scroll_screen_collection.hpp"
-#include "game/features/hearts/popup_refill_heart.hpp"
-#include "game/features/leagues/league_lose_progress_view_model.hpp"
-#include "game/features/leagues/popup_leagues_unlock.hpp"
-#include "game/features/leagues/scroll_screen_leader_board.hpp"
-#include "game/features/offers/offer_remove_ads_bundle.hpp"
-#include "game/features/master_pass/car_pass_lose_progress_view_model.hpp"
-#include "game/features/piggy_bank/popup_piggy_bank.hpp"
-#include "game/features/profile/popup_profile.hpp"
-#include "game/features/road_race/road_race_lose_progress_view_model.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/screen_soft_loading.hpp"
 
 namespace Velmora::App {
 
-using TemplateParts::AddButton;
-using TemplateParts::AddText;
-using TemplateParts::Register;
+using UI::TemplateParts::AddButton;
+using UI::TemplateParts::AddText;
+using UI::TemplateParts::Register;
 using ZIDeroRor::UI::UIType;
 
 namespace {
 
 constexpr float kPanelWidth = 600;
 
-struct RowPanels {
-  UI::LoseProgressViewModel* race = nullptr;
-  UI::LoseProgressViewModel* goodDelivery = nullptr;
-  UI::LoseProgressViewModel* league = nullptr;
-  UI::LoseProgressViewModel* carPass = nullptr;
-};
-
-template <typename T>
-T* AddPanel(engine::GameObject* row, const char* name, const char* text) {
-  engine::GameObject* panel = engine::GameObject::CreateUI(name, row);
-  panel->AddComponent<engine::CanvasGroup>();
-  AddText("Text", panel, text);
-  return panel->AddComponent<T>();
-}
-
-// The row of lose-progress panels, in the order every popup visits them;
-// the retry popup's row holds only the first two.
-RowPanels AddLoseProgressRow(engine::GameObject* parent, bool allFour) {
+// The row of lose-progress panels of that popup, one per feature at stake
+// there, in the feature list's order.
+UI::LoseProgressPanels AddLoseProgressRow(engine::GameObject* parent, Features::LevelExit popup) {
   engine::GameObject* row = engine::GameObject::CreateUI("LoseProgress", parent);
   row->AddComponent<UI::SwitchLoseProgressPanelAnimation>()->perPanelWidth = kPanelWidth;
-  RowPanels panels;
-  panels.race = AddPanel<Features::RoadRace::RoadRaceLoseProgressViewModel>(row, "RoadRacePanel",
-                                                                             "You will lose the race!");
-  auto* delivery = AddPanel<Features::GoodDelivery::GoodDeliveryLoseProgressViewModel>(
-      row, "GoodDeliveryPanel", "You will lose your delivery bonus!");
-  delivery->multiplierText = AddText("Multiplier", &delivery->gameObject(), "");
-  panels.goodDelivery = delivery;
-  if (!allFour) return panels;
-  panels.league =
-      AddPanel<Features::Leagues::LeagueLoseProgressViewModel>(row, "LeaguePanel", "You will lose your win streak!");
-  panels.carPass = AddPanel<Features::MasterPass::CarPassLoseProgressViewModel>(row, "CarPassPanel",
-                                                                                "You will miss season pass points!");
+  UI::LoseProgressPanels panels;
+  for (Features::Feature* feature : FeatureList())
+    if (UI::LoseProgressViewModel* panel = feature->AddLoseProgressPanel(row, popup)) panels.push_back(panel);
   return panels;
 }
 
@@ -88,9 +54,8 @@ void BuildPopupWin(engine::GameObject* object, PopupWin* popup) {
   popup->continueBtn = next->gameObject().rectTransform();
   engine::Button* x2 = AddButton("ClaimX2Button", object, "Claim x2", 1, popup, &PopupWin::OnClickX2Button);
   popup->claimAdsBtn = &x2->gameObject();
-  engine::GameObject* piggy = engine::GameObject::CreateUI("PiggyBank", object);
-  popup->piggyBankIcon = piggy->AddComponent<Features::PiggyBank::PiggybankWinIcon>();
-  AddButton("PiggyBankButton", piggy, "Piggy Bank", 2, popup, &PopupWin::OnClickPiggyBank);
+  for (Features::Feature* feature : FeatureList())
+    if (Features::WinPopupExtra* extra = feature->AddWinPopupExtra(object)) popup->extras.push_back(extra);
 }
 
 void BuildPopupLose(engine::GameObject* object, PopupLose* popup) {
@@ -98,11 +63,7 @@ void BuildPopupLose(engine::GameObject* object, PopupLose* popup) {
   popup->outOfSpaceAnimator = AddAnimator("OutOfSpaceAnimation", object);
   popup->outOfMoveAnimator = AddAnimator("OutOfMoveAnimation", object);
   popup->messageText = AddText("Message", object, "");
-  const RowPanels row = AddLoseProgressRow(object, true);
-  popup->raceLoseProgressViewModel = row.race;
-  popup->goodDeliveryLoseProgressViewModel = row.goodDelivery;
-  popup->leagueLoseProgressViewModel = row.league;
-  popup->carPassLoseProgressViewModel = row.carPass;
+  popup->losePanels = AddLoseProgressRow(object, Features::LevelExit::Lose);
   engine::GameObject* packages = engine::GameObject::CreateUI("LosePackages", object);
   popup->iAPLoseController = object->AddComponent<IAPLoseController>();
   popup->iAPLoseController->scrollViewObj = packages->AddComponent<engine::ScrollRect>();
@@ -125,11 +86,7 @@ void BuildPopupQuitLevel(engine::GameObject* object, PopupQuitLevel* popup) {
 void BuildPopupQuitLevelWarning(engine::GameObject* object, PopupQuitLevelWarning* popup) {
   AddText("Title", object, "Leave level?");
   AddText("Message", object, "You will lose a life");
-  const RowPanels row = AddLoseProgressRow(object, true);
-  popup->raceLoseProgressViewModel = row.race;
-  popup->goodDeliveryLoseProgressViewModel = row.goodDelivery;
-  popup->leagueLoseProgressViewModel = row.league;
-  popup->carPassLoseProgressViewModel = row.carPass;
+  popup->losePanels = AddLoseProgressRow(object, Features::LevelExit::QuitWarning);
   AddButton("LeaveButton", object, "Leave", 0, popup, &PopupQuitLevelWarning::OnClickLeave);
   AddButton("CloseButton", object, "Close", 1, popup, &PopupQuitLevelWarning::OnClickClose);
 }
@@ -137,9 +94,7 @@ void BuildPopupQuitLevelWarning(engine::GameObject* object, PopupQuitLevelWarnin
 void BuildPopupRetryLevel(engine::GameObject* object, PopupRetryLevel* popup) {
   popup->titleTxt = AddText("Title", object, "");
   AddText("Message", object, "You will lose a life");
-  const RowPanels row = AddLoseProgressRow(object, false);
-  popup->raceLoseProgressViewModel = row.race;
-  popup->goodDeliveryLoseProgressViewModel = row.goodDelivery;
+  popup->losePanels = AddLoseProgressRow(object, Features::LevelExit::Retry);
   AddButton("RetryButton", object, "Retry", 0, popup, &PopupRetryLevel::OnClickRetry);
   AddButton("CloseButton", object, "Close", 1, popup, &PopupRetryLevel::OnClickClose);
 }
@@ -166,7 +121,7 @@ template <typename T>
 T* AddToolButton(engine::GameObject* parent, const char* name, int slot) {
   engine::GameObject* holder = engine::GameObject::CreateUI(name, parent);
   // Over the whole screen like the popups, so its button sits in their strip.
-  TemplateParts::Stretch(*holder->rectTransform());
+  UI::TemplateParts::Stretch(*holder->rectTransform());
   holder->AddComponent<engine::CanvasGroup>();
   T* tool = holder->AddComponent<T>();
   // In the strip clear of the board; a popup's buttons lie over them.
@@ -186,7 +141,7 @@ T* AddToolButton(engine::GameObject* parent, const char* name, int slot) {
 // A part over the whole screen that the safe area and the banner move.
 engine::GameObject* AddScreenPanel(const char* name, engine::GameObject* parent) {
   engine::GameObject* panel = engine::GameObject::CreateUI(name, parent);
-  TemplateParts::Stretch(*panel->rectTransform());
+  UI::TemplateParts::Stretch(*panel->rectTransform());
   return panel;
 }
 
@@ -227,40 +182,15 @@ void RegisterTemplates() {
   RegisterPopupSettingsTemplate();
   ZIDeroRor::VersionControl::RegisterPopupForceUpdateTemplate();
   ZIDeroRor::NativeRating::RegisterPopupRatingTemplate();
-  Register<Features::Profile::PopupProfile>(UIType::Popup);
   ScrollScreenHome::RegisterTemplate();
   Register<ZIDeroRor::UI::ScreenSoftLoading>(UIType::Screen);
-  Register<Features::Hearts::PopupRefillHeart>(UIType::Popup, [](engine::GameObject* object, Features::Hearts::PopupRefillHeart* popup) {
-    AddText("Title", object, "Out of lives");
-    engine::Handle<Features::Hearts::PopupRefillHeart> held(popup);
-    AddButton("CloseButton", object, "Close", 0)->onClick.AddListener([held] {
-      if (Features::Hearts::PopupRefillHeart* alive = held.get()) alive->ClickClose();
-    });
-  });
-  Register<Features::PiggyBank::PopupPiggyBank>(UIType::Popup, [](engine::GameObject* object, Features::PiggyBank::PopupPiggyBank* popup) {
-    AddText("Title", object, "Piggy Bank");
-    AddButton("CloseButton", object, "Close", 0, popup, &Features::PiggyBank::PopupPiggyBank::OnClickClose);
-  });
   Register<ScrollScreenShop>(UIType::ScrollScreen);
-  Register<Features::Collection::ScrollScreenCollection>(UIType::ScrollScreen, [](engine::GameObject* object, auto*) {
-    AddText("Title", object, "Collection");
-  });
-  Register<Features::Leagues::ScrollScreenLeaderBoard>(UIType::ScrollScreen, [](engine::GameObject* object, auto*) {
-    AddText("Title", object, "Leaderboard");
-  });
-  Register<Features::Leagues::PopupLeaguesUnlock>(UIType::Popup, [](engine::GameObject* object, Features::Leagues::PopupLeaguesUnlock* popup) {
-    popup->levelUnlockText = AddText("LevelUnlock", object, "");
-    AddButton("CloseButton", object, "Close", 0, popup, &Features::Leagues::PopupLeaguesUnlock::OnClickCloseButton);
-  });
-  Register<Features::Offers::PopupRemoveAdsBundle>(UIType::Popup, [](engine::GameObject* object, Features::Offers::PopupRemoveAdsBundle* popup) {
-    AddText("Title", object, "Remove Ads");
-    AddButton("CloseButton", object, "Close", 0, popup, &Features::Offers::PopupRemoveAdsBundle::OnClickClose);
-  });
   Register<ScreenInGame>(UIType::Screen, BuildScreenInGame);
   Register<ZIDeroRor::UI::NotifyMessage>(UIType::Notify, [](engine::GameObject* object, ZIDeroRor::UI::NotifyMessage* toast) {
     toast->messagePool = object->AddComponent<ZIDeroRor::UI::UIMessagePool>(
         ZIDeroRor::UI::MakeUIMessageTemplate({120, 0.5f, engine::Ease::OutQuad, {0, 0}}));
   });
+  for (Features::Feature* feature : FeatureList()) feature->RegisterTemplates();
 }
 
 }  // namespace Velmora::App

@@ -2,11 +2,9 @@
 
 #include "engine/core/log.hpp"
 #include "engine/json/enum_names.hpp"
-#include "game/features/collection/collection_manager.hpp"
+#include "game/gameplay/level_events.hpp"
 
 namespace Velmora::Gameplay {
-
-using Velmora::Features::Collection::CollectionManager;
 
 void CarFactory::Awake() {
   if (!instance_) {
@@ -23,8 +21,8 @@ engine::Task<void> CarFactory::OnInited() {
 
 std::optional<CarConfigData> CarFactory::LookOf(ContentColor color) const {
   std::optional<CarConfigData> look;
-  if (CollectionManager::HasInstance()) {
-    look = CollectionManager::Instance()->GetCarIfExist(color);
+  if (LevelQueries::CarSkinInUse) {
+    look = LevelQueries::CarSkinInUse(color);
     if (look && !look->CarVisualEyeTemplate)
       engine::Log::Error("Car skin look of color " + engine::json::EnumText(color) + " has no eye template");
   }

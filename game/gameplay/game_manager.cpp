@@ -5,8 +5,8 @@
 #include "engine/tasks/completion_source.hpp"
 #include "game/app/popups.hpp"
 #include "game/app/scroll_screen_home.hpp"
-#include "game/features/profile/profile_manager.hpp"
 #include "game/gameplay/gameplay_manager.hpp"
+#include "game/gameplay/level_events.hpp"
 #include "game/level/level_file.hpp"
 #include "game/ui/game_header_controller.hpp"
 #include "kit/core/game_event_dispatcher.hpp"
@@ -125,7 +125,7 @@ engine::Task<void> GameManager::RunReplay(GameManager* self) {
   if (self->levelDataString) level = ReadPlayableLevel(*self->levelDataString);
   self->OnStartLevel.Invoke();
   if (UserDataManager* user = User()) user->SetIsFirstTry(false);
-  if (Features::Profile::ProfileManager::HasInstance()) Features::Profile::ProfileManager::Instance()->ResetWinStreak();
+  LevelEvents::OnFirstTryEnded.Invoke();
   if (self->gameplayManager != nullptr) co_await self->gameplayManager->Replay(level);
 }
 

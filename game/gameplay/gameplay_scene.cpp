@@ -29,11 +29,9 @@ GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig
                    ? ZIDeroRor::Save::SaveManager::Instance()
                    : GameObject::Create("SaveManager", services)->AddComponent<ZIDeroRor::Save::SaveManager>();
   scene.user = GameObject::Create("UserDataManager", services)->AddComponent<ZIDeroRor::Data::UserDataManager>();
-  scene.profile = GameObject::Create("ProfileManager", services)->AddComponent<Features::Profile::ProfileManager>();
   scene.header = UI::Header::CreateGameHeader()->gameObject().GetComponent<UI::Header::GameHeaderController>();
-  // What the player record's owner tells the header and the profile.
+  // What the player record's owner tells the header.
   UI::Header::GameHeaderController::ConnectTo(*scene.user);
-  Features::Profile::ProfileManager::ConnectTo(*scene.user);
   GameObject* analyticsObject = GameObject::Create("Analytics", services);
   scene.analytics = analyticsObject->AddComponent<ZIDeroRor::AnalyticsManager>();
   scene.analytics->attribution = ZIDeroRor::QDAttribution::AddShipped(*analyticsObject);
@@ -111,7 +109,6 @@ engine::Task<void> StartGameplayScene(GameplayScene scene) {
   co_await scene.audio->Init();
   co_await scene.haptics->Init();
   co_await scene.vfx->Init();
-  co_await scene.profile->Init();
   co_await scene.header->Init();
   co_await UI::Header::GameHeaderView::Instance()->Init();
   co_await scene.game->Init();

@@ -3,9 +3,10 @@
 // gameplay input, the UI event system and the camera (the camera controller
 // moves it; its raycaster finds the bonus positions' colliders), the gameplay
 // manager and the level run, and the services the level run calls (UI, player
-// record and its save manager, profile, header, analytics, audio, haptics,
-// ads, the board's pooled effects), with the app's popup templates registered. Everything belongs to the
-// active scene. Tests, the command line and benchmarks all play levels
+// record and its save manager, header, analytics, audio, haptics, ads, the
+// board's pooled effects), with the app's popup templates registered. The
+// features (the profile among them) hear the level run's events and are the
+// app's to add. Everything belongs to the active scene. Tests, the command line and benchmarks all play levels
 // through it.
 
 #include <memory>
@@ -14,7 +15,6 @@
 #include "engine/input/input_action.hpp"
 #include "game/level/cell_position.hpp"
 #include "engine/tasks/task.hpp"
-#include "game/features/profile/profile_manager.hpp"
 #include "game/gameplay/board_setup.hpp"
 #include "game/gameplay/camera_controller.hpp"
 #include "game/gameplay/game_manager.hpp"
@@ -47,7 +47,6 @@ struct GameplayScene {
   ZIDeroRor::UI::BannerAdContainer* bannerStrip = nullptr;
   ZIDeroRor::Save::SaveManager* save = nullptr;
   ZIDeroRor::Data::UserDataManager* user = nullptr;
-  Features::Profile::ProfileManager* profile = nullptr;
   UI::Header::GameHeaderController* header = nullptr;
   ZIDeroRor::AnalyticsManager* analytics = nullptr;
   ZIDeroRor::AudioManager* audio = nullptr;
@@ -61,8 +60,7 @@ struct GameplayScene {
 GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig = nullptr);
 
 // The start-up steps the level run needs, in start-up order: the save
-// manager, the player record, the profile, then the level run (with the
-// gameplay).
+// manager, the player record, then the level run (with the gameplay).
 engine::Task<void> StartGameplayScene(GameplayScene scene);
 
 // A finger's tap on the cell: pressed and released at its screen point, seen

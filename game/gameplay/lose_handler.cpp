@@ -3,9 +3,9 @@
 #include "engine/core/log.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "game/app/popups.hpp"
-#include "game/features/profile/profile_manager.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/gameplay/grid_manager.hpp"
+#include "game/gameplay/level_events.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/prefs_extension.hpp"
 #include "kit/data/quest_type.hpp"
@@ -78,8 +78,7 @@ engine::Task<void> LoseHandler::Execute(LoseReason reason) {
     popupLose = co_await ui->ShowPopup<App::PopupLose>(data);
   }
   if (UserDataManager::HasInstance()) UserDataManager::Instance()->SetIsFirstTry(false);
-  if (Features::Profile::ProfileManager::HasInstance())
-    Features::Profile::ProfileManager::Instance()->ResetWinStreak();
+  LevelEvents::OnFirstTryEnded.Invoke();
   co_await engine::Yield();
 }
 

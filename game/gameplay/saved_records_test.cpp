@@ -10,6 +10,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/world.hpp"
 #include "game/features/hearts/heart_manager.hpp"
+#include "game/features/profile/profile_manager.hpp"
 #include "game/gameplay/gameplay_scene.hpp"
 #include "kit/data/record_test_support.hpp"
 #include "tests/support/engine_fixture.hpp"
@@ -18,13 +19,15 @@ namespace Velmora::Gameplay {
 namespace {
 
 using Features::Hearts::HeartManager;
+using Features::Profile::ProfileManager;
 using Features::Profile::StatsEnum;
 
 // One run of the game: the gameplay scene started as start-up does, and the
-// lives' manager beside it.
+// lives' and the profile's managers beside it.
 struct GameRun {
   GameplayScene scene;
   HeartManager* hearts = nullptr;
+  ProfileManager* profile = nullptr;
 };
 
 class SavedRecordsTest : public EngineFixture {
@@ -35,7 +38,10 @@ class SavedRecordsTest : public EngineFixture {
     GameRun run;
     run.scene = CreateGameplayScene();
     run.hearts = engine::GameObject::Create("HeartManager")->AddComponent<HeartManager>();
+    run.profile = engine::GameObject::Create("ProfileManager")->AddComponent<ProfileManager>();
+    ProfileManager::ConnectTo(*run.scene.user);
     Await(StartGameplayScene(run.scene));
+    Await(run.profile->Init());
     Await(run.hearts->Init());
     Await(run.scene.gameplay->GetLevelManager()->InitializeAsync());
     return run;
@@ -74,13 +80,13 @@ TEST_F(SavedRecordsTest, ASecondRunKeepsWhatTheFirstSaved) {
        "3 120"},
       {"UserProfile",
        [](GameRun& run) {
-         run.scene.profile->UpdateWinStreak();
-         run.scene.profile->UpdateWinStreak();
+         run.profile->UpdateWinStreak();
+         run.profile->UpdateWinStreak();
          run.scene.user->SetCurrentLevel(4);
          run.scene.user->UpdateFirstTryWins();  // a first-try win at level 4: rate 25
        },
        [](GameRun& run) {
-         auto* profile = run.scene.profile;
+         auto* profile = run.profile;
          return std::to_string(profile->GetStatValue(StatsEnum::BestWinStreak)) + " " +
                 std::to_string(profile->GetStatValue(StatsEnum::FirstTryWin)) + " " +
                 std::to_string(profile->GetStatValue(StatsEnum::WinRate));

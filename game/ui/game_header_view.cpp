@@ -6,7 +6,6 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "game/ui/game_header_builder.hpp"
-#include "game/features/profile/popup_profile.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/safe_area.hpp"
 
@@ -194,7 +193,7 @@ void GameHeaderView::OnClickCloseShop() {
 void GameHeaderView::OnClickAvatar() {
   if (avatarView != nullptr) avatarView->OnClicked_PlayFeedback();
   if (InLevel()) return;
-  if (BaseUIManager* ui = BaseUIManager::Existing()) ui->ShowPopup<Features::Profile::PopupProfile>().Forget();
+  if (OpenProfile) OpenProfile();
 }
 
 }  // namespace Velmora::UI::Header

@@ -45,6 +45,9 @@ class GameHeaderView : public SingletonComponent<GameHeaderView> {
   float headerShowYAnchorPos = 0;
   float headerHideYAnchorPos = 300;
   std::vector<GameHeaderSettings> HeaderSettingsStack;
+  // What the avatar opens outside a level, installed by the profile feature
+  // with its templates; nothing until then.
+  static inline std::function<void()> OpenProfile;
   // Made on the first tap of the settings button, then reused.
   std::optional<App::PopupSettingsData> popupSettingsData;
 

@@ -5,25 +5,23 @@
 
 namespace Velmora::UI::Header {
 
-using Features::Hearts::HeartManager;
-
 namespace {
 
-HeartManager* Hearts() { return HeartManager::HasInstance() ? HeartManager::Instance() : nullptr; }
+const LivesSource* Hearts() { return LivesSource::Current ? LivesSource::Current() : nullptr; }
 
 }  // namespace
 
 void LifeView::Init() {
-  HeartManager::OnChangeHeartState.Remove(Listener(this, &LifeView::OnHeartStateChanged));
-  HeartManager::OnUpdateHeart.Remove(Listener(this, &LifeView::OnUpdateHeart));
-  HeartManager::OnChangeHeartState.Add(Listener(this, &LifeView::OnHeartStateChanged));
-  HeartManager::OnUpdateHeart.Add(Listener(this, &LifeView::OnUpdateHeart));
+  LivesSource::OnChangeHeartState.Remove(Listener(this, &LifeView::OnHeartStateChanged));
+  LivesSource::OnUpdateHeart.Remove(Listener(this, &LifeView::OnUpdateHeart));
+  LivesSource::OnChangeHeartState.Add(Listener(this, &LifeView::OnHeartStateChanged));
+  LivesSource::OnUpdateHeart.Add(Listener(this, &LifeView::OnUpdateHeart));
   isInited = true;
   EnableUpdate();
 }
 
 void LifeView::EnableUpdate() {
-  HeartManager* hearts = Hearts();
+  const LivesSource* hearts = Hearts();
   if (hearts == nullptr) return;
   currentState = hearts->GetHeartState();
   OnHeartStateChanged(currentState);
@@ -57,7 +55,7 @@ void LifeView::OnUpdateHeart(int heart) {
 }
 
 void LifeView::UpdateQuantity() {
-  if (HeartManager* hearts = Hearts())
+  if (const LivesSource* hearts = Hearts())
     SetStateText(DateTimeExtensions::ToTime(hearts->GetTimeRemaining(), TimeFormat::Verbose));
 }
 
@@ -68,8 +66,8 @@ void LifeView::OnEnable() {
 void LifeView::OnDisable() { StopUpdate(); }
 
 void LifeView::OnDestroy() {
-  HeartManager::OnChangeHeartState.Remove(Listener(this, &LifeView::OnHeartStateChanged));
-  HeartManager::OnUpdateHeart.Remove(Listener(this, &LifeView::OnUpdateHeart));
+  LivesSource::OnChangeHeartState.Remove(Listener(this, &LifeView::OnHeartStateChanged));
+  LivesSource::OnUpdateHeart.Remove(Listener(this, &LifeView::OnUpdateHeart));
   StopUpdate();
 }
 

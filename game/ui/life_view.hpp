@@ -2,22 +2,20 @@
 // LifeView: the header's lives: the number of lives, and beside it the word
 // "Full", the countdown to the next life or the unlimited time left (one of
 // the normal and the unlimited heart icons is active). After Init it follows
-// the heart manager's static events; the countdown runs on the kit's second
+// the lives' events (LivesSource); the countdown runs on the kit's second
 // tick only while the lives are not full. Inactive it leaves the tick, active
 // again (once initialised) it catches up; destroyed it leaves every event.
 // Its labels and icons are children set by the bar's template.
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/graphics.hpp"
-#include "game/features/hearts/heart_manager.hpp"
 #include "game/ui/game_header_views.hpp"
+#include "game/ui/lives_source.hpp"
 
 namespace Velmora::UI::Header {
 
 class LifeView : public GameHeaderMiscView {
  public:
-  using HeartState = Features::Hearts::HeartState;
-
   engine::Text* heartCountText = nullptr;
   engine::Text* quantityTxt = nullptr;
   engine::GameObject* infiniteHeartObj = nullptr;

@@ -4,8 +4,9 @@
 // panel is a child of the row; its place among its siblings is the index it
 // slides the row to. Its warning count arms it: a panel warns once, until a
 // play-on or a give-up resets the count.
-// The steps below are how a popup drives its panels, always in the popup's
-// order: road race, good delivery, league, season pass.
+// The steps below are how a popup drives its panels, always in the row's
+// order (the features', as the feature list names them: road race, good
+// delivery, league, season pass).
 
 #include <vector>
 

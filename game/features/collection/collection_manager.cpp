@@ -6,6 +6,15 @@
 
 namespace Velmora::Features::Collection {
 
+// The answer reads whichever manager is registered at the time, none once
+// it has gone.
+void CollectionManager::Awake() {
+  SingletonComponent::Awake();
+  Gameplay::LevelQueries::CarSkinInUse = [](ContentColor color) -> std::optional<Gameplay::CarConfigData> {
+    return HasInstance() ? Instance()->GetCarIfExist(color) : std::nullopt;
+  };
+}
+
 engine::Task<void> CollectionManager::OnInited() {
   if (std::optional<CollectionConfig> shipped =
           engine::LoadConfigResource<CollectionConfig>("Config/CollectionConfig", "CollectionConfig"))

@@ -1,17 +1,18 @@
 #pragma once
 // CollectionManager: the player's car-skin collection, as far as the car
-// factory and the menu bar ask it: the look of the skin in use for a colour,
-// and the level from which the collection opens (its shipped configuration,
-// read when it initialises). It keeps two maps (colour to the skin in use,
-// skin to its look), filled when it initialises and when the player changes a
-// skin; looks are plain values.
+// factory and the menu bar ask it (the level run's car-skin query, answered
+// while the registered manager lives): the look of the skin in use for a
+// colour, and the level from which the collection opens (its shipped
+// configuration, read when it initialises). It keeps two maps (colour to the
+// skin in use, skin to its look), filled when it initialises and when the
+// player changes a skin; looks are plain values.
 
 #include <map>
 #include <optional>
 #include <string>
 
 #include "game/features/collection/collection_config.hpp"
-#include "game/gameplay/car_config.hpp"
+#include "game/gameplay/level_events.hpp"
 #include "kit/core/singleton_component.hpp"
 
 namespace Velmora::Features::Collection {
@@ -32,6 +33,7 @@ class CollectionManager : public SingletonComponent<CollectionManager> {
   CollectionConfig config;
 
  protected:
+  void Awake() override;
   engine::Task<void> OnInited() override;
 
  private:

@@ -1,11 +1,14 @@
 #pragma once
 // GoodDeliveryManager: the good-delivery event as far as a won level adds to
-// its progress and a given-up level drops its multiplier. The event's window,
+// its progress (it hears the level run's win progress while it lives) and a
+// given-up level drops its multiplier. The event's window,
 // milestones' rewards and saved record come with the good-delivery feature.
 
 #include <vector>
 
 #include "game/features/events/base_event.hpp"
+#include "game/gameplay/level_events.hpp"
+#include "kit/core/listener.hpp"
 #include "kit/core/singleton_component.hpp"
 
 namespace Velmora::Features::GoodDelivery {
@@ -42,7 +45,22 @@ class GoodDeliveryManager : public SingletonComponent<GoodDeliveryManager> {
   // A given-up level: the multiplier starts again from 1.
   void SetEventFailed() { multiplierStep_ = 0; }
 
+ protected:
+  void Awake() override {
+    SingletonComponent::Awake();
+    Gameplay::LevelEvents::OnWinProgress.Add(Listener(this, &GoodDeliveryManager::AddWinWhileRunning));
+  }
+  void OnDestroy() override {
+    Gameplay::LevelEvents::OnWinProgress.Remove(Listener(this, &GoodDeliveryManager::AddWinWhileRunning));
+    SingletonComponent::OnDestroy();
+  }
+
  private:
+  // A won level counts while the event runs and its last milestone is ahead.
+  void AddWinWhileRunning() {
+    if (event.IsActive() && !IsLastMilestoneComplete()) OnWinLevel();
+  }
+
   int progress_ = 0;
   std::size_t multiplierStep_ = 0;
 };

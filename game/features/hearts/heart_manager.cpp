@@ -12,6 +12,11 @@
 
 namespace Velmora::Features::Hearts {
 
+void HeartManager::Awake() {
+  SingletonComponent::Awake();
+  Current = []() -> const UI::Header::LivesSource* { return HasInstance() ? Instance() : nullptr; };
+}
+
 engine::Task<void> HeartManager::OnInited() {
   std::shared_ptr<UserHeart> record = userHeart;
   record->Init();

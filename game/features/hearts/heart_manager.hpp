@@ -18,6 +18,7 @@
 #include "engine/time/date_time.hpp"
 #include "game/features/hearts/heart_config.hpp"
 #include "game/features/hearts/user_heart.hpp"
+#include "game/ui/lives_source.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/data/const.hpp"
@@ -25,12 +26,12 @@
 
 namespace Velmora::Features::Hearts {
 
-enum class HeartState : std::int32_t { None = 0, Full = 10, Filling = 20, Empty = 30, Infinite = 40 };
+using UI::Header::HeartState;
 
-class HeartManager : public SingletonComponent<HeartManager> {
+// The header's lives view reads the registered manager as its LivesSource
+// and hears its two events (OnUpdateHeart, OnChangeHeartState).
+class HeartManager : public SingletonComponent<HeartManager>, public UI::Header::LivesSource {
  public:
-  static inline MulticastEvent<int> OnUpdateHeart;
-  static inline MulticastEvent<HeartState> OnChangeHeartState;
 
   std::shared_ptr<UserHeart> userHeart = std::make_shared<UserHeart>();
   // The shipped configuration (by key "HeartConfig"), the instance the
@@ -39,10 +40,10 @@ class HeartManager : public SingletonComponent<HeartManager> {
   // The current maximum: the configuration's HeartNumber from Init on.
   int MaxHeart = 5;
 
-  HeartState GetHeartState() const { return heartState_; }
+  HeartState GetHeartState() const override { return heartState_; }
   // Stores the state; raises OnChangeHeartState only when it changes.
   void SetHeartState(HeartState state);
-  int CurrentHeart() const { return userHeart->HeartAmount; }
+  int CurrentHeart() const override { return userHeart->HeartAmount; }
   // The analytics user property of the lives: "Infinite" while unlimited
   // lives run, else the lives held.
   std::string GetHeartProperty() const {
@@ -50,9 +51,7 @@ class HeartManager : public SingletonComponent<HeartManager> {
   }
   // A level may start: a life left, or unlimited lives running.
   bool CanPlay() const { return CurrentHeart() > 0 || heartState_ == HeartState::Infinite; }
-  // While Filling or Empty the time to the next life, while Infinite the
-  // unlimited time left, otherwise zero; never negative.
-  engine::TimeSpan GetTimeRemaining() const;
+  engine::TimeSpan GetTimeRemaining() const override;
   // Takes one life (none while unlimited lives run, never below 0); below the
   // maximum the refill countdown restarts from now. Saves.
   void LoseAHeart();
@@ -72,6 +71,7 @@ class HeartManager : public SingletonComponent<HeartManager> {
 
  protected:
   engine::Task<void> OnInited() override;
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
   void Update() override;

@@ -1,11 +1,14 @@
 #pragma once
-// PiggyBankManager: the piggy bank as far as a won level fills it and the
-// event flows ask whether it is unlocked and full for the first time. Its
-// offer, its popup and its saved record come with the piggy-bank feature.
+// PiggyBankManager: the piggy bank as far as a won level fills it (it hears
+// the level run's win progress while it lives) and the event flows ask
+// whether it is unlocked and full for the first time. Its offer, its popup
+// and its saved record come with the piggy-bank feature.
 
 #include <memory>
 
 #include "game/features/piggy_bank/piggy_bank_config.hpp"
+#include "game/gameplay/level_events.hpp"
+#include "kit/core/listener.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/data/const.hpp"
 #include "kit/data/shipped_config.hpp"
@@ -45,6 +48,16 @@ class PiggyBankManager : public SingletonComponent<PiggyBankManager> {
   bool IsReachMaxCoin() const { return coins_ >= maxCoins; }
   bool FirstTimeOpenEvent() const { return firstTimeOpenEvent; }
   bool ShouldShowFirstTimeOnFullCoin() const { return shouldShowFirstTimeOnFullCoin; }
+
+ protected:
+  void Awake() override {
+    SingletonComponent::Awake();
+    Gameplay::LevelEvents::OnWinProgress.Add(Listener(this, &PiggyBankManager::OnWin_AddPiggyBankProgress));
+  }
+  void OnDestroy() override {
+    Gameplay::LevelEvents::OnWinProgress.Remove(Listener(this, &PiggyBankManager::OnWin_AddPiggyBankProgress));
+    SingletonComponent::OnDestroy();
+  }
 
  private:
   int coins_ = 0;

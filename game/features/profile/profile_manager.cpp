@@ -1,6 +1,8 @@
 #include "game/features/profile/profile_manager.hpp"
 
 #include "engine/core/log.hpp"
+#include "game/gameplay/level_events.hpp"
+#include "kit/core/listener.hpp"
 #include "kit/data/user_data_manager.hpp"
 
 namespace Velmora::Features::Profile {
@@ -9,6 +11,22 @@ void ProfileManager::ConnectTo(ZIDeroRor::Data::UserDataManager& users) {
   users.gameHooks.statistics = []() -> ZIDeroRor::Data::IFirstTryStatistics* {
     return HasInstance() ? Instance() : nullptr;
   };
+}
+
+void ProfileManager::Awake() {
+  SingletonComponent::Awake();
+  using Gameplay::LevelEvents;
+  LevelEvents::OnLevelWon.Add(Listener(this, &ProfileManager::UpdateWinStreak));
+  LevelEvents::OnWonLevelSaved.Add(Listener(this, &ProfileManager::CheckForUnlock));
+  LevelEvents::OnFirstTryEnded.Add(Listener(this, &ProfileManager::ResetWinStreak));
+}
+
+void ProfileManager::OnDestroy() {
+  using Gameplay::LevelEvents;
+  LevelEvents::OnLevelWon.Remove(Listener(this, &ProfileManager::UpdateWinStreak));
+  LevelEvents::OnWonLevelSaved.Remove(Listener(this, &ProfileManager::CheckForUnlock));
+  LevelEvents::OnFirstTryEnded.Remove(Listener(this, &ProfileManager::ResetWinStreak));
+  SingletonComponent::OnDestroy();
 }
 
 engine::Task<void> ProfileManager::OnInited() {

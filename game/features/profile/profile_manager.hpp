@@ -1,7 +1,10 @@
 #pragma once
 // ProfileManager: the owner of the player profile. For now: its record, its
-// load and save, the statistics and the win streak; the profile's names,
-// images and play time come with the profile feature.
+// load and save, the statistics and the win streak, which follows the level
+// run's events while the manager lives (a win counts before the level moves
+// on, the unlocks follow the saved move, a lost or replayed level ends the
+// streak); the profile's names, images and play time come with the profile
+// feature.
 //
 // Init loads the record (Init, then its `.dat` file); a record that cannot be
 // read is logged by the store, kept aside, and the profile goes on with the
@@ -50,6 +53,8 @@ class ProfileManager : public SingletonComponent<ProfileManager>, public ZIDeroR
 
  protected:
   engine::Task<void> OnInited() override;
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
   int unlockChecks_ = 0;

@@ -1,10 +1,13 @@
 #pragma once
 // RoadRaceManager: the road race as far as a won level moves the player's
-// runner, a given-up level loses the race and the flow after quitting asks
-// whether the race may still be offered. The opponents, the race's rewards
+// runner (it hears the level run's win progress while it lives), a given-up
+// level loses the race and the flow after quitting asks whether the race may
+// still be offered. The opponents, the race's rewards
 // and its saved record come with the road-race feature.
 
 #include "game/features/events/base_event.hpp"
+#include "game/gameplay/level_events.hpp"
+#include "kit/core/listener.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/data/user_data_manager.hpp"
 
@@ -38,6 +41,10 @@ class RoadRaceManager : public SingletonComponent<RoadRaceManager> {
   void PlayerWinLevel() {
     if (eventData.playerStep < raceLength) ++eventData.playerStep;
   }
+  // A won level: the runner of a player who has joined the race advances.
+  void OnWinLevel() {
+    if (!eventData.isFirstTimeJoin) PlayerWinLevel();
+  }
   // A joined race that is still being run: giving a level up would lose it.
   bool IsShowLoseProgressWarning() const { return event.IsActive() && !eventData.isLose && !eventData.isFirstTimeJoin; }
   void SetEventFailed() { eventData.isLose = true; }
@@ -47,6 +54,16 @@ class RoadRaceManager : public SingletonComponent<RoadRaceManager> {
     using ZIDeroRor::Data::UserDataManager;
     return !eventData.isShowedLosePopup && UserDataManager::HasInstance() &&
            UserDataManager::Instance()->CurrentLevel() >= unlockLevel && !eventData.isClaimedReward;
+  }
+
+ protected:
+  void Awake() override {
+    SingletonComponent::Awake();
+    Gameplay::LevelEvents::OnWinProgress.Add(Listener(this, &RoadRaceManager::OnWinLevel));
+  }
+  void OnDestroy() override {
+    Gameplay::LevelEvents::OnWinProgress.Remove(Listener(this, &RoadRaceManager::OnWinLevel));
+    SingletonComponent::OnDestroy();
   }
 };
 

@@ -1,6 +1,6 @@
-#include "game/app/template_parts.hpp"
+#include "game/ui/template_parts.hpp"
 
-namespace Velmora::App::TemplateParts {
+namespace Velmora::UI::TemplateParts {
 
 engine::Text* AddText(const char* name, engine::GameObject* parent, const std::string& text) {
   auto* label = engine::GameObject::CreateUI(name, parent)->AddComponent<engine::Text>();
@@ -29,4 +29,4 @@ engine::Button* AddButton(const char* name, engine::GameObject* parent, const ch
   return button;
 }
 
-}  // namespace Velmora::App::TemplateParts
+}  // namespace Velmora::UI::TemplateParts

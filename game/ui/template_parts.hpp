@@ -1,16 +1,18 @@
 #pragma once
-// The pieces the app's templates are built of: labels, buttons in the strip
-// along the top edge, and the registration of an element class's template.
+// The pieces the templates of the app and its features are built of: labels,
+// buttons in the strip along the top edge, lose-progress panels, and the
+// registration of an element class's template.
 
 #include <functional>
 #include <string>
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 
-namespace Velmora::App::TemplateParts {
+namespace Velmora::UI::TemplateParts {
 
 engine::Text* AddText(const char* name, engine::GameObject* parent, const std::string& text);
 
@@ -30,6 +32,15 @@ engine::Button* AddButton(const char* name, engine::GameObject* parent, const ch
   return button;
 }
 
+// A panel of the lose-progress row: its own object with its warning text.
+template <typename T>
+T* AddLoseProgressPanel(engine::GameObject* row, const char* name, const char* text) {
+  engine::GameObject* panel = engine::GameObject::CreateUI(name, row);
+  panel->AddComponent<engine::CanvasGroup>();
+  AddText("Text", panel, text);
+  return panel->AddComponent<T>();
+}
+
 // Fills its parent, as an element's root and its full-screen parts do.
 void Stretch(engine::RectTransform& rect);
 
@@ -46,4 +57,4 @@ void Register(ZIDeroRor::UI::UIType layer, std::function<void(engine::GameObject
   });
 }
 
-}  // namespace Velmora::App::TemplateParts
+}  // namespace Velmora::UI::TemplateParts

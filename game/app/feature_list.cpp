@@ -1,0 +1,50 @@
+#include "game/app/feature_list.hpp"
+
+#include "game/features/chapters/chapters_feature.hpp"
+#include "game/features/collection/collection_feature.hpp"
+#include "game/features/daily_reward/daily_reward_feature.hpp"
+#include "game/features/good_delivery/good_delivery_feature.hpp"
+#include "game/features/hearts/hearts_feature.hpp"
+#include "game/features/leaderboard/leaderboard_feature.hpp"
+#include "game/features/leagues/leagues_feature.hpp"
+#include "game/features/master_pass/master_pass_feature.hpp"
+#include "game/features/offers/offers_feature.hpp"
+#include "game/features/piggy_bank/piggy_bank_feature.hpp"
+#include "game/features/profile/profile_feature.hpp"
+#include "game/features/road_race/road_race_feature.hpp"
+
+namespace Velmora::App {
+
+// The order is the order of every walk: start-up within a step, the win's
+// progress (piggy bank, road race, good delivery), the lose-progress row
+// (road race, good delivery, league, season pass).
+const std::vector<Features::Feature*>& FeatureList() {
+  static const std::vector<Features::Feature*> features = {
+      &Features::Chapters::ChaptersFeature(),
+      &Features::Profile::ProfileFeature(),
+      &Features::LeaderBoard::LeaderBoardFeature(),
+      &Features::Hearts::HeartsFeature(),
+      &Features::Offers::OffersFeature(),
+      &Features::DailyReward::DailyRewardFeature(),
+      &Features::PiggyBank::PiggyBankFeature(),
+      &Features::RoadRace::RoadRaceFeature(),
+      &Features::GoodDelivery::GoodDeliveryFeature(),
+      &Features::Collection::CollectionFeature(),
+      &Features::Leagues::LeaguesFeature(),
+      &Features::MasterPass::MasterPassFeature(),
+  };
+  return features;
+}
+
+Features::Feature* FlowEntryOwner(Features::FlowMoment moment, EventFlow::EventFlowType type) {
+  for (Features::Feature* feature : FeatureList())
+    if (feature->OwnsFlowEntry(moment, type)) return feature;
+  return nullptr;
+}
+
+engine::Task<void> StartFeatures(Features::BootStep step) {
+  for (Features::Feature* feature : FeatureList())
+    if (feature->StartStep() == step) co_await feature->Start();
+}
+
+}  // namespace Velmora::App

@@ -1,0 +1,21 @@
+#pragma once
+// The build's features, in start order: the one list that the app's scene,
+// start-up, the event flows, the lose-progress row and the win popup walk.
+// The features live as long as the program.
+
+#include <vector>
+
+#include "game/features/feature.hpp"
+
+namespace Velmora::App {
+
+const std::vector<Features::Feature*>& FeatureList();
+
+// The feature that answers for the entries of that type in the flow of that
+// moment; none when no feature of the build does.
+Features::Feature* FlowEntryOwner(Features::FlowMoment moment, EventFlow::EventFlowType type);
+
+// Awaits the start of every feature whose start-up step is `step`, in order.
+engine::Task<void> StartFeatures(Features::BootStep step);
+
+}  // namespace Velmora::App

@@ -1,0 +1,49 @@
+#include "game/features/daily_reward/daily_reward_feature.hpp"
+
+#include "game/features/daily_reward/daily_reward.hpp"
+#include "game/features/flow_steps.hpp"
+
+namespace Velmora::Features::DailyReward {
+
+namespace {
+
+using EventFlow::EventFlowInfo;
+using EventFlow::EventFlowType;
+using Events::GameEventType;
+
+class Adapter : public Feature {
+ public:
+  std::string_view Name() const override { return "DailyReward"; }
+
+  bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {
+    return type == EventFlowType::DailyReward && moment != FlowMoment::OnQuit;
+  }
+  bool FlowCondition(FlowMoment moment, EventFlowType) const override {
+    const DailyRewardManager* daily = ReadyManager<DailyRewardManager>();
+    switch (moment) {
+      case FlowMoment::BackHome:
+        return daily != nullptr && daily->IsUnlock() && daily->FirstTimeActiveEvent();
+      case FlowMoment::OpenApp: {
+        // The reward's manager has started and its event runs visibly.
+        const Events::EventController* controller = ReadyManager<Events::EventController>();
+        if (daily == nullptr || controller == nullptr) return false;
+        const auto* event = controller->GetEvent<EventDailyReward>(GameEventType::DailyReward);
+        return event != nullptr && event->IsVisibleActive();
+      }
+      default:
+        return false;
+    }
+  }
+  engine::Task<bool> FlowStep(FlowMoment moment, EventFlowInfo info) override {
+    return RunEventEntry<EventDailyReward>(info, GameEventType::DailyReward, FlowCondition(moment, info.Type));
+  }
+};
+
+}  // namespace
+
+Feature& DailyRewardFeature() {
+  static Adapter adapter;
+  return adapter;
+}
+
+}  // namespace Velmora::Features::DailyReward

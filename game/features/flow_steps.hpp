@@ -1,0 +1,75 @@
+#pragma once
+// The steps a feature's flow entry is made of: find a manager that finished
+// its start, find a live event, and the live-event entry (its flags tested in
+// the order Start, Show, ShowWithCondition, the last only when the flow's
+// condition holds, so an entry with both show flags whose condition holds
+// shows twice). Every show ends with 300 ms of blocked input, even when
+// nothing appeared. A manager that has not finished its start is never
+// called, and an event the build does not configure is logged by the
+// controller and skipped.
+
+#include "engine/core/log.hpp"
+#include "engine/tasks/task.hpp"
+#include "game/features/events/event_controller.hpp"
+#include "game/features/flow_entry.hpp"
+
+namespace Velmora::Features {
+
+// The manager when it is alive and its start has completed; otherwise none.
+template <class T>
+T* ReadyManager() {
+  if (!T::HasInstance()) return nullptr;
+  T* manager = T::Instance();
+  return manager != nullptr && manager->IsInitedSingleton() ? manager : nullptr;
+}
+
+// Blocks all UI input for 300 ms (nothing while the UI manager is not ready).
+engine::Task<void> BlockInputAfterShow();
+
+// The live event of that type; none when the controller has not started or
+// does not hold it (both logged).
+template <class T>
+T* FindEvent(Events::GameEventType type) {
+  Events::EventController* controller = ReadyManager<Events::EventController>();
+  if (controller == nullptr) {
+    engine::Log::Warning("[EventFlow] EventController has not started; skipping " + ToString(type));
+    return nullptr;
+  }
+  return controller->GetEvent<T>(type);
+}
+
+template <class T>
+engine::Task<void> TryStartEvent(Events::GameEventType type) {
+  if (T* event = FindEvent<T>(type)) co_await event->TryStartEvent();
+}
+
+template <class T>
+engine::Task<bool> TryShowEvent(Events::GameEventType type) {
+  if (T* event = FindEvent<T>(type)) co_await event->CheckAndShowUI();
+  co_await BlockInputAfterShow();
+  co_return true;
+}
+
+// An event that runs is offered when the feature says so (`whenRunning`); one
+// that does not run yet, once it is unlocked (its start step then starts it).
+template <class Event>
+bool RunningOrUnlocked(const Event* event, bool whenRunning) {
+  if (event == nullptr) return false;
+  if (event->IsVisibleActive()) return whenRunning;
+  return !event->IsActive() && event->IsReachUnlockLevel();
+}
+
+// The live-event entry: its flags in order; true unless a show said otherwise.
+template <class T>
+engine::Task<bool> RunEventEntry(EventFlow::EventFlowInfo info, Events::GameEventType type,
+                                 bool passedSpecificCondition) {
+  using EventFlow::FlowActionState;
+  bool result = true;
+  if (HasFlag(info.State, FlowActionState::Start)) co_await TryStartEvent<T>(type);
+  if (HasFlag(info.State, FlowActionState::Show)) result = co_await TryShowEvent<T>(type);
+  if (HasFlag(info.State, FlowActionState::ShowWithCondition) && passedSpecificCondition)
+    result = co_await TryShowEvent<T>(type);
+  co_return result;
+}
+
+}  // namespace Velmora::Features

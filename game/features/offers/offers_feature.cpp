@@ -1,0 +1,43 @@
+#include "game/features/offers/offers_feature.hpp"
+
+#include "engine/core/world.hpp"
+#include "game/features/offers/offer_controller.hpp"
+#include "game/features/offers/offer_remove_ads_bundle.hpp"
+#include "game/ui/template_parts.hpp"
+#include "kit/ui/banner_ad_container.hpp"
+#include "kit/ui/base_ui_manager.hpp"
+
+namespace Velmora::Features::Offers {
+
+namespace {
+
+class Adapter : public Feature {
+ public:
+  std::string_view Name() const override { return "Offers"; }
+  // The banner strip's button offers the remove-ads bundle.
+  void CreateManagers(FeatureSetup& setup) override {
+    AddManager<OfferController>(setup, "OfferController");
+    if (auto* strip = engine::Find<ZIDeroRor::UI::BannerAdContainer>())
+      strip->showRemoveAdsOffer = [] {
+        if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) ui->ShowPopup<PopupRemoveAdsBundle>().Forget();
+      };
+  }
+  void RegisterTemplates() override {
+    UI::TemplateParts::Register<PopupRemoveAdsBundle>(
+        ZIDeroRor::UI::UIType::Popup, [](engine::GameObject* object, PopupRemoveAdsBundle* popup) {
+          UI::TemplateParts::AddText("Title", object, "Remove Ads");
+          UI::TemplateParts::AddButton("CloseButton", object, "Close", 0, popup, &PopupRemoveAdsBundle::OnClickClose);
+        });
+  }
+  BootStep StartStep() const override { return BootStep::AfterShop; }
+  engine::Task<void> Start() override { return AwaitInit<OfferController>(); }
+};
+
+}  // namespace
+
+Feature& OffersFeature() {
+  static Adapter adapter;
+  return adapter;
+}
+
+}  // namespace Velmora::Features::Offers
