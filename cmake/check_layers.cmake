@@ -1,23 +1,65 @@
 # cmake -DROOT=<source folder> -P check_layers.cmake
 #
-# Fails when a file of a lower layer includes from a layer above it
-# (engine <- kit <- game <- cli, tools, bench), naming each such include.
+# Fails when a file includes from where it may not, naming each such include:
+# - a lower layer from a higher one (engine <- kit <- game <- cli, tools, bench);
+# - inside game/: the level run (game/gameplay) from a feature; the header and
+#   effects (game/ui) from a feature; a feature folder
+#   (game/features/<name>/) or the feature contract (game/features/*.hpp)
+#   from the app, another feature, or the level run other than its events
+#   header (game/gameplay/level_events.hpp). A feature may include engine/,
+#   kit/, game/level/, game/ui/, game/features/events/, the contract and its
+#   own folder.
+# Tests (*_test.cpp, *_test_support.hpp) assemble whole set-ups and may
+# include more within their layer.
 set(above_engine kit game cli tools bench)
 set(above_kit game cli tools bench)
 set(above_game cli tools bench)
 
 set(found "")
+
+# Appends each include of `file` that matches `pattern`, skipping `allowed`.
+function(report_includes file pattern allowed)
+  file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](${pattern})")
+  foreach(line ${includes})
+    if(allowed AND line MATCHES "[\"<](${allowed})[\">]")
+      continue()
+    endif()
+    file(RELATIVE_PATH relative "${ROOT}" "${file}")
+    string(APPEND found "\n  ${relative}: ${line}")
+  endforeach()
+  set(found "${found}" PARENT_SCOPE)
+endfunction()
+
 foreach(layer engine kit game)
   list(JOIN above_${layer} "|" higher)
   file(GLOB_RECURSE files "${ROOT}/${layer}/*.hpp" "${ROOT}/${layer}/*.cpp")
   foreach(file ${files})
-    file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](${higher})/")
-    foreach(line ${includes})
-      file(RELATIVE_PATH relative "${ROOT}" "${file}")
-      string(APPEND found "\n  ${relative}: ${line}")
-    endforeach()
+    report_includes("${file}" "(${higher})/" "")
   endforeach()
 endforeach()
+
+file(GLOB_RECURSE game_files "${ROOT}/game/*.hpp" "${ROOT}/game/*.cpp")
+foreach(file ${game_files})
+  if(file MATCHES "_test\\.cpp$|_test_support\\.hpp$")
+    continue()
+  endif()
+  file(RELATIVE_PATH relative "${ROOT}" "${file}")
+  if(relative MATCHES "^game/gameplay/")
+    report_includes("${file}" "game/features/" "")
+  elseif(relative MATCHES "^game/ui/")
+    report_includes("${file}" "game/features/" "")
+  elseif(relative MATCHES "^game/features/events/")
+    report_includes("${file}" "game/(app|gameplay|mechanics|boosters|features)/" "game/features/events/[^\">]*")
+  elseif(relative MATCHES "^game/features/([^/]+)/")
+    set(own "${CMAKE_MATCH_1}")
+    report_includes("${file}" "game/(app|gameplay|mechanics|boosters|features)/"
+                    "game/features/(${own}|events)/[^\">]*|game/features/[^/\">]*|game/gameplay/level_events\\.hpp")
+  elseif(relative MATCHES "^game/features/")
+    report_includes("${file}" "game/(app|gameplay|mechanics|boosters|features)/"
+                    "game/features/events/[^\">]*|game/features/[^/\">]*|game/gameplay/level_events\\.hpp")
+  endif()
+endforeach()
+
 if(found)
-  message(FATAL_ERROR "A lower layer includes from a higher one:${found}")
+  message(FATAL_ERROR "An include crosses a layer or a feature's folder:${found}")
 endif()
