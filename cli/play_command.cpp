@@ -22,6 +22,7 @@
 #include "engine/io/prefs.hpp"
 #include "engine/io/background_writer.hpp"
 #include "engine/ui/text_view.hpp"
+#include "game/app/app_level_screens.hpp"
 #include "game/app/popups.hpp"
 #include "game/app/reward_flights.hpp"
 #include "game/gameplay/board_text.hpp"
@@ -43,11 +44,17 @@ constexpr double kSettleSeconds = 60;
 constexpr double kClickSeconds = 0.5;
 constexpr const char* kLostHelp = "The level is lost: continue (play on), or retry (start it again).";
 
+// The level run's scene, showing the app's screens.
+GameplayScene CreateSceneWithAppScreens() {
+  Velmora::App::InstallLevelScreens();
+  return CreateGameplayScene();
+}
+
 // One play session: the scene, its loop and what it has printed.
 class Session {
  public:
   explicit Session(std::FILE* out)
-      : out_(out), scene_(CreateGameplayScene()), lines_(scene_, [this](const std::string& line) { Print(line); }) {
+      : out_(out), scene_(CreateSceneWithAppScreens()), lines_(scene_, [this](const std::string& line) { Print(line); }) {
     // The frame ticks of the app's first scene: timed screens (the
     // soft-loading screen's countdown) run on them.
     engine::GameObject::Create("GameUpdater")->AddComponent<GameUpdater>(1.0f);

@@ -2,7 +2,8 @@
 #
 # Fails when a file includes from where it may not, naming each such include:
 # - a lower layer from a higher one (engine <- kit <- game <- cli, tools, bench);
-# - inside game/: the level run (game/gameplay) from a feature; the header and
+# - inside game/: the level run (game/gameplay) and the level tutorials
+#   (game/tutorials) from the app or a feature; the header and
 #   effects (game/ui) from a feature; a feature folder
 #   (game/features/<name>/) or the feature contract (game/features/*.hpp)
 #   from the app, another feature, or the level run other than its events
@@ -44,8 +45,8 @@ foreach(file ${game_files})
     continue()
   endif()
   file(RELATIVE_PATH relative "${ROOT}" "${file}")
-  if(relative MATCHES "^game/gameplay/")
-    report_includes("${file}" "game/features/" "")
+  if(relative MATCHES "^game/(gameplay|tutorials)/")
+    report_includes("${file}" "game/(features|app)/" "")
   elseif(relative MATCHES "^game/ui/")
     report_includes("${file}" "game/features/" "")
   elseif(relative MATCHES "^game/features/events/")

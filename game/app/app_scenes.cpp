@@ -9,6 +9,7 @@
 #include "engine/time/application.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphics.hpp"
+#include "game/app/app_level_screens.hpp"
 #include "game/app/event_flow_manager.hpp"
 #include "game/app/feature_list.hpp"
 #include "game/app/native_rating.hpp"
@@ -95,6 +96,7 @@ T* AddManager(GameObject* parent, const char* name) {
 }
 
 void BuildGamePlayScene() {
+  InstallLevelScreens();
   Gameplay::GameplayScene scene = Gameplay::CreateGameplayScene();
   scene.ui->menuBar = CreateMenuBar(&scene.ui->MyCanvas()->gameObject());
   // Over the strip of main screens, under every screen, popup and toast.

@@ -14,7 +14,7 @@
 #include "engine/ui/animation.hpp"
 #include "engine/ui/graphics.hpp"
 #include "game/app/iap_lose_controller.hpp"
-#include "game/gameplay/lose_reason.hpp"
+#include "game/gameplay/level_screens.hpp"
 #include "game/level/gameplay_config.hpp"
 #include "game/ui/game_header_settings.hpp"
 #include "game/ui/lose_progress_view_model.hpp"
@@ -23,20 +23,14 @@
 
 namespace Velmora::App {
 
-struct PopupLoseData {
-  Gameplay::LoseReason LoseReason = Gameplay::LoseReason::None;
-  std::string Message;
-  bool IsFreeContinue = false;
-
-  PopupLoseData(Gameplay::LoseReason loseReason, std::string message, bool isFreeContinue)
-      : LoseReason(loseReason), Message(std::move(message)), IsFreeContinue(isFreeContinue) {}
-};
+using Gameplay::PopupLoseData;
 
 class PopupLose : public ZIDeroRor::UI::BasePopup {
  public:
-  static inline MulticastEvent<> OnClickPlayOnByWatchAdCallback;
-  static inline MulticastEvent<> OnClickPlayOnByCoinCallback;
-  static inline MulticastEvent<> OnClickFreeContinueCallback;
+  // The level run hears these (it names no popup).
+  static inline MulticastEvent<>& OnClickPlayOnByWatchAdCallback = Gameplay::LoseContinueButtons::OnClickPlayOnByWatchAd;
+  static inline MulticastEvent<>& OnClickPlayOnByCoinCallback = Gameplay::LoseContinueButtons::OnClickPlayOnByCoin;
+  static inline MulticastEvent<>& OnClickFreeContinueCallback = Gameplay::LoseContinueButtons::OnClickFreeContinue;
 
   // Authored (set by the template); the configuration defaults to the level
   // run's.

@@ -19,6 +19,7 @@
 #include "engine/ui/graphics.hpp"
 #include "game/app/game_config.hpp"
 #include "game/features/win_popup_extra.hpp"
+#include "game/gameplay/level_screens.hpp"
 #include "game/level/gameplay_config.hpp"
 #include "game/ui/game_header_settings.hpp"
 #include "kit/core/multicast_event.hpp"
@@ -26,10 +27,7 @@
 
 namespace Velmora::App {
 
-struct PopupWinData {
-  // The continue button starts the next level at once instead of going home.
-  bool IsContinueNextLevel = false;
-};
+using Gameplay::PopupWinData;
 
 class PopupWin : public ZIDeroRor::UI::BasePopup {
  public:

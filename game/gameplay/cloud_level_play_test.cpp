@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/crypto/crypto.hpp"
+#include "game/app/app_level_screens.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
 #include "kit/data/const.hpp"
 #include "kit/data/obfuscation_helper.hpp"
@@ -48,6 +49,7 @@ TEST_F(LevelRunFixture, ALevelFromTheRemoteListIsTheOneThePlayerPlays) {
   ASSERT_TRUE(StepUntil(engine, [&] { return download.IsCompleted(); }));
   download.Result();
 
+  App::InstallLevelScreens();
   scene = CreateGameplayScene();
   Await(StartGameplayScene(scene));
   Play();

@@ -3,8 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tasks/completion_source.hpp"
-#include "game/app/popups.hpp"
-#include "game/app/scroll_screen_home.hpp"
+#include "game/gameplay/level_screens.hpp"
 #include "game/gameplay/gameplay_manager.hpp"
 #include "game/gameplay/level_events.hpp"
 #include "game/level/level_file.hpp"
@@ -132,9 +131,6 @@ engine::Task<void> GameManager::RunReplay(GameManager* self) {
 engine::Task<void> GameManager::LeaveGame() {
   SetState(GameState::GameLost);
   tempStartCollected = 0;
-  BaseUIManager* ui = UI();
-  App::ScreenInGame* screen = ui != nullptr ? ui->GetExistScreen<App::ScreenInGame>() : nullptr;
-  if (ui != nullptr) ui->ShowScrollScreen<App::ScrollScreenHome>({}, true, {});
   auto left = std::make_shared<engine::CompletionSource<void>>();
   auto finish = [this, left](bool fromScreen) {
     if (fromScreen && gameResult_ == Gameplay::GameResult::Win) onIncreaseChapterProgress.Invoke();
@@ -143,14 +139,8 @@ engine::Task<void> GameManager::LeaveGame() {
     isEnterGame_ = false;
     left->TrySetResult();
   };
-  if (screen != nullptr && !screen->IsHide()) {
-    auto handler = std::make_shared<MulticastEvent<>::HandlerId>(0);
-    engine::Handle<App::ScreenInGame> held(screen);
-    *handler = screen->OnHide.Add(std::function<void()>([held, handler, finish] {
-      if (App::ScreenInGame* alive = held.get()) alive->OnHide.Remove(*handler);
-      finish(true);
-    }));
-    screen->Hide();
+  if (LevelScreens* screens = LevelScreens::Installed()) {
+    screens->LeaveToHome(finish);
   } else {
     finish(false);
   }

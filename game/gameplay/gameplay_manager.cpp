@@ -5,7 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/tasks/awaitables.hpp"
-#include "game/app/popups.hpp"
+#include "game/gameplay/level_screens.hpp"
 #include "game/boosters/magnet_handler.hpp"
 #include "game/boosters/shuffle_handler.hpp"
 #include "game/boosters/slot_handler.hpp"
@@ -116,14 +116,14 @@ engine::Task<void> GameplayManager::PlayGame(std::shared_ptr<Velmora::LevelData>
   if (inputManager != nullptr) inputManager->SetActiveGameInput(true);
   if (gridManager != nullptr) gridManager->UpdateAllCarCanMoveVisual();
   if (cameraController != nullptr) co_await cameraController->UpdateCameraPosition(playingLevel_);
-  if (BaseUIManager::HasInstance()) BaseUIManager::Instance()->ShowScreen<App::ScreenInGame>().Forget();
-  std::unique_ptr<App::LevelTutorial> tutorial;
-  if (App::Tutorial::TryGetTutorial(tutorialConfig, *playingLevel_, tutorial))
+  if (LevelScreens* screens = LevelScreens::Installed()) screens->ShowInGame();
+  std::unique_ptr<Tutorials::LevelTutorial> tutorial;
+  if (Tutorials::Tutorial::TryGetTutorial(tutorialConfig, *playingLevel_, tutorial))
     co_await StartLevelTutorial(std::move(tutorial));
   co_await engine::Yield();
 }
 
-engine::Task<void> GameplayManager::StartLevelTutorial(std::unique_ptr<App::LevelTutorial> tutorial) {
+engine::Task<void> GameplayManager::StartLevelTutorial(std::unique_ptr<Tutorials::LevelTutorial> tutorial) {
   if (levelTutorial_) {
     levelTutorial_->EndTutorial();
     levelTutorial_.reset();

@@ -13,7 +13,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/tasks/task.hpp"
-#include "game/app/tutorial.hpp"
+#include "game/tutorials/level_tutorial.hpp"
 #include "game/gameplay/lose_reason.hpp"
 #include "game/level/gameplay_config.hpp"
 #include "game/level/level_config.hpp"
@@ -53,7 +53,7 @@ class GameplayManager : public engine::Component {
   ~GameplayManager() override;
 
   // Set in the scene.
-  App::TutorialConfig tutorialConfig;
+  Tutorials::TutorialConfig tutorialConfig;
   std::shared_ptr<Gameplay::GamePlayConfig> gamePlayConfig = std::make_shared<Gameplay::GamePlayConfig>();
   std::shared_ptr<LevelConfig> levelConfig = ShippedConfig<LevelConfig>();
   std::shared_ptr<QDCloudLevelConfig> levelCloudConfig = ShippedConfig<QDCloudLevelConfig>();
@@ -75,7 +75,7 @@ class GameplayManager : public engine::Component {
   // Makes `tutorial` the running level's tutorial (ending the one before):
   // initialised, then started; from then on it may force the one cell a tap
   // may take. PlayGame starts the level's own tutorial this way.
-  engine::Task<void> StartLevelTutorial(std::unique_ptr<App::LevelTutorial> tutorial);
+  engine::Task<void> StartLevelTutorial(std::unique_ptr<Tutorials::LevelTutorial> tutorial);
   void QuitGame();
   engine::Task<void> UpdateCurrentLevelData();
   // The player's current level (read when the call starts), or null.
@@ -93,7 +93,7 @@ class GameplayManager : public engine::Component {
   const std::shared_ptr<Gameplay::GamePlayConfig>& GamePlayConfig() const { return gamePlayConfig; }
   // The level being played as it was built (a fresh copy of its data).
   const std::shared_ptr<Velmora::LevelData>& PlayingLevel() const { return playingLevel_; }
-  App::LevelTutorial* CurrentTutorial() const { return levelTutorial_.get(); }
+  Tutorials::LevelTutorial* CurrentTutorial() const { return levelTutorial_.get(); }
   LevelManager* GetLevelManager() const { return levelManager_.get(); }
 
  protected:
@@ -114,7 +114,7 @@ class GameplayManager : public engine::Component {
   std::unique_ptr<ShuffleHandler> shuffleHandler_;
   std::unique_ptr<MagnetHandler> magnetHandler_;
   std::unique_ptr<SlotHandler> slotHandler_;
-  std::unique_ptr<App::LevelTutorial> levelTutorial_;
+  std::unique_ptr<Tutorials::LevelTutorial> levelTutorial_;
   std::shared_ptr<Velmora::LevelData> levelData_;
   std::shared_ptr<Velmora::LevelData> playingLevel_;
   engine::Handle<GridManager> subscribedGrid_;

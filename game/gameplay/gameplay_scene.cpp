@@ -1,11 +1,12 @@
 #include "game/gameplay/gameplay_scene.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/input/physics_raycast.hpp"
 #include "engine/input/ui_raycast.hpp"
 #include "game/gameplay/car.hpp"
-#include "game/app/popups.hpp"
+#include "game/gameplay/level_screens.hpp"
 #include "game/ui/game_header_template.hpp"
 #include "game/gameplay/parking_setup.hpp"
 #include "game/ui/shipped_vfx.hpp"
@@ -20,7 +21,10 @@ namespace Velmora::Gameplay {
 GameplayScene CreateGameplayScene(std::shared_ptr<GamePlayConfig> gamePlayConfig) {
   using engine::GameObject;
   if (!gamePlayConfig) gamePlayConfig = ShippedConfig<GamePlayConfig>();
-  App::RegisterTemplates();
+  if (LevelScreens* screens = LevelScreens::Installed())
+    screens->RegisterTemplates();
+  else
+    engine::Log::Error("[GameplayScene] No level screens are installed: levels play and show nothing");
   GameplayScene scene;
 
   GameObject* services = GameObject::Create("Services");

@@ -12,6 +12,7 @@
 #include "engine/io/assets_folder.hpp"
 #include "engine/io/files.hpp"
 #include "engine/time/application.hpp"
+#include "game/app/app_level_screens.hpp"
 #include "game/app/popups.hpp"
 #include "game/gameplay/car.hpp"
 #include "game/gameplay/cell.hpp"
@@ -37,6 +38,7 @@ std::vector<std::filesystem::path> ShippedLevelSources() {
 TEST_F(GameplaySceneTest, TheMainCameraIsFittedToEveryShippedLevelAndShowsEveryCell) {
   const std::vector<std::filesystem::path> sources = ShippedLevelSources();
   ASSERT_FALSE(sources.empty());
+  App::InstallLevelScreens();
   scene = CreateGameplayScene();
   Await(StartGameplayScene(scene));
   for (const auto& source : sources) {

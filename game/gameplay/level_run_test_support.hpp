@@ -9,6 +9,7 @@
 #include "engine/io/files.hpp"
 #include "engine/sdk/analytics.hpp"
 #include "engine/tasks/task.hpp"
+#include "game/app/app_level_screens.hpp"
 #include "game/gameplay/board_test_support.hpp"
 #include "game/gameplay/gameplay_scene.hpp"
 #include "game/level/level_file.hpp"
@@ -50,6 +51,7 @@ class LevelRunFixture : public EngineFixture {
   void Start(const LevelData& level, MechanicConfig mechanics = {}) {
     InstallLevel(1, level);
     engine::sdk::Analytics::Reset();  // the sink's record starts with this scene
+    App::InstallLevelScreens();
     scene = CreateGameplayScene();
     scene.board.mechanicPool->mechanicConfig = std::move(mechanics);
     Await(StartGameplayScene(scene));

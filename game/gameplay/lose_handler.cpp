@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/tasks/awaitables.hpp"
-#include "game/app/popups.hpp"
+#include "game/gameplay/level_screens.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/gameplay/grid_manager.hpp"
 #include "game/gameplay/level_events.hpp"
@@ -43,15 +43,15 @@ void TrackContinue() {
 
 LoseHandler::LoseHandler(std::shared_ptr<const GamePlayConfig> gamePlayConfig)
     : gameplayConfig(std::move(gamePlayConfig)) {
-  App::PopupLose::OnClickPlayOnByCoinCallback.Add(Listener(this, &LoseHandler::HandleContinueByCoin));
-  App::PopupLose::OnClickPlayOnByWatchAdCallback.Add(Listener(this, &LoseHandler::HandleContinueByWatchAds));
-  App::PopupLose::OnClickFreeContinueCallback.Add(Listener(this, &LoseHandler::HandleFreeContinue));
+  LoseContinueButtons::OnClickPlayOnByCoin.Add(Listener(this, &LoseHandler::HandleContinueByCoin));
+  LoseContinueButtons::OnClickPlayOnByWatchAd.Add(Listener(this, &LoseHandler::HandleContinueByWatchAds));
+  LoseContinueButtons::OnClickFreeContinue.Add(Listener(this, &LoseHandler::HandleFreeContinue));
 }
 
 LoseHandler::~LoseHandler() {
-  App::PopupLose::OnClickPlayOnByCoinCallback.Remove(Listener(this, &LoseHandler::HandleContinueByCoin));
-  App::PopupLose::OnClickPlayOnByWatchAdCallback.Remove(Listener(this, &LoseHandler::HandleContinueByWatchAds));
-  App::PopupLose::OnClickFreeContinueCallback.Remove(Listener(this, &LoseHandler::HandleFreeContinue));
+  LoseContinueButtons::OnClickPlayOnByCoin.Remove(Listener(this, &LoseHandler::HandleContinueByCoin));
+  LoseContinueButtons::OnClickPlayOnByWatchAd.Remove(Listener(this, &LoseHandler::HandleContinueByWatchAds));
+  LoseContinueButtons::OnClickFreeContinue.Remove(Listener(this, &LoseHandler::HandleFreeContinue));
 }
 
 engine::Task<void> LoseHandler::Execute(LoseReason reason) {
@@ -70,13 +70,9 @@ engine::Task<void> LoseHandler::Execute(LoseReason reason) {
   ZIDeroRor::PlaySoundIfAvailable(deadEnd ? ZIDeroRor::SoundType::OutOfMove : ZIDeroRor::SoundType::LevelFailed);
   const char* message = deadEnd ? LANE_BLOCKER_DEADEND_MESSAGE : OUT_OF_PARKING_SLOT_MESSAGE;
   const bool isFreeContinue = PrefsExtension::GetBool(FREE_PLAY_ON, true);
-  App::PopupLoseData data(reason, message, isFreeContinue);
   waitingForContinue_ = true;
-  if (App::PopupLose* held = popupLose.get()) {
-    held->Show(data);
-  } else if (BaseUIManager* ui = UI()) {
-    popupLose = co_await ui->ShowPopup<App::PopupLose>(data);
-  }
+  if (LevelScreens* screens = LevelScreens::Installed())
+    co_await screens->ShowLose(PopupLoseData(reason, message, isFreeContinue));
   if (UserDataManager::HasInstance()) UserDataManager::Instance()->SetIsFirstTry(false);
   LevelEvents::OnFirstTryEnded.Invoke();
   co_await engine::Yield();
@@ -107,7 +103,7 @@ void LoseHandler::HandleContinueByCoin() {
   const int price = gameplayConfig ? gameplayConfig->coinsToPlayContinue : GamePlayConfig{}.coinsToPlayContinue;
   if (user == nullptr || user->GetAmountItem(ItemType::Coin) < price) {
     Notify("Not enough coins");
-    if (BaseUIManager* ui = UI()) ui->ViewScrollScreenAsIndividualView<App::ScrollScreenShop>({}).Forget();
+    if (LevelScreens* screens = LevelScreens::Installed()) screens->OpenShop();
     return;
   }
   user->SpendItem(ItemType::Coin, price);
@@ -170,7 +166,7 @@ void LoseHandler::ExecuteContinueGame() {
     case LoseReason::NoMoreParkingSlot: ExecuteMoveCarsToBonusSlot(); break;
     case LoseReason::None: break;
   }
-  if (App::PopupLose* held = popupLose.get()) held->Hide();
+  if (LevelScreens* screens = LevelScreens::Installed()) screens->HideLose();
   OnContinueGame.Invoke();
 }
 

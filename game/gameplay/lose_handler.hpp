@@ -14,7 +14,6 @@
 
 #include "engine/core/object.hpp"
 #include "engine/tasks/task.hpp"
-#include "game/app/popup_lose.hpp"
 #include "game/gameplay/lose_reason.hpp"
 #include "game/level/gameplay_config.hpp"
 #include "kit/core/multicast_event.hpp"
@@ -59,7 +58,6 @@ class LoseHandler {
   bool TakeContinue();
 
   LoseReason loseReason = LoseReason::None;
-  engine::Handle<App::PopupLose> popupLose;
   std::shared_ptr<const GamePlayConfig> gameplayConfig;
   bool waitingForContinue_ = false;
   std::shared_ptr<int> executing_ = std::make_shared<int>(0);

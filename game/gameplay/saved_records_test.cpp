@@ -9,6 +9,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/world.hpp"
+#include "game/app/app_level_screens.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/profile/profile_manager.hpp"
 #include "game/gameplay/gameplay_scene.hpp"
@@ -36,6 +37,7 @@ class SavedRecordsTest : public EngineFixture {
 
   GameRun Start() {
     GameRun run;
+    App::InstallLevelScreens();
     run.scene = CreateGameplayScene();
     run.hearts = engine::GameObject::Create("HeartManager")->AddComponent<HeartManager>();
     run.profile = engine::GameObject::Create("ProfileManager")->AddComponent<ProfileManager>();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/io/assets_folder.hpp"
+#include "game/app/app_level_screens.hpp"
 #include "game/gameplay/car.hpp"
 #include "game/gameplay/cell.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
@@ -38,6 +39,7 @@ class ShippedLevelsWinTest : public LevelRunFixture, public ::testing::WithParam
   TapResult lastTap = TapResult::Ignored;
 
   void Begin() {
+    App::InstallLevelScreens();
     scene = CreateGameplayScene();
     scene.gameplay->OnWinLevel.Add(std::function<void()>([this] { won = true; }));
     scene.gameplay->OnLoseLevel.Add(std::function<void(LoseReason)>([this](LoseReason) { lost = true; }));

@@ -9,7 +9,7 @@ namespace Velmora::Gameplay::Testing {
 namespace {
 
 // A level tutorial that lets the player tap one cell only.
-class ForcingTutorial : public App::LevelTutorial {
+class ForcingTutorial : public Tutorials::LevelTutorial {
  public:
   explicit ForcingTutorial(CellPosition cell) : cell_(cell) {}
   std::optional<CellPosition> GetForceClickCellPosition() const override { return cell_; }

@@ -7,7 +7,6 @@
 #include "game/gameplay/level_events.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
-#include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::Gameplay {
 
@@ -42,8 +41,7 @@ engine::Task<void> WinHandler::Execute() {
   bus.Broadcast(ListenType::CheckUnlockFeature);
 
   LevelEvents::OnWinProgress.Invoke();
-  if (ZIDeroRor::UI::BaseUIManager::HasInstance())
-    ZIDeroRor::UI::BaseUIManager::Instance()->ShowPopup<App::PopupWin>(popupWinData).Forget();
+  if (LevelScreens* screens = LevelScreens::Installed()) screens->ShowWin(popupWinData);
   co_await engine::Yield();
 }
 

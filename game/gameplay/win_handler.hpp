@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/tasks/task.hpp"
-#include "game/app/popup_win.hpp"
+#include "game/gameplay/level_screens.hpp"
 #include "game/level/gameplay_config.hpp"
 #include "kit/core/multicast_event.hpp"
 
@@ -24,10 +24,10 @@ class WinHandler {
 
   engine::Task<void> Execute();
 
-  const App::PopupWinData& PopupWinData() const { return popupWinData; }
+  const Gameplay::PopupWinData& PopupWinData() const { return popupWinData; }
 
  private:
-  App::PopupWinData popupWinData;
+  Gameplay::PopupWinData popupWinData;
   std::shared_ptr<const GamePlayConfig> gameplayConfig;
   std::vector<int> levelToPlayContinuously{1, 2};
 };

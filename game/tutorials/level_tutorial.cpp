@@ -1,8 +1,8 @@
-#include "game/app/tutorial.hpp"
+#include "game/tutorials/level_tutorial.hpp"
 
 #include "engine/tasks/awaitables.hpp"
 
-namespace Velmora::App {
+namespace Velmora::Tutorials {
 
 engine::Task<void> LevelTutorial::Init(Gameplay::ParkingSlotManager*, Gameplay::GridManager*) {
   co_await engine::Yield();
@@ -37,4 +37,4 @@ std::set<int>& Tutorial::Served() {
   return served;
 }
 
-}  // namespace Velmora::App
+}  // namespace Velmora::Tutorials

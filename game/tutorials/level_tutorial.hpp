@@ -20,7 +20,7 @@ class GridManager;
 class ParkingSlotManager;
 }  // namespace Velmora::Gameplay
 
-namespace Velmora::App {
+namespace Velmora::Tutorials {
 
 struct TutorialData {
   int Level = 0;
@@ -83,4 +83,4 @@ class Tutorial {
   static std::set<int>& Served();
 };
 
-}  // namespace Velmora::App
+}  // namespace Velmora::Tutorials

@@ -1,8 +1,8 @@
-#include "game/app/tutorial.hpp"
+#include "game/tutorials/level_tutorial.hpp"
 
 #include <gtest/gtest.h>
 
-namespace Velmora::App {
+namespace Velmora::Tutorials {
 namespace {
 
 TEST(TutorialTest, EachLevelIsServedOnceByItsRule) {
@@ -27,4 +27,4 @@ TEST(TutorialTest, EachLevelIsServedOnceByItsRule) {
 }
 
 }  // namespace
-}  // namespace Velmora::App
+}  // namespace Velmora::Tutorials
