@@ -86,6 +86,8 @@ struct PlayedLargeBoard : Scene {
     parking->Clear();
     grid->Clear();
     grid->GenerateLevel(LargeLevel());
+    // As the level start does: the cars show whether they can move.
+    grid->UpdateAllCarCanMoveVisual();
     engine.RunFrames(2);
     moves.clear();
   }

@@ -68,7 +68,7 @@ void Car::InitMechanics(const std::shared_ptr<MechanicList>& contents) {
 }
 
 void Car::InitCarVisualEye(const engine::Template<CarVisualEye>& eyeTemplate) {
-  canMoveLook_.reset();
+  ForgetLook();
   // A car taken again with the eyes of the same template keeps them, reset to
   // how the template makes them, rather than destroying and building anew.
   engine::GameObject* parent = carSprite != nullptr ? carSprite->gameObject().parent() : &gameObject();
@@ -150,10 +150,11 @@ void Car::OnCarMoved() {
 }
 
 void Car::SetCarCanMoveVisual(bool canMove) {
-  // The grid asks every car after each move and most keep their look; this
+  // The grid asks cars again after moves and most keep their look; this
   // leaves the eyes and the sprite untouched until the answer changes.
   if (canMoveLook_ == canMove) return;
   canMoveLook_ = canMove;
+  if (State == CarState::Standby) ++lookEdits_;
   if (CarVisualEye* eye = carVisualEye_.get()) {
     if (canMove)
       eye->PlayIdle();
@@ -164,6 +165,12 @@ void Car::SetCarCanMoveVisual(bool canMove) {
   const std::string& sprite = canMove ? carConfigData_.Down : carConfigData_.LockSprite;
   carSprite->sprite = sprite;
   carSprite->color = canMove ? engine::Color::white() : engine::Color(0.75f, 0.75f, 0.75f, 1);
+}
+
+void Car::ForgetLook() {
+  canMoveLook_.reset();
+  // Cars off the board (driving out, in the slots) are none the grid shows.
+  if (State == CarState::Standby) ++lookEdits_;
 }
 
 void Car::SetActiveGlow(bool active) {
@@ -185,7 +192,7 @@ void Car::PlayMoveStuckAnimation() {
 }
 
 void Car::SetActiveCarEye(bool active) {
-  canMoveLook_.reset();
+  ForgetLook();
   if (carVisualEye_) carVisualEye_->gameObject().SetActive(active);
 }
 
@@ -248,7 +255,7 @@ void Car::UpdateCarDirection(engine::Vector3 current, std::optional<engine::Vect
 }
 
 void Car::UpdateCarSprite(CarDirection direction) {
-  canMoveLook_.reset();
+  ForgetLook();
   if (carSprite != nullptr) {
     carSprite->flipX = direction == CarDirection::Right;
     switch (direction) {
@@ -297,7 +304,7 @@ void Car::ResetMechanics() {
 }
 
 void Car::OnReleaseToPool() {
-  canMoveLook_.reset();
+  ForgetLook();
   if (carVisualEye_) carVisualEye_->Hide();
   if (carSprite != nullptr) {
     carSprite->SetSortingLayerName("Car");

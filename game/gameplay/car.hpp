@@ -5,6 +5,7 @@
 // Cars are pooled by the CarFactory; the scene parts below are children the
 // car template builds and the car owns through its object.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -109,6 +110,9 @@ class Car : public engine::Component, public IHaveMechanics {
   // The look of a car that can or cannot reach the exit; a repeated answer
   // changes nothing.
   void SetCarCanMoveVisual(bool canMove);
+  // Counts each time a car on the board (Standby) took or lost a can-move
+  // look: the grid's pass looks at every car again only after it moved.
+  static std::uint64_t LookEdits() { return lookEdits_; }
   void SetActiveGlow(bool active);
   engine::Tween PlayGlow(float endValue, float duration);
   void PlayMoveStuckAnimation();
@@ -137,6 +141,7 @@ class Car : public engine::Component, public IHaveMechanics {
   void InitCarVisualEye(const engine::Template<CarVisualEye>& eyeTemplate);
   void ResetMechanics();
   void RemoveDoneMechanics();
+  void ForgetLook();
 
   Velmora::Gameplay::CarConfigData carConfigData_;
   Velmora::CellPosition cellPosition_;
@@ -145,6 +150,7 @@ class Car : public engine::Component, public IHaveMechanics {
   // What SetCarCanMoveVisual last showed, while no other call of the car has
   // changed the sprite or the eyes since.
   std::optional<bool> canMoveLook_;
+  static inline std::uint64_t lookEdits_ = 0;
   std::optional<std::vector<std::pair<Velmora::MechanicType, Mechanic*>>> mechanicDictionary_;
   CarDirection carDirection_ = CarDirection::Down;
   bool canMoveCarNow_ = true;

@@ -436,6 +436,7 @@ std::optional<CellPosition> GridManager::ConvertToCellPosition(float x, float y)
 
 void GridManager::OnCellChanged(Cell& cell) {
   if (changedCells_.empty() || changedCells_.back() != &cell) changedCells_.push_back(&cell);
+  carsCameOrWent_.push_back(cell.Position());
 }
 
 void GridManager::BuildPathCells() {
@@ -450,10 +451,19 @@ void GridManager::BuildPathCells() {
     pathMaxY_ = std::max(pathMaxY_, position.Y);
   }
   pathCells_.assign(static_cast<std::size_t>(pathMaxX_ + 1) * (pathMaxY_ + 1), 0);
+  holderAt_.assign(pathCells_.size(), nullptr);
+  holdersOffField_ = false;
+  looksKnown_ = false;
+  carsCameOrWent_.clear();
   for (const auto& [position, cell] : cells_) {
     ICarAssignable* holder = cell->AsCarHolder();
     NotePathCell(*cell, holder);
-    if (holder != nullptr) carHolders_.emplace_back(position, holder);
+    if (holder == nullptr) continue;
+    carHolders_.emplace_back(position, holder);
+    if (IsWithinGridBounds(position))
+      holderAt_[static_cast<std::size_t>(position.X) * (pathMaxY_ + 1) + position.Y] = holder;
+    else
+      holdersOffField_ = true;
   }
 }
 
@@ -487,10 +497,26 @@ PathFinding::PathfindingGrid GridManager::CreatePathfindingGrid() const {
 }
 
 void GridManager::UpdateAllCarCanMoveVisual() {
-  const PathFinding::PathfindingGrid grid = CreatePathfindingGrid();
-  const PathFinding::ExitRoutes routes(grid);
-  for (const auto& [position, holder] : carHolders_)
-    if (Car* car = holder->Car()) car->SetCarCanMoveVisual(routes.HasPath(position));
+  const bool afresh = exitRoutes_.Update(CreatePathfindingGrid());
+  // Between passes a car's answer changes only where the routes say, and a
+  // look strays from its answer only where a car came or went, or when some
+  // car's look was set or lost elsewhere: the other cars keep theirs.
+  if (afresh || !looksKnown_ || Car::LookEdits() != lookEditsSeen_) {
+    for (const auto& [position, holder] : carHolders_)
+      if (Car* car = holder->Car()) car->SetCarCanMoveVisual(exitRoutes_.HasPath(position));
+  } else {
+    for (const CellPosition position : carsCameOrWent_) ShowCanMove(position);
+    for (const CellPosition position : exitRoutes_.Touched()) ShowCanMove(position);
+  }
+  carsCameOrWent_.clear();
+  looksKnown_ = !holdersOffField_;
+  lookEditsSeen_ = Car::LookEdits();
+}
+
+void GridManager::ShowCanMove(CellPosition position) {
+  if (position.X < 0 || position.Y < 0 || position.X > pathMaxX_ || position.Y > pathMaxY_) return;
+  const ICarAssignable* holder = holderAt_[static_cast<std::size_t>(position.X) * (pathMaxY_ + 1) + position.Y];
+  if (Car* car = holder != nullptr ? holder->Car() : nullptr) car->SetCarCanMoveVisual(exitRoutes_.HasPath(position));
 }
 
 void GridManager::UpdateCarsCanMoveVisual(const std::vector<CellPosition>& positions) {

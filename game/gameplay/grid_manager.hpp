@@ -20,6 +20,7 @@
 #include "game/gameplay/cell_factory.hpp"
 #include "game/gameplay/cell_lookup.hpp"
 #include "game/gameplay/curtain_cell.hpp"
+#include "game/gameplay/pathfinding_exit_routes.hpp"
 #include "game/gameplay/pathfinding_grid.hpp"
 #include "game/gameplay/tunnel_cell.hpp"
 #include "game/gameplay/lose_reason.hpp"
@@ -158,6 +159,8 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   void RefreshPathCells() const;
   // `holder` is the cell as a car holder, when it is one (the caller has cast it).
   void NotePathCell(Cell& cell, const ICarAssignable* holder) const;
+  // Gives the car on a field cell, if any, the look of its answer.
+  void ShowCanMove(CellPosition position);
 
   CellLookup cells_;
   // During a build: the previous board's cells that the new level may reuse,
@@ -182,6 +185,16 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   mutable std::vector<Cell*> changedCells_;
   mutable std::vector<Cell*> edgeSources_;
   std::vector<std::pair<CellPosition, ICarAssignable*>> carHolders_;  // map order
+  // The can-move pass: its answers carried from pass to pass; the field's
+  // car holders by pathCells_ index (some lie off the field); the cells
+  // whose car came or went since the last pass; whether every car's look
+  // was its answer after it, and the count of look edits then.
+  PathFinding::ExitRoutes exitRoutes_;
+  std::vector<ICarAssignable*> holderAt_;
+  bool holdersOffField_ = false;
+  std::vector<CellPosition> carsCameOrWent_;
+  bool looksKnown_ = false;
+  std::uint64_t lookEditsSeen_ = 0;
   std::shared_ptr<LevelData> currentLevelData_;
   TriggerableManager triggerableManager_;
   std::unique_ptr<MechanicHandlerController> mechanicHandlerController_;

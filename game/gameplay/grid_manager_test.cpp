@@ -208,6 +208,37 @@ TEST_F(BoardFixture, ACarIsMarkedByWhetherItCanReachTheExitRow) {
   EXPECT_EQ(CarAt(0, 1)->carSprite->color, engine::Color::white());
 }
 
+// The pass after a move looks again only where something changed: a car
+// freed by the one that left, a look set elsewhere, cars that swapped cells.
+TEST_F(BoardFixture, EachPassLeavesEveryCarWithTheLookOfItsAnswer) {
+  Build({"R # G", "B # Y", "G # #"});
+  auto look = [this](int x, int y) { return CarAt(x, y)->carSprite->sprite; };
+  grid().UpdateAllCarCanMoveVisual();
+  EXPECT_EQ(look(0, 0), "car_green_down");
+  EXPECT_EQ(look(0, 1), "car_blue_lock");
+
+  CarAt(2, 2)->SetCarCanMoveVisual(true);  // as a chain shows its cars before they go
+  MoveCarOut(0, 0);
+  grid().UpdateAllCarCanMoveVisual();
+  EXPECT_EQ(look(0, 1), "car_blue_down");
+  EXPECT_EQ(look(0, 2), "car_red_lock");
+  EXPECT_EQ(look(2, 2), "car_green_lock");
+  EXPECT_EQ(look(2, 1), "car_yellow_lock");
+
+  // Swapped as a shuffle does: the board's path cells stay as they were.
+  auto* free = At<ICarAssignable>(0, 1);
+  auto* walled = At<ICarAssignable>(2, 1);
+  Car* blue = free->Car();
+  Car* yellow = walled->Car();
+  free->RemoveCar();
+  walled->RemoveCar();
+  free->AssignCar(yellow, true);
+  walled->AssignCar(blue, true);
+  grid().UpdateAllCarCanMoveVisual();
+  EXPECT_EQ(look(0, 1), "car_yellow_down");
+  EXPECT_EQ(look(2, 1), "car_blue_lock");
+}
+
 TEST_F(BoardFixture, BadCellsAreReportedAndTheRestStillBuilds) {
   auto level = Testing::LevelFromRows({"R vG", ". #"});
   level->Cells.push_back(std::make_shared<CellData>(0, 2, nullptr));

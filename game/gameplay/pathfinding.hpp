@@ -27,8 +27,8 @@ class Pathfinding {
 // A grid's flat array and bounds taken once for a search, so the search keeps
 // them at hand while it writes its own byte tables.
 struct FlatCells {
-  explicit FlatCells(const PathfindingGrid& grid)
-      : cells(grid.Cells().data()), maxX(grid.MaxX()), maxY(grid.MaxY()) {}
+  explicit FlatCells(const PathfindingGrid& grid) : FlatCells(grid.Cells().data(), grid.MaxX(), grid.MaxY()) {}
+  FlatCells(const std::uint8_t* cells, int maxX, int maxY) : cells(cells), maxX(maxX), maxY(maxY) {}
   int Index(int x, int y) const { return x * (maxY + 1) + y; }
 
   const std::uint8_t* cells;

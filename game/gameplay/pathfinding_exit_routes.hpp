@@ -1,9 +1,11 @@
 #pragma once
-// ExitRoutes: which cells of one PathfindingGrid have a route to the exit row.
+// ExitRoutes: which cells of a PathfindingGrid have a route to the exit row.
 // One flood fill from the exit row's road answers, for every start, the yes
 // or no of Pathfinding::TryGetPath (not the route): a start has a route when
 // it is on row 0, or when a neighbour it may step to is road the flood
-// reached. The grid must outlive it.
+// reached. Kept between passes and brought to a newer grid of the same
+// board, it floods on only from the cells that opened (a car left, an edge
+// opened); anything that closes a way floods afresh.
 
 #include <cstdint>
 #include <vector>
@@ -14,22 +16,41 @@ namespace Velmora::Gameplay::PathFinding {
 
 class ExitRoutes {
  public:
-  explicit ExitRoutes(const PathfindingGrid& grid);
+  ExitRoutes() = default;
+  explicit ExitRoutes(const PathfindingGrid& grid) { Update(grid); }
+
+  // The answers for `grid` from now on; it need not outlive them. True when
+  // it flooded afresh, so that any answer may have changed; otherwise only
+  // those of Touched() may have.
+  bool Update(const PathfindingGrid& grid);
+  // The opened cells and the neighbours of road newly reached.
+  const std::vector<CellPosition>& Touched() const { return touched_; }
 
   bool HasPath(CellPosition start) const {
     if (start.Y == 0) return true;
-    if (start.X < 0 || start.Y < 0 || start.X > flat_.maxX || start.Y > flat_.maxY) return false;
-    if (static_cast<PathCell>(flat_.cells[flat_.Index(start.X, start.Y)] & PathfindingGrid::kKindMask) ==
-        PathCell::None)
+    const FlatCells flat = Flat();
+    if (start.X < 0 || start.Y < 0 || start.X > flat.maxX || start.Y > flat.maxY) return false;
+    if (static_cast<PathCell>(flat.cells[flat.Index(start.X, start.Y)] & PathfindingGrid::kKindMask) == PathCell::None)
       return false;
     bool reached = false;
-    ForEachOpenNeighbour(flat_, start.X, start.Y, [&](int, int, int next) { reached = reached || reached_[next] != 0; });
+    ForEachOpenNeighbour(flat, start.X, start.Y, [&](int, int, int next) { reached = reached || reached_[next] != 0; });
     return reached;
   }
 
  private:
-  FlatCells flat_;                     // of the grid, which outlives it
+  FlatCells Flat() const { return FlatCells(cells_.data(), maxX_, maxY_); }
+  // False when some cell of `grid` closed since the last grid seen.
+  bool OnlyOpened(const PathfindingGrid& grid) const;
+  void FloodFromExitRow();
+  void FloodFromOpened();
+  // From queued reached cells over road not reached yet; the new tail.
+  std::size_t Flood(std::size_t tail);
+
+  int maxX_ = -1;
+  int maxY_ = -1;
+  std::vector<std::uint8_t> cells_;    // the last grid's
   std::vector<std::uint8_t> reached_;  // by the grid's cell index
+  std::vector<CellPosition> touched_;
 };
 
 }  // namespace Velmora::Gameplay::PathFinding

@@ -1,6 +1,7 @@
-// The board's kept snapshot and the one-pass can-move answers against the
-// plain way: a grid built from fresh GetCellData() records and the whole
-// cell map, searched once per start. Random boards with walls, lane
+// The board's kept snapshot, the one-pass can-move answers (fresh, and
+// carried from change to change) and the cars' looks against the plain way:
+// a grid built from fresh GetCellData() records and the whole cell map,
+// searched once per start. Random boards with walls, lane
 // blockers, curtains, tunnels and gaps, played on for a while.
 
 #include <gtest/gtest.h>
@@ -94,6 +95,8 @@ class SnapshotAgainstFreshRecords : public Testing::BoardFixture, public ::testi
     ASSERT_EQ(kept.Cells(), fresh.Cells());
     ASSERT_EQ(kept.BlockedCount(), fresh.BlockedCount());
     const ExitRoutes routes(kept);
+    carried_.Update(kept);
+    grid().UpdateAllCarCanMoveVisual();
     std::vector<CellPosition> keptPath;
     std::vector<CellPosition> freshPath;
     for (int x = -1; x <= fresh.MaxX() + 1; ++x) {
@@ -102,6 +105,10 @@ class SnapshotAgainstFreshRecords : public Testing::BoardFixture, public ::testi
         EXPECT_EQ(Pathfinding::TryGetPath(kept, {x, y}, keptPath), found) << x << "," << y;
         EXPECT_EQ(keptPath, freshPath) << x << "," << y;
         EXPECT_EQ(routes.HasPath({x, y}), found) << x << "," << y;
+        EXPECT_EQ(carried_.HasPath({x, y}), found) << x << "," << y;
+        if (const Car* car = CarAt(x, y))
+          EXPECT_EQ(car->carSprite->sprite, found ? car->CarConfigData().Down : car->CarConfigData().LockSprite)
+              << x << "," << y;
         EXPECT_EQ(Pathfinding::TryGetPathIgnoringWalkability(kept, {x, y}, keptPath),
                   Pathfinding::TryGetPathIgnoringWalkability(fresh, {x, y}, freshPath));
         EXPECT_EQ(keptPath, freshPath) << x << "," << y;
@@ -112,6 +119,7 @@ class SnapshotAgainstFreshRecords : public Testing::BoardFixture, public ::testi
   int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
   std::mt19937 random_{GetParam()};
+  ExitRoutes carried_;  // brought from grid to grid as the board changes
 };
 
 TEST_P(SnapshotAgainstFreshRecords, SeesTheBoardAsFreshRecordsWouldThroughoutPlay) {
