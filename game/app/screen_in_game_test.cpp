@@ -120,6 +120,25 @@ TEST_F(InGameScreenTest, AnAdBuysExactlyOneWhateverThePackHolds) {
   EXPECT_TRUE(BuyPopup()->IsHide());
 }
 
+TEST_F(InGameScreenTest, AnAdWatchedToItsEndPaysAlsoWhenThePopupClosedMeanwhile) {
+  StartWithMagnetFrom(1);
+  magnet->OnClickButton();
+  RunFrames(2);
+  engine::sdk::Mediation::SetFinishByItself(false);
+  BuyPopup()->OnWatchAdsButtonClick();
+  RunFrames(2);
+  BuyPopup()->OnClickCloseButton();
+  RunFrames(2);
+  ASSERT_TRUE(BuyPopup()->IsHide());
+
+  engine::sdk::Mediation::Reward(engine::sdk::AdKind::Rewarded);
+  engine::sdk::Mediation::Hide(engine::sdk::AdKind::Rewarded);
+  RunFrames(5);
+  EXPECT_EQ(Held(ItemType::Magnet), 1);
+  EXPECT_TRUE(BuyPopup()->IsHide());
+  EXPECT_TRUE(Has(engine::UI::TextView(), "      Badge <badge_red>"));
+}
+
 // The header bar's lines of the text view.
 std::vector<std::string> HeaderLines() {
   const std::vector<std::string> view = engine::UI::TextView();

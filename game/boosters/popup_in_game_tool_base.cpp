@@ -22,6 +22,12 @@ Data::UserDataManager* User() { return Data::UserDataManager::HasInstance() ? Da
 
 void Feedback() { UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact); }
 
+void Grant(Data::ItemType type, const char* itemName, int amount, SpendName spendName, int spendValue) {
+  if (Data::UserDataManager* user = User()) user->Claim(Data::Item{type, amount});
+  if (AnalyticsManager::HasInstance())
+    AnalyticsManager::Instance()->KW_Track_Soft_Currency("PopupInGameToolBase", spendName, spendValue, itemName, amount);
+}
+
 }  // namespace
 
 void PopupInGameToolBase::Init() {
@@ -102,23 +108,26 @@ void PopupInGameToolBase::UseCoin() {
 
 void PopupInGameToolBase::WatchAdsFor(const char* screenName) {
   if (!AdsManager::HasInstance()) return;
+  // The watched ad pays even when the popup has gone meanwhile.
   engine::Handle<PopupInGameToolBase> self(this);
-  AdsManager::Instance()->WatchRewardedAds(AdRequest(screenName, AdsFormat::rewarded_ad, AdsReason::sort_cup), [self] {
-    if (PopupInGameToolBase* popup = self.get(); popup != nullptr && !popup->IsHide()) popup->Action(true);
-  });
+  AdsManager::Instance()->WatchRewardedAds(
+      AdRequest(screenName, AdsFormat::rewarded_ad, AdsReason::sort_cup),
+      [self, type = itemType, itemName = ItemName()] {
+        if (PopupInGameToolBase* popup = self.get())
+          popup->Action(true);
+        else
+          Grant(type, itemName, 1, SpendName::watch_ads, 1);
+      });
 }
 
 void PopupInGameToolBase::Action(bool isWatchAds) {
-  Hide();
-  const int amount = isWatchAds ? 1 : (toolConfig != nullptr ? toolConfig->amountRefill : 0);
-  if (Data::UserDataManager* user = User()) user->Claim(Data::Item{itemType, amount});
-  if (!AnalyticsManager::HasInstance()) return;
-  if (isWatchAds)
-    AnalyticsManager::Instance()->KW_Track_Soft_Currency("PopupInGameToolBase", SpendName::watch_ads, 1, ItemName(), amount);
-  else
-    AnalyticsManager::Instance()->KW_Track_Soft_Currency("PopupInGameToolBase", SpendName::coin,
-                                                         toolConfig != nullptr ? toolConfig->coinsRefill : 0,
-                                                         ItemName(), amount);
+  if (!IsHide()) Hide();
+  if (isWatchAds) {
+    Grant(itemType, ItemName(), 1, SpendName::watch_ads, 1);
+    return;
+  }
+  Grant(itemType, ItemName(), toolConfig != nullptr ? toolConfig->amountRefill : 0, SpendName::coin,
+        toolConfig != nullptr ? toolConfig->coinsRefill : 0);
 }
 
 }  // namespace ZIDeroRor::UI
