@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_click.hpp"
 #include "kit/services/audio_manager.hpp"
@@ -211,6 +212,18 @@ TEST_F(EngineFixture, CanvasGroupSwitchesIgnoreAMissingGroupAndAFadeRestartsFrom
   RunFrames(32);
   EXPECT_EQ(group->alpha, 0.f);
   EXPECT_FALSE(group->blocksRaycasts);
+}
+
+TEST_F(EngineFixture, OverlappingPunchesLeaveNoTweenBehindAndTheScaleAtRest) {
+  engine::Transform& icon = engine::GameObject::CreateUI("CoinIcon")->transform();
+  for (int punch = 0; punch < 5; ++punch) {
+    UIExtensions::PunchScale(icon, 0.3f, 0.25f);
+    RunFrames(3);
+  }
+  EXPECT_EQ(engine::Tweens::ActiveCount(), 1) << "only the last punch runs";
+  RunFrames(30);
+  EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
+  EXPECT_EQ(icon.localScale, (engine::Vector3{1, 1, 1}));
 }
 
 }  // namespace

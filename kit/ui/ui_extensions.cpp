@@ -29,6 +29,7 @@ void SetActiveImage(engine::Image& img, bool value) { img.color = engine::Color(
 
 engine::Tween PunchScale(engine::Transform& tf, float magnitude, float duration) {
   engine::Tweens::RewindTarget(tf);
+  engine::Tweens::KillTarget(tf);  // rewound, an older punch would only wait paused
   return engine::Tweens::PunchScale(tf, {magnitude, magnitude, magnitude}, duration, 10, 1);
 }
 

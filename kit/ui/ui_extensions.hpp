@@ -23,6 +23,8 @@ void TriggerButtonClickWithQDHaptic(HapticType hapticType);
 void SetActiveCanvasGroup(engine::CanvasGroup* canvasGroup, bool value);
 void SetActive(engine::Selectable& button, bool active);
 void SetActiveImage(engine::Image& img, bool value);
+// Ends the target's running tweens at their start values, then punches its
+// scale (vibrato 10, elasticity 1).
 engine::Tween PunchScale(engine::Transform& tf, float magnitude, float duration);
 // Stops the group's tweens, switches it off, then after `delay` fades it in
 // to alpha 1 over `duration` and lets it block raycasts again.
