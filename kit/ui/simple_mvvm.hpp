@@ -3,16 +3,17 @@
 // apart from their widgets. A view model raises PropertyChanged with the name
 // of each property that really changed (SetProperty); a view maps property
 // names to update actions; commands wrap what buttons run. Direct calls on the
-// main thread; no bindings by reflection.
+// main thread; no bindings by reflection. The popup base of view-model
+// popups (PopupViewModelBase) lives with the header it configures, in game/ui.
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/component.hpp"
 #include "kit/core/multicast_event.hpp"
-#include "kit/ui/base_popup.hpp"
 
 namespace ZIDeroRor::UI::SimpleMVVM {
 
@@ -103,26 +104,17 @@ class IPopupViewModel : public IViewModel {
 
 class SimpleBindingViewModel : public engine::Component, public IViewModel, public INotifyPropertyChanged {};
 
-// A popup that is its own view model; its close command plays the click
-// feedback and hides it.
-class PopupViewModelBase : public BasePopup, public INotifyPropertyChanged, public IPopupViewModel {
- public:
-  // Made on first use; always the same command.
-  RelayCommand& OnClosePopupCommand() override;
-
- protected:
-  virtual void OnExecuteClosePopupCommand();
-
- private:
-  std::unique_ptr<RelayCommand> _onClosePopupCommand;
-};
-
 // A view of a view model: runs the update action of each changed property it
-// maps; unmapped names change nothing. It stops listening when destroyed.
+// maps; unmapped names change nothing. Either side may be destroyed first: the
+// view holds its view model by handle and, while that lives, its subscription,
+// which it gives back when it is destroyed or bound anew.
 template <typename TViewModel>
 class ComponentView : public engine::Component, public IView {
+  static_assert(std::is_base_of_v<engine::Object, TViewModel>, "a view model is a scene object");
+
  public:
-  TViewModel* ViewModel = nullptr;
+  // Empty once the view model is destroyed.
+  engine::Handle<TViewModel> ViewModel;
   std::map<std::string, std::function<void()>> PropertyUpdaters;
 
   void Bind(TViewModel& viewModel) {
@@ -144,7 +136,7 @@ class ComponentView : public engine::Component, public IView {
 
  private:
   void Unbind() {
-    if (ViewModel != nullptr) ViewModel->PropertyChanged.Remove(subscription_);
+    if (TViewModel* model = ViewModel.get()) model->PropertyChanged.Remove(subscription_);
     ViewModel = nullptr;
   }
   typename MulticastEvent<const INotifyPropertyChanged*, const PropertyChangedEventArgs&>::HandlerId subscription_ = 0;

@@ -7,8 +7,6 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "kit/services/qd_haptics_manager.hpp"
-#include "kit/ui/base_ui_manager.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace ZIDeroRor::UI::SimpleMVVM {
@@ -79,39 +77,26 @@ TEST(RelayCommandTest, ExecuteRunsTheActionWithoutAskingThePredicate) {
   EXPECT_EQ(passed, std::vector<int>{7});
 }
 
-class PopupRoadRace : public PopupViewModelBase {};
-
-class PopupViewModelTest : public EngineFixture {
- protected:
-  void TearDown() override {
-    engine::Templates::Clear();
-    engine::platform::HapticFeedback::Reset();
+TEST_F(EngineFixture, AViewAndItsViewModelMayBeDestroyedInEitherOrder) {
+  for (const bool modelFirst : {true, false}) {
+    SCOPED_TRACE(modelFirst ? "view model first" : "view first");
+    auto* model = engine::GameObject::Create("Step")->AddComponent<MultiplierViewModel>();
+    auto* view = engine::GameObject::Create("StepView")->AddComponent<MultiplierView>();
+    int refreshed = 0;
+    view->Bind(*model);
+    view->PropertyUpdaters["CurMultiplier"] = [&refreshed] { ++refreshed; };
+    if (modelFirst) {
+      engine::DestroyImmediate(&model->gameObject());
+      EXPECT_EQ(view->ViewModel.get(), nullptr);
+      engine::DestroyImmediate(&view->gameObject());
+      continue;
+    }
+    engine::DestroyImmediate(&view->gameObject());
+    EXPECT_TRUE(model->SetMultiplier(2));
+    EXPECT_EQ(refreshed, 0);
+    EXPECT_FALSE(model->PropertyChanged.HasHandlers());
+    engine::DestroyImmediate(&model->gameObject());
   }
-};
-
-TEST_F(PopupViewModelTest, TheCloseCommandIsMadeOnceAndHidesThePopupWithTheFeedback) {
-  BaseUIManager::RegisterTemplate<PopupRoadRace>(UIType::Popup, [](engine::GameObject* parent) {
-    engine::GameObject* object = engine::GameObject::CreateUI("template", parent);
-    object->AddComponent<PopupRoadRace>();
-    return object;
-  });
-  auto* ui = engine::GameObject::Create("UI")->AddComponent<BaseUIManager>();
-  engine::GameObject::Create("Haptics")->AddComponent<QDHapticsManager>();
-  engine::platform::HapticFeedback::Reset();
-  engine::Task<PopupRoadRace*> shown = ui->ShowPopup<PopupRoadRace>();
-  ASSERT_TRUE(engine.RunUntil([&] { return shown.IsCompleted(); }, 1));
-  PopupRoadRace* popup = shown.Result();
-  ASSERT_FALSE(popup->IsHide());
-  Raised raised;
-  raised.Listen(*popup);
-
-  RelayCommand& close = popup->OnClosePopupCommand();
-  EXPECT_EQ(&popup->OnClosePopupCommand(), &close);
-  close.Execute();
-  EXPECT_TRUE(popup->IsHide());
-  ASSERT_EQ(engine::platform::HapticFeedback::Played().size(), 1u);
-  EXPECT_EQ(engine::platform::HapticFeedback::Played()[0].preset, engine::platform::HapticPreset::LightImpact);
-  EXPECT_TRUE(raised.names.empty());
 }
 
 }  // namespace
