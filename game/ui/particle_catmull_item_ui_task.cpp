@@ -20,6 +20,7 @@ void ParticleCatmullItemUITask::CreateAnimationSequence(engine::Sequence& sequen
   const int n = param.SpawnAmount;
   for (int i = 0; i < n; ++i) {
     ItemUI* view = TakeView(*spawner, param, param.StartPosition, 0.5f, "");
+    if (view == nullptr) return;
     const engine::Handle<ItemUI> handle(view);
     engine::Transform& icon = view->transform();
     const engine::Vector3 popOut =

@@ -18,6 +18,7 @@ void ParticleLinearItemUITask::CreateAnimationSequence(engine::Sequence& sequenc
   const auto self = std::static_pointer_cast<ParticleLinearItemUITask>(shared_from_this());
   for (int i = 0; i < param.SpawnAmount; ++i) {
     ItemUI* view = TakeView(*spawner, param, param.StartPosition, 0.5f, "");
+    if (view == nullptr) return;
     const engine::Handle<ItemUI> handle(view);
     engine::Transform& icon = view->transform();
     const engine::Vector3 popOut =

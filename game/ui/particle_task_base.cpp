@@ -42,6 +42,7 @@ void ParticleTaskBase::Kill(bool complete) {
 ItemUI* ParticleTaskBase::TakeView(ItemUISpawnerBase& spawner, const ParticleItemUITaskParams& params,
                                    engine::Vector3 at, float scale, const std::string& text) {
   ItemUI* view = spawner.SpawnParticle();
+  if (view == nullptr) return nullptr;
   out_.push_back({engine::Handle<ItemUI>(view), engine::Handle<ItemUISpawnerBase>(&spawner)});
   engine::GameObject& object = view->gameObject();
   if (params.ParentTransform != nullptr) object.SetParent(&params.ParentTransform->gameObject(), true);

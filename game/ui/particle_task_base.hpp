@@ -48,7 +48,8 @@ class ParticleTaskBase : public std::enable_shared_from_this<ParticleTaskBase> {
 
   // A view from the spawner placed for the start of a flight: under `params`'
   // parent at `at`, at `scale`, showing the icon and `text`, sized and active.
-  // The task gives it back with GiveBack (or on Kill).
+  // The task gives it back with GiveBack (or on Kill). None when the spawner
+  // has no pool.
   ZIDeroRor::UI::ItemUI* TakeView(ItemUISpawnerBase& spawner, const ParticleItemUITaskParams& params,
                                   engine::Vector3 at, float scale, const std::string& text);
   void GiveBack(const engine::Handle<ZIDeroRor::UI::ItemUI>& view);

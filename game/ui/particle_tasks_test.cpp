@@ -180,6 +180,23 @@ TEST_F(ParticleTasksTest, AFlightOfNoIconsStartsAndCompletesOnItsFirstUpdate) {
   }
 }
 
+TEST_F(ParticleTasksTest, ASpawnerWithoutAPoolIsLoggedAndEveryKindOfFlightStillCompletes) {
+  spawner->pool = nullptr;
+  const ParticleItemUITaskParams params = Params(3, {0, 0, 0}, {100, 100, 0});
+  const std::shared_ptr<ParticleTaskBase> tasks[] = {
+      std::make_shared<ParticleLinearItemUITask>(params, spawner),
+      std::make_shared<ParticleCatmullItemUITask>(params, Flat(0.2f), Flat(0.2f), spawner),
+      std::make_shared<ParticleTwoStageItemUITask>(params, Flat(0.3f), Flat(0.3f), spawner, &target->transform())};
+  for (const std::shared_ptr<ParticleTaskBase>& task : tasks) {
+    log.Clear();
+    ParticleTaskHandle handle(task);
+    engine::Task<void> played = PlayFor(handle, 3);
+    EXPECT_TRUE(played.IsCompleted());
+    EXPECT_TRUE(log.Contains("Spawner has no pool to spawn from"));
+    EXPECT_TRUE(Flying().empty());
+  }
+}
+
 TEST_F(ParticleTasksTest, AKilledFlightGivesEachViewBackOnceAndCompletesOnlyWhenAsked) {
   struct Case {
     const char* name;

@@ -24,6 +24,7 @@ void ParticleTwoStageItemUITask::CreateAnimationSequence(engine::Sequence& seque
   }
   const std::string text = param.IsShowTextAmount ? std::to_string(param.TotalValue) : std::string();
   ItemUI* view = TakeView(*spawner, param, param.StartPosition, 0.5f, text);
+  if (view == nullptr) return;
   const engine::Handle<ItemUI> handle(view);
   engine::Transform& icon = view->transform();
   const Vector3 target = targetTransform != nullptr ? targetTransform->position() : param.StartPosition;
@@ -65,6 +66,7 @@ void ParticleTwoStageItemUITask::CreateStage2Particles(Vector3 target) {
       }
     }
     ItemUI* view = TakeView(*spawner, param, target, 0.3f, text);
+    if (view == nullptr) return;
     const engine::Handle<ItemUI> handle(view);
     const Vector3 popOut = target + engine::Random::insideUnitSphere() * param.SpawnRandomizeOffset;
     const ControlPoints points = CreateCatmullControlPoints(popOut, param.EndPosition, j);

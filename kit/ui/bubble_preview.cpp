@@ -13,6 +13,7 @@ void BubblePreview::Setup(const std::vector<Data::Item>& rewards, const Data::It
   list.clear();
   for (const Data::Item& reward : rewards) {
     ItemUI* view = spawner.SpawnParticle();
+    if (view == nullptr) return;
     view->gameObject().SetParent(container != nullptr ? &container->gameObject() : &gameObject(), false);
     view->Init(reward, itemSOConfig);
     list.emplace_back(view);

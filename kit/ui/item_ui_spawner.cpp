@@ -12,6 +12,7 @@ Listener<void(ItemUI*)> RecycleHandler(ItemUISpawner* spawner) {
 
 ItemUI* ItemUISpawner::TakeRecyclable() {
   ItemUI* view = SpawnParticle();
+  if (view == nullptr) return nullptr;
   // A view given back by Release still holds its handler: never two.
   view->OnRequestRecycle.Remove(RecycleHandler(this));
   view->OnRequestRecycle.Add(RecycleHandler(this));
@@ -20,13 +21,14 @@ ItemUI* ItemUISpawner::TakeRecyclable() {
 
 ItemUI* ItemUISpawner::GetRecyclableProduct() {
   ItemUI* view = TakeRecyclable();
+  if (view == nullptr) return nullptr;
   if (engine::RectTransform* rect = view->RectTransform()) rect->anchoredPosition = {0, 0};
   return view;
 }
 
 ItemUI* ItemUISpawner::GetRecyclableProduct(engine::Vector2 size) {
   ItemUI* view = TakeRecyclable();
-  view->SetSizeDelta(size);
+  if (view != nullptr) view->SetSizeDelta(size);
   return view;
 }
 

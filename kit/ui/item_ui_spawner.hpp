@@ -9,6 +9,8 @@
 // component made) before the spawner is used.
 
 #include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
 #include "kit/core/generic_pool.hpp"
 #include "kit/ui/item_ui.hpp"
@@ -20,8 +22,15 @@ class ParticleSpawnerBase : public engine::Component {
  public:
   engine::Handle<GenericPool<T>> pool;
 
-  // An idle view or a new one from the pool's template, active.
-  T* SpawnParticle() { return pool->Pool()->Get(); }
+  // An idle view or a new one from the pool's template, active; none (logged)
+  // while the spawner has no pool.
+  T* SpawnParticle() {
+    if (!pool || pool->Pool() == nullptr) {
+      engine::Log::Error(gameObject().name() + " has no pool to spawn from");
+      return nullptr;
+    }
+    return pool->Pool()->Get();
+  }
   // Back to the pool, inactive (destroyed when the pool is full).
   virtual void Release(T* particle) { pool->Pool()->Release(particle); }
 };
@@ -34,9 +43,9 @@ class ItemUIPool : public GenericPool<ItemUI> {
 
 class ItemUISpawner : public ParticleSpawnerBase<ItemUI> {
  public:
-  // At anchored position (0, 0), given back by its Recycle.
+  // At anchored position (0, 0), given back by its Recycle; none without a pool.
   ItemUI* GetRecyclableProduct();
-  // Sized, its position untouched, given back by its Recycle.
+  // Sized, its position untouched, given back by its Recycle; none without a pool.
   ItemUI* GetRecyclableProduct(engine::Vector2 size);
   void Release(ItemUI* view) override;
   // Under the spawner (keeping its local place), then back to the pool.

@@ -111,5 +111,15 @@ TEST_F(MarkTest, AnAnimatedMarkPopsFromZeroEvenWhenShownAndShrinksAway) {
   EXPECT_FLOAT_EQ(Scale(), 1);
 }
 
+TEST_F(MarkTest, AnInstantSetStopsTheRunningAnimation) {
+  for (const bool done : {true, false}) {
+    mark->SetDone(!done, true);
+    engine.RunFor(0.1);
+    mark->SetDone(done, false);
+    engine.RunFor(0.6);
+    EXPECT_FLOAT_EQ(Scale(), done ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace ZIDeroRor::UI

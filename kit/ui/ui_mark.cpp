@@ -7,11 +7,11 @@ namespace ZIDeroRor::UI {
 void UIMark::SetDone(bool isDone, bool isAnimation) {
   if (doneTrans == nullptr) return;
   const float shown = isDone ? 1.0f : 0.0f;
+  engine::Tweens::Kill(doneTrans);  // a running pop would override an instant set
   if (!isAnimation) {
     doneTrans->localScale = {shown, shown, shown};
     return;
   }
-  engine::Tweens::Kill(doneTrans);
   const float from = 1 - shown;
   doneTrans->localScale = {from, from, from};
   engine::Tweens::Scale(*doneTrans, shown, scaleDuration)
