@@ -260,7 +260,12 @@ void BaseUIManager::Remove(UIType type, const std::string& name) {
   if (std::find(list.begin(), list.end(), name) == list.end()) return;
   auto found = layer.registry.find(name);
   if (found == layer.registry.end()) return;
-  if (BaseUIElement* element = found->second.get()) engine::Destroy(&element->gameObject());
+  if (BaseUIElement* element = found->second.get()) {
+    engine::Destroy(&element->gameObject());
+    // Gone at the frame's end: a show before then must not reuse it.
+    if (layer.current == element) layer.current = nullptr;
+    if (layer.previous == element) layer.previous = nullptr;
+  }
   layer.registry.erase(found);
 }
 

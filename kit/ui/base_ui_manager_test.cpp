@@ -131,6 +131,23 @@ TEST_F(BaseUIManagerTest, AReleaseListedPopupIsDestroyedWhenItHidesOrIsShownOver
   EXPECT_EQ(ui->GetExistPopup<PopupA>(), nullptr);
 }
 
+TEST_F(BaseUIManagerTest, AReleaseListedPopupHiddenAndShownInOneFrameIsMadeAfreshAndStays) {
+  ui->rmPopups = {"PopupA"};
+  PopupA* a = Await(ui->ShowPopup<PopupA>());
+  engine::Handle<PopupA> old(a);
+  a->Hide();
+  engine::Task<PopupA*> shown = ui->ShowPopup<PopupA>();
+  EXPECT_EQ(ui->CurPopup(), nullptr) << "a released popup counts as none";
+  engine::Handle<PopupA> fresh(Await(std::move(shown)));
+  RunFrames(2);
+  EXPECT_FALSE(old) << "the released one went at the end of its frame";
+  ASSERT_TRUE(fresh) << "the show took a new one";
+  EXPECT_EQ(fresh->inits, 1);
+  EXPECT_FALSE(fresh->IsHide());
+  EXPECT_EQ(ui->CurPopup(), fresh.get());
+  EXPECT_EQ(ui->GetExistPopup<PopupA>(), fresh.get());
+}
+
 TEST_F(BaseUIManagerTest, AMissingTemplateFaultsTheShowAndRegistersNothing) {
   class PopupMissing : public BasePopup {};
   engine::Task<PopupMissing*> shown = ui->ShowPopup<PopupMissing>();
