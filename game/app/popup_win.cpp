@@ -8,6 +8,7 @@
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/tween/ui_tweens.hpp"
+#include "engine/ui/button.hpp"
 #include "game/app/after_win_flow.hpp"
 #include "game/app/popup_header.hpp"
 #include "game/app/show_screen_soft_loading_disposable.hpp"
@@ -117,6 +118,8 @@ void PopupWin::Show(std::any data) {
   for (Features::WinPopupExtra* extra : extras) extra->OnWinPopupShow();
   leaving_ = false;
   coinFlightLanded_ = false;
+  continuePressed_ = false;
+  SetClaimX2Interactable(false);
   flowsPending_ = true;
   BasePopup::Show(data);
   ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::LevelSuccess);
@@ -140,25 +143,47 @@ engine::Task<void> PopupWin::FlyCoins(int icons) {
 }
 
 engine::Task<void> PopupWin::RunCoinFlight() {
+  const engine::Handle<PopupWin> self(this);
   co_await engine::Delay(1000);
+  if (!self) co_return;
   co_await FlyCoins(kCoinIcons);
+  if (!self) co_return;
   coinFlightLanded_ = true;
+  SetClaimX2Interactable(true);
+  if (std::exchange(continuePressed_, false) && !leaving_ && !IsHide()) Continue();
+}
+
+void PopupWin::SetClaimX2Interactable(bool value) {
+  if (claimAdsBtn != nullptr)
+    if (auto* button = claimAdsBtn->GetComponent<engine::Button>()) button->interactable = value;
 }
 
 engine::Task<void> PopupWin::ActiveContinueButton(bool isShowClaimX2) {
   if (!isShowClaimX2 || continueBtn == nullptr) co_return;
   continueBtn->localScale = {0, 0, 0};
+  const engine::Handle<PopupWin> self(this);
   co_await engine::Delay(2000);
-  engine::Tweens::Kill("ActiveContinueButton");
-  engine::Sequence grow;
+  if (!self || continueBtn == nullptr) co_return;
+  engine::Tweens::Kill(kContinueButtonTween);
+  engine::Sequence grow = engine::Sequence::Create();
+  grow.SetId(kContinueButtonTween);
+  grow.SetTarget(&continueBtn->gameObject());  // gone with the button
   for (float scale : {1.1f, 0.9f, 1.0f})
     grow.Append(engine::Tweens::Scale(*continueBtn, scale, 0.5f).SetEase(engine::Ease::InOutQuad));
-  grow.SetId("ActiveContinueButton");
 }
 
 void PopupWin::OnClickContinueButton() {
   UIExtensions::TriggerButtonClick(HapticPreset::LightImpact);
-  if (!coinFlightLanded_ || leaving_) return;
+  if (leaving_) return;
+  // A press while the coins fly is carried out once they have landed.
+  if (!coinFlightLanded_) {
+    continuePressed_ = true;
+    return;
+  }
+  Continue();
+}
+
+void PopupWin::Continue() {
   leaving_ = true;
   TrackCoins(SpendName::undefined, 0, coinCollect);
   if (!isContinueToTheNextLevel) {

@@ -4,8 +4,9 @@
 // shown), flies coin icons to the header a second later, offers to double
 // the coins for a rewarded ad from a configured level on, and leads into the
 // next level (after won levels 1 and 2, under the soft-loading screen) or
-// home. Its buttons wait for the coin flight to land; the double-coins claim
-// runs once, one ad at a time. Hiding a shown popup starts the after-win flow
+// home. Continue pressed while the coins fly goes on once they have landed;
+// the double-coins button takes no tap until then, and its claim runs once,
+// one ad at a time. Hiding a shown popup starts the after-win flow
 // and, from won level 3 on, the back-home flow, beside the level change.
 // The features' extras (the piggy bank's icon) are told as it shows.
 // When it runs, the player's current level is already the one after the won
@@ -33,6 +34,8 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
  public:
   static constexpr int kCoinIcons = 10;
   static constexpr int kDoubleCoinIcons = 20;
+  // The id of the continue button's entrance.
+  static constexpr const char* kContinueButtonTween = "ActiveContinueButton";
 
   // Authored (set by the template); left unset, Init takes the shipped game
   // configuration and the level run's game-play configuration (else the
@@ -55,7 +58,8 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
 
   int CoinCollect() const { return coinCollect; }
   bool IsContinueToTheNextLevel() const { return isContinueToTheNextLevel; }
-  // The coins have landed: continue and the double-coins claim are taken.
+  // The coins have landed: continue goes on at once and the double-coins
+  // claim is taken.
   bool IsCoinFlightLanded() const { return coinFlightLanded_; }
 
  protected:
@@ -66,6 +70,8 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
   engine::Task<void> FlyCoins(int icons);
   engine::Task<void> RunCoinFlight();
   engine::Task<void> ActiveContinueButton(bool isShowClaimX2);
+  void SetClaimX2Interactable(bool value);
+  void Continue();
   engine::Task<void> ContinueNextLevel();
   engine::Task<void> ClaimX2();
   void BackToHome();
@@ -77,6 +83,7 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
   // A win not paid yet; set again by every win of the level run.
   bool winUnpaid_ = true;
   bool coinFlightLanded_ = false;
+  bool continuePressed_ = false;  // during the coin flight
   bool leaving_ = false;  // continue or the claim has begun this show
   bool flowsPending_ = false;  // shown, and its hide has not run the flows yet
   MulticastEvent<>::HandlerId winListener_ = 0;

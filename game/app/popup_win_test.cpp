@@ -6,6 +6,8 @@
 
 #include "engine/sdk/analytics.hpp"
 #include "engine/sdk/mediation.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/button.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/features/events/event_controller.hpp"
 #include "game/features/piggy_bank/event_piggy_bank.hpp"
@@ -113,16 +115,18 @@ struct ContinueCase {
 
 class WinContinueTest : public PopupWinTest, public ::testing::WithParamInterface<ContinueCase> {};
 
-TEST_P(WinContinueTest, ContinueWaitsForTheCoinsThenPlaysOnAfterLevelsOneAndTwoElseGoesHome) {
+TEST_P(WinContinueTest, ContinuePressedWhileTheCoinsFlyGoesOnOnceTheyLandThenPlaysOnAfterLevelsOneAndTwoElseHome) {
   const ContinueCase& c = GetParam();
   StartAt(c.won);
   Win();
   EXPECT_EQ(popup->IsContinueToTheNextLevel(), c.playsOn);
   popup->OnClickContinueButton();
   RunFrames(2);
-  EXPECT_FALSE(popup->IsHide()) << "refused while the coins fly";
+  EXPECT_FALSE(popup->IsHide()) << "the coins fly first";
 
   engine.RunFor(1.1);
+  EXPECT_TRUE(popup->IsCoinFlightLanded());
+  EXPECT_TRUE(popup->IsHide()) << "the press went on once they landed";
   popup->OnClickContinueButton();
   popup->OnClickContinueButton();
   engine.RunFor(1);
@@ -156,11 +160,21 @@ TEST_F(PopupWinTest, FromTheConfiguredLevelOnTheDoubleCoinsOfferShowsAndContinue
   InstallLevel(4, *Gameplay::Testing::LevelFromRows({"R R R"}));
   Win();
   EXPECT_TRUE(popup->claimAdsBtn->activeSelf());
+  const engine::Button* claim = popup->claimAdsBtn->GetComponent<engine::Button>();
+  EXPECT_FALSE(claim->interactable) << "no claim while the coins fly";
   EXPECT_FLOAT_EQ(popup->continueBtn->localScale.x, 0);
   engine.RunFor(1.9);
+  EXPECT_TRUE(claim->interactable);
   EXPECT_FLOAT_EQ(popup->continueBtn->localScale.x, 0);
-  engine.RunFor(1.7);
-  EXPECT_FLOAT_EQ(popup->continueBtn->localScale.x, 1) << "grown in through 1.1 and 0.9";
+  // Three half-second steps, one after the other, under one id.
+  engine.RunFor(0.62);
+  EXPECT_NEAR(popup->continueBtn->localScale.x, 1.1f, 0.01f);
+  EXPECT_TRUE(engine::Tweens::IsTweening(PopupWin::kContinueButtonTween));
+  engine.RunFor(0.5);
+  EXPECT_NEAR(popup->continueBtn->localScale.x, 0.9f, 0.01f);
+  engine.RunFor(0.5);
+  EXPECT_FLOAT_EQ(popup->continueBtn->localScale.x, 1);
+  EXPECT_FALSE(engine::Tweens::IsTweening(PopupWin::kContinueButtonTween));
 }
 
 TEST_F(PopupWinTest, TheDoubleCoinsClaimAsksOneAdAndPaysTheCoinsOnceMoreThenGoesHome) {
