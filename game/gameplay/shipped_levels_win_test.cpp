@@ -52,7 +52,7 @@ class ShippedLevelsWinTest : public LevelRunFixture, public ::testing::WithParam
   void Build(int number) {
     ASSERT_TRUE(engine.RunUntil([&] { return !scene.game->IsEndingLevel() && !IsBoardBusy(scene); }, 30));
     // The lose popup of the last try would take the new board's taps.
-    scene.ui->HideAll(ZIDeroRor::UI::UIType::Popup);
+    scene.ui->HideAllPopups();
     scene.user->SetCurrentLevel(number);
     won = lost = false;
     Await(scene.game->PlayGame());

@@ -429,6 +429,18 @@ void BaseUIManager::HideScrollScreensExcept(ScrollScreenType type) {
 
 void BaseUIManager::ShowPreviousScrollScreen() { ShowPrevious(UIType::ScrollScreen); }
 
+void BaseUIManager::SetActiveMenuBar(bool value) {
+  if (!menuBar) return;
+  if (value)
+    menuBar->Show();
+  else
+    menuBar->Hide();
+}
+
+void BaseUIManager::ToggleBannerAdContainer(bool value) {
+  if (bannerAdContainer) bannerAdContainer->gameObject().SetActive(value);
+}
+
 void BaseUIManager::SelectLeaderBoardScrollScreen() {
   if (menuBar) menuBar->OnClickLeaderBoard();
 }

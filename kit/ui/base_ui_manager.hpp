@@ -127,6 +127,42 @@ class BaseUIManager : public SingletonComponent<BaseUIManager> {
   template <typename T>
   T* GetExistScrollScreen() const { return dynamic_cast<T*>(Exist(UIType::ScrollScreen, ClassName<T>())); }
 
+  // A new element of class T from its template: under the layer's container,
+  // Init'ed (so hidden) and not registered; the show operations register what
+  // they make. A missing template, or one without the layer's base class,
+  // faults with MissingReferenceException "Cant found <Class> screen. !!!".
+  template <typename T>
+  engine::Task<BaseScreen*> GetNewScreen() {
+    co_return dynamic_cast<BaseScreen*>(co_await Create(UIType::Screen, ClassName<T>()));
+  }
+  template <typename T>
+  engine::Task<BasePopup*> GetNewPopup() {
+    co_return dynamic_cast<BasePopup*>(co_await Create(UIType::Popup, ClassName<T>()));
+  }
+  template <typename T>
+  engine::Task<BaseNotify*> GetNewNotify() {
+    co_return dynamic_cast<BaseNotify*>(co_await Create(UIType::Notify, ClassName<T>()));
+  }
+  template <typename T>
+  engine::Task<BaseOverlay*> GetNewOverlay() {
+    co_return dynamic_cast<BaseOverlay*>(co_await Create(UIType::Overlay, ClassName<T>()));
+  }
+  template <typename T>
+  engine::Task<BaseScrollScreen*> GetNewScrollScreen() {
+    co_return dynamic_cast<BaseScrollScreen*>(co_await Create(UIType::ScrollScreen, ClassName<T>()));
+  }
+
+  // Release of the registered element of that class name when the layer's
+  // release list names it: destroyed (at the frame's end, without its hide)
+  // and forgotten, current and previous included; an unlisted name or one
+  // not registered changes nothing. Hides release screens, popups and toasts
+  // this way; nothing releases scroll screens or overlays but these calls.
+  void RemoveScreen(const std::string& name) { Remove(UIType::Screen, name); }
+  void RemovePopup(const std::string& name) { Remove(UIType::Popup, name); }
+  void RemoveNotify(const std::string& name) { Remove(UIType::Notify, name); }
+  void RemoveOverlay(const std::string& name) { Remove(UIType::Overlay, name); }
+  void RemoveScrollScreen(const std::string& name) { Remove(UIType::ScrollScreen, name); }
+
   // The scroll screens: the strip of side-by-side main screens, each at its
   // place W·(type − centre) for the canvas width W, and the menu bar under
   // them. ShowScrollScreen swipes: every screen shows and stops taking
@@ -184,10 +220,21 @@ class BaseUIManager : public SingletonComponent<BaseUIManager> {
   float swipeSpeed = 0.5f;
   engine::Ease swipeEase = engine::Ease::OutQuad;
 
-  // Show of the previous element with no data; it is then forgotten.
-  void ShowPrevious(UIType layer);
-  // Hides every registered, shown element of the layer.
-  void HideAll(UIType layer);
+  // Show of the layer's previous element with no data; it is then forgotten,
+  // and the current element and the drawing order stay as they are.
+  void ShowPreviousScreen() { ShowPrevious(UIType::Screen); }
+  void ShowPreviousPopup() { ShowPrevious(UIType::Popup); }
+  void ShowPreviousNotify() { ShowPrevious(UIType::Notify); }
+  void ShowPreviousOverlay() { ShowPrevious(UIType::Overlay); }
+  // Hides every registered, shown element of the layer (a hide may release).
+  void HideAllScreens() { HideAll(UIType::Screen); }
+  void HideAllPopups() { HideAll(UIType::Popup); }
+  void HideAllNotify() { HideAll(UIType::Notify); }
+  void HideAllOverlay() { HideAll(UIType::Overlay); }
+  // The menu bar shows (true) or hides; without one nothing happens.
+  void SetActiveMenuBar(bool value);
+  // The banner strip's object on or off; without one nothing happens.
+  void ToggleBannerAdContainer(bool value);
   // Told by every element when it hides (and at the end of its Init).
   void HideElementUI(BaseUIElement& element);
 
@@ -202,9 +249,12 @@ class BaseUIManager : public SingletonComponent<BaseUIManager> {
   BaseScreen* CurScreen() const { return dynamic_cast<BaseScreen*>(Current(UIType::Screen)); }
   BasePopup* CurPopup() const { return dynamic_cast<BasePopup*>(Current(UIType::Popup)); }
   BaseNotify* CurNotify() const { return dynamic_cast<BaseNotify*>(Current(UIType::Notify)); }
+  BaseOverlay* CurOverlay() const { return dynamic_cast<BaseOverlay*>(Current(UIType::Overlay)); }
   BaseScrollScreen* CurScrollScreen() const { return dynamic_cast<BaseScrollScreen*>(Current(UIType::ScrollScreen)); }
   BaseScreen* PreviousScreen() const { return dynamic_cast<BaseScreen*>(Previous(UIType::Screen)); }
   BasePopup* PreviousPopup() const { return dynamic_cast<BasePopup*>(Previous(UIType::Popup)); }
+  BaseNotify* PreviousNotify() const { return dynamic_cast<BaseNotify*>(Previous(UIType::Notify)); }
+  BaseOverlay* PreviousOverlay() const { return dynamic_cast<BaseOverlay*>(Previous(UIType::Overlay)); }
   const Registry& Elements(UIType layer) const;
   engine::GameObject* Container(UIType layer) const;
   // Puts a part of the canvas that is no element (the menu bar, the banner
@@ -236,6 +286,8 @@ class BaseUIManager : public SingletonComponent<BaseUIManager> {
   engine::Task<BaseUIElement*> ShowElement(UIType type, std::string name, std::any data, bool forceShowData,
                                            bool dataSetsPrevious = true);
   engine::Task<BaseUIElement*> Obtain(UIType type, std::string name);
+  void ShowPrevious(UIType layer);
+  void HideAll(UIType layer);
   engine::Task<BaseUIElement*> Create(UIType type, std::string name);
   engine::Task<bool> GetUITemplate(UIType type, std::string name);
   template <typename T>

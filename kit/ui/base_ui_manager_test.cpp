@@ -39,19 +39,28 @@ class PopupA : public Counted<BasePopup> {};
 class PopupB : public Counted<BasePopup> {};
 class PopupSlow : public Counted<BasePopup> {};  // with show and hide sequences
 class ScreenA : public Counted<BaseScreen> {};
+class ScreenB : public Counted<BaseScreen> {};
 class ScreenSlow : public Counted<BaseScreen> {};
+class NotifyA : public Counted<BaseNotify> {};
+class NotifyB : public Counted<BaseNotify> {};
+class OverlayA : public Counted<BaseOverlay> {};
+class OverlayB : public Counted<BaseOverlay> {};
+class StripA : public Counted<BaseScrollScreen> {};
+class NoTemplate : public BaseUIElement {};
 
 template <typename T>
 void RegisterElement(UIType layer, float sequence = 0, bool button = false) {
   BaseUIManager::RegisterTemplate<T>(layer, [sequence, button](engine::GameObject* parent) {
     engine::GameObject* object = engine::GameObject::CreateUI("template", parent);
     T* element = object->template AddComponent<T>();
-    if (sequence > 0) {
-      auto* show = engine::GameObject::Create("Show", object)->AddComponent<engine::AnimationSequencer>();
-      auto* hide = engine::GameObject::Create("Hide", object)->AddComponent<engine::AnimationSequencer>();
-      show->duration = hide->duration = sequence;
-      element->showSequenceController = show;
-      element->hideSequenceController = hide;
+    if constexpr (requires { element->showSequenceController; }) {
+      if (sequence > 0) {
+        auto* show = engine::GameObject::Create("Show", object)->AddComponent<engine::AnimationSequencer>();
+        auto* hide = engine::GameObject::Create("Hide", object)->AddComponent<engine::AnimationSequencer>();
+        show->duration = hide->duration = sequence;
+        element->showSequenceController = show;
+        element->hideSequenceController = hide;
+      }
     }
     if (button) {
       engine::GameObject* close = engine::GameObject::CreateUI("CloseButton", object);
@@ -69,6 +78,12 @@ class BaseUIManagerTest : public EngineFixture {
     RegisterElement<PopupSlow>(UIType::Popup, 0.5f);
     RegisterElement<ScreenA>(UIType::Screen, 0, true);
     RegisterElement<ScreenSlow>(UIType::Screen, 0.5f);
+    RegisterElement<ScreenB>(UIType::Screen);
+    RegisterElement<NotifyA>(UIType::Notify);
+    RegisterElement<NotifyB>(UIType::Notify);
+    RegisterElement<OverlayA>(UIType::Overlay);
+    RegisterElement<OverlayB>(UIType::Overlay);
+    RegisterElement<StripA>(UIType::ScrollScreen);
     ui = engine::GameObject::Create("UI")->AddComponent<BaseUIManager>();
   }
   void TearDown() override { engine::Templates::Clear(); }
@@ -331,6 +346,160 @@ TEST_F(BaseUIManagerTest, AToastShowsItsTextAndHidesAfterTwoSeconds) {
   engine.RunFor(0.2);
   EXPECT_TRUE(toast->IsHide());
   EXPECT_EQ(engine::UI::TextView(), std::vector<std::string>{"Canvas"});
+}
+
+template <typename T>
+engine::Task<BaseUIElement*> Upcast(engine::Task<T*> task) {
+  co_return co_await std::move(task);
+}
+
+// The operations of one layer, so that each rule is checked on every layer.
+struct LayerCase {
+  const char* name;
+  UIType layer;
+  std::vector<std::string> BaseUIManager::*releaseList;
+  const char* classA;
+  engine::Task<BaseUIElement*> (*showA)(BaseUIManager&);
+  // B over A; a screen is handed A as data, which makes A its previous one.
+  engine::Task<BaseUIElement*> (*showB)(BaseUIManager&, BaseUIElement* a);
+  void (*showPrevious)(BaseUIManager&);
+  void (*hideAll)(BaseUIManager&);
+  BaseUIElement* (*previous)(const BaseUIManager&);
+  BaseUIElement* (*current)(const BaseUIManager&);
+  void (*remove)(BaseUIManager&, const std::string&);
+  engine::Task<BaseUIElement*> (*getNew)(BaseUIManager&);
+  engine::Task<BaseUIElement*> (*getNewMissing)(BaseUIManager&);
+  const char* missing;
+  bool hideReleases;  // the hide of a listed element releases it
+};
+
+const LayerCase kLayerCases[] = {
+    {"screen", UIType::Screen, &BaseUIManager::rmScreens, "ScreenA",
+     [](BaseUIManager& ui) { return Upcast(ui.ShowScreen<ScreenA>()); },
+     [](BaseUIManager& ui, BaseUIElement* a) {
+       return Upcast(ui.ShowScreen<ScreenB>(std::any(static_cast<BaseScreen*>(dynamic_cast<ScreenA*>(a)))));
+     },
+     [](BaseUIManager& ui) { ui.ShowPreviousScreen(); }, [](BaseUIManager& ui) { ui.HideAllScreens(); },
+     [](const BaseUIManager& ui) -> BaseUIElement* { return ui.PreviousScreen(); },
+     [](const BaseUIManager& ui) -> BaseUIElement* { return ui.CurScreen(); }, [](BaseUIManager& ui, const std::string& name) { ui.RemoveScreen(name); },
+     [](BaseUIManager& ui) { return Upcast(ui.GetNewScreen<ScreenA>()); },
+     [](BaseUIManager& ui) { return Upcast(ui.GetNewScreen<NoTemplate>()); },
+     "Cant found NoTemplate screen. !!!", true},
+    {"popup", UIType::Popup, &BaseUIManager::rmPopups, "PopupA",
+     [](BaseUIManager& ui) { return Upcast(ui.ShowPopup<PopupA>()); },
+     [](BaseUIManager& ui, BaseUIElement*) { return Upcast(ui.ShowPopup<PopupB>()); },
+     [](BaseUIManager& ui) { ui.ShowPreviousPopup(); }, [](BaseUIManager& ui) { ui.HideAllPopups(); },
+     [](const BaseUIManager& ui) -> BaseUIElement* { return ui.PreviousPopup(); },
+     [](const BaseUIManager& ui) -> BaseUIElement* { return ui.CurPopup(); }, [](BaseUIManager& ui, const std::string& name) { ui.RemovePopup(name); },
+     [](BaseUIManager& ui) { return Upcast(ui.GetNewPopup<PopupA>()); },
+     [](BaseUIManager& ui) { return Upcast(ui.GetNewPopup<NoTemplate>()); },
+     "Cant found NoTemplate popup. !!!", true},
+    {"notify", UIType::Notify, &BaseUIManager::rmNotifies, "NotifyA",
+     [](BaseUIManager& ui) { return Upcast(ui.ShowNotify<NotifyA>()); },
+     [](BaseUIManager& ui, BaseUIElement*) { return Upcast(ui.ShowNotify<NotifyB>()); },
+     [](BaseUIManager& ui) { ui.ShowPreviousNotify(); }, [](BaseUIManager& ui) { ui.HideAllNotify(); },
+     [](const BaseUIManager& ui) -> BaseUIElement* { return ui.PreviousNotify(); },
+     [](const BaseUIManager& ui) -> BaseUIElement* { return ui.CurNotify(); }, [](BaseUIManager& ui, const std::string& name) { ui.RemoveNotify(name); },
+     [](BaseUIManager& ui) { return Upcast(ui.GetNewNotify<NotifyA>()); },
+     [](BaseUIManager& ui) { return Upcast(ui.GetNewNotify<NoTemplate>()); },
+     "Cant found NoTemplate notify. !!!", true},
+    {"overlay", UIType::Overlay, &BaseUIManager::rmOverlays, "OverlayA",
+     [](BaseUIManager& ui) { return Upcast(ui.ShowOverlay<OverlayA>()); },
+     [](BaseUIManager& ui, BaseUIElement*) { return Upcast(ui.ShowOverlay<OverlayB>()); },
+     [](BaseUIManager& ui) { ui.ShowPreviousOverlay(); }, [](BaseUIManager& ui) { ui.HideAllOverlay(); },
+     [](const BaseUIManager& ui) -> BaseUIElement* { return ui.PreviousOverlay(); },
+     [](const BaseUIManager& ui) -> BaseUIElement* { return ui.CurOverlay(); }, [](BaseUIManager& ui, const std::string& name) { ui.RemoveOverlay(name); },
+     [](BaseUIManager& ui) { return Upcast(ui.GetNewOverlay<OverlayA>()); },
+     [](BaseUIManager& ui) { return Upcast(ui.GetNewOverlay<NoTemplate>()); },
+     "Cant found NoTemplate overlay. !!!", false},
+};
+
+TEST_F(BaseUIManagerTest, EachLayerShowsItsPreviousElementOnceWithoutDataAndHidesAllItsShownOnes) {
+  for (const LayerCase& c : kLayerCases) {
+    SCOPED_TRACE(c.name);
+    BaseUIElement* first = Await(c.showA(*ui));
+    BaseUIElement* second = Await(c.showB(*ui, first));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(c.previous(*ui), first);
+    EXPECT_EQ(c.current(*ui), second);
+
+    first->Hide();
+    c.showPrevious(*ui);
+    EXPECT_FALSE(first->IsHide());
+    EXPECT_EQ(c.previous(*ui), nullptr) << "forgotten once shown";
+    EXPECT_EQ(c.current(*ui), second) << "the current one stays";
+    EXPECT_GT(second->gameObject().GetSiblingIndex(), first->gameObject().GetSiblingIndex()) << "and draws on top";
+    first->Hide();
+    c.showPrevious(*ui);
+    EXPECT_TRUE(first->IsHide()) << "no previous one left to show";
+
+    first->Show({});
+    ui->*c.releaseList = {c.classA};
+    c.hideAll(*ui);
+    EXPECT_TRUE(second->IsHide());
+    EXPECT_EQ(ui->Elements(c.layer).count(c.classA) == 0, c.hideReleases);
+    if (!c.hideReleases) EXPECT_TRUE(first->IsHide());
+    c.hideAll(*ui);  // nothing shown: nothing happens
+  }
+}
+
+TEST_F(BaseUIManagerTest, EachLayerMakesAHiddenUnregisteredElementAndFaultsWithoutItsTemplate) {
+  for (const LayerCase& c : kLayerCases) {
+    SCOPED_TRACE(c.name);
+    BaseUIElement* made = Await(c.getNew(*ui));
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsHide()) << "Init'ed";
+    EXPECT_EQ(made->gameObject().parent(), ui->Container(c.layer));
+    EXPECT_EQ(made->transform().localScale, (engine::Vector3{1, 1, 1}));
+    EXPECT_TRUE(ui->Elements(c.layer).empty()) << "the show operations register";
+
+    engine::Task<BaseUIElement*> missing = c.getNewMissing(*ui);
+    ASSERT_TRUE(engine.RunUntil([&] { return missing.IsCompleted(); }, 1));
+    try {
+      missing.Result();
+      ADD_FAILURE() << "a missing template should fault";
+    } catch (const MissingReferenceException& e) {
+      EXPECT_STREQ(e.what(), c.missing);
+    }
+  }
+  // A scroll screen too; and a template without the layer's base is none.
+  BaseScrollScreen* strip = Await(ui->GetNewScrollScreen<StripA>());
+  ASSERT_NE(strip, nullptr);
+  EXPECT_EQ(strip->gameObject().parent(), ui->Container(UIType::ScrollScreen));
+  engine::Templates::Register(BaseUIManager::TemplatePath(UIType::Screen, "NotifyA"), [](engine::GameObject* parent) {
+    engine::GameObject* object = engine::GameObject::CreateUI("template", parent);
+    object->AddComponent<NotifyA>();
+    return object;
+  });
+  engine::Task<BaseScreen*> wrongBase = ui->GetNewScreen<NotifyA>();
+  ASSERT_TRUE(engine.RunUntil([&] { return wrongBase.IsCompleted(); }, 1));
+  EXPECT_TRUE(wrongBase.IsFaulted());
+  EXPECT_EQ(ui->Container(UIType::Screen)->childCount(), 1u) << "the screen made above; the wrong one is gone";
+}
+
+TEST_F(BaseUIManagerTest, EachLayerReleasesOnlyTheNamesItsListHolds) {
+  for (const LayerCase& c : kLayerCases) {
+    SCOPED_TRACE(c.name);
+    BaseUIElement* shown = Await(c.showA(*ui));
+    engine::Handle<BaseUIElement> held(shown);
+    c.remove(*ui, c.classA);
+    EXPECT_EQ(ui->Elements(c.layer).count(c.classA), 1u) << "not listed: kept";
+    ui->*c.releaseList = {"Other", c.classA};
+    c.remove(*ui, c.classA);
+    EXPECT_EQ(ui->Elements(c.layer).count(c.classA), 0u);
+    EXPECT_EQ(c.current(*ui), nullptr) << "a released element counts as none";
+    RunFrames(1);
+    EXPECT_FALSE(held);
+  }
+  // Nothing else releases a scroll screen.
+  ui->SpawnScrollScreens(std::nullopt);
+  ASSERT_NE(ui->GetExistScrollScreen<StripA>(), nullptr);
+  ui->rmScrollScreens = {"StripA"};
+  ui->GetExistScrollScreen<StripA>()->Hide();
+  EXPECT_NE(ui->GetExistScrollScreen<StripA>(), nullptr) << "its hide releases nothing";
+  ui->RemoveScrollScreen("StripA");
+  EXPECT_EQ(ui->GetExistScrollScreen<StripA>(), nullptr);
 }
 
 }  // namespace

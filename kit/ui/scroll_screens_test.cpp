@@ -17,6 +17,7 @@
 #include "kit/data/save_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/qd_haptics_manager.hpp"
+#include "kit/ui/banner_ad_container.hpp"
 #include "kit/ui/banner_room.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/menu_bar.hpp"
@@ -258,6 +259,21 @@ TEST_F(ScrollScreensTest, ATabUnlocksWhenItsLevelIsReachedAndThenStopsListening)
   EXPECT_FALSE(ranks->lockImg->activeSelf());
   engine::DestroyImmediate(&ui->menuBar->gameObject());
   ListenerManager::Instance().Broadcast(ListenType::CheckUnlockFeature);  // sanitizers catch a call into the freed bar
+}
+
+TEST_F(ScrollScreensTest, TheManagerSwitchesTheMenuBarAndTheBannerStripOnAndOff) {
+  ui->SetActiveMenuBar(false);
+  EXPECT_FALSE(ViewHas("HomeTab"));
+  EXPECT_TRUE(ViewHas("ScrollScreenHome")) << "the strip stays";
+  ui->SetActiveMenuBar(true);
+  EXPECT_TRUE(ViewHas("HomeTab [Home] tap"));
+
+  ui->ToggleBannerAdContainer(true);  // none authored: nothing to switch
+  ui->bannerAdContainer = BannerAdContainer::Create(&ui->MyCanvas()->gameObject());
+  ui->ToggleBannerAdContainer(false);
+  EXPECT_FALSE(ui->bannerAdContainer->gameObject().activeSelf());
+  ui->ToggleBannerAdContainer(true);
+  EXPECT_TRUE(ui->bannerAdContainer->gameObject().activeSelf());
 }
 
 TEST_F(ScrollScreensTest, TheBarMakesRoomForTheHomeBannerAndDropsItAfterRemoveAdsWhoeverHearsFirst) {
