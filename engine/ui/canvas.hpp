@@ -22,6 +22,9 @@ class GameObject;
 class Canvas : public Component {
  public:
   int sortingOrder = 0;
+  // Screen pixels per UI unit, as a canvas scaler would set it; the canvases
+  // here are laid out in screen pixels, so 1 unless set.
+  float scaleFactor = 1;
   // The outermost canvas above (or on) `object`, or nullptr.
   static Canvas* RootOf(const GameObject& object);
   // The nearest canvas above (or on) `object`, or nullptr.

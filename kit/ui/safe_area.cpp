@@ -12,6 +12,7 @@
 #include "kit/core/ui_rect_extensions.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/ui/banner_room.hpp"
+#include "kit/ui/base_ui_manager.hpp"
 
 namespace ZIDeroRor::UI {
 namespace {
@@ -50,6 +51,12 @@ QDSafeArea& QDGameView::SafeArea() {
 }
 
 void QDGameView::ResetSafeArea() { SharedSafeArea().reset(); }
+
+float QDGameView::ScaleFactor() {
+  const BaseUIManager* ui = BaseUIManager::Existing();
+  const engine::Canvas* canvas = ui != nullptr ? ui->MyCanvas() : nullptr;
+  return canvas != nullptr ? canvas->scaleFactor : 1;
+}
 
 void SafeAreaPanel::Start() {
   if (rectTransform == nullptr) rectTransform = gameObject().rectTransform();

@@ -3,7 +3,8 @@
 // QDSafeArea: the insets measured once from engine::Screen when made, in
 // screen pixels (origin at the bottom): OffsetFromTop is the notch's height,
 // OffsetFromBottom the bottom area content must avoid. QDGameView::SafeArea
-// is made on first use and kept for the run (a later rotation is not seen).
+// is made on first use and kept for the run (a later rotation is not seen);
+// QDGameView also turns UI units into screen pixels by the UI canvas's scale.
 // SafeAreaPanel pads its rectangle (stretched over its parent): the top by
 // the notch (at least topSafeAreaDefaultValue), the bottom by the safe area
 // plus a loaded banner. Until the player owns remove-ads it recomputes the
@@ -28,6 +29,10 @@ class QDSafeArea {
 class QDGameView {
  public:
   static QDSafeArea& SafeArea();
+  // Screen pixels per UI unit of the UI manager's canvas; 1 without one.
+  static float ScaleFactor();
+  // `value` UI units in screen pixels.
+  static float RelativeValue(float value) { return ScaleFactor() * value; }
   // Measures again: for tests that change the device's screen.
   static void ResetSafeArea();
 };

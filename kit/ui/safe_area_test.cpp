@@ -8,6 +8,7 @@
 #include "engine/time/application.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/ui/banner_room.hpp"
+#include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/safe_area.hpp"
 #include "tests/support/engine_fixture.hpp"
 
@@ -110,6 +111,15 @@ TEST_F(SafeAreaTest, ADestroyedPanelHearsNoBroadcast) {
   ListenerManager::Instance().Broadcast(ListenType::UpdateBannerViewHeight, 150.0f);
   ListenerManager::Instance().Broadcast(ListenType::PurchaseRemoveAds);
   engine.RunFrames(2);  // sanitizers report a call into the freed panel
+}
+
+TEST_F(SafeAreaTest, RelativeValuesScaleByTheUIManagersCanvas) {
+  EXPECT_EQ(QDGameView::ScaleFactor(), 1) << "no UI yet";
+  auto* ui = engine::GameObject::Create("UI")->AddComponent<BaseUIManager>();
+  EXPECT_EQ(QDGameView::RelativeValue(80), 80) << "laid out in screen pixels";
+  ui->MyCanvas()->scaleFactor = 2.5f;
+  EXPECT_EQ(QDGameView::ScaleFactor(), 2.5f);
+  EXPECT_EQ(QDGameView::RelativeValue(80), 200);
 }
 
 TEST_F(SafeAreaTest, MeasuresAndLogsTheInsets) {
