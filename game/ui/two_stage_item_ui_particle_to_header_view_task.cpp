@@ -26,28 +26,59 @@ ParticleTaskHandle TwoStageItemUIParticleToHeaderViewTask::CreateTask(ItemType i
                                                                       std::int32_t spawnAmount, std::int32_t totalValue,
                                                                       bool setHeaderViewValue, bool isShowAmountText) {
   spawnAmount = std::min(spawnAmount, kMaxIcons);
-  const ZIDeroRor::Data::Sprite icon = _itemSoConfig != nullptr ? _itemSoConfig->GetSprite(itemType) : "";
-  UI::Header::GameHeaderController* controller = _gameHeaderController;
-  auto countUp = [controller, setHeaderViewValue](ItemType type, int amount) {
-    return [controller, setHeaderViewValue, type, amount](ParticleItemUITaskParams& params, GameHeaderMiscView*) {
-      if (setHeaderViewValue) params.OnTaskStarted = CountUp(controller, type, amount);
-    };
-  };
+  const Sprite icon = _itemSoConfig != nullptr ? _itemSoConfig->GetSprite(itemType) : "";
   switch (itemType) {
     case ItemType::Coin:
-      return Create({icon, 100, spawnAmount, 100, HeaderViewType::Coin}, startPosition, targetTransform, totalValue,
-                    isShowAmountText, countUp(ItemType::Coin, spawnAmount));
+      return CreateTwoStageCoinParticleToHeaderView({100, 100}, icon, spawnAmount, startPosition, targetTransform,
+                                                    totalValue, setHeaderViewValue, isShowAmountText);
     case ItemType::Star:
-      return Create({icon, 150, 1, 100, HeaderViewType::Star}, startPosition, targetTransform, totalValue,
-                    isShowAmountText, countUp(ItemType::Star, 1));
+      return CreateTwoStageStarParticleToHeaderView({150, 150}, icon, 1, startPosition, targetTransform, totalValue,
+                                                    setHeaderViewValue, isShowAmountText);
     case ItemType::InfiniteHeart:
-      return Create({icon, 150, 1, 80, HeaderViewType::Lives}, startPosition, targetTransform, totalValue,
-                    isShowAmountText, &FreezeLives);
+      return CreateTwoStageHeartParticleToHeaderView({150, 150}, icon, 1, startPosition, targetTransform, totalValue,
+                                                     isShowAmountText);
     default:
-      engine::Log::Info("ParticleTaskHandle" + icon);
-      return Create({icon, 150, spawnAmount, 120, HeaderViewType::Coin}, startPosition, targetTransform, totalValue,
-                    isShowAmountText, nullptr);
+      return CreateTwoStageMiscParticleToHeaderView({150, 150}, icon, spawnAmount, startPosition, targetTransform,
+                                                    totalValue, isShowAmountText);
   }
+}
+
+ParticleTaskHandle TwoStageItemUIParticleToHeaderViewTask::CreateTwoStageCoinParticleToHeaderView(
+    engine::Vector2 sizeDelta, const Sprite& icon, std::int32_t amount, engine::Vector3 startPosition,
+    engine::Transform* targetTransform, std::int32_t totalValue, bool setHeaderViewValue, bool isShowAmountText) {
+  return Create({sizeDelta, icon, amount, 100, HeaderViewType::Coin}, startPosition, targetTransform, totalValue,
+                isShowAmountText, CountUpWhen(setHeaderViewValue, ItemType::Coin, amount));
+}
+
+ParticleTaskHandle TwoStageItemUIParticleToHeaderViewTask::CreateTwoStageStarParticleToHeaderView(
+    engine::Vector2 sizeDelta, const Sprite& icon, std::int32_t amount, engine::Vector3 startPosition,
+    engine::Transform* targetTransform, std::int32_t totalValue, bool setHeaderViewValue, bool isShowAmountText) {
+  return Create({sizeDelta, icon, amount, 100, HeaderViewType::Star}, startPosition, targetTransform, totalValue,
+                isShowAmountText, CountUpWhen(setHeaderViewValue, ItemType::Star, amount));
+}
+
+ParticleTaskHandle TwoStageItemUIParticleToHeaderViewTask::CreateTwoStageHeartParticleToHeaderView(
+    engine::Vector2 sizeDelta, const Sprite& icon, std::int32_t amount, engine::Vector3 startPosition,
+    engine::Transform* targetTransform, std::int32_t totalValue, bool isShowAmountText) {
+  return Create({sizeDelta, icon, amount, 80, HeaderViewType::Lives}, startPosition, targetTransform, totalValue,
+                isShowAmountText, &FreezeLives);
+}
+
+ParticleTaskHandle TwoStageItemUIParticleToHeaderViewTask::CreateTwoStageMiscParticleToHeaderView(
+    engine::Vector2 sizeDelta, const Sprite& icon, std::int32_t amount, engine::Vector3 startPosition,
+    engine::Transform* targetTransform, std::int32_t totalValue, bool isShowAmountText) {
+  engine::Log::Info("ParticleTaskHandle" + icon);
+  return Create({sizeDelta, icon, amount, 120, HeaderViewType::Coin}, startPosition, targetTransform, totalValue,
+                isShowAmountText, nullptr);
+}
+
+std::function<void(ParticleItemUITaskParams&, GameHeaderMiscView*)> TwoStageItemUIParticleToHeaderViewTask::CountUpWhen(
+    bool setHeaderViewValue, ItemType type, std::int32_t amount) const {
+  if (!setHeaderViewValue) return nullptr;
+  UI::Header::GameHeaderController* controller = _gameHeaderController;
+  return [controller, type, amount](ParticleItemUITaskParams& params, GameHeaderMiscView*) {
+    params.OnTaskStarted = CountUp(controller, type, amount);
+  };
 }
 
 ParticleTaskHandle TwoStageItemUIParticleToHeaderViewTask::Create(
@@ -61,7 +92,7 @@ ParticleTaskHandle TwoStageItemUIParticleToHeaderViewTask::Create(
   params.EndPosition = LandingPoint(view, startPosition);
   params.ParentTransform = _particleContainer;
   params.ItemIcon = flight.icon;
-  params.SizeDelta = {flight.size, flight.size};
+  params.SizeDelta = flight.sizeDelta;
   params.TotalValue = totalValue;
   params.IsShowTextAmount = isShowAmountText;
   params.OnEachParticleCompleted = ViewHit(view);

@@ -19,6 +19,7 @@ namespace Velmora::Particles {
 
 class TwoStageItemUIParticleToHeaderViewTask {
  public:
+  using Sprite = ZIDeroRor::Data::Sprite;
   static constexpr std::int32_t kMaxIcons = 12;
 
   engine::AnimationCurve easingX;
@@ -32,10 +33,33 @@ class TwoStageItemUIParticleToHeaderViewTask {
                                 engine::Transform* targetTransform, std::int32_t spawnAmount, std::int32_t totalValue,
                                 bool setHeaderViewValue, bool isShowAmountText);
 
+  // The variants: `amount` icons of `sizeDelta` by way of `targetTransform`
+  // to a header view, `totalValue` the large icon's number.
+  // To the coin view, spread 100; counts the coins up by `amount` when asked.
+  ParticleTaskHandle CreateTwoStageCoinParticleToHeaderView(engine::Vector2 sizeDelta, const Sprite& icon,
+                                                            std::int32_t amount, engine::Vector3 startPosition,
+                                                            engine::Transform* targetTransform, std::int32_t totalValue,
+                                                            bool setHeaderViewValue, bool isShowAmountText);
+  // To the star view, spread 100; counts the stars up by `amount` when asked.
+  ParticleTaskHandle CreateTwoStageStarParticleToHeaderView(engine::Vector2 sizeDelta, const Sprite& icon,
+                                                            std::int32_t amount, engine::Vector3 startPosition,
+                                                            engine::Transform* targetTransform, std::int32_t totalValue,
+                                                            bool setHeaderViewValue, bool isShowAmountText);
+  // To the lives view, spread 80; the view holds still during the flight.
+  ParticleTaskHandle CreateTwoStageHeartParticleToHeaderView(engine::Vector2 sizeDelta, const Sprite& icon,
+                                                             std::int32_t amount, engine::Vector3 startPosition,
+                                                             engine::Transform* targetTransform, std::int32_t totalValue,
+                                                             bool isShowAmountText);
+  // To the coin view, spread 120, nothing counted; logs the icon.
+  ParticleTaskHandle CreateTwoStageMiscParticleToHeaderView(engine::Vector2 sizeDelta, const Sprite& icon,
+                                                            std::int32_t amount, engine::Vector3 startPosition,
+                                                            engine::Transform* targetTransform, std::int32_t totalValue,
+                                                            bool isShowAmountText);
+
  private:
   struct Flight {
-    ZIDeroRor::Data::Sprite icon;
-    float size = 0;
+    engine::Vector2 sizeDelta;
+    Sprite icon;
     std::int32_t icons = 0;
     float spread = 0;
     UI::Header::HeaderViewType view{};
@@ -43,6 +67,9 @@ class TwoStageItemUIParticleToHeaderViewTask {
   ParticleTaskHandle Create(const Flight& flight, engine::Vector3 startPosition, engine::Transform* targetTransform,
                             std::int32_t totalValue, bool isShowAmountText,
                             const std::function<void(ParticleItemUITaskParams&, GameHeaderMiscView*)>& startAction);
+  std::function<void(ParticleItemUITaskParams&, GameHeaderMiscView*)> CountUpWhen(bool setHeaderViewValue,
+                                                                                   ZIDeroRor::Data::ItemType type,
+                                                                                   std::int32_t amount) const;
 
   UI::Header::GameHeaderController* _gameHeaderController = nullptr;
   const ZIDeroRor::Data::ItemSO* _itemSoConfig = nullptr;

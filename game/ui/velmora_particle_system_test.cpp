@@ -223,6 +223,82 @@ TEST_F(RewardFlightsTest, EachFactoryFliesItsCountAndSizeOfIcons) {
   }
 }
 
+// Each variant of the two-stage factory, called on its own: which header view
+// its burst lands on (the view punches its icon at each arrival) and what the
+// coin and star views are told to show.
+TEST_F(RewardFlightsTest, EachTwoStageVariantBurstsIntoItsOwnViewAndCountsOnlyWhenAsked) {
+  TwoStageItemUIParticleToHeaderViewTask& twoStage = *particles->twoStageItemUIParticleToHeaderViewTask;
+  twoStage.Init(&catalogue, particles->gameHeaderController, particles->particleContainer, particles->itemUISpawner);
+  using Make = std::function<ParticleTaskHandle(engine::Transform*)>;
+  const Vector3 from{0, 0, 0};
+  const Vector2 size{100, 100};
+  struct Case {
+    const char* name;
+    Make make;
+    ::GameHeaderMiscView* landsOn;
+    const char* coinsFrom;  // the first number the view is given, "" for none
+    const char* starsFrom;
+  };
+  const Case cases[] = {
+      {"coins count up by their icons",
+       [&](engine::Transform* to) {
+         return twoStage.CreateTwoStageCoinParticleToHeaderView(size, "coin", 3, from, to, 3, true, true);
+       },
+       bar->coinView, "997", ""},
+      {"coins without the count-up",
+       [&](engine::Transform* to) {
+         return twoStage.CreateTwoStageCoinParticleToHeaderView(size, "coin", 3, from, to, 3, false, true);
+       },
+       bar->coinView, "", ""},
+      {"a star counts one",
+       [&](engine::Transform* to) {
+         return twoStage.CreateTwoStageStarParticleToHeaderView(size, "star", 1, from, to, 1, true, false);
+       },
+       bar->starView, "", "6"},
+      {"a heart goes to the lives",
+       [&](engine::Transform* to) {
+         return twoStage.CreateTwoStageHeartParticleToHeaderView(size, "heart", 1, from, to, 1, false);
+       },
+       bar->lifeView, "", ""},
+      {"anything else goes to the coins and counts nothing",
+       [&](engine::Transform* to) {
+         return twoStage.CreateTwoStageMiscParticleToHeaderView(size, "shuffle", 2, from, to, 2, true);
+       },
+       bar->coinView, "", ""},
+  };
+  ::GameHeaderMiscView* views[] = {bar->coinView, bar->starView, bar->lifeView};
+  const auto expectCounted = [](const Written& written, const std::string& from, const std::string& held) {
+    if (from.empty()) {
+      EXPECT_TRUE(written.texts.empty());
+      return;
+    }
+    ASSERT_FALSE(written.texts.empty());
+    EXPECT_EQ(written.texts.front(), from);
+    EXPECT_EQ(written.texts.back(), held);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto coins = Record(*bar->coinView);
+    auto stars = Record(*bar->starView);
+    ParticleTaskHandle flight = c.make(&destination->transform());
+    engine::Task<void> played = flight.Play();
+    ASSERT_EQ(Flying().size(), 1u) << "one large icon first";
+    EXPECT_EQ(Flying()[0]->RectTransform()->sizeDelta, size);
+    std::vector<bool> punched(std::size(views), false);
+    for (double t = 0; t < 3; t += kDt) {
+      Step(kDt);
+      for (std::size_t i = 0; i < std::size(views); ++i)
+        punched[i] = punched[i] || views[i]->iconRT->localScale.x > 1.01f;
+    }
+    EXPECT_TRUE(played.IsCompleted());
+    EXPECT_TRUE(Flying().empty());
+    for (std::size_t i = 0; i < std::size(views); ++i) EXPECT_EQ(punched[i], views[i] == c.landsOn) << "view " << i;
+    expectCounted(*coins, c.coinsFrom, "1000");
+    expectCounted(*stars, c.starsFrom, "7");
+  }
+  EXPECT_EQ(log.Count("ParticleTaskHandleshuffle"), 1) << "the misc variant names its icon";
+}
+
 TEST_F(RewardFlightsTest, TheLivesViewHoldsStillWhileAHeartFliesAndCatchesUpWhenItLands) {
   hearts->LoseAHeart();
   Run(1.5);
