@@ -30,6 +30,21 @@ check() {
   fi
 }
 
+# check_absent NAME PRESENT ABSENT INPUT ARGS...: exit 0, a line of the
+# output matches PRESENT and none matches ABSENT.
+check_absent() {
+  local name=$1 present=$2 absent=$3 input=$4
+  shift 4
+  local output status
+  output=$(printf '%b' "$input" | "$velmora" "$@" 2>&1)
+  status=$?
+  if [[ $status -ne 0 ]] || ! grep -qE -- "$present" <<<"$output" || grep -qE -- "$absent" <<<"$output"; then
+    echo "FAIL $name: exit $status, wanted '$present' and no '$absent'; output:"
+    echo "$output" | tail -20
+    failures=$((failures + 1))
+  fi
+}
+
 check "plays from another folder" 0 '^result: playing$' 'show\n' play --level 1 --data "$work/data"
 check "level 0 is refused in words" 2 '^velmora: --level: the level must be a whole number from 1' '' play --level 0
 check "a huge level is refused in words" 2 'the level must be a whole number' '' play --level 99999999999999999999
@@ -120,7 +135,7 @@ check "after the loop the header shows the coins of the saved record" 0 $'^     
   'show\n' run --data "$work/loop"
 
 # Each topic's cases live in their own file beside this one; they share
-# check, $velmora, $level_source, $cloud_file_server and $work.
+# check, check_absent, $velmora, $level_source, $cloud_file_server and $work.
 for cases in "$(dirname "$(realpath "$0")")"/script_cases/*.sh; do
   [[ -e $cases ]] && source "$cases"
 done

@@ -1,21 +1,6 @@
 # The UI kit as a player meets it in the app: the banner strip, the menu
 # bar's tabs, modal popups, the soft-loading screen in `velmora play`.
-# Sourced by cli_test.sh (check, $velmora, $work).
-
-# check_absent NAME PRESENT ABSENT INPUT ARGS...: exit 0, a line of the
-# output matches PRESENT and none matches ABSENT.
-check_absent() {
-  local name=$1 present=$2 absent=$3 input=$4
-  shift 4
-  local output status
-  output=$(printf '%b' "$input" | "$velmora" "$@" 2>&1)
-  status=$?
-  if [[ $status -ne 0 ]] || ! grep -qE -- "$present" <<<"$output" || grep -qE -- "$absent" <<<"$output"; then
-    echo "FAIL $name: exit $status, wanted '$present' and no '$absent'; output:"
-    echo "$output" | tail -20
-    failures=$((failures + 1))
-  fi
-}
+# Sourced by cli_test.sh (check, check_absent, $velmora, $work).
 
 # A level from level 2 on shows the banner, and with it the strip and its
 # close button, which opens the remove-ads offer; home shows no banner.

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/fx/particle_system.hpp"
 #include "engine/ui/canvas.hpp"
 
 namespace engine::UI {
@@ -58,6 +59,9 @@ class Walker {
     } else if (const Image* image = object.GetComponent<Image>();
                image != nullptr && image->enabled() && image->color.a > 0 && !image->sprite.empty()) {
       lines.push_back(indent + object.name() + " <" + image->sprite + ">");
+    } else if (const ParticleSystem* effect = object.GetComponent<ParticleSystem>();
+               effect != nullptr && effect->enabled() && effect->isPlaying()) {
+      lines.push_back(indent + object.name() + " (effect)");
     } else if (object.GetComponent<CanvasGroup>() != nullptr || object.GetComponent<Canvas>() != nullptr) {
       lines.push_back(indent + object.name());
     } else {

@@ -6,6 +6,7 @@
 //   PopupWin                              an object with a canvas group or canvas
 //   Title "Level Complete!"               a Text, as it reads
 //   Icon <coin>                           an Image with a sprite
+//   Confetti (effect)                     a ParticleSystem that plays
 //   ContinueButton [Continue] tap         a Button: its label (its first Text)
 //   CloseButton refused: blocked by UIBlocker   and whether a tap is taken
 //   SoundToggle [Sound] on tap            a Toggle, with its state

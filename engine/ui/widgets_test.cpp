@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/fx/particle_system.hpp"
 #include "engine/ui/animation.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/layout_group.hpp"
@@ -84,6 +86,25 @@ TEST_F(UIFixture, TheTextViewListsWhatIsVisibleInDrawingOrder) {
   cont->gameObject().SetActive(false);
   popup->Find("Reward")->GetComponent<Text>()->color.a = 0;
   EXPECT_EQ(UI::TextView(), (std::vector<std::string>{"Canvas", "  PopupWin"}));
+}
+
+TEST_F(UIFixture, TheTextViewListsAnEffectWhileItPlays) {
+  auto* confetti = GameObject::CreateUI("Confetti", popup)->AddComponent<ParticleSystem>();
+  confetti->main.duration = 2;
+  const std::string line = "    Confetti (effect)";
+  const auto listed = [&] {
+    const auto lines = UI::TextView();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_FALSE(listed()) << "not played yet";
+  confetti->Play();
+  EXPECT_TRUE(listed());
+  engine.RunFor(2.1);
+  EXPECT_FALSE(listed()) << "ended by itself";
+  confetti->main.loop = true;
+  confetti->Play();
+  popup->GetComponent<CanvasGroup>()->alpha = 0;
+  EXPECT_FALSE(listed()) << "under a hidden popup";
 }
 
 struct GateCase {

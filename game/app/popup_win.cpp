@@ -123,6 +123,7 @@ void PopupWin::Show(std::any data) {
   flowsPending_ = true;
   BasePopup::Show(data);
   ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::LevelSuccess);
+  SetParticles(true);
   PopupHeader::Switch(headerSettings, true);
   if (winCoinsRewardText != nullptr) winCoinsRewardText->text = std::to_string(coinCollect);
   RunCoinFlight().Forget();
@@ -130,8 +131,25 @@ void PopupWin::Show(std::any data) {
 
 void PopupWin::Hide() {
   BasePopup::Hide();
+  SetParticles(false);
   // Once per show, however often the hide is asked for.
   if (std::exchange(flowsPending_, false)) Velmora::EventFlow::AfterWinThenBackHome().Forget();
+}
+
+// On: each effect active and playing from its start. Off: stopped, cleared
+// and inactive, so the next show starts it afresh.
+void PopupWin::SetParticles(bool on) {
+  for (engine::ParticleSystem* effect : particles) {
+    if (effect == nullptr) continue;
+    if (on) {
+      effect->gameObject().SetActive(true);
+      effect->Play();
+    } else {
+      effect->Stop();
+      effect->Clear();
+      effect->gameObject().SetActive(false);
+    }
+  }
 }
 
 engine::Task<void> PopupWin::FlyCoins(int icons) {

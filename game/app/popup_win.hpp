@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/fx/particle_system.hpp"
 #include "engine/tasks/task.hpp"
 #include "engine/ui/graphics.hpp"
 #include "game/app/game_config.hpp"
@@ -42,6 +43,9 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
   // shipped one): the shared instances the remote values overwrite.
   std::shared_ptr<const ::Velmora::Tutorial::GameConfig> gameConfig;
   std::shared_ptr<const Gameplay::GamePlayConfig> gamePlayConfig;
+  // The celebration: on and playing while the popup shows, put away when it
+  // hides.
+  std::vector<engine::ParticleSystem*> particles;
   engine::Text* winCoinsRewardText = nullptr;
   engine::RectTransform* CoinRewardTF = nullptr;
   engine::RectTransform* continueBtn = nullptr;
@@ -67,6 +71,7 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
 
  private:
   void UpdateUIDifficult();
+  void SetParticles(bool on);
   engine::Task<void> FlyCoins(int icons);
   engine::Task<void> RunCoinFlight();
   engine::Task<void> ActiveContinueButton(bool isShowClaimX2);

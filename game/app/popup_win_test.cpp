@@ -146,6 +146,31 @@ INSTANTIATE_TEST_SUITE_P(WonLevels, WinContinueTest,
                          ::testing::Values(ContinueCase{1, true}, ContinueCase{2, true}, ContinueCase{3, false}),
                          [](const auto& info) { return "Level" + std::to_string(info.param.won); });
 
+TEST_F(PopupWinTest, TheCelebrationPlaysWhileThePopupShowsAndIsPutAwayWhenItHides) {
+  StartAt(3);
+  ASSERT_NO_FATAL_FAILURE(Win());
+  ASSERT_FALSE(popup->particles.empty());
+  for (const engine::ParticleSystem* effect : popup->particles) {
+    EXPECT_TRUE(effect->gameObject().activeSelf());
+    EXPECT_TRUE(effect->isPlaying());
+  }
+  engine.RunFor(1.1);
+  popup->OnClickContinueButton();
+  engine.RunFor(1);
+  ASSERT_TRUE(popup->IsHide());
+  for (const engine::ParticleSystem* effect : popup->particles) {
+    EXPECT_FALSE(effect->gameObject().activeSelf());
+    EXPECT_FALSE(effect->isPlaying());
+    EXPECT_EQ(effect->time(), 0) << "cleared";
+  }
+
+  // The next win plays them again from their start.
+  scene.user->SetCurrentLevel(4);
+  InstallLevel(4, *Gameplay::Testing::LevelFromRows({"R R R"}));
+  ASSERT_NO_FATAL_FAILURE(Win());
+  for (const engine::ParticleSystem* effect : popup->particles) EXPECT_TRUE(effect->isPlaying());
+}
+
 TEST_F(PopupWinTest, FromTheConfiguredLevelOnTheDoubleCoinsOfferShowsAndContinueGrowsIn) {
   StartAt(3);
   Win();

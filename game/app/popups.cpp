@@ -1,6 +1,7 @@
 #include "game/app/popups.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/fx/particle_system.hpp"
 #include "engine/ui/animation.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/scroll_rect.hpp"
@@ -41,8 +42,19 @@ engine::Animator* AddAnimator(const char* name, engine::GameObject* parent) {
   return engine::GameObject::CreateUI(name, parent)->AddComponent<engine::Animator>();
 }
 
+// An effect of the popup: put away until the popup shows it.
+engine::ParticleSystem* AddEffect(const char* name, engine::GameObject* parent, float duration, bool loop) {
+  engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+  auto* effect = object->AddComponent<engine::ParticleSystem>();
+  effect->main.duration = duration;
+  effect->main.loop = loop;
+  object->SetActive(false);
+  return effect;
+}
+
 void BuildPopupWin(engine::GameObject* object, PopupWin* popup) {
   AddText("Title", object, "Level Complete!");
+  popup->particles = {AddEffect("Confetti", object, 3, false), AddEffect("Shine", object, 1, true)};
   for (const char* sprite : {"car_normal", "car_hard", "car_super_hard"}) {
     engine::GameObject* car = engine::GameObject::CreateUI("Car", object);
     car->AddComponent<engine::Image>()->sprite = sprite;

@@ -47,10 +47,12 @@ TEST_F(PopupsTest, TheWinPopupOverTheInGameScreenIsListedLastAndItsContinueHides
   ASSERT_TRUE(win->IsContinueToTheNextLevel());
   engine.RunFor(1.1);  // the coins land
   const std::vector<std::string> view = engine::UI::TextView();
-  const std::vector<std::string> tail(view.end() - 5, view.end());
+  const std::vector<std::string> tail(view.end() - 7, view.end());
   EXPECT_EQ(tail, (std::vector<std::string>{
                       "  PopupWin",
                       "    Title \"Level Complete!\"",
+                      "    Confetti (effect)",
+                      "    Shine (effect)",
                       "    Car <car_normal>",
                       "    Coins \"25\"",
                       "    ContinueButton [Continue] tap",

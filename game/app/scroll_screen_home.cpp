@@ -17,6 +17,7 @@
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_controller.hpp"
 #include "game/ui/game_header_view.hpp"
+#include "kit/core/extensions.hpp"
 #include "kit/core/listener.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
@@ -113,6 +114,7 @@ void ScrollScreenHome::OnBeforeShowScreen() {
   SetActivePanels(true);
   BaseScrollScreen::OnBeforeShowScreen();
   if (auto* header = Existing<UI::Header::GameHeaderView>()) header->SwitchHeaderWithAnimation(headerSettings);
+  Extensions::Toggle(particles, true);
   UpdateUI().Forget();
 }
 
@@ -292,6 +294,9 @@ void ScrollScreenHome::RegisterTemplate() {
         home->listProgressImg = {"bar_normal", "bar_hard", "bar_superhard"};
         home->trafficsImage = {"sign_normal", "sign_hard", "sign_superhard"};
         home->bottomPadding = &Child("BottomPadding", content)->transform();
+        auto* sparkles = Child("Sparkles", content)->AddComponent<engine::ParticleSystem>();
+        sparkles->main.loop = true;
+        home->particles.push_back(sparkles);
         return object;
       });
 }

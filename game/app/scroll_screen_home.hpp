@@ -2,8 +2,9 @@
 // ScrollScreenHome: the home screen, the middle of the strip. It shows the
 // level to play ("Level N") with its difficulty (the play button, level bar,
 // car and traffic-sign art per difficulty; a "HARD" or "SUPER HARD" title),
-// the chapter widget and the offer and event icons in four side panels, and
-// the play button: with a life it covers the start of the level with the
+// the chapter widget and the offer and event icons in four side panels, its
+// effects (started whenever it becomes the current screen), and the play
+// button: with a life it covers the start of the level with the
 // soft-loading screen, hides the strip after 0.5 s and plays; without one it
 // offers the refill popup. The difficulty is read once the level data's
 // refresh has finished (the latest refresh wins), and an art list without an
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/fx/particle_system.hpp"
 #include "engine/input/ui_raycast.hpp"
 #include "engine/tasks/task.hpp"
 #include "engine/ui/graphics.hpp"
@@ -34,6 +36,8 @@ class ScrollScreenHome : public ZIDeroRor::UI::BaseScrollScreen {
   Features::Offers::UIOfferIconController* offerIconController = nullptr;
   Features::Events::UIEventIconController* eventIconController = nullptr;
   UI::Header::GameHeaderSettings headerSettings;
+  // The screen's effects, started whenever it becomes the current screen.
+  std::vector<engine::ParticleSystem*> particles;
   engine::Text* currentLevel = nullptr;
   engine::GameObject* panelLeft = nullptr;
   engine::GameObject* panelRight = nullptr;

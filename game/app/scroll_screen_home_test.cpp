@@ -66,6 +66,20 @@ TEST_F(ScrollScreenHomeTest, TheHomeScreenShowsTheLevelAndItsDifficulty) {
   }
 }
 
+TEST_F(ScrollScreenHomeTest, TheHomeScreensEffectsStartWheneverItBecomesTheCurrentScreen) {
+  OpenHomeAt(7);
+  ASSERT_FALSE(home->particles.empty());
+  for (const engine::ParticleSystem* effect : home->particles) EXPECT_TRUE(effect->isPlaying());
+  EXPECT_TRUE(Shows("Sparkles (effect)"));
+
+  BaseUIManager* ui = BaseUIManager::Instance();
+  ui->ShowScrollScreen("ScrollScreenShop");
+  engine->RunFor(1);
+  for (engine::ParticleSystem* effect : home->particles) effect->Stop();
+  ui->ShowScrollScreen("ScrollScreenHome");
+  for (const engine::ParticleSystem* effect : home->particles) EXPECT_TRUE(effect->isPlaying()) << "started again";
+}
+
 TEST_F(ScrollScreenHomeTest, AnArtListWithoutTheDifficultyIsLoggedAndTheRestIsShown) {
   OpenHomeAt(5);
   home->listButtonImg.resize(1);
