@@ -25,8 +25,12 @@ std::vector<int> DrawingPlace(const GameObject& object, const std::vector<Canvas
 
 Canvas* Canvas::RootOf(const GameObject& object) {
   Canvas* root = nullptr;
-  for (const GameObject* o = &object; o != nullptr; o = o->parent())
-    if (Canvas* canvas = o->GetComponent<Canvas>()) root = canvas;
+  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+    Canvas* canvas = o->GetComponent<Canvas>();
+    if (canvas == nullptr) continue;
+    root = canvas;
+    if (canvas->overrideSorting && canvas->enabled()) break;
+  }
   return root;
 }
 

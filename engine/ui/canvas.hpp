@@ -1,9 +1,11 @@
 #pragma once
 // Canvas and CanvasGroup: the roots and the group switches of a UI tree.
 //   Canvas       marks the root of a drawn UI tree; root canvases draw in
-//                sortingOrder, then creation order (later on top). Canvases
-//                may be added and removed at run time; nothing scans them per
-//                frame.
+//                sortingOrder, then creation order (later on top). A nested
+//                canvas that overrides sorting draws as a root of its own, by
+//                its sortingOrder, instead of inside its parent's tree.
+//                Canvases may be added and removed at run time; nothing scans
+//                them per frame.
 //   CanvasGroup  alpha, interactable and blocks-raycasts for its object and
 //                everything under it; nested groups multiply their alpha and
 //                each one can refuse touches for its subtree.
@@ -25,7 +27,10 @@ class Canvas : public Component {
   // Screen pixels per UI unit, as a canvas scaler would set it; the canvases
   // here are laid out in screen pixels, so 1 unless set.
   float scaleFactor = 1;
-  // The outermost canvas above (or on) `object`, or nullptr.
+  // Nested: draws among the root canvases by sortingOrder.
+  bool overrideSorting = false;
+  // The canvas that places `object` among the drawn roots: the nearest one
+  // above (or on) it that overrides sorting, else the outermost; or nullptr.
   static Canvas* RootOf(const GameObject& object);
   // The nearest canvas above (or on) `object`, or nullptr.
   static Canvas* NearestOf(const GameObject& object);

@@ -39,8 +39,11 @@ class Walker {
   std::vector<std::string> lines;
   std::vector<Shown> widgets;
 
-  void Walk(const GameObject& object, int depth) {
+  void Walk(const GameObject& object, int depth, bool root = false) {
     if (!object.activeSelf() || OwnAlpha(object) <= 0) return;
+    // A canvas sorting on its own is listed among the roots, where it draws.
+    if (const Canvas* own = object.GetComponent<Canvas>(); !root && own != nullptr && Canvas::RootOf(object) == own)
+      return;
     const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
     if (auto* widget = object.GetComponent<Selectable>(); widget != nullptr && widget->enabled()) {
       std::string line = indent + object.name();
@@ -74,7 +77,7 @@ class Walker {
 Walker WalkAll() {
   Walker walker;
   for (const Canvas* root : Canvas::RootsInDrawingOrder())
-    if (CanvasGroup::EffectiveAlpha(root->gameObject()) > 0) walker.Walk(root->gameObject(), 0);
+    if (CanvasGroup::EffectiveAlpha(root->gameObject()) > 0) walker.Walk(root->gameObject(), 0, true);
   return walker;
 }
 

@@ -107,6 +107,26 @@ TEST_F(UIFixture, TheTextViewListsAnEffectWhileItPlays) {
   EXPECT_FALSE(listed()) << "under a hidden popup";
 }
 
+TEST_F(UIFixture, ACanvasThatOverridesSortingDrawsAmongTheRootsByItsOrder) {
+  GameObject* lifted = GameObject::CreateUI("Lifted", screen);
+  auto* own = lifted->AddComponent<Canvas>();
+  Text* hand = Label("Hand", lifted, "Tap here");
+  EXPECT_FALSE(Canvas::DrawsOver(hand->gameObject(), *popup)) << "inside the screen, under the popup";
+  own->overrideSorting = true;
+  own->sortingOrder = 21;
+  EXPECT_TRUE(Canvas::DrawsOver(hand->gameObject(), *popup));
+  std::vector<std::string> view = UI::TextView();
+  ASSERT_GE(view.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>(view.end() - 2, view.end()), (std::vector<std::string>{"Lifted", "  Hand \"Tap here\""}));
+  EXPECT_EQ(std::count(view.begin(), view.end(), "  Hand \"Tap here\""), 1) << "listed once, where it draws";
+  screen->GetComponent<CanvasGroup>()->alpha = 0;
+  view = UI::TextView();
+  EXPECT_EQ(std::find(view.begin(), view.end(), "Lifted"), view.end()) << "hidden with the screen";
+  screen->GetComponent<CanvasGroup>()->alpha = 1;
+  own->overrideSorting = false;
+  EXPECT_FALSE(Canvas::DrawsOver(hand->gameObject(), *popup));
+}
+
 struct GateCase {
   const char* name;
   std::function<void(UIFixture&)> arrange;

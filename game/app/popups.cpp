@@ -15,6 +15,7 @@
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/screen_soft_loading.hpp"
+#include "kit/ui/screen_tutorial.hpp"
 
 namespace Velmora::App {
 
@@ -196,6 +197,8 @@ void RegisterTemplates() {
   ZIDeroRor::NativeRating::RegisterPopupRatingTemplate();
   ScrollScreenHome::RegisterTemplate();
   Register<ZIDeroRor::UI::ScreenSoftLoading>(UIType::Screen);
+  Register<ZIDeroRor::UI::ScreenTutorial>(UIType::Screen,
+                                          [](engine::GameObject*, ZIDeroRor::UI::ScreenTutorial* screen) { screen->BuildParts(); });
   Register<ScrollScreenShop>(UIType::ScrollScreen);
   Register<ScreenInGame>(UIType::Screen, BuildScreenInGame);
   Register<ZIDeroRor::UI::NotifyMessage>(UIType::Notify, [](engine::GameObject* object, ZIDeroRor::UI::NotifyMessage* toast) {
