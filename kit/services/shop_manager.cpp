@@ -21,7 +21,7 @@ engine::Task<void> ShopManager::OnInited() {
     grantHandler_ = OnPackageTaken.Add(std::function<void(std::string)>([this](std::string id) { GrantPackage(std::move(id)); }));
     subscribed_ = true;
   }
-  if (shopFreePack && shopPackageRemoteConfig) shopFreePack->Init(shopPackageRemoteConfig->ShopFreePack);
+  if (shopFreePack) shopFreePack->Init(shopPackageRemoteConfig ? shopPackageRemoteConfig->ShopFreePack : ShopFreePackConfig{});
   co_await engine::Yield();
   if (shopPackageRemoteConfig && !shopPackageRemoteConfig->LosePackages.empty()) {
     shopConfig->LosePackages.clear();

@@ -8,8 +8,10 @@
 // (an owned remove-ads id is not taken again), raises OnPackageTaken, saves
 // and asks the leaderboard to send the player's data.
 // It holds the config, the remote record and the record it is given (the
-// owner keeps them alive); what it needs of the game (whether the level is
-// lost, the rewards popup) comes through hooks the game installs. Main thread.
+// owner keeps them alive, the free pack at least as long as the manager, so
+// whoever hears the pack may stop once the manager is gone); what it needs of
+// the game (whether the level is lost, the rewards popup) comes through hooks
+// the game installs. Main thread.
 
 #include <functional>
 #include <memory>

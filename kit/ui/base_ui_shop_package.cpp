@@ -1,5 +1,6 @@
 #include "kit/ui/base_ui_shop_package.hpp"
 
+#include "kit/data/user_data_manager.hpp"
 #include "kit/services/shop_manager.hpp"
 #include "kit/ui/ui_extensions.hpp"
 
@@ -30,4 +31,15 @@ void BaseUIShopPackage::UpdateOwned() {
 
 void BaseUIShopPackage::EnableTake() {
   if (takeButton) takeButton->interactable = true;
+}
+
+void BaseUIShopPackage::UpdatePackageState() {
+  const bool owned = shopPackage && ShopManager::HasInstance() && ShopManager::Instance()->IsOwned(shopPackage->Config.PackageId);
+  const bool adFree = shopPackage && shopPackage->ContainRemoveAds() && ZIDeroRor::Data::UserDataManager::HasInstance() &&
+                      ZIDeroRor::Data::UserDataManager::Instance()->IsRemoveAds();
+  if (owned || adFree) {
+    UpdateOwned();
+  } else {
+    EnableTake();
+  }
 }

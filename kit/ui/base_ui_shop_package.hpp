@@ -29,6 +29,9 @@ class BaseUIShopPackage : public engine::Component {
   virtual void OnTakeButtonClick();
   virtual void UpdateOwned();
   void EnableTake();
+  // The lists' state refresh: an owned package, or a remove-ads package while
+  // the player is ad-free, looks owned; any other can be taken.
+  void UpdatePackageState();
   bool IsOneTime() const { return shopPackage && shopPackage->Config.OneTime; }
 
  protected:

@@ -70,15 +70,8 @@ void ScreenShop::BuildCards() {
 }
 
 void ScreenShop::UpdatePackageStates() {
-  ShopManager* shop = ShopManager::HasInstance() ? ShopManager::Instance() : nullptr;
-  for (auto& [id, card] : cards_) {
-    if (!card) continue;
-    if (card->IsOneTime() && shop && shop->IsOwned(id)) {
-      card->UpdateOwned();
-    } else {
-      card->EnableTake();
-    }
-  }
+  for (auto& [id, card] : cards_)
+    if (card) card->UpdatePackageState();
 }
 
 void ScreenShop::OnPackageTaken(const std::string& id) {

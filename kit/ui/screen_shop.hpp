@@ -3,7 +3,8 @@
 // package from the package's card template into three sections by card kind
 // (remove-ads, bundles, single packs; other kinds get none), waiting for the
 // shop manager's lists when they are not built yet. A taken one-time package
-// shows the owned look; the close button hides the screen.
+// shows the owned look, as remove-ads does while the player is ad-free; the
+// close button hides the screen.
 // The sections and the button are the screen's children; the visuals are the
 // owner's.
 
@@ -25,7 +26,7 @@ class ScreenShop : public ZIDeroRor::UI::BaseScreen {
   const ShopSO* shopSO = nullptr;
 
   void Init() override;
-  // The state refresh: owned one-time cards look owned, the others can be taken.
+  // The cards' state refresh (BaseUIShopPackage::UpdatePackageState).
   void UpdatePackageStates();
   const std::map<std::string, engine::Handle<BaseUIShopPackage>>& Cards() const { return cards_; }
 

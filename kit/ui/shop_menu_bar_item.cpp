@@ -6,6 +6,7 @@ void ShopMenuBarItem::Start() {
   if (!ShopManager::HasInstance()) return;
   pack = ShopManager::Instance()->GetShopFreePack();
   if (!pack) return;
+  shop_ = engine::Handle<ShopManager>(ShopManager::Instance());
   availableHandler_ = pack->OnOfferAvailable.Add(std::function<void()>([this] {
     if (notifyGO) notifyGO->SetActive(true);
   }));
@@ -15,10 +16,11 @@ void ShopMenuBarItem::Start() {
 }
 
 void ShopMenuBarItem::OnDestroy() {
-  if (pack) {
+  // The pack goes with its manager: once that is gone there is nothing to leave.
+  if (pack && shop_.get() != nullptr) {
     pack->OnOfferAvailable.Remove(availableHandler_);
     pack->OnClaimed.Remove(claimedHandler_);
-    pack = nullptr;
   }
+  pack = nullptr;
   MenuBarItem::OnDestroy();
 }

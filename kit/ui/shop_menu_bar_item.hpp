@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "kit/services/shop_free_pack.hpp"
+#include "kit/services/shop_manager.hpp"
 #include "kit/ui/menu_bar_item.hpp"
 
 class ShopMenuBarItem : public ZIDeroRor::UI::MenuBarItem {
@@ -20,4 +21,5 @@ class ShopMenuBarItem : public ZIDeroRor::UI::MenuBarItem {
  private:
   MulticastEvent<>::HandlerId availableHandler_ = 0;
   MulticastEvent<>::HandlerId claimedHandler_ = 0;
+  engine::Handle<ShopManager> shop_;
 };

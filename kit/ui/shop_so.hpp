@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/fields.hpp"
 #include "kit/data/item_so.hpp"
 #include "kit/services/shop_package_config.hpp"
 
@@ -17,6 +18,7 @@ struct ShopBundlePanelSO {
   std::string panelBotSprite;
   std::string fontMaterial;
 };
+VELMORA_FIELDS(ShopBundlePanelSO, panel, panelFrameSprite, panelTopSprite, panelBotSprite, fontMaterial)
 
 class ShopSO {
  public:
@@ -31,3 +33,4 @@ class ShopSO {
     return nullptr;
   }
 };
+VELMORA_FIELDS(ShopSO, bundlePanels, ItemSO)

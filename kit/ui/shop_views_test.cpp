@@ -120,6 +120,17 @@ TEST_F(ShopViewsTest, ABundleShowsItsBoostersFirstAndItsCoinsWithoutReorderingTh
   }
 }
 
+// The shipped catalogue gives boosters the prefix "x" itself: the row reads
+// "x2", not "xx2".
+TEST_F(ShopViewsTest, ABundleRowAddsOnlyThePrefixTheCatalogueDoesNotGive) {
+  for (auto& reference : visuals.ItemSO.items)
+    if (reference.type == ItemType::Magnet) reference.prefix = "x";
+  auto bundle = Package<ShopBundlePackage>("bundle", {{ItemType::Magnet, 2}, {ItemType::Shuffle, 3}});
+  UIShopBundlePackage* card = MakeBundleCard(root);
+  card->Init(bundle, &visuals);
+  EXPECT_EQ(ChildTexts(card->rewardsItemsParent.get()), (std::vector<std::string>{"reward-shuffle x3", "reward-magnet x2"}));
+}
+
 TEST_F(ShopViewsTest, WithoutSortingABundleKeepsItsBoostersInTheirOrder) {
   auto bundle = Package<ShopBundlePackage>("bundle", {{ItemType::Coin, 1000}, {ItemType::Magnet, 2}, {ItemType::Shuffle, 3}});
   UIShopBundlePackage* card = MakeBundleCard(root);

@@ -76,7 +76,9 @@ void UIShopBundlePackage::InitRewards(std::vector<Item>& items) {
       hasLives = true;
       AddView(lifeViewTemplate, rewardsLifeParent.get(), sprite, amount);
     } else {
-      AddView(itemViewTemplate, rewardsItemsParent.get(), sprite, "x" + amount);
+      // The row reads "x3": the catalogue's text, with the "x" it does not give itself.
+      const bool prefixed = catalogue != nullptr && !catalogue->GetPrefix(item.Type).empty();
+      AddView(itemViewTemplate, rewardsItemsParent.get(), sprite, prefixed ? amount : "x" + amount);
     }
   }
   if (CoinText) CoinText->gameObject().SetActive(hasCoin);

@@ -1,0 +1,77 @@
+#include "kit/services/shop_free_pack.hpp"
+
+#include "kit/core/game_updater.hpp"
+#include "kit/core/real_time_utility.hpp"
+#include "kit/data/user_data_manager.hpp"
+#include "kit/services/shop_manager.hpp"
+
+ShopFreePack::~ShopFreePack() {
+  StopTicks();
+  if (waitingForTime_) RealTimeUtility::OnFetchedSuccess.Remove(fetchHandler_);
+}
+
+void ShopFreePack::Init(const ShopFreePackConfig& remote) {
+  if (remote.RewardAmount != 0 && remote.ResetMinutes != 0) Config = remote;
+  if (ready_ || waitingForTime_) return;
+  if (RealTimeUtility::HasFetched()) {
+    SetUp();
+    return;
+  }
+  waitingForTime_ = true;
+  fetchHandler_ = RealTimeUtility::OnFetchedSuccess.Add(std::function<void()>([this] {
+    RealTimeUtility::OnFetchedSuccess.Remove(fetchHandler_);
+    waitingForTime_ = false;
+    SetUp();
+  }));
+}
+
+void ShopFreePack::SetUp() {
+  ready_ = true;
+  ListenToTicks();
+}
+
+engine::DateTime ShopFreePack::NextTime() {
+  return ShopManager::HasInstance() ? ShopManager::Instance()->GetNextFreeOfferReceivedTime() : engine::DateTime::MinValue();
+}
+
+engine::TimeSpan ShopFreePack::GetFreeOfferRemainingTime() const {
+  const engine::DateTime next = NextTime();
+  if (next == engine::DateTime::MinValue()) return engine::TimeSpan();
+  return next - RealTimeUtility::GetCurrentTime();
+}
+
+bool ShopFreePack::CanReceivedFreeOffer() const {
+  return ready_ && GetFreeOfferRemainingTime() <= engine::TimeSpan();
+}
+
+void ShopFreePack::Tick() {
+  if (GetFreeOfferRemainingTime() <= engine::TimeSpan()) {
+    StopTicks();
+    OnOfferAvailable.Invoke();
+  } else {
+    OnOfferUnavailable.Invoke();
+  }
+}
+
+void ShopFreePack::ReceiveOffer() {
+  if (ZIDeroRor::Data::UserDataManager::HasInstance())
+    ZIDeroRor::Data::UserDataManager::Instance()->Claim(ZIDeroRor::Data::Item{Config.RewardType, Config.RewardAmount});
+  const engine::DateTime next = RealTimeUtility::GetCurrentTime() + engine::TimeSpan::FromMinutes(Config.ResetMinutes);
+  if (ShopManager::HasInstance()) ShopManager::Instance()->SetNextFreeOfferReceivedTime(next);
+  OnOfferUnavailable.Invoke();
+  ListenToTicks();
+  OnClaimed.Invoke();
+}
+
+void ShopFreePack::ListenToTicks() {
+  StopTicks();
+  tickHandler_ = GameUpdater::OnSecondTick.Add(std::function<void()>([this] { Tick(); }));
+  ticking_ = true;
+}
+
+void ShopFreePack::StopTicks() {
+  if (ticking_) GameUpdater::OnSecondTick.Remove(tickHandler_);
+  ticking_ = false;
+}
+
+std::string ShopFreePack::ToJson() const { return engine::json::utility::ToJson(*this); }
