@@ -1,13 +1,33 @@
 #!/usr/bin/env bash
 # The program as a user runs it: from another folder, on a fresh data folder,
 # with bad input. Usage: cli_test.sh path/to/velmora path/to/a/level.json
-# path/to/cloud_file_server (the loopback level host, tests/support)
+# path/to/cloud_file_server (the loopback file host, tests/support)
 set -uo pipefail
 velmora=$(realpath "$1")
 level_source=$(realpath "$2")
 cloud_file_server=$(realpath "$3")
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# serve_folder FOLDER: the loopback file host serves FOLDER until serve_stop
+# or the end of the test; served_base is its address, empty when it did not
+# start. One host at a time.
+served_pid=""
+serve_stop() {
+  if [[ -n $served_pid ]]; then
+    kill "$served_pid" 2>/dev/null
+    wait "$served_pid" 2>/dev/null
+  fi
+  served_pid=""
+}
+serve_folder() {
+  serve_stop
+  coproc FILE_HOST { exec "$cloud_file_server" serve "$1"; }
+  served_pid=$FILE_HOST_PID
+  local port=""
+  read -r -t 20 -u "${FILE_HOST[0]}" _ port
+  served_base=${port:+http://127.0.0.1:$port}
+}
+# The host goes with the test however it ends, before the folder does.
+trap 'serve_stop; rm -rf "$work"' EXIT
 cd "$work"  # not the project folder: the program finds its assets itself
 unset VELMORA_ASSETS
 failures=0
@@ -44,6 +64,23 @@ check_absent() {
     failures=$((failures + 1))
   fi
 }
+# row_level LEVEL FILE COLOUR...: a level source of one row of cars of those
+# colours on the exit row, one cell each.
+row_level() {
+  local level=$1 file=$2 cells="" x=0 colour
+  shift 2
+  for colour in "$@"; do
+    cells+="${cells:+,}{\"Pos\":{\"X\":$x,\"Y\":0},\"Content\":{\"Type\":\"Parking\",\"CarContent\":{\"Color\":\"$colour\"}}}"
+    x=$((x + 1))
+  done
+  printf '{"Level":%d,"Width":%d,"Height":1,"Time":0,"Difficulty":"Normal","Cells":[%s]}' "$level" "$x" "$cells" >"$file"
+}
+# install_level FOLDER N SOURCE: the data folder's downloaded level N (the game
+# prefers it to the built-in one), enciphered from SOURCE.
+install_level() {
+  mkdir -p "$1/Levels/Individual"
+  "$velmora" level encode "$3" -o "$1/Levels/Individual/$(printf 'Level%d' "$2" | md5sum | cut -d' ' -f1).dat"
+}
 
 check "plays from another folder" 0 '^result: playing$' 'show\n' play --level 1 --data "$work/data"
 check "level 0 is refused in words" 2 '^velmora: --level: the level must be a whole number from 1' '' play --level 0
@@ -65,12 +102,7 @@ check "play names a button it cannot press" 0 "^no visible button 'Continue'\$" 
 
 # Seven cars without a triple lose; the free continue moves the last three
 # parked to the bonus positions, whose presses bring them back to win.
-colours=(Red Red Green Green Blue Blue Yellow Red Green Blue Yellow Yellow)
-cells=""
-for x in "${!colours[@]}"; do
-  cells+="${cells:+,}{\"Pos\":{\"X\":$x,\"Y\":0},\"Content\":{\"Type\":\"Parking\",\"CarContent\":{\"Color\":\"${colours[$x]}\"}}}"
-done
-printf '{"Level":1,"Width":12,"Height":1,"Time":0,"Difficulty":"Normal","Cells":[%s]}' "$cells" >"$work/bonus.json"
+row_level 1 "$work/bonus.json" Red Red Green Green Blue Blue Yellow Red Green Blue Yellow Yellow
 check "a level continued with the extra slot is won through the bonus positions" 0 \
   $'^continue free$\n^bonus 2 returned Y$\n^result: won$' \
   'continue\ntap 0 0\ntap 1 0\ntap 2 0\ntap 3 0\ntap 4 0\ntap 5 0\ntap 6 0\nwait 5\ncontinue\ntap 7 0\ntap 8 0\nwait 3\nbonus 2\nbonus 0\nbonus 0\ntap 9 0\ntap 10 0\ntap 11 0\n' \
@@ -113,14 +145,8 @@ check "a bad command is a one-line error" 1 "^velmora run: line 1: unknown comma
 # free, lost again and given up, home, Play again. The shipped level 3 has
 # three colours and cannot be lost, so the folder holds a downloaded level 3
 # (the game prefers it) of ten colours: seven taps fill the slots.
-colours=(Red Green Blue Yellow Purple Pink Orange Brown DarkBlue Cyan)
-cells=""
-for x in "${!colours[@]}"; do
-  cells+="${cells:+,}{\"Pos\":{\"X\":$x,\"Y\":0},\"Content\":{\"Type\":\"Parking\",\"CarContent\":{\"Color\":\"${colours[$x]}\"}}}"
-done
-printf '{"Level":3,"Width":10,"Height":1,"Time":0,"Difficulty":"Normal","Cells":[%s]}' "$cells" >"$work/ten.json"
-mkdir -p "$work/loop/Levels/Individual"
-"$velmora" level encode "$work/ten.json" -o "$work/loop/Levels/Individual/$(printf Level3 | md5sum | cut -d' ' -f1).dat"
+row_level 3 "$work/ten.json" Red Green Blue Yellow Purple Pink Orange Brown DarkBlue Cyan
+install_level "$work/loop" 3 "$work/ten.json"
 level2='tap 0 3\ntap 1 3\ntap 2 3\ntap 4 3\ntap 0 4\ntap 1 4\ntap 2 4\ntap 3 4\ntap 4 4\n'
 fill='tap 0 0\ntap 1 0\ntap 2 0\ntap 3 0\ntap 4 0\ntap 5 0\ntap 6 0\nwait 2\nshow\n'
 check "the loop after a level: wins played on, a loss continued and given up, home and Play again" 0 \
@@ -135,7 +161,8 @@ check "after the loop the header shows the coins of the saved record" 0 $'^     
   'show\n' run --data "$work/loop"
 
 # Each topic's cases live in their own file beside this one; they share
-# check, check_absent, $velmora, $level_source, $cloud_file_server and $work.
+# check, check_absent, row_level, install_level, serve_folder, serve_stop,
+# $velmora, $level_source, $cloud_file_server and $work.
 for cases in "$(dirname "$(realpath "$0")")"/script_cases/*.sh; do
   [[ -e $cases ]] && source "$cases"
 done

@@ -4,28 +4,14 @@
 # its level 3 three purple ones, so the level played shows which one came.
 cloud=$work/cloud
 mkdir -p "$cloud/served/levels"
-coproc CLOUD_SERVER { exec "$cloud_file_server" serve "$cloud/served"; }
-cloud_server_pid=$CLOUD_SERVER_PID
-cloud_stop() {
-  [[ -n $cloud_server_pid ]] && kill "$cloud_server_pid" 2>/dev/null
-  cloud_server_pid=""
-}
-# The server goes with the test however it ends, before the folder does.
-if [[ -n $(trap -p EXIT) ]]; then
-  eval "$(trap -p EXIT | sed "s/^trap -- '/trap -- 'cloud_stop; /")"
-else
-  trap cloud_stop EXIT
-fi
-cloud_port=""
-read -r -t 20 -u "${CLOUD_SERVER[0]}" _ cloud_port
+serve_folder "$cloud/served"
 
-if [[ -z $cloud_port ]]; then
+if [[ -z $served_base ]]; then
   echo "FAIL the loopback level host did not start"
   failures=$((failures + 1))
 else
-  cloud_base=http://127.0.0.1:$cloud_port
   cloud_md5() { md5sum "$1" | cut -d' ' -f1; }
-  cloud_address() { "$cloud_file_server" address "$cloud_base/$1"; }
+  cloud_address() { "$cloud_file_server" address "$served_base/$1"; }
   # cloud_values FILE LIST CHECKSUM [MEMBERS]: remote values naming the list.
   cloud_values() {
     printf '{"cloud_level_config":{"LevelConfigFileURL":"%s","LevelConfigFileChecksum":"%s"%s}}\n' \
@@ -109,4 +95,4 @@ else
 ^\\[BOOT\\] 26$\n^level 1$' '' run --data "$cloud/folders"
   cloud_expect_missing "$cloud/outside" "$cloud/lists"
 fi
-cloud_stop
+serve_stop

@@ -28,19 +28,28 @@
 
 namespace engine {
 
-// `owner` starts the error line: "[AdsConfig] Config/AdsConfig does not read: …".
+// Reads the resource into `config` in place (records that neither copy nor
+// move load this way); false, logged, leaves `config` part-read for the caller
+// to drop. `owner` starts the error line:
+// "[AdsConfig] Config/AdsConfig does not read: …".
 template <class T>
-std::optional<T> LoadConfigResource(std::string_view path, std::string_view owner) {
+bool ReadConfigResource(std::string_view path, std::string_view owner, T& config) {
   const std::optional<std::string> text = Resources::LoadText(path);
-  if (!text) return std::nullopt;
+  if (!text) return false;
   try {
-    T config;
     json::utility::FromJsonOverwrite(*text, config);
-    return config;
+    return true;
   } catch (const json::JsonError& error) {
     Log::Error("[" + std::string(owner) + "] " + std::string(path) + " does not read: " + error.what());
-    return std::nullopt;
+    return false;
   }
+}
+
+template <class T>
+std::optional<T> LoadConfigResource(std::string_view path, std::string_view owner) {
+  T config;
+  if (!ReadConfigResource(path, owner, config)) return std::nullopt;
+  return config;
 }
 
 namespace detail {
@@ -52,8 +61,8 @@ void RememberSharedConfig(std::type_index type, std::string_view path, const std
 template <class T>
 std::shared_ptr<T> LoadSharedConfig(std::string_view path, std::string_view owner) {
   if (std::shared_ptr<void> live = detail::FindSharedConfig(typeid(T), path)) return std::static_pointer_cast<T>(live);
-  std::optional<T> authored = LoadConfigResource<T>(path, owner);
-  auto config = std::make_shared<T>(authored ? std::move(*authored) : T{});
+  auto config = std::make_shared<T>();
+  if (!ReadConfigResource(path, owner, *config)) config = std::make_shared<T>();
   detail::RememberSharedConfig(typeid(T), path, config);
   return config;
 }

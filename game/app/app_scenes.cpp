@@ -17,6 +17,8 @@
 #include "game/app/reward_flights.hpp"
 #include "game/app/tutorial_system.hpp"
 #include "game/features/events/event_controller.hpp"
+#include "game/features/shop/shop_feature.hpp"
+#include "game/gameplay/game_manager.hpp"
 #include "kit/core/game_updater.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/data/shipped_config.hpp"
@@ -24,8 +26,8 @@
 #include "kit/services/qd_remote_config.hpp"
 #include "kit/services/remote_config_key.hpp"
 #include "kit/services/remote_config_manager.hpp"
-#include "kit/services/shop_manager.hpp"
 #include "kit/ui/menu_bar.hpp"
+#include "kit/ui/shop_menu_bar_item.hpp"
 
 namespace Velmora::App {
 
@@ -62,7 +64,7 @@ MenuBar* CreateMenuBar(GameObject* parent) {
     GameObject* tab = GameObject::CreateUI(std::string(labels[i]) + "Tab", object);
     tab->transform().localPosition = {width * (-0.375f + 0.25f * static_cast<float>(i)), 75, 0};
     tab->rectTransform()->sizeDelta = {width / 4, 150};
-    auto* item = tab->AddComponent<MenuBarItem>();
+    MenuBarItem* item = i == 0 ? tab->AddComponent<ShopMenuBarItem>() : tab->AddComponent<MenuBarItem>();
     item->scrollScreenType = static_cast<ScrollScreenType>(i);
     item->button = tab->AddComponent<engine::Button>();
     auto* image = tab->AddComponent<engine::Image>();
@@ -83,6 +85,13 @@ MenuBar* CreateMenuBar(GameObject* parent) {
     }
     bar->menuBarItems.push_back(item);
   }
+  // The free pack's badge, over the shop tab rather than under its button.
+  GameObject* badge = GameObject::CreateUI("FreePackBadge", object);
+  auto* badgeImage = badge->AddComponent<engine::Image>();
+  badgeImage->sprite = "badge_free";
+  badgeImage->raycastTarget = false;
+  badge->SetActive(false);
+  static_cast<ShopMenuBarItem*>(bar->menuBarItems[0])->notifyGO = badge;
   bar->menuBarItems[0]->button->onClick.AddListener([bar] { bar->OnClickShop(); });
   bar->menuBarItems[1]->button->onClick.AddListener([bar] { bar->OnClickCollection(); });
   bar->menuBarItems[2]->button->onClick.AddListener([bar] { bar->OnClickHome(); });
@@ -106,8 +115,9 @@ void BuildGamePlayScene() {
   GameObject* features = GameObject::Create("Features");
   Features::FeatureSetup setup{features, QDRemoteConfig::HasInstance() ? QDRemoteConfig::Instance() : nullptr};
   for (Features::Feature* feature : FeatureList()) feature->CreateManagers(setup);
-  // The remote record of the catalogue; the loader holds it for the run.
-  AddManager<ShopManager>(features, "ShopManager")->shopPackageRemoteConfig = ShippedConfig<ShopPackageRemoteConfig>().get();
+  Features::Shop::CreateShopManager(features)->gameHooks.isGameLose = [] {
+    return Gameplay::GameManager::HasInstance() && Gameplay::GameManager::Instance()->IsGameLose();
+  };
   AddManager<Features::Events::EventController>(features, "EventController");
   AddManager<EventFlow::EventFlowManager>(features, "EventFlowManager");
   CreateRewardFlights(features);

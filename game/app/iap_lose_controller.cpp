@@ -1,6 +1,6 @@
 #include "game/app/iap_lose_controller.hpp"
 
-#include "engine/core/template.hpp"
+#include "game/features/shop/shop_cards.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/services/shop_manager.hpp"
@@ -28,10 +28,10 @@ void IAPLoseController::BuildPackages() {
   ShopManager::OnCompleteInitPackages.Remove(readyListener_);
   for (const std::shared_ptr<ShopPackage>& package : ShopManager::Instance()->shopConfig->LosePackages) {
     if (!package || !package->Config.IsActive) continue;
-    engine::GameObject* card = engine::Templates::Instantiate(package->LoseCardTemplate, packageParent);
-    auto* view = card != nullptr ? card->GetComponent<BaseUIShopPackage>() : nullptr;
+    BaseUIShopPackage* view = Features::Shop::BuildCard(package->LoseCardTemplate, package, shopSO, packageParent);
     if (view == nullptr) continue;
-    view->Init(package, shopSO);
+    // Built disabled, like every card: the list's refresh lets it be taken.
+    view->UpdatePackageState();
     uiLosePackages[package->Config.PackageId] = view;
   }
   if (scrollViewObj != nullptr) {

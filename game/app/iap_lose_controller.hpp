@@ -1,9 +1,10 @@
 #pragma once
 // IAPLoseController: the lose popup's list of the shop's lose packages. It
-// builds a card for every active lose package once the shop is ready, shows
-// the list only when it holds a card, and turns a granted listed package into
-// a continue of the lost level (PurchaseLosePackage on the bus), but only
-// while its popup is shown over a loss that waits for a continue.
+// builds a card for every active lose package once the shop is ready, ready
+// to be taken (an owned one looks owned), shows the list only when it holds a
+// card, and turns a granted listed package into a continue of the lost level
+// (PurchaseLosePackage on the bus), but only while its popup is shown over a
+// loss that waits for a continue.
 
 #include <map>
 #include <string>

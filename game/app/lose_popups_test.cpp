@@ -7,6 +7,10 @@
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
+#include "engine/ui/text_view.hpp"
+#include "game/features/shop/popup_package_rewards.hpp"
+#include "game/features/shop/shop_feature.hpp"
+#include "kit/data/user_data_manager.hpp"
 #include "kit/services/shop_manager.hpp"
 
 namespace Velmora::App {
@@ -125,6 +129,30 @@ INSTANTIATE_TEST_SUITE_P(Grants, LosePackageTest,
                                            GrantCase{"NotListed", "other_pack", false, 0},
                                            GrantCase{"ListedWhileThePopupIsAway", "lose_pack", true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The shipped lose package from its card: taken, it pays its rewards
+// through the lost-level grant and continues the level.
+TEST_F(GiveUpTest, ALosePackageCardIsTakenFromThePopupAndContinuesTheLevelWithItsRewards) {
+  ShopManager* shop = Features::Shop::CreateShopManager(engine::GameObject::Create("Shop"));
+  shop->gameHooks.isGameLose = [this] { return scene.game->IsGameLose(); };
+  auto init = shop->Init();
+  StartLevel();
+  ASSERT_TRUE(engine.RunUntil([&] { return init.IsCompleted(); }, 5));
+  Lose();
+  int continues = 0;
+  const auto listener = scene.game->GetLoseHandler()->OnContinueGame.Add(std::function<void()>([&] { ++continues; }));
+  auto* users = ZIDeroRor::Data::UserDataManager::Instance();
+  const int coins = users->GetAmountItem(ItemType::Coin);
+
+  const engine::UI::ClickResult taken = engine::UI::Click("RescuePackButton");
+  ASSERT_TRUE(taken) << taken.reason;
+  RunFrames(30);
+  EXPECT_EQ(continues, 1);
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), coins + 1000);
+  EXPECT_TRUE(lose->IsHide());
+  EXPECT_TRUE(Shown(scene.ui->GetExistPopup<Features::Shop::PopupPackageRewards>()));
+  scene.game->GetLoseHandler()->OnContinueGame.Remove(listener);
+}
 
 TEST_F(GiveUpTest, TheLosePopupWarnsOfTheRaceThenTheLeagueBeforeItGivesBothUp) {
   StartLevel();

@@ -12,6 +12,8 @@
 #include "game/ui/template_parts.hpp"
 #include "game/boosters/in_game_tool_controllers.hpp"
 #include "game/boosters/popup_in_game_tool_base.hpp"
+#include "game/features/shop/shop_feature.hpp"
+#include "game/features/shop/shop_templates.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/screen_soft_loading.hpp"
@@ -81,6 +83,7 @@ void BuildPopupLose(engine::GameObject* object, PopupLose* popup) {
   popup->iAPLoseController = object->AddComponent<IAPLoseController>();
   popup->iAPLoseController->scrollViewObj = packages->AddComponent<engine::ScrollRect>();
   popup->iAPLoseController->packageParent = packages;
+  popup->iAPLoseController->shopSO = Features::Shop::ShopAssets::Visuals();
   popup->freeButton =
       &AddButton("FreeContinueButton", object, "Free Continue", 0, popup, &PopupLose::OnClickFreeContinue)->gameObject();
   popup->costButtons = engine::GameObject::CreateUI("CostButtons", object);
@@ -199,7 +202,7 @@ void RegisterTemplates() {
   Register<ZIDeroRor::UI::ScreenSoftLoading>(UIType::Screen);
   Register<ZIDeroRor::UI::ScreenTutorial>(UIType::Screen,
                                           [](engine::GameObject*, ZIDeroRor::UI::ScreenTutorial* screen) { screen->BuildParts(); });
-  Register<ScrollScreenShop>(UIType::ScrollScreen);
+  Features::Shop::RegisterShopTemplates();
   Register<ScreenInGame>(UIType::Screen, BuildScreenInGame);
   Register<ZIDeroRor::UI::NotifyMessage>(UIType::Notify, [](engine::GameObject* object, ZIDeroRor::UI::NotifyMessage* toast) {
     toast->messagePool = object->AddComponent<ZIDeroRor::UI::UIMessagePool>(

@@ -13,17 +13,13 @@
 #include "game/app/popup_win.hpp"
 #include "game/app/screen_in_game.hpp"
 #include "game/app/scroll_screen_home.hpp"
+#include "game/features/shop/scroll_screen_shop.hpp"
 #include "kit/ui/base_popup.hpp"
 #include "kit/ui/base_screen.hpp"
 
 namespace Velmora::App {
 
-
-// The shop scroll screen, opened over a level when the player lacks coins.
-class ScrollScreenShop : public ZIDeroRor::UI::BaseScrollScreen {
- public:
-  ScrollScreenShop() { scrollScreenType = ZIDeroRor::UI::ScrollScreenType::ShopScreen; }
-};
+using ScrollScreenShop = Features::Shop::ScrollScreenShop;
 
 // Registers the template of each popup and screen of the app and of the
 // toast; a show of a class without one fails.

@@ -24,6 +24,7 @@
 #include "kit/services/qd_cloud_level_config.hpp"
 #include "kit/services/qd_remote_config.hpp"
 #include "kit/services/remote_config_key.hpp"
+#include "kit/services/shop_free_pack.hpp"
 #include "kit/services/shop_package_remote_config.hpp"
 
 namespace Velmora::App {
@@ -46,7 +47,7 @@ void SetRemoteConfigTargets(QDRemoteConfig& loader) {
   loader.SetTarget(Key::game_config, ShippedConfig<Tutorial::GameConfig>());
   loader.SetTarget(Key::gameplay_config, ShippedConfig<Gameplay::GamePlayConfig>());
   loader.SetTarget(Key::package_config, ShippedConfig<ShopPackageRemoteConfig>());
-  loader.SetTarget(Key::shop_free_pack_config, ShippedConfig<ShopFreePackConfig>());
+  loader.SetTarget(Key::shop_free_pack_config, ShippedConfig<ShopFreePack>());
   loader.SetTarget(Key::offer_config, ShippedConfig<ZIDeroRor::Offers::OfferRemoteConfigPacks>());
   loader.SetTarget(Key::cloud_level_config, ShippedConfig<QDCloudLevelConfig>());
   loader.SetTarget(Key::level_config, ShippedConfig<Gameplay::LevelConfig>());

@@ -8,8 +8,11 @@
 // claim pays Config's reward, stores the next time and ticks again. The next
 // claim time is UserShop's, read and written through ShopManager; a pack
 // without a running ShopManager reads it as never claimed and stores nothing.
-// Its JSON form (the shipped asset and "shop_free_pack_config") is {"Config": …}.
+// Its JSON form (the shipped asset "Config/ShopFreePack", the app's one shared
+// instance, and "shop_free_pack_config", which overwrites it) is {"Config": …}.
 // Main thread.
+
+#include <string_view>
 
 #include "engine/time/date_time.hpp"
 #include "kit/core/multicast_event.hpp"
@@ -18,6 +21,8 @@
 
 class ShopFreePack : public ZIDeroRor::QDUtilities::QDConfigAsset {
  public:
+  static constexpr std::string_view kResourcePath = "Config/ShopFreePack";
+
   ShopFreePackConfig Config;
   MulticastEvent<> OnOfferAvailable;
   MulticastEvent<> OnOfferUnavailable;

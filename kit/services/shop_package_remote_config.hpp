@@ -12,11 +12,9 @@
 #include "kit/data/qd_config_asset.hpp"
 #include "kit/services/shop_package_config.hpp"
 
-// The free pack's values; the shop's shared instance is the resource
-// "Config/ShopFreePack", overwritten from "shop_free_pack_config".
+// The free pack's values (ShopFreePack::Config, and the free-pack record of
+// "package_config").
 struct ShopFreePackConfig {
-  static constexpr std::string_view kResourcePath = "Config/ShopFreePack";
-
   std::int32_t RewardAmount = 0;
   ZIDeroRor::Data::ItemType RewardType = ZIDeroRor::Data::ItemType::Coin;
   std::int32_t ResetMinutes = 0;

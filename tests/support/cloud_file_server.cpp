@@ -1,4 +1,5 @@
-// The level host of the program's script tests (built with the tests only):
+// The loopback file host of the program's script tests (the level list and
+// its levels, the time service; built with the tests only):
 //   cloud_file_server serve FOLDER   serves FOLDER's files on a free port of
 //                                    127.0.0.1 (404 for anything else), prints
 //                                    "port N" and runs until killed, at most

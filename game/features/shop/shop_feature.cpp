@@ -1,0 +1,41 @@
+#include "game/features/shop/shop_feature.hpp"
+
+#include "engine/io/config_resource.hpp"
+#include "game/features/shop/popup_package_rewards.hpp"
+#include "kit/data/shipped_config.hpp"
+
+namespace Velmora::Features::Shop {
+
+ShopAssets* ShopAssets::Existing() {
+  return ShopManager::HasInstance() ? ShopManager::Instance()->gameObject().GetComponent<ShopAssets>() : nullptr;
+}
+
+const ShopSO* ShopAssets::Visuals() {
+  const ShopAssets* assets = Existing();
+  return assets != nullptr ? &assets->shopSO : nullptr;
+}
+
+void ShopAssets::LoadShipped() {
+  if (std::optional<ShopCatalogue> shipped = ShopCatalogue::Load()) catalogue = std::move(*shipped);
+  remote = ShippedConfig<ShopPackageRemoteConfig>();
+  freePack = ShippedConfig<ShopFreePack>();
+  if (std::optional<ShopSO> visuals = engine::LoadConfigResource<ShopSO>(kShopSOResource, "ShopSO")) shopSO = std::move(*visuals);
+  if (std::optional<ZIDeroRor::Data::ItemSO> items =
+          engine::LoadConfigResource<ZIDeroRor::Data::ItemSO>(kItemCatalogueResource, "ShopSO"))
+    shopSO.ItemSO = std::move(*items);
+}
+
+ShopManager* CreateShopManager(engine::GameObject* parent) {
+  engine::GameObject* object = engine::GameObject::Create("ShopManager", parent);
+  auto* assets = object->AddComponent<ShopAssets>();
+  assets->LoadShipped();
+  auto* shop = object->AddComponent<ShopManager>();
+  shop->shopConfig = &assets->catalogue.config;
+  shop->starterPackage = assets->catalogue.starterPackage;
+  shop->shopPackageRemoteConfig = assets->remote.get();
+  shop->shopFreePack = assets->freePack.get();
+  shop->gameHooks.showPackageRewards = &PopupPackageRewards::ShowAndWait;
+  return shop;
+}
+
+}  // namespace Velmora::Features::Shop

@@ -1,0 +1,69 @@
+#include "game/features/shop/ui_shop_free_package.hpp"
+
+#include "game/ui/velmora_particle_system.hpp"
+#include "kit/core/date_time_extensions.hpp"
+#include "kit/services/shop_manager.hpp"
+#include "kit/ui/base_ui_manager.hpp"
+
+namespace Velmora::Features::Shop {
+
+void UIShopFreePackage::OnShow() {
+  if (freePack == nullptr) return;
+  if (amountText != nullptr) amountText->text = std::to_string(freePack->Config.RewardAmount);
+  if (freePack->CanReceivedFreeOffer()) {
+    OnOfferAvailable();
+  } else {
+    ShowWaiting();
+  }
+  if (heard_ != nullptr) return;
+  heard_ = freePack;
+  shop_ = ShopManager::HasInstance() ? engine::Handle<ShopManager>(ShopManager::Instance()) : engine::Handle<ShopManager>();
+  availableHandler_ = freePack->OnOfferAvailable.Add(std::function<void()>([this] { OnOfferAvailable(); }));
+  unavailableHandler_ = freePack->OnOfferUnavailable.Add(std::function<void()>([this] { OnOfferUnavailable(); }));
+}
+
+void UIShopFreePackage::OnHide() {
+  // The pack goes with the shop manager: once that is gone there is nothing to leave.
+  if (heard_ != nullptr && shop_.get() != nullptr) {
+    heard_->OnOfferAvailable.Remove(availableHandler_);
+    heard_->OnOfferUnavailable.Remove(unavailableHandler_);
+  }
+  heard_ = nullptr;
+}
+
+void UIShopFreePackage::OnDestroy() { OnHide(); }
+
+void UIShopFreePackage::OnOfferAvailable() {
+  if (button != nullptr) button->interactable = true;
+  if (buttonText != nullptr) buttonText->text = "Free";
+  if (buttonAnimator != nullptr) buttonAnimator->ToggleAnim(true);
+}
+
+void UIShopFreePackage::OnOfferUnavailable() { ShowWaiting(); }
+
+void UIShopFreePackage::ShowWaiting() {
+  if (button != nullptr) button->interactable = false;
+  if (buttonText != nullptr) {
+    const bool ready = freePack != nullptr && freePack->IsReady();
+    buttonText->text = ready ? DateTimeExtensions::ToStringCountdown(freePack->GetFreeOfferRemainingTime()) : "Loading...";
+  }
+  if (buttonAnimator != nullptr) buttonAnimator->ToggleAnim(false);
+}
+
+engine::Task<void> UIShopFreePackage::OnClickReceive() {
+  if (freePack == nullptr || !freePack->CanReceivedFreeOffer()) co_return;
+  ZIDeroRor::UI::BaseUIManager* ui = ZIDeroRor::UI::BaseUIManager::Existing();
+  if (ui != nullptr) ui->Block(true);
+  freePack->ReceiveOffer();
+  // The flight is of coins whatever the pack pays.
+  using Particles::VelmoraParticleSystem;
+  if (VelmoraParticleSystem::HasInstance()) {
+    const engine::Vector3 from = iconImage != nullptr ? iconImage->transform().position() : transform().position();
+    co_await VelmoraParticleSystem::Instance()
+        ->CreateItemUIParticleToHeaderView(ZIDeroRor::Data::ItemType::Coin, from, kFlightCoins, true)
+        .Play();
+  }
+  if (ZIDeroRor::UI::BaseUIManager* still = ZIDeroRor::UI::BaseUIManager::Existing()) still->Block(false);
+}
+
+}  // namespace Velmora::Features::Shop
