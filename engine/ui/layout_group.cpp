@@ -24,12 +24,22 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
   return children;
 }
 
+void LayoutGroup::FitHeight(const std::vector<RectTransform*>& placed) {
+  RectTransform* own = gameObject().rectTransform();
+  if (!fitHeight || own == nullptr) return;
+  float bottom = padding.y;
+  for (const RectTransform* child : placed) bottom = std::max(bottom, -child->anchoredPosition.y + child->sizeDelta.y);
+  own->sizeDelta.y = bottom;
+}
+
 void HorizontalOrVerticalLayoutGroup::RebuildLayout() {
+  const std::vector<RectTransform*> children = Children();
   float along = vertical_ ? padding.y : padding.x;
-  for (RectTransform* child : Children()) {
+  for (RectTransform* child : children) {
     PlaceAtUpperLeft(*child, vertical_ ? Vector2{padding.x, along} : Vector2{along, padding.y});
     along += (vertical_ ? child->sizeDelta.y : child->sizeDelta.x) + spacing;
   }
+  FitHeight(children);
 }
 
 void GridLayoutGroup::RebuildLayout() {
@@ -40,12 +50,14 @@ void GridLayoutGroup::RebuildLayout() {
     columns = std::max(1, static_cast<int>((width + spacing.x) / (cellSize.x + spacing.x)));
   }
   int index = 0;
-  for (RectTransform* child : Children()) {
+  const std::vector<RectTransform*> children = Children();
+  for (RectTransform* child : children) {
     const int column = index % columns, row = index / columns;
     child->sizeDelta = cellSize;
     PlaceAtUpperLeft(*child, {padding.x + column * (cellSize.x + spacing.x), padding.y + row * (cellSize.y + spacing.y)});
     ++index;
   }
+  FitHeight(children);
 }
 
 }  // namespace engine

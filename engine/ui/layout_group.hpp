@@ -5,8 +5,11 @@
 //   GridLayoutGroup  cells of `cellSize`, `spacing` apart, filled row by row
 //       with `constraintCount` columns (0: as many as fit the width)
 // Each child is placed by its anchoredPosition with anchors and pivot at the
-// upper-left corner of the group. Layout runs when asked (RebuildLayout), as
-// an authored rebuild would: never per frame.
+// upper-left corner of the group. With `fitHeight` the group then takes the
+// height of what it laid out (its top padding and its lowest child), as a
+// content size fitter would, so a group inside a group rebuilt first gives
+// the outer one its size. Layout runs when asked (RebuildLayout), as an
+// authored rebuild would: never per frame.
 // Ownership: components owned by their GameObjects; Children() points at live
 // objects.
 
@@ -22,9 +25,14 @@ class RectTransform;
 class LayoutGroup : public Component {
  public:
   Vector2 padding{};  // left and top
+  bool fitHeight = false;
   // The active children with a RectTransform, in sibling order.
   std::vector<RectTransform*> Children() const;
   virtual void RebuildLayout() = 0;
+
+ protected:
+  // With fitHeight: the group's height spans the placed children.
+  void FitHeight(const std::vector<RectTransform*>& placed);
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {

@@ -304,5 +304,31 @@ TEST_F(EngineFixture, LayoutGroupsPlaceActiveChildrenInSiblingOrder) {
   EXPECT_EQ(tiles[2]->rectTransform()->sizeDelta, (Vector2{50, 40}));
 }
 
+TEST_F(EngineFixture, AFittingGroupTakesTheHeightOfWhatItLaidOutSoAnOuterGroupStacksIt) {
+  GameObject* list = GameObject::CreateUI("List");
+  auto* column = list->AddComponent<VerticalLayoutGroup>();
+  column->spacing = 5;
+  GameObject* grid = GameObject::CreateUI("Grid", list);
+  auto* cells = grid->AddComponent<GridLayoutGroup>();
+  cells->cellSize = {50, 40};
+  cells->spacing = {0, 10};
+  cells->constraintCount = 2;
+  cells->padding = {0, 20};
+  cells->fitHeight = true;
+  for (const char* name : {"T0", "T1", "T2"}) GameObject::CreateUI(name, grid);
+  GameObject* empty = GameObject::CreateUI("Empty", list);
+  auto* none = empty->AddComponent<VerticalLayoutGroup>();
+  none->fitHeight = true;
+  GameObject* after = GameObject::CreateUI("After", list);
+
+  cells->RebuildLayout();
+  none->RebuildLayout();
+  column->RebuildLayout();
+  EXPECT_EQ(grid->rectTransform()->sizeDelta.y, 20 + 40 + 10 + 40) << "two rows below the padding";
+  EXPECT_EQ(empty->rectTransform()->sizeDelta.y, 0) << "nothing laid out, no height";
+  EXPECT_EQ(after->rectTransform()->anchoredPosition, (Vector2{0, -(110 + 5 + 0 + 5)}));
+  EXPECT_EQ(list->rectTransform()->sizeDelta.y, 100) << "a group that does not fit keeps its size";
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/core/log.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/ui/layout_group.hpp"
 #include "game/features/shop/shop_cards.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_view.hpp"
@@ -103,6 +104,16 @@ void ScrollScreenShop::BuildCards() {
   orderedUIShopPackages.clear();
   for (UIPackageType kind : {UIPackageType::RemoveAds, UIPackageType::Bundle, UIPackageType::Single, UIPackageType::Lives})
     for (engine::Transform* card : sections[kind]) orderedUIShopPackages.push_back(card);
+  RebuildLayout();
+}
+
+// The sections first: each takes the height of its cards, and the list then
+// stacks them.
+void ScrollScreenShop::RebuildLayout() {
+  isScheduleToRebuildLayout = false;
+  for (engine::GameObject* section : {removeAdsPackParent, bundlePackParent, coinPackParent, livePackParent, parentPackageContainer})
+    if (engine::LayoutGroup* layout = section != nullptr ? section->GetComponent<engine::LayoutGroup>() : nullptr)
+      layout->RebuildLayout();
 }
 
 void ScrollScreenShop::UpdatePackageStates() {
@@ -114,6 +125,7 @@ void ScrollScreenShop::OnBeforeShowScreen() {
   if (GameHeaderView* header = Header()) header->SwitchHeaderWithAnimation(headerSettings);
   BaseScrollScreen::OnBeforeShowScreen();
   if (uiFreePackage != nullptr) uiFreePackage->OnShow();
+  if (isScheduleToRebuildLayout) RebuildLayout();
   ShowPackages(0.35f);
 }
 
@@ -121,6 +133,7 @@ void ScrollScreenShop::ShowOverlay() {
   BaseScrollScreen::ShowOverlay();
   if (uiFreePackage != nullptr) uiFreePackage->OnShow();
   if (GameHeaderView* header = Header()) header->SwitchHeaderWithAnimation(inGameHeaderSettings);
+  if (isScheduleToRebuildLayout) RebuildLayout();
   ShowPackages(0.35f);
 }
 
@@ -188,6 +201,7 @@ void ScrollScreenShop::HandlePackageTaken(const std::string& packageId) {
   if (IsHide()) {
     card->transform().localScale = {0, 0, 0};
     card->gameObject().SetActive(false);
+    isScheduleToRebuildLayout = true;
     return;
   }
   RemoveCard(engine::Handle<BaseUIShopPackage>(card)).Forget();
@@ -195,10 +209,12 @@ void ScrollScreenShop::HandlePackageTaken(const std::string& packageId) {
 
 engine::Task<void> ScrollScreenShop::RemoveCard(engine::Handle<BaseUIShopPackage> card) {
   engine::Tweens::Kill(kShowPackagesTweenId);
+  engine::Handle<ScrollScreenShop> self(this);
   BaseUIShopPackage* alive = card.get();
   if (alive == nullptr) co_return;
   co_await engine::Tweens::Scale(alive->transform(), 0.0f, 0.4f).AwaitCompletion();
   if (BaseUIShopPackage* still = card.get()) still->gameObject().SetActive(false);
+  if (self) self->RebuildLayout();
 }
 
 }  // namespace Velmora::Features::Shop

@@ -11,7 +11,9 @@
 // coins, stars and close-shop button over a level; the previous header comes
 // back when it leaves. The free pack card shows from the screen's template.
 // Made once by the UI manager with the other scroll screens; its sections and
-// card are its template's children, the cards its own.
+// card are its template's children, the cards its own. The sections lay their
+// cards out and the list stacks the sections when cards are built or go (a
+// card gone while the screen is hidden: at its next show).
 
 #include <map>
 #include <string>
@@ -64,6 +66,7 @@ class ScrollScreenShop : public ZIDeroRor::UI::BaseScrollScreen {
 
  private:
   void BuildCards();
+  void RebuildLayout();
   engine::GameObject* SectionOf(UIPackageType type) const;
   engine::Task<void> HideOverTheLevel();
   engine::Task<void> RemoveCard(engine::Handle<BaseUIShopPackage> card);
@@ -78,6 +81,7 @@ class ScrollScreenShop : public ZIDeroRor::UI::BaseScrollScreen {
   bool listening_ = false;
   bool waitingForLists_ = false;
   bool hidingOverTheLevel_ = false;
+  bool isScheduleToRebuildLayout = false;  // a card went while the screen was hidden
 };
 
 }  // namespace Velmora::Features::Shop

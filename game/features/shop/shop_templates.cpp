@@ -7,6 +7,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics.hpp"
+#include "engine/ui/layout_group.hpp"
 #include "game/features/shop/popup_package_rewards.hpp"
 #include "game/features/shop/scroll_screen_shop.hpp"
 #include "game/features/shop/shop_feature.hpp"
@@ -56,6 +57,23 @@ void Stretch(engine::RectTransform& rect) {
   rect.anchorMax = {1, 1};
   rect.sizeDelta = {0, 0};
   rect.anchoredPosition = {0, 0};
+}
+
+// The cards stand three to a row, the free pack and the sections one under
+// another from below the header, clear of the menu bar.
+constexpr engine::Vector2 kCardSize{330, 300};
+constexpr float kGap = 20;
+constexpr float kBelowTheHeader = 220;
+
+GameObject* SectionOf(const char* name, GameObject* list) {
+  GameObject* section = Child(name, list);
+  section->rectTransform()->sizeDelta = {3 * kCardSize.x + 2 * kGap, 0};
+  auto* grid = section->AddComponent<engine::GridLayoutGroup>();
+  grid->cellSize = kCardSize;
+  grid->spacing = {kGap, kGap};
+  grid->constraintCount = 3;
+  grid->fitHeight = true;
+  return section;
 }
 
 // A card: its own canvas group (so it lists under its package's id), its
@@ -128,9 +146,14 @@ GameObject* BuildScrollScreenShop(GameObject* parent) {
   auto* shop = object->AddComponent<ScrollScreenShop>();
   shop->shopSO = ShopAssets::Visuals();
   GameObject* packages = Child("Packages", object);
+  Stretch(*packages->rectTransform());
+  auto* list = packages->AddComponent<engine::VerticalLayoutGroup>();
+  list->padding = {kGap, kBelowTheHeader};
+  list->spacing = kGap;
   shop->parentPackageContainer = packages;
 
   GameObject* free = Child("FreePack", packages);
+  free->rectTransform()->sizeDelta = kCardSize;
   free->AddComponent<engine::CanvasGroup>();
   auto* card = free->AddComponent<UIShopFreePackage>();
   card->iconImage = PictureOf("Icon", free, "coins");
@@ -145,10 +168,10 @@ GameObject* BuildScrollScreenShop(GameObject* parent) {
     if (UIShopFreePackage* alive = held.get()) alive->OnClickReceive().Forget();
   });
 
-  shop->removeAdsPackParent = Child("RemoveAdsPacks", packages);
-  shop->bundlePackParent = Child("BundlePacks", packages);
-  shop->coinPackParent = Child("CoinPacks", packages);
-  shop->livePackParent = Child("LivePacks", packages);
+  shop->removeAdsPackParent = SectionOf("RemoveAdsPacks", packages);
+  shop->bundlePackParent = SectionOf("BundlePacks", packages);
+  shop->coinPackParent = SectionOf("CoinPacks", packages);
+  shop->livePackParent = SectionOf("LivePacks", packages);
   shop->uiFreePackage = card;
   return object;
 }
