@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <initializer_list>
 
 #include "engine/io/files.hpp"
 #include "engine/io/settings.hpp"
@@ -13,12 +14,19 @@
 #include "game/app/event_flow_manager.hpp"
 #include "game/app/native_rating.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
+#include "game/features/good_delivery/good_delivery_manager.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/leaderboard/global_leader_board_manager.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
+#include "game/features/offers/offer_controller.hpp"
+#include "game/features/piggy_bank/piggy_bank_manager.hpp"
+#include "game/features/road_race/road_race_manager.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/gameplay/gameplay_manager.hpp"
+#include "kit/data/const.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/services/ads_manager.hpp"
+#include "kit/services/qd_cloud_data_manager.hpp"
 #include "kit/services/qd_remote_config.hpp"
 #include "kit/services/remote_config_key.hpp"
 #include "kit/services/shop_manager.hpp"
@@ -95,6 +103,80 @@ TEST_F(AppConfigurationTest, NoManagerTheStartUpCreatesIsLeftWithoutItsConfigura
   ASSERT_EQ(loader->KeysHeldByKey().size(), 7u);
   for (const std::string& key : loader->KeysHeldByKey()) EXPECT_FALSE(loader->Holds(key)) << key;
   EXPECT_TRUE(loader->Holds(RemoteConfigKey::gameplay_config));
+}
+
+// Each key the loader overwrites at start-up, beside the instance its manager
+// reads and the live instance of that configuration; a remote value for the
+// key shows through the manager where the configuration has fields.
+struct RegisteredTarget {
+  std::string_view key;
+  const void* managerReads;
+  const void* registered;
+  bool remoteValueArrived;
+};
+
+template <typename T>
+const void* Shared() {
+  return ShippedConfig<T>().get();
+}
+template <typename T>
+const void* ByKey(const std::string& assetKey) {
+  return ShippedConfigByKey<T>(assetKey).get();
+}
+
+TEST_F(AppConfigurationTest, EachRemoteTargetIsTheInstanceItsManagerReads) {
+  UseRemoteValues(R"({
+    "offer_config": {"Offers": [{"$type": "OfferConfig", "Type": 1, "LevelUnlock": 4}]},
+    "road_race_config": {"TotalLevels": 7},
+    "piggy_bank_config": {"CoinPerLevel": 21}
+  })");
+  StartSession();
+  RunUntilOpened();
+  ASSERT_TRUE(boot->IsBootCompleted());
+  using ZIDeroRor::Data::CONST;
+  namespace Key = RemoteConfigKey;
+
+  auto* ads = Manager<ZIDeroRor::AdsManager>();
+  auto* game = Manager<Gameplay::GameManager>();
+  const Gameplay::GameplayScene* scene = LoadedGameplayScene();
+  auto* flows = Manager<EventFlow::EventFlowManager>();
+  auto* offers = Manager<Features::Offers::OfferController>();
+  auto* cloud = Manager<QDCloudDataManager>();
+  auto* race = Manager<Features::RoadRace::RoadRaceManager>();
+  auto* delivery = Manager<Features::GoodDelivery::GoodDeliveryManager>();
+  auto* leagues = Manager<Features::Leagues::LeaguesManager>();
+  auto* leaderBoard = Manager<Features::LeaderBoard::GlobalLeaderBoardManager>();
+  auto* hearts = Manager<Features::Hearts::HeartManager>();
+  auto* piggy = Manager<Features::PiggyBank::PiggyBankManager>();
+  auto* chapters = Manager<Features::Chapters::ChapterManager>();
+  for (const void* manager : std::initializer_list<const void*>{ads, game, scene, flows, offers, cloud, race, delivery,
+                                                                leagues, leaderBoard, hearts, piggy, chapters})
+    ASSERT_NE(manager, nullptr);
+
+  const RegisteredTarget targets[] = {
+      {Key::ad_config, ads->adsConfig.get(), Shared<ZIDeroRor::AdsConfig>(), true},
+      {Key::game_config, flows->gameConfig.get(), Shared<Tutorial::GameConfig>(), true},
+      {Key::gameplay_config, game->gamePlayConfig.get(), Shared<Gameplay::GamePlayConfig>(), true},
+      {Key::offer_config, offers->RemoteOfferConfigs.get(), Shared<ZIDeroRor::Offers::OfferRemoteConfigPacks>(),
+       offers->RemoteOfferConfigs->Offers.size() == 1 && offers->RemoteOfferConfigs->Offers[0]->LevelUnlock == 4},
+      {Key::cloud_level_config, cloud->cloudConfig.get(), Shared<QDCloudLevelConfig>(), true},
+      {Key::cloud_level_config, scene->gameplay->levelCloudConfig.get(), Shared<QDCloudLevelConfig>(), true},
+      {Key::level_config, scene->gameplay->levelConfig.get(), Shared<Gameplay::LevelConfig>(), true},
+      {Key::road_race, race->config.get(), Shared<Features::RoadRace::RoadRaceConfig>(), race->config->TotalLevels == 7},
+      {Key::good_delivery, delivery->config.get(), Shared<Features::GoodDelivery::GoodsDeliveryConfig>(), true},
+      {Key::leagues, leagues->config.get(), Shared<Features::Leagues::LeaguesConfig>(), true},
+      {Key::global_leader_board_config, leaderBoard->config.get(), Shared<GlobalLeaderBoardConfig>(), true},
+      {Key::lives_config, hearts->heartConfig.get(), ByKey<Features::Hearts::HeartConfig>(CONST::HEART_CONFIG_PATH),
+       true},
+      {Key::piggy_bank_config, piggy->config.get(),
+       ByKey<Features::PiggyBank::PiggyBankConfig>(CONST::PIGGY_BANK_CONFIG_PATH), piggy->config->CoinPerLevel == 21},
+      {Key::chapter_config, chapters->chapterConfig.get(),
+       ByKey<Features::Chapters::ChapterConfig>(CONST::CHAPTER_CONFIG_PATH), true},
+  };
+  for (const RegisteredTarget& target : targets) {
+    EXPECT_EQ(target.managerReads, target.registered) << target.key;
+    EXPECT_TRUE(target.remoteValueArrived) << target.key;
+  }
 }
 
 }  // namespace

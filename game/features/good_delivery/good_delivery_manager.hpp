@@ -4,12 +4,16 @@
 // given-up level drops its multiplier. The event's window,
 // milestones' rewards and saved record come with the good-delivery feature.
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "game/features/events/base_event.hpp"
+#include "game/features/good_delivery/goods_delivery_config.hpp"
 #include "game/gameplay/level_events.hpp"
 #include "kit/core/listener.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/data/shipped_config.hpp"
 
 namespace Velmora::Features::GoodDelivery {
 
@@ -28,20 +32,26 @@ class GoodDeliveryManager : public SingletonComponent<GoodDeliveryManager> {
  public:
   GoodDeliveryTimeBasedEvent event;
   std::vector<int> milestones{10, 30, 60};
-  std::vector<int> multipliers{1, 2, 3};
+  // The shipped configuration, the instance the remote values overwrite:
+  // its MultiplierSteps are what a streak of wins adds per win.
+  std::shared_ptr<GoodsDeliveryConfig> config = ShippedConfig<GoodsDeliveryConfig>();
   // The player has been through the event's first join.
   bool IsFirstTimeJoin = false;
 
   bool IsLastMilestoneComplete() const { return !milestones.empty() && progress_ >= milestones.back(); }
   // Adds the current multiplier to the progress, then moves to the next one.
   void OnWinLevel() {
-    if (multipliers.empty()) return;
-    progress_ += multipliers[multiplierStep_];
-    if (multiplierStep_ + 1 < multipliers.size()) ++multiplierStep_;
+    const std::vector<int>& steps = config->MultiplierSteps;
+    if (steps.empty()) return;
+    progress_ += CurrentMultiplier();
+    multiplierStep_ = std::min(multiplierStep_ + 1, steps.size() - 1);
   }
   int Progress() const { return progress_; }
   // What the next win adds: 1 until wins in a row raise it.
-  int CurrentMultiplier() const { return multipliers.empty() ? 1 : multipliers[multiplierStep_]; }
+  int CurrentMultiplier() const {
+    const std::vector<int>& steps = config->MultiplierSteps;
+    return steps.empty() ? 1 : steps[std::min(multiplierStep_, steps.size() - 1)];
+  }
   // A given-up level: the multiplier starts again from 1.
   void SetEventFailed() { multiplierStep_ = 0; }
 

@@ -5,8 +5,12 @@
 // season-pass feature.
 
 #include <cstdint>
+#include <memory>
 
+#include "game/features/master_pass/master_pass_config.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/data/const.hpp"
+#include "kit/data/shipped_config.hpp"
 
 namespace Velmora::Features::MasterPass {
 
@@ -20,6 +24,10 @@ struct UserMasterPass {
 
 class MasterPassManager : public SingletonComponent<MasterPassManager> {
  public:
+  // The shipped configuration (by key "MasterPassConfig"), the instance the
+  // remote values overwrite; holding it keeps them past start-up.
+  std::shared_ptr<MasterPassConfig> config =
+      ShippedConfigByKey<MasterPassConfig>(ZIDeroRor::Data::CONST::MASTER_PASS_CONFIG_PATH);
   Status eventState = Status::None;
   UserMasterPass userData;
 

@@ -13,6 +13,8 @@
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tasks/task.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/data/shipped_config.hpp"
+#include "kit/services/offer_remote_config_packs.hpp"
 
 namespace Velmora::Features::Offers {
 
@@ -53,6 +55,9 @@ class BaseOffer {
 
 class OfferController : public SingletonComponent<OfferController> {
  public:
+  // The shipped offer packs, the instance the remote values overwrite.
+  std::shared_ptr<ZIDeroRor::Offers::OfferRemoteConfigPacks> RemoteOfferConfigs =
+      ShippedConfig<ZIDeroRor::Offers::OfferRemoteConfigPacks>();
   // Authored: the configured offers.
   std::vector<std::unique_ptr<BaseOffer>> offers;
 

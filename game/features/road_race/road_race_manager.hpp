@@ -5,10 +5,14 @@
 // still be offered. The opponents, the race's rewards
 // and its saved record come with the road-race feature.
 
+#include <memory>
+
 #include "game/features/events/base_event.hpp"
+#include "game/features/road_race/road_race_config.hpp"
 #include "game/gameplay/level_events.hpp"
 #include "kit/core/listener.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/data/user_data_manager.hpp"
 
 namespace Velmora::Features::RoadRace {
@@ -32,14 +36,16 @@ class RoadRaceTimeBasedEvent : public Events::BaseEvent {
 
 class RoadRaceManager : public SingletonComponent<RoadRaceManager> {
  public:
-  int raceLength = 5;
+  // The shipped configuration, the instance the remote values overwrite:
+  // its TotalLevels is the race length.
+  std::shared_ptr<RoadRaceConfig> config = ShippedConfig<RoadRaceConfig>();
   int unlockLevel = 1;
   RoadRaceTimeBasedEvent event;
   RoadRaceEventData eventData;
 
   // The player's runner advances one step, up to the race length.
   void PlayerWinLevel() {
-    if (eventData.playerStep < raceLength) ++eventData.playerStep;
+    if (eventData.playerStep < config->TotalLevels) ++eventData.playerStep;
   }
   // A won level: the runner of a player who has joined the race advances.
   void OnWinLevel() {
