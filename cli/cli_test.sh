@@ -89,7 +89,7 @@ check "a coordinate beyond int" 1 '^velmora play: line 1: out of range' 'tap 1e3
 check "an endless wait" 1 '^velmora play: line 2: not a number' 'show\nwait inf\n' play --data "$work/data"
 check "ui lists the level's header: the stars and settings" 0 '^GameHeader$
 ^  Stars "[0-9]+"$
-^  SettingsButton \[Settings\] tap$' 'ui\n' play --level 1 --data "$work/data"
+^  SettingsButton \[Settings\] tap$' 'tap 3 2\nui\n' play --level 1 --data "$work/data"
 check "interactive shows the board after a command" 0 '^level 1$' 'wait 0.1\n' play --interactive --data "$work/data"
 check "interactive goes on to the next level after a win" 0 '^result: won$' \
   'tap 3 2\ntap 2 2\ntap 4 2\ntap 1 2\ntap 5 2\ntap 2 3\ntap 3 3\ntap 4 3\ntap 5 3\n' \

@@ -33,7 +33,8 @@ fi
 # the second one; the win counter is not touched by them.
 ops_pacing -1 1
 replay='click SettingsButton\nwait 1\nclick RetryButton\nwait 1\nclick RetryButton\nwait 2\n'
-output=$(printf '%b' "${replay}${replay}" |
+# The new player's guided tap on level 1 first brings back the header.
+output=$(printf '%b' "tap 3 2\n${replay}${replay}" |
   VELMORA_REMOTE_CONFIG_FILE="$work/ops_ads.json" "$velmora" run --data "$work/ops_replay" 2>&1)
 count_lines "two replays start the level twice" '^level 1$' 3 "$output"
 count_lines "a replay count of 1 shows one interstitial in two replays" '^ad interstitial$' 1 "$output"
@@ -42,7 +43,7 @@ count_lines "a replay count of 1 shows one interstitial in two replays" '^ad int
 ops_pacing -1 -1
 VELMORA_REMOTE_CONFIG_FILE="$work/ops_ads.json" check "leaving a level for home shows an interstitial" 0 \
   $'^shown PopupQuitLevelWarning$\n^ad interstitial$\n^shown ScrollScreenHome$' \
-  'click SettingsButton\nwait 1\nclick HomeButton\nwait 1\nclick LeaveButton\nwait 3\n' run --data "$work/ops_home"
+  'tap 3 2\nclick SettingsButton\nwait 1\nclick HomeButton\nwait 1\nclick LeaveButton\nwait 3\n' run --data "$work/ops_home"
 
 # The idle break: thirty untouched seconds from its level on; the shipped
 # pacing starts it at level 10, so a fresh player is never told.

@@ -32,8 +32,8 @@ check "from its level the collection tab opens the collection" 0 \
 # A popup takes every touch meant for what lies under it: the board, the
 # in-game screen, the home screen and the menu bar.
 check "under a popup the board and the in-game buttons take no tap" 0 \
-  $'^shown PopupSettings$\n^tap \\(3,2\\) ignored$\n^      ExtraSlotButton \\[ExtraSlot\\] refused: covered by PopupSettings$' \
-  'click SettingsButton\nwait 1\ntap 3 2\nshow\n' run --data "$work/modal-level"
+  $'^shown PopupSettings$\n^tap \\(2,2\\) ignored$\n^      ExtraSlotButton \\[ExtraSlot\\] refused: covered by PopupSettings$' \
+  'tap 3 2\nclick SettingsButton\nwait 1\ntap 2 2\nshow\n' run --data "$work/modal-level"
 printf '' | "$velmora" play --level 5 --data "$work/modal-home" >/dev/null 2>&1
 check "under a popup the home screen and the tabs take no tap" 0 \
   $'^PlayButton refused: covered by PopupSettings$\n^ShopTab refused: covered by PopupSettings$\n^    HomeTab \\[Home\\] refused: covered by PopupSettings$' \

@@ -36,6 +36,8 @@ class Animator : public Component {
  public:
   void SetTrigger(const std::string& name) { triggers_.push_back(name); }
   const std::vector<std::string>& Triggers() const { return triggers_; }
+  // Back to its initial state: what plays next starts from its beginning.
+  void Rebind() { triggers_.clear(); }
 
  private:
   std::vector<std::string> triggers_;

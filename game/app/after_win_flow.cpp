@@ -14,8 +14,8 @@
 #include "kit/data/user_data_manager.hpp"
 
 using Velmora::EventFlow::ReadyManager;
-using Velmora::Tutorial::TutorialSystem;
-using Velmora::Tutorial::TutorialType;
+using Velmora::Tutorials::TutorialSystem;
+using Velmora::Tutorials::TutorialType;
 using ZIDeroRor::Data::UserDataManager;
 using ZIDeroRor::UI::BaseUIManager;
 namespace Features = Velmora::Features;

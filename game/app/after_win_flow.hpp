@@ -8,7 +8,7 @@
 // leads to an interstitial.
 
 #include "game/app/event_flow.hpp"
-#include "game/app/tutorial_system.hpp"
+#include "game/tutorials/tutorial_system.hpp"
 
 class OnWinFlow : public EventFlow {
  public:
@@ -31,7 +31,7 @@ class OnWinFlow : public EventFlow {
  private:
   template <class Event, class Element>
   engine::Task<bool> HandleEventWithTutorial(EventFlowInfo info, EventFlowType flowType, GameEventType eventType,
-                                             Velmora::Tutorial::TutorialType tutorial, const char* missingError);
+                                             Velmora::Tutorials::TutorialType tutorial, const char* missingError);
 };
 
 namespace Velmora::EventFlow {

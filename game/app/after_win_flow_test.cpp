@@ -21,6 +21,7 @@
 #include "game/features/piggy_bank/event_piggy_bank.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
+#include "game/tutorials/tutorial_task_test_support.hpp"
 #include "kit/ui/menu_bar.hpp"
 #include "kit/services/ads_test_support.hpp"
 
@@ -30,8 +31,8 @@ namespace {
 using Features::LuckySpin::PopupLuckySpin;
 using Features::Offers::OfferRemoveAdsBundle;
 using Features::Offers::PopupRemoveAdsBundle;
-using Tutorial::TutorialSystem;
-using Tutorial::TutorialType;
+using Tutorials::TutorialSystem;
+using Tutorials::TutorialType;
 using ZIDeroRor::UI::UIType;
 using LuckySpin = ScriptedEvent<Features::LuckySpin::EventLuckySpin>;
 
@@ -174,10 +175,10 @@ TEST_P(OnWinWheelTest, TheWheelTutorialRunsOnlyAtItsUnlockLevelAndWaitsForTheWhe
   AddEvent<LuckySpin>("wheel");
   auto* tutorials = Started<TutorialSystem>("Tutorials");
   const bool showsPopup = c.tutorialShowsPopup;
-  tutorials->tutorialTasks[TutorialType::LuckySpin] = [this, showsPopup]() -> engine::Task<void> {
+  Tutorials::InstallScriptedTutorial(*tutorials, TutorialType::LuckySpin, [this, showsPopup]() -> engine::Task<void> {
     Note("wheel tutorial");
     if (showsPopup) co_await ui->ShowPopup<PopupLuckySpin>();
-  };
+  });
   engine::Task<void> run = Run({{EventFlowType::LuckySpin, c.state}});
   RunFrames(10);
   if (c.tutorialShowsPopup) {
@@ -327,11 +328,11 @@ TEST_P(OnWinPassTest, TheSeasonPassTutorialRunsInASeasonAtItsUnlockLevelAndWaits
   pass->seasonStartTime = RealTimeUtility::GetCurrentTime().AddDays(-1);
   pass->seasonEndTime = RealTimeUtility::GetCurrentTime().AddDays(6);
   const bool showsScreen = GetParam().tutorialShowsScreen;
-  Started<TutorialSystem>("Tutorials")->tutorialTasks[TutorialType::MasterPass] =
-      [this, showsScreen]() -> engine::Task<void> {
-    Note("pass tutorial");
-    if (showsScreen) co_await ui->ShowScreen<ScreenMasterPass>();
-  };
+  Tutorials::InstallScriptedTutorial(*Started<TutorialSystem>("Tutorials"), TutorialType::MasterPass,
+                                     [this, showsScreen]() -> engine::Task<void> {
+                                       Note("pass tutorial");
+                                       if (showsScreen) co_await ui->ShowScreen<ScreenMasterPass>();
+                                     });
   engine::Task<void> run = Run({{EventFlowType::MasterPass, kStart | kWithCondition}});
   RunFrames(10);
   if (showsScreen) {
@@ -369,11 +370,11 @@ class OnWinLeagueTest : public OnWinEntryTest {
     leagues->LevelUnlock = 5;
     tutorials = Started<TutorialSystem>("Tutorials");
     // The leagues tutorial ends on the leaderboard.
-    tutorials->tutorialTasks[TutorialType::Leagues] = [this]() -> engine::Task<void> {
+    Tutorials::InstallScriptedTutorial(*tutorials, TutorialType::Leagues, [this]() -> engine::Task<void> {
       Note("leagues tutorial");
       ui->SelectLeaderBoardScrollScreen();
       co_await engine::Delay(1000);
-    };
+    });
     RunFrames(2);
   }
   void TearDown() override {

@@ -21,6 +21,12 @@ class AppLevelScreens : public Gameplay::LevelScreens {
     if (BaseUIManager* ui = BaseUIManager::Existing()) ui->ShowScreen<ScreenInGame>().Forget();
   }
 
+  void HideInGame() override {
+    BaseUIManager* ui = BaseUIManager::Existing();
+    ScreenInGame* screen = ui != nullptr ? ui->GetExistScreen<ScreenInGame>() : nullptr;
+    if (screen != nullptr && !screen->IsHide()) screen->Hide();
+  }
+
   void LeaveToHome(std::function<void(bool)> left) override {
     BaseUIManager* ui = BaseUIManager::Existing();
     ScreenInGame* screen = ui != nullptr ? ui->GetExistScreen<ScreenInGame>() : nullptr;

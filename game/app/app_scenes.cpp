@@ -15,10 +15,10 @@
 #include "game/app/native_rating.hpp"
 #include "game/app/remote_config_targets.hpp"
 #include "game/app/reward_flights.hpp"
-#include "game/app/tutorial_system.hpp"
 #include "game/features/events/event_controller.hpp"
 #include "game/features/shop/shop_feature.hpp"
 #include "game/gameplay/game_manager.hpp"
+#include "game/tutorials/tutorial_system.hpp"
 #include "kit/core/game_updater.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/data/shipped_config.hpp"
@@ -121,7 +121,7 @@ void BuildGamePlayScene() {
   AddManager<Features::Events::EventController>(features, "EventController");
   AddManager<EventFlow::EventFlowManager>(features, "EventFlowManager");
   CreateRewardFlights(features);
-  AddManager<::Velmora::Tutorial::TutorialSystem>(features, "TutorialSystem");
+  AddManager<::Velmora::Tutorials::TutorialSystem>(features, "TutorialSystem");
   AddManager<ZIDeroRor::NativeRating::NativeRating>(features, "NativeRating")->GamePlayConfig = gamePlayConfig;
 }
 

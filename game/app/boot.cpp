@@ -12,10 +12,10 @@
 #include "game/app/feature_list.hpp"
 #include "game/app/native_rating.hpp"
 #include "game/app/open_app_flow.hpp"
-#include "game/app/tutorial_system.hpp"
 #include "game/app/version_control.hpp"
 #include "game/features/events/event_controller.hpp"
 #include "game/gameplay/game_manager.hpp"
+#include "game/tutorials/tutorial_system.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_controller.hpp"
 #include "game/ui/game_header_view.hpp"
@@ -164,7 +164,7 @@ engine::Task<void> Boot::InitManagers() {
   Log("[BOOT] 25");
   if (UserDataManager::Instance()->CurrentLevel() == 1) ZIDeroRor::UI::BaseUIManager::Instance()->HideAllScrollScreens();
   co_await AwaitInit<Particles::VelmoraParticleSystem>();
-  co_await AwaitInit<::Velmora::Tutorial::TutorialSystem>();
+  co_await AwaitInit<::Velmora::Tutorials::TutorialSystem>();
   Log("[BOOT] 26");
   co_await AwaitInit<ZIDeroRor::NativeRating::NativeRating>();
   Bar(1.0f);

@@ -13,7 +13,6 @@
 #include "game/app/boot_test_support.hpp"
 #include "game/app/event_flow_manager.hpp"
 #include "game/app/native_rating.hpp"
-#include "game/app/tutorial_system.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/collection/collection_manager.hpp"
 #include "game/features/events/event_controller.hpp"
@@ -22,6 +21,7 @@
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/offers/offer_controller.hpp"
 #include "game/gameplay/game_manager.hpp"
+#include "game/tutorials/tutorial_system.hpp"
 #include "game/ui/velmora_particle_system.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/qd_remote_config.hpp"
@@ -48,7 +48,7 @@ class BootTest : public AppSessionFixture {
     Probe<Features::Collection::CollectionManager>();
     Probe<Features::Leagues::LeaguesManager>();
     Probe<Particles::VelmoraParticleSystem>();
-    Probe<::Velmora::Tutorial::TutorialSystem>();
+    Probe<::Velmora::Tutorials::TutorialSystem>();
     Probe<ZIDeroRor::NativeRating::NativeRating>();
   }
 

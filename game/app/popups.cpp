@@ -14,6 +14,7 @@
 #include "game/boosters/popup_in_game_tool_base.hpp"
 #include "game/features/shop/shop_feature.hpp"
 #include "game/features/shop/shop_templates.hpp"
+#include "game/tutorials/popup_mechanic_tutorial.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/screen_soft_loading.hpp"
@@ -203,6 +204,7 @@ void RegisterTemplates() {
   Register<ZIDeroRor::UI::ScreenTutorial>(UIType::Screen,
                                           [](engine::GameObject*, ZIDeroRor::UI::ScreenTutorial* screen) { screen->BuildParts(); });
   Features::Shop::RegisterShopTemplates();
+  Tutorials::RegisterTutorialTemplates();
   Register<ScreenInGame>(UIType::Screen, BuildScreenInGame);
   Register<ZIDeroRor::UI::NotifyMessage>(UIType::Notify, [](engine::GameObject* object, ZIDeroRor::UI::NotifyMessage* toast) {
     toast->messagePool = object->AddComponent<ZIDeroRor::UI::UIMessagePool>(

@@ -51,6 +51,7 @@ TEST_F(LevelRunFixture, ALevelFromTheRemoteListIsTheOneThePlayerPlays) {
 
   App::InstallLevelScreens();
   scene = CreateGameplayScene();
+  scene.gameplay->tutorialConfig = nullptr;  // level 1's tutorial would force its one cell
   Await(StartGameplayScene(scene));
   Play();
   ASSERT_NE(scene.gameplay->GetLevelManager()->Data(), nullptr);

@@ -117,8 +117,11 @@ engine::Task<void> GameplayManager::PlayGame(std::shared_ptr<Velmora::LevelData>
   if (gridManager != nullptr) gridManager->UpdateAllCarCanMoveVisual();
   if (cameraController != nullptr) co_await cameraController->UpdateCameraPosition(playingLevel_);
   if (LevelScreens* screens = LevelScreens::Installed()) screens->ShowInGame();
+  // The new-player tutorials are for the player's own level, not a given one.
+  std::optional<int> playerLevel;
+  if (!levelData) playerLevel = PlayerLevel();
   std::unique_ptr<Tutorials::LevelTutorial> tutorial;
-  if (Tutorials::Tutorial::TryGetTutorial(tutorialConfig, *playingLevel_, tutorial))
+  if (tutorialConfig && Tutorials::Tutorial::TryGetTutorial(*tutorialConfig, *playingLevel_, playerLevel, tutorial))
     co_await StartLevelTutorial(std::move(tutorial));
   co_await engine::Yield();
 }
@@ -147,10 +150,13 @@ void GameplayManager::QuitGame() {
 
 engine::Task<void> GameplayManager::UpdateCurrentLevelData() { levelData_ = co_await GetLevelDataAsync(); }
 
+int GameplayManager::PlayerLevel() {
+  return ZIDeroRor::Data::UserDataManager::HasInstance() ? ZIDeroRor::Data::UserDataManager::Instance()->CurrentLevel()
+                                                         : 1;
+}
+
 engine::Task<std::shared_ptr<Velmora::LevelData>> GameplayManager::GetLevelDataAsync() {
-  const int level = ZIDeroRor::Data::UserDataManager::HasInstance()
-                        ? ZIDeroRor::Data::UserDataManager::Instance()->CurrentLevel()
-                        : 1;
+  const int level = PlayerLevel();
   if (!levelManager_) co_return nullptr;
   try {
     co_return co_await levelManager_->LoadLevelDataAsync(level, false);

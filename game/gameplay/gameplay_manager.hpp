@@ -13,12 +13,12 @@
 #include "engine/core/component.hpp"
 #include "engine/core/object.hpp"
 #include "engine/tasks/task.hpp"
-#include "game/tutorials/level_tutorial.hpp"
 #include "game/gameplay/lose_reason.hpp"
 #include "game/level/gameplay_config.hpp"
 #include "game/level/level_config.hpp"
 #include "game/level/level_data.hpp"
 #include "game/level/level_manager.hpp"
+#include "game/tutorials/level_tutorial.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/shipped_config.hpp"
@@ -52,8 +52,9 @@ class GameplayManager : public engine::Component {
   GameplayManager();
   ~GameplayManager() override;
 
-  // Set in the scene.
-  Tutorials::TutorialConfig tutorialConfig;
+  // Set in the scene. Without a tutorial configuration no level tutorial
+  // runs.
+  std::shared_ptr<const Tutorials::TutorialConfig> tutorialConfig = ShippedConfig<Tutorials::TutorialConfig>();
   std::shared_ptr<Gameplay::GamePlayConfig> gamePlayConfig = std::make_shared<Gameplay::GamePlayConfig>();
   std::shared_ptr<LevelConfig> levelConfig = ShippedConfig<LevelConfig>();
   std::shared_ptr<QDCloudLevelConfig> levelCloudConfig = ShippedConfig<QDCloudLevelConfig>();
@@ -106,6 +107,8 @@ class GameplayManager : public engine::Component {
   void OnLastCarMoved();
   TapResult StartTap(Cell* cell, engine::Task<bool>& move);
   static engine::Task<void> HandleTap(GameplayManager* self, Cell* cell);
+  // The player's current level (1 without a player record).
+  static int PlayerLevel();
   void Unsubscribe();
 
   std::unique_ptr<LevelManager> levelManager_;

@@ -53,6 +53,9 @@ class LevelRunFixture : public EngineFixture {
     engine::sdk::Analytics::Reset();  // the sink's record starts with this scene
     App::InstallLevelScreens();
     scene = CreateGameplayScene();
+    // Boards under test run without the level tutorials (level 1's would
+    // force its one cell); a test of them sets the configuration back.
+    scene.gameplay->tutorialConfig = nullptr;
     scene.board.mechanicPool->mechanicConfig = std::move(mechanics);
     Await(StartGameplayScene(scene));
   }

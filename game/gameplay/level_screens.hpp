@@ -1,6 +1,7 @@
 #pragma once
 // LevelScreens: the app's screens and popups as the level run shows them
-// (the in-game screen, home, the lose and win popups, the shop over a level).
+// (the in-game screen, home, the lose and win popups, the shop over a level;
+// a level tutorial hides the in-game screen and shows it again).
 // The level run names none of their classes, so it stays below the app: the
 // app installs its screens before it builds "GamePlay", and so does a test or
 // a command that plays levels with the app's screens. With none installed a
@@ -47,6 +48,8 @@ class LevelScreens {
   virtual void RegisterTemplates() = 0;
   // The in-game screen, as a level starts.
   virtual void ShowInGame() = 0;
+  // Hides it while a tutorial guides the first tap.
+  virtual void HideInGame() = 0;
   // Shows the home screen and hides the in-game screen; `left` hears true
   // once that screen has hidden, or false at once when it was not showing.
   virtual void LeaveToHome(std::function<void(bool fromInGameScreen)> left) = 0;

@@ -12,8 +12,9 @@ namespace {
 class ForcingTutorial : public Tutorials::LevelTutorial {
  public:
   explicit ForcingTutorial(CellPosition cell) : cell_(cell) {}
+  void StartTutorial() override {}
+  void EndTutorial() override {}
   std::optional<CellPosition> GetForceClickCellPosition() const override { return cell_; }
-  std::string Name() const override { return "ForcingTutorial"; }
 
  private:
   CellPosition cell_;

@@ -1,16 +1,19 @@
 #pragma once
-// The in-level tutorials as the level run drives them: TutorialConfig (which
-// levels have a mechanic tutorial), LevelTutorial (started, ended, and the
-// one cell the player may tap while it runs) and Tutorial::TryGetTutorial.
-// The tutorials' hands, texts and steps come with the tutorial system; these
-// tutorials force no cell. A tutorial belongs to whoever asked for it.
+// The in-level tutorials as the level run drives them. LevelTutorial is made
+// at a level start, initialised (awaited), started, and ended by the next
+// level start; while it names a cell, taps on every other cell are ignored.
+// Tutorial::TryGetTutorial chooses it: the new-player tutorials of levels 1
+// to 3 while the player plays that level of their own, a mechanic tutorial
+// for a level number a TutorialConfig row names ("Config/TutorialConfig").
+// Each level number is served once per run of the engine; nothing is saved.
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/json/fields.hpp"
 #include "engine/tasks/task.hpp"
 #include "game/level/cell_position.hpp"
 #include "game/level/level_data.hpp"
@@ -22,65 +25,45 @@ class ParkingSlotManager;
 
 namespace Velmora::Tutorials {
 
+// One row: the mechanic popup a level number opens with.
 struct TutorialData {
-  int Level = 0;
+  std::int32_t Level = 0;
   bool IsActive = false;
+  std::string Message;
+  // The template of the popup's animated illustration.
+  std::string VisualInstruction;
+  // The popup's title, drawn as an image.
+  std::string TextTitleSprite;
 };
+VELMORA_FIELDS(TutorialData, Level, IsActive, Message, VisualInstruction, TextTitleSprite)
 
 struct TutorialConfig {
+  static constexpr std::string_view kResourcePath = "Config/TutorialConfig";
   std::vector<TutorialData> TutorialDatas;
 };
+VELMORA_FIELDS(TutorialConfig, TutorialDatas)
 
 class LevelTutorial {
  public:
   virtual ~LevelTutorial() = default;
-  virtual void StartTutorial() { isRunning_ = true; }
-  virtual void EndTutorial() { isRunning_ = false; }
+  virtual void StartTutorial() = 0;
+  // At the next level start (also a replay): removes what the tutorial still
+  // shows.
+  virtual void EndTutorial() = 0;
   // The base waits one frame.
   virtual engine::Task<void> Init(Gameplay::ParkingSlotManager* parkingSlotManager, Gameplay::GridManager* gridManager);
   // The only board cell the player may tap now, or none.
   virtual std::optional<CellPosition> GetForceClickCellPosition() const { return std::nullopt; }
-
-  virtual std::string Name() const = 0;
-  bool IsRunning() const { return isRunning_; }
-
- private:
-  bool isRunning_ = false;
-};
-
-class FirstLevelTutorial : public LevelTutorial {
- public:
-  std::string Name() const override { return "FirstLevelTutorial"; }
-};
-class SecondLevelTutorial : public LevelTutorial {
- public:
-  std::string Name() const override { return "SecondLevelTutorial"; }
-};
-class ThirdLevelTutorial : public LevelTutorial {
- public:
-  std::string Name() const override { return "ThirdLevelTutorial"; }
-};
-class MechanicTutorial : public LevelTutorial {
- public:
-  explicit MechanicTutorial(int level) : level_(level) {}
-  std::string Name() const override { return "MechanicTutorial " + std::to_string(level_); }
-
- private:
-  int level_;
 };
 
 class Tutorial {
  public:
-  // Each level number is served at most once per run: level 1, 2 and 3 their
-  // own tutorials, any other level the mechanic tutorial of the first active
-  // entry for it. False (and `tutorial` reset) otherwise.
-  static bool TryGetTutorial(const TutorialConfig& config, const LevelData& levelData,
-                             std::unique_ptr<LevelTutorial>& tutorial);
-  // Forgets the levels served (a new run).
-  static void ResetServedLevels();
-
- private:
-  static std::set<int>& Served();
+  // The tutorial of `levelData`, or false (and `levelTutorial` reset).
+  // `playerLevel` is the player's own level when the run plays it (none for
+  // a level given to play): the tutorials of levels 1 to 3 are for a player
+  // on that level, so a looped copy of level 1 a veteran plays has none.
+  static bool TryGetTutorial(const TutorialConfig& tutorialConfig, const LevelData& levelData,
+                             std::optional<int> playerLevel, std::unique_ptr<LevelTutorial>& levelTutorial);
 };
 
 }  // namespace Velmora::Tutorials
