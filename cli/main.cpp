@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "cli/editor_command.hpp"
 #include "cli/level_command.hpp"
 #include "cli/play_command.hpp"
 #include "cli/run_command.hpp"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
   RunCommand run(app);
   LevelCommand level(app);
   PlayCommand play(app);
+  EditorCommand editor(app);
   app.require_subcommand(0, 1);
 
   try {
@@ -29,5 +31,6 @@ int main(int argc, char** argv) {
   }
   if (level.Chosen()) return level.Run();
   if (play.Chosen()) return play.Run();
+  if (editor.Chosen()) return editor.Run();
   return run.Run();
 }

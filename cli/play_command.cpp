@@ -14,6 +14,7 @@
 
 #include "cli/level_run_lines.hpp"
 #include "cli/script_commands.hpp"
+#include "cli/script_shell.hpp"
 #include "cli/script_numbers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
@@ -306,11 +307,7 @@ const Command kCommands[] = {
     {"ui", "", "the text view of the UI (the header, screens, popups)", 0,
      [](Session& session, const Args&, const std::string&) { session.ShowUI(); }},
     {"click", "NAME", "taps the visible button of that object name or label", Velmora::Cli::kWords,
-     [](Session& session, const Args& args, const std::string&) {
-       std::string button = args[1];
-       for (std::size_t i = 2; i < args.size(); ++i) button += " " + args[i];
-       session.Click(button);
-     }},
+     [](Session& session, const Args& args, const std::string&) { session.Click(Velmora::Cli::JoinWords(args, 1)); }},
     {"continue", "", "a lost level's continue: the free one when offered, else for coins", 0,
      [](Session& session, const Args&, const std::string&) { session.Continue(); }},
     {"continue-ad", "", "a lost level's continue for a rewarded ad", 0,

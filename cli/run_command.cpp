@@ -1,7 +1,5 @@
 #include "cli/run_command.hpp"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -14,6 +12,7 @@
 
 #include "cli/level_run_lines.hpp"
 #include "cli/script_commands.hpp"
+#include "cli/script_shell.hpp"
 #include "cli/script_numbers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -279,11 +278,7 @@ const Command kCommands[] = {
     {"show", "", "the text view of the UI; in a level also the board, slots: and bonus:", 0,
      [](AppSession& session, const Args&, const std::string&) { session.Show(); }},
     {"click", "NAME", "taps the visible button of that object name or label", Velmora::Cli::kWords,
-     [](AppSession& session, const Args& args, const std::string&) {
-       std::string button = args[1];
-       for (std::size_t i = 2; i < args.size(); ++i) button += " " + args[i];  // a label of several words
-       session.Click(button);
-     }},
+     [](AppSession& session, const Args& args, const std::string&) { session.Click(Velmora::Cli::JoinWords(args, 1)); }},
     {"tap", "X Y", "a finger's tap on cell (X, Y) of the level being played", 2,
      [](AppSession& session, const Args& args, const std::string& where) {
        session.Tap(ParseInt(args[1], where), ParseInt(args[2], where));
@@ -301,22 +296,7 @@ void PrintHelp(AppSession& session, const Args&, const std::string&) { session.P
 bool RunApp(std::istream& commands, std::FILE* out, std::FILE* err, bool greet) {
   AppSession session(out, err);
   if (greet) session.PrintLines({Velmora::Cli::kGreeting});
-  bool good = true;
-  std::string line;
-  for (int number = 1; std::getline(commands, line); ++number) {
-    const Args args = Velmora::Cli::ScriptWords(line);
-    if (args.empty()) continue;
-    const std::string where = "line " + std::to_string(number);
-    try {
-      const Command& command = Velmora::Cli::FindCommand(kCommands, args, where);
-      if (std::string_view(command.name) == "quit") break;
-      command.run(session, args, where);
-    } catch (const std::runtime_error& error) {
-      std::fprintf(err, "velmora run: %s\n", error.what());
-      good = false;
-    }
-  }
-  return good;
+  return Velmora::Cli::RunCommandLines(kCommands, session, commands, err, "velmora run");
 }
 
 RunCommand::RunCommand(CLI::App& app) {
@@ -326,23 +306,7 @@ RunCommand::RunCommand(CLI::App& app) {
 }
 
 int RunCommand::Run() const {
-  try {
-    std::ifstream scriptFile;
-    if (!script_.empty()) {
-      scriptFile.open(script_);
-      if (!scriptFile) throw std::runtime_error(script_ + ": cannot read the script");
-    }
-    if (!data_.empty()) {
-      engine::DataFolder::SetPath(data_);
-      engine::Prefs::Reload();
-    }
-    const bool atTerminal = script_.empty() && ::isatty(STDIN_FILENO) != 0;
-    const bool good = RunApp(script_.empty() ? std::cin : scriptFile, stdout, stderr, atTerminal);
-    engine::BackgroundWriter::Shared().Drain();
-    return good ? 0 : 1;
-  } catch (const std::exception& error) {
-    engine::BackgroundWriter::Shared().Drain();
-    std::fprintf(stderr, "velmora run: %s\n", error.what());
-    return 1;
-  }
+  return Velmora::Cli::RunShell(script_, data_, "velmora run", [](std::istream& commands, bool atTerminal) {
+    return RunApp(commands, stdout, stderr, atTerminal);
+  });
 }

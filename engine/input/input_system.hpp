@@ -111,6 +111,7 @@ class Mouse {
 enum class Key {
   Space, Enter, Escape, Backspace, Tab, LeftArrow, RightArrow, UpArrow, DownArrow,
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  LeftCtrl, LeftCommand,
   Count
 };
 

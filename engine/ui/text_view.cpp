@@ -4,6 +4,7 @@
 #include "engine/core/world.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/input_field.hpp"
 
 namespace engine::UI {
 namespace {
@@ -47,11 +48,13 @@ class Walker {
     const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
     if (auto* widget = object.GetComponent<Selectable>(); widget != nullptr && widget->enabled()) {
       std::string line = indent + object.name();
-      const std::string label = LabelOf(object);
+      const auto* field = dynamic_cast<const InputField*>(widget);
+      const std::string label = field != nullptr ? std::string() : LabelOf(object);
+      if (field != nullptr) line += " \"" + field->text + "\"";
       if (!label.empty()) line += " [" + label + "]";
       if (const auto* toggle = dynamic_cast<const Toggle*>(widget)) line += toggle->isOn ? " on" : " off";
       const std::string refused = WhyRefused(*widget);
-      line += refused.empty() ? " tap" : " refused: " + refused;
+      line += refused.empty() ? (field != nullptr ? " type" : " tap") : " refused: " + refused;
       lines.push_back(std::move(line));
       widgets.push_back({widget, label});
       return;
@@ -95,7 +98,7 @@ ClickResult Click(const std::string& nameOrLabel) {
   const Walker walker = WalkAll();
   const auto topmost = [&](auto matches) -> Selectable* {
     for (auto it = walker.widgets.rbegin(); it != walker.widgets.rend(); ++it)
-      if (matches(*it)) return it->widget;
+      if (dynamic_cast<InputField*>(it->widget) == nullptr && matches(*it)) return it->widget;
     return nullptr;
   };
   Selectable* widget = topmost([&](const Shown& s) { return s.widget->gameObject().name() == nameOrLabel; });
@@ -103,6 +106,18 @@ ClickResult Click(const std::string& nameOrLabel) {
     widget = topmost([&](const Shown& s) { return !s.label.empty() && s.label == nameOrLabel; });
   if (widget == nullptr) return {false, "no visible button '" + nameOrLabel + "'"};
   return Click(*widget);
+}
+
+ClickResult Type(const std::string& name, std::string_view typed) {
+  const Walker walker = WalkAll();
+  for (auto it = walker.widgets.rbegin(); it != walker.widgets.rend(); ++it) {
+    auto* field = dynamic_cast<InputField*>(it->widget);
+    if (field == nullptr || field->gameObject().name() != name) continue;
+    if (std::string reason = WhyRefused(*field); !reason.empty()) return {false, name + " refused: " + reason};
+    field->Type(typed);
+    return {true, {}};
+  }
+  return {false, "no visible input '" + name + "'"};
 }
 
 }  // namespace engine::UI

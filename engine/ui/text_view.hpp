@@ -10,13 +10,19 @@
 //   ContinueButton [Continue] tap         a Button: its label (its first Text)
 //   CloseButton refused: blocked by UIBlocker   and whether a tap is taken
 //   SoundToggle [Sound] on tap            a Toggle, with its state
+//   NameInput "Level 1" type              an InputField, its text and whether
+//                                         typing into it is taken
 // A button or toggle stands for everything under it. Nothing inactive, disabled
 // or fully transparent (colour alpha 0, or canvas groups multiplying to 0) is
 // listed, nor what lies under it.
 // Click(name) taps, through UI::Click, the visible button or toggle of that
 // object name (else of that label), the topmost when several match.
+// Type(name, text) types into the visible input field of that object name
+// through the same gate; the text replaces the field's text, character by
+// character through its filter and limit.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/ui_click.hpp"
@@ -28,5 +34,7 @@ std::vector<std::string> TextView();
 std::string TextViewString();
 // "no visible button 'X'" when none matches.
 ClickResult Click(const std::string& nameOrLabel);
+// "no visible input 'X'" when none has that name.
+ClickResult Type(const std::string& name, std::string_view typed);
 
 }  // namespace engine::UI

@@ -10,6 +10,7 @@
 #include "engine/fx/particle_system.hpp"
 #include "engine/ui/animation.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/text_view.hpp"
 #include "tests/support/engine_fixture.hpp"
@@ -238,6 +239,28 @@ TEST_F(UIFixture, AToggleFlipsBeforeItsListenersHearAndTheViewShowsItsState) {
   EXPECT_FALSE(UI::Click("SoundToggle"));
   EXPECT_EQ(line(), "    SoundToggle [Sound] on refused: not interactable");
   EXPECT_EQ(heard, std::vector<bool>{true});
+}
+
+TEST_F(UIFixture, TypingPassesTheGateThenTheFilterAndTheLimitAndTheViewShowsTheText) {
+  GameObject* object = GameObject::CreateUI("WidthInput", screen);
+  auto* field = object->AddComponent<InputField>();
+  field->targetGraphic = object->AddComponent<Image>();
+  field->characterLimit = 3;
+  field->characterFilter = [](char c) { return c >= '0' && c <= '9'; };
+  std::vector<std::string> ended;
+  field->onEndEdit.AddListener([&](const std::string& text) { ended.push_back(text); });
+
+  EXPECT_TRUE(UI::Type("WidthInput", "1a2b345"));
+  EXPECT_EQ(field->text, "123");  // letters refused, then cut at the limit
+  EXPECT_NE(TextViewString().find("  WidthInput \"123\" type\n"), std::string::npos);
+  EXPECT_FALSE(UI::Click("WidthInput"));  // a field is typed into, not tapped
+
+  SetBlocker(true);
+  const UI::ClickResult refused = UI::Type("WidthInput", "9");
+  EXPECT_EQ(refused.reason, "WidthInput refused: blocked by UIBlocker");
+  EXPECT_EQ(field->text, "123");
+  EXPECT_EQ(UI::Type("HeightInput", "1").reason, "no visible input 'HeightInput'");
+  EXPECT_EQ(ended, std::vector<std::string>{"123"});
 }
 
 TEST_F(UIFixture, AGroupThatLetsTouchesThroughHidesItsImagesFromRaycasts) {

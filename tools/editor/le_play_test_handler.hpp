@@ -1,21 +1,32 @@
 #pragma once
-// LE_PlayTestHandler: the level editor's play-test runner, as far as the
-// level run hands a play-test back to it. The editor's scenes come with the
-// level editor; here going back is counted and logged.
+// LE_PlayTestHandler: one play-test of the level being edited. Execute loads
+// the scene "LevelPlayTest" beside "LevelEditor", switches the editor's
+// objects off (a frame later), makes the play-test scene active and hands the
+// level, as JSON text in memory, to its LE_GameManager, which plays it on the
+// game's own board. BackToLevelEditor switches the editor on again (a frame
+// later), makes it active and unloads the play-test scene; the editor's grid
+// is untouched throughout.
 
-#include "engine/core/component.hpp"
+#include <memory>
+
+#include "engine/tasks/task.hpp"
 #include "game/gameplay/play_test_handler.hpp"
+#include "game/level/level_data.hpp"
 
-namespace Velmora::Tools::Editor {
+namespace Velmora::LevelEditor {
 
-class LE_PlayTestHandler : public engine::Component, public Gameplay::IPlayTestHandler {
+class LE_PlayTestHandler : public Gameplay::IPlayTestHandler, public std::enable_shared_from_this<LE_PlayTestHandler> {
  public:
-  // Back to the editor's scene; the play-test scene goes.
+  static constexpr const char* LEVEL_PLAY_TEST = "LevelPlayTest";
+  static constexpr const char* LEVEL_EDITOR = "LevelEditor";
+
+  explicit LE_PlayTestHandler(std::shared_ptr<LevelData> levelData) : levelData_(std::move(levelData)) {}
+
+  engine::Task<void> Execute();
   void BackToLevelEditor() override;
-  int BackToEditorCount() const { return backToEditor_; }
 
  private:
-  int backToEditor_ = 0;
+  std::shared_ptr<LevelData> levelData_;
 };
 
-}  // namespace Velmora::Tools::Editor
+}  // namespace Velmora::LevelEditor

@@ -1,0 +1,73 @@
+# The level editor: a level built on the grid, saved, listed, loaded, checked
+# and play-tested, and the save's checks and refusals.
+
+# editor_build: commands that build a 3 x 3 level on an empty grid: three
+# red cars on the exit row, three blue above, a road between two walls on top.
+editor_build='type WidthInput 3\ntype HeightInput 3\nclick New\n'
+for x in 0 1 2; do editor_build+="cell $x 0\nkey UpArrow\nkey Enter\n"; done
+for x in 0 1 2; do editor_build+="cell $x 1\nkey UpArrow\nkey Enter\nclick ColorBlue\n"; done
+editor_build+='cell 1 2\nkey UpArrow\n'
+editor_save='type NameInput first\ntype LevelInput 1\ntype TimeInput 60\nclick Save\n'
+editor_data="$work/editor"
+
+check "the editor starts on no grid" 0 $'^editor ready$\n^  MainSetting$\n^    NameInput "" type$\n^    SaveButton \\[Save\\] tap$\n^  LevelsTab \\[Levels\\] tap$\n^grid: none$' \
+  'show\n' editor --data "$editor_data/start"
+check "the editor's help lists its commands" 0 $'^cell X Y +a mouse click on cell\n^key KEY +a key press: Esc, Enter\n^type NAME TEXT +types TEXT' \
+  'help\n' editor --data "$editor_data/start"
+check "an unknown key says which there are" 1 "^velmora editor: line 1: no key 'Space' \\(Esc, Enter" \
+  'key Space\n' editor --data "$editor_data/start"
+
+# 1. Built, saved, decoded, listed and loaded back.
+check "a level built on the grid is saved under its name" 0 $'^selected \\(1,2\\) Parking$\n^grid: 3x3$\n^#   \\[\\.\\] #$\n^B   B   B$\n^R   R   R$\n^saved first\\.json$' \
+  "${editor_build}show\n${editor_save}" editor --data "$editor_data"
+check "the saved file is the game's level file of exactly that grid" 0 \
+  '^\{"Name":"first","Level":1,"Width":3,"Height":3,"Time":60,"Difficulty":"Normal","Cells":\[\{"Pos":\{"X":0,"Y":0\},"Content":\{"Type":"Parking","CarContent":\{"Color":"Red"\}\}\},\{"Pos":\{"X":0,"Y":1\},"Content":\{"Type":"Parking","CarContent":\{"Color":"Blue"\}\}\},\{"Pos":\{"X":0,"Y":2\},"Content":\{"Type":"Wall"\}\},\{"Pos":\{"X":1,"Y":0\},.*\{"Pos":\{"X":1,"Y":2\},"Content":\{"Type":"Parking"\}\},.*\{"Pos":\{"X":2,"Y":2\},"Content":\{"Type":"Wall"\}\}\]\}$' \
+  '' level decode "$editor_data/Levels/first.json"
+check "the level list shows it and loading it shows the same grid" 0 $'^    LevelRow \\[first\\] tap$\n^loaded first$\n^    NameInput "first" type$\n^    WidthInput "3" type$\n^# \\. #$\n^B B B$\n^R R R$' \
+  'click Levels\nshow\nclick first\nclick Main\nshow\n' editor --data "$editor_data"
+
+# 2. The save's checks, each with its message.
+check "negative numbers are refused, the level's first" 0 $'^message Error Level number cannot be negative!$' \
+  "${editor_build}type LevelInput 1\ntype TimeInput 0\nclick Save\n" editor --data "$editor_data/checks"
+check "a number input takes digits only" 0 $'^    LevelInput "12" type$' \
+  'type LevelInput -1a2\nshow\n' editor --data "$editor_data/checks"
+check "an empty name takes the level number and the date" 0 '^saved Level_4_[0-9]{8}_[0-9]{6}\.json$' \
+  "${editor_build}type LevelInput 4\ntype TimeInput 0\nclick Save\n" editor --data "$editor_data/checks"
+check "saving over a file asks, and the override writes it" 0 $'^confirm File already exists!$\n^    Question "File already exists!"$\n^    Countdown "Close after 3 seconds\\.\\.\\."$\n^saved first\\.json$\n^confirm closed$' \
+  'click Levels\nclick first\nclick Main\nclick Save\nshow\nclick Override\n' editor --data "$editor_data"
+check "an override in the countdown's last half second is carried out" 0 $'^confirm File already exists!$\n^saved first\\.json$' \
+  'click Levels\nclick first\nclick Main\nclick Save\nwait 2.8\nclick Override\n' editor --data "$editor_data"
+check "an override after the question closed is refused" 0 $'^confirm closed$\n^OverrideButton refused: canvas group SaveConfirmPanel lets touches through$' \
+  'click Levels\nclick first\nclick Main\nclick Save\nwait 4\nclick Override\n' editor --data "$editor_data"
+
+# 3. The analyser tab.
+check "the analyser tab lists a broken level's messages" 0 $'^      Total "4"$\n^      Excess "1"$\n^    Line "Car:There are total 4 Red cars, but 2 are missing\\. You can add 2 more cars or remove 1 to comply with the merge rule!"$\n^    Line "Level is not valid"$' \
+  "${editor_build}key Enter\nclick Analyser\nshow\n" editor --data "$editor_data/checks"
+check "and Level is valid for a good one" 0 $'^    Line "Level Analyser Result:"$\n^    Line "Level is valid"$' \
+  'click Levels\nclick first\nclick Analyser\nshow\n' editor --data "$editor_data"
+check "an invalid level is not saved" 0 $'^message Error Level Invalid!\\\\nCheck analyzer tab for more details!$' \
+  "${editor_build}key Enter\n${editor_save}" editor --data "$editor_data/checks"
+
+# 4. Play-test on the real level run, then back to the unchanged level.
+output=$(printf 'click Levels\nclick first\nclick Main\nclick Play\nshow\ntap 0 0\ntap 1 0\ntap 2 0\ntap 0 1\ntap 1 1\ntap 2 1\nclick Back\nshow\n' |
+  "$velmora" editor --data "$editor_data" 2>&1)
+for line in '^play-test first$' '^  BackButton \[Back\] tap$' '^tap \(0,0\) moving$' '^parked R 2$' '^merged R$' '^merged B$' \
+  '^won$' '^GAME WIN! There is 0 car left!$' '^back to the editor$'; do
+  grep -qE -- "$line" <<<"$output" || { echo "FAIL the play-test plays the level: no '$line'"; failures=$((failures + 1)); }
+done
+tail -4 <<<"$output" | grep -qzE $'# \\. #\nB B B\nR R R\nselected: none' ||
+  { echo "FAIL the play-test returns to the editor with the level unchanged"; failures=$((failures + 1)); }
+
+# 5. Names that would leave the folder.
+for name in '../x' 'a/b' "$work/abs" '..'; do
+  check "the name '$name' is refused" 0 "^message Error Level name cannot leave the Levels folder: " \
+    "${editor_build}type NameInput $name\ntype LevelInput 1\ntype TimeInput 0\nclick Save\n" editor --data "$editor_data/names"
+done
+[[ ! -e $work/x.json && ! -e $work/abs.json && ! -e $editor_data/names/x.json && ! -e $editor_data/names/Levels/a ]] ||
+  { echo "FAIL a refused name wrote a file"; failures=$((failures + 1)); }
+
+# A file that is not a level is listed as damaged; the list still shows the rest.
+printf '{"Name":"plain"}' >"$editor_data/Levels/plain.json"
+check "a damaged file is listed, not a failed list" 0 $'^    LevelRow \\[first\\] tap$\n^    LevelRow \\[plain\\] tap$\n^\\[Error\\] Error processing file .*plain\\.json' \
+  'click Levels\nshow\n' editor --data "$editor_data"
+rm "$editor_data/Levels/plain.json"

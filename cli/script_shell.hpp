@@ -1,0 +1,58 @@
+#pragma once
+// What the script shells `velmora run` and `velmora editor` share: reading
+// the commands of a script or standard input line by line, each found in the
+// shell's table (a bad one is reported on stderr, the session goes on and
+// the exit status becomes 1), the data folder option, and the words of a
+// label or text.
+
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/script_commands.hpp"
+
+namespace Velmora::Cli {
+
+// The words from `first` on, one space apart (a label of several words).
+inline std::string JoinWords(const std::vector<std::string>& args, std::size_t first) {
+  std::string joined;
+  for (std::size_t i = first; i < args.size(); ++i) joined += (i == first ? "" : " ") + args[i];
+  return joined;
+}
+
+// Runs the commands until the input ends or `quit`; false when one was bad.
+// `program` starts each error line ("velmora run").
+template <class Session, std::size_t N>
+bool RunCommandLines(const ScriptCommand<Session> (&table)[N], Session& session, std::istream& commands,
+                     std::FILE* err, const char* program) {
+  bool good = true;
+  std::string line;
+  for (int number = 1; std::getline(commands, line); ++number) {
+    const std::vector<std::string> args = ScriptWords(line);
+    if (args.empty()) continue;
+    const std::string where = "line " + std::to_string(number);
+    try {
+      const ScriptCommand<Session>& command = FindCommand(table, args, where);
+      if (std::string_view(command.name) == "quit") break;
+      command.run(session, args, where);
+    } catch (const std::runtime_error& error) {
+      std::fprintf(err, "%s: %s\n", program, error.what());
+      good = false;
+    }
+  }
+  return good;
+}
+
+// A shell's Run: the data folder of --data, the commands of --script (else
+// standard input; `atTerminal` when a person types them), then `run`; the
+// file work it asked for is finished before it returns. 0, or 1 after a bad
+// command or a failure (said on stderr).
+int RunShell(const std::string& script, const std::string& data, const char* program,
+             const std::function<bool(std::istream& commands, bool atTerminal)>& run);
+
+}  // namespace Velmora::Cli

@@ -1,0 +1,48 @@
+#include "tools/editor/le_cell.hpp"
+
+#include "engine/tween/tweens.hpp"
+#include "tools/editor/le_tool_bar.hpp"
+
+namespace Velmora::LevelEditor {
+
+void LE_Cell::InitDefault(int x, int y, bool /*focus*/) {
+  if (idText != nullptr) {
+    idText->text = "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+    idText->gameObject().SetActive(false);
+  }
+  X = x;
+  Y = y;
+  Pos = CellPosition(x, y);
+  if (highlightImage != nullptr) highlightImage->gameObject().SetActive(false);
+  if (toggleListener_ == 0)
+    toggleListener_ = LE_ToolBar::ToggleVisibleCallback.Add(
+        std::function<void(bool)>([this](bool isVisible) { OnToggleVisible(isVisible); }));
+}
+
+// The subclass's whole default build runs first, unselected.
+void LE_Cell::Init(const CellData& cellData) { InitDefault(cellData.Pos.X, cellData.Pos.Y, false); }
+
+void LE_Cell::OnToggleVisible(bool isVisible) {
+  if (idText != nullptr) idText->gameObject().SetActive(isVisible);
+}
+
+void LE_Cell::Select(bool value) {
+  isSelected_ = value;
+  if (selectedGo == nullptr) return;
+  selectedGo->SetActive(value);
+  engine::Transform& frame = selectedGo->transform();
+  engine::Tweens::KillTarget(frame);
+  frame.localScale = {1, 1, 1};
+  if (!value) return;
+  engine::Sequence pulse = engine::Sequence::Create();
+  pulse.Append(engine::Tweens::Scale(frame, 1.05f, 0.15f));
+  pulse.Append(engine::Tweens::Scale(frame, 1.f, 0.1f));
+  pulse.SetTarget(&frame.gameObject());
+}
+
+void LE_Cell::OnDestroy() {
+  if (selectedGo != nullptr) engine::Tweens::KillTarget(selectedGo->transform());
+  LE_ToolBar::ToggleVisibleCallback.Remove(toggleListener_);
+}
+
+}  // namespace Velmora::LevelEditor

@@ -1,0 +1,106 @@
+#include "tools/editor/le_cell_library.hpp"
+
+#include "engine/core/game_object.hpp"
+#include "tools/editor/le_curtain_cell.hpp"
+#include "tools/editor/le_parking_cell.hpp"
+#include "tools/editor/le_tunnel_cell.hpp"
+#include "tools/editor/le_wall_cell.hpp"
+
+namespace Velmora::LevelEditor {
+
+namespace {
+
+using engine::GameObject;
+
+engine::Image* AddImage(const char* name, GameObject* parent, const std::string& sprite) {
+  GameObject* object = GameObject::CreateUI(name, parent);
+  object->rectTransform()->anchorMin = {0, 0};
+  object->rectTransform()->anchorMax = {1, 1};
+  auto* image = object->AddComponent<engine::Image>();
+  image->sprite = sprite;
+  return image;
+}
+
+// The parts every cell has: its surface (the button a click lands on), the
+// highlight, the selection frame and the coordinate label.
+template <class Cell>
+Cell* MakeCell(GameObject* parent, const std::string& name, const std::string& sprite) {
+  GameObject* object = GameObject::CreateUI(name, parent);
+  auto* cell = object->AddComponent<Cell>();
+  engine::Image* surface = AddImage("Surface", object, sprite);
+  cell->button = surface->gameObject().AddComponent<engine::Button>();
+  cell->button->targetGraphic = surface;
+  engine::Handle<Cell> held(cell);
+  cell->button->onClick.AddListener([held] {
+    if (Cell* alive = held.get()) alive->OnClickCell();
+  });
+  cell->highlightImage = AddImage("Highlight", object, "le_highlight");
+  cell->highlightImage->raycastTarget = false;
+  engine::Image* frame = AddImage("Selected", object, "le_selected");
+  frame->raycastTarget = false;
+  cell->selectedGo = &frame->gameObject();
+  cell->selectedGo->SetActive(false);
+  cell->idText = GameObject::CreateUI("Id", object)->AddComponent<engine::Text>();
+  return cell;
+}
+
+template <class Cell>
+void AddCarView(Cell* cell) {
+  engine::Image* image = AddImage("Car", &cell->gameObject(), "");
+  image->raycastTarget = false;
+  cell->carVisual = image->gameObject().template AddComponent<LE_Car>();
+  cell->carVisual->carImage = image;
+  image->gameObject().SetActive(false);
+}
+
+template <class Cell>
+engine::Template<LE_Cell> CellTemplate(const std::string& name, const std::string& sprite,
+                                       void (*extra)(Cell*) = nullptr) {
+  return {name, [name, sprite, extra](GameObject* parent) -> LE_Cell* {
+            Cell* cell = MakeCell<Cell>(parent, name, sprite);
+            if (extra != nullptr) extra(cell);
+            return cell;
+          }};
+}
+
+}  // namespace
+
+bool LE_CellLibrary::TryGetCellConfig(CellType type, LE_BaseCellConfig& config) const {
+  for (const LE_BaseCellConfig& entry : Cells)
+    if (entry.Type == type) {
+      config = entry;
+      return true;
+    }
+  return false;
+}
+
+LE_CellLibrary LE_CellLibrary::Default() {
+  LE_CellLibrary library;
+  library.Cells.push_back({CellType::Parking, CellTemplate<LE_ParkingCell>("LE_ParkingCell", "le_road", AddCarView)});
+  library.Cells.push_back({CellType::Wall, CellTemplate<LE_WallCell>("LE_WallCell", "le_wall")});
+  library.Cells.push_back({CellType::Curtain, CellTemplate<LE_CurtainCell>("LE_CurtainCell", "le_road", [](LE_CurtainCell* cell) {
+                             AddCarView(cell);
+                             cell->coverImage = AddImage("Cover", &cell->gameObject(), "le_curtain_blue");
+                             cell->coverImage->raycastTarget = false;
+                           })});
+  library.Cells.push_back({CellType::Tunnel, CellTemplate<LE_TunnelCell>("LE_TunnelCell", "le_road", [](LE_TunnelCell* cell) {
+                             cell->tunnelImage = AddImage("Tunnel", &cell->gameObject(), cell->verticalSprite);
+                             cell->tunnelImage->raycastTarget = false;
+                             cell->carCountText = GameObject::CreateUI("Count", &cell->gameObject())->AddComponent<engine::Text>();
+                             cell->carCountText->text = "1";
+                             GameObject* direction = GameObject::CreateUI("DirectionButton", &cell->gameObject());
+                             direction->rectTransform()->sizeDelta = {40, 40};
+                             auto* image = direction->AddComponent<engine::Image>();
+                             image->sprite = "le_direction";
+                             cell->carDirectionButton = direction->AddComponent<engine::Button>();
+                             cell->carDirectionButton->targetGraphic = image;
+                             engine::Handle<LE_TunnelCell> held(cell);
+                             cell->carDirectionButton->onClick.AddListener([held] {
+                               if (LE_TunnelCell* alive = held.get()) alive->OnClickChangeDirection();
+                             });
+                             direction->SetActive(false);
+                           })});
+  return library;
+}
+
+}  // namespace Velmora::LevelEditor
