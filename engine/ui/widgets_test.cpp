@@ -242,7 +242,7 @@ TEST_F(UIFixture, AToggleFlipsBeforeItsListenersHearAndTheViewShowsItsState) {
 }
 
 TEST_F(UIFixture, TypingPassesTheGateThenTheFilterAndTheLimitAndTheViewShowsTheText) {
-  GameObject* object = GameObject::CreateUI("WidthInput", screen);
+  GameObject* object = GameObject::CreateUI("WidthInput", popup);
   auto* field = object->AddComponent<InputField>();
   field->targetGraphic = object->AddComponent<Image>();
   field->characterLimit = 3;
@@ -252,7 +252,7 @@ TEST_F(UIFixture, TypingPassesTheGateThenTheFilterAndTheLimitAndTheViewShowsTheT
 
   EXPECT_TRUE(UI::Type("WidthInput", "1a2b345"));
   EXPECT_EQ(field->text, "123");  // letters refused, then cut at the limit
-  EXPECT_NE(TextViewString().find("  WidthInput \"123\" type\n"), std::string::npos);
+  EXPECT_NE(UI::TextViewString().find("    WidthInput \"123\" type\n"), std::string::npos);
   EXPECT_FALSE(UI::Click("WidthInput"));  // a field is typed into, not tapped
 
   SetBlocker(true);
