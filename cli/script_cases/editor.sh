@@ -27,8 +27,15 @@ check "the level list shows it and loading it shows the same grid" 0 $'^    Leve
   'click Levels\nshow\nclick first\nclick Main\nshow\n' editor --data "$editor_data"
 
 # 2. The save's checks, each with its message.
-check "negative numbers are refused, the level's first" 0 $'^message Error Level number cannot be negative!$' \
-  "${editor_build}type LevelInput 1\ntype TimeInput 0\nclick Save\n" editor --data "$editor_data/checks"
+# The number inputs take digits only; a level file can still hold a negative
+# number, which a load writes into the inputs.
+printf '{"Name":"negative","Level":-1,"Width":1,"Height":1,"Time":0,"Difficulty":"Normal","Cells":[%s]}' \
+  '{"Pos":{"X":0,"Y":0},"Content":{"Type":"Wall"}}' >"$work/negative.json"
+mkdir -p "$editor_data/checks/Levels"
+"$velmora" level encode "$work/negative.json" -o "$editor_data/checks/Levels/negative.json"
+check "a negative number is refused with its message" 0 $'^loaded negative$\n^message Error Level number cannot be negative!$' \
+  'click Levels\nclick negative\nclick Main\nclick Save\n' editor --data "$editor_data/checks"
+rm "$editor_data/checks/Levels/negative.json"
 check "a number input takes digits only" 0 $'^    LevelInput "12" type$' \
   'type LevelInput -1a2\nshow\n' editor --data "$editor_data/checks"
 check "an empty name takes the level number and the date" 0 '^saved Level_4_[0-9]{8}_[0-9]{6}\.json$' \
@@ -37,7 +44,7 @@ check "saving over a file asks, and the override writes it" 0 $'^confirm File al
   'click Levels\nclick first\nclick Main\nclick Save\nshow\nclick Override\n' editor --data "$editor_data"
 check "an override in the countdown's last half second is carried out" 0 $'^confirm File already exists!$\n^saved first\\.json$' \
   'click Levels\nclick first\nclick Main\nclick Save\nwait 2.8\nclick Override\n' editor --data "$editor_data"
-check "an override after the question closed is refused" 0 $'^confirm closed$\n^OverrideButton refused: canvas group SaveConfirmPanel lets touches through$' \
+check "an override after the question closed is refused" 0 $'^confirm closed$\n^no visible button .Override.$' \
   'click Levels\nclick first\nclick Main\nclick Save\nwait 4\nclick Override\n' editor --data "$editor_data"
 
 # 3. The analyser tab.

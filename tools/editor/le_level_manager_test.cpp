@@ -27,12 +27,10 @@ class LevelFilesTest : public EditorFixture {
     return listing.Result();
   }
   fs::path Folder() const { return dataFolder.path() / "Levels"; }
-  // Every file under the data folder's parent folder: nothing may land beside it.
   static std::size_t FilesUnder(const fs::path& folder) {
-    std::error_code error;
     std::size_t count = 0;
-    for (auto it = fs::recursive_directory_iterator(folder, error); it != fs::recursive_directory_iterator(); ++it)
-      count += it->is_regular_file() ? 1 : 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+      count += entry.is_regular_file() ? 1 : 0;
     return count;
   }
 };
@@ -52,7 +50,7 @@ TEST_F(LevelFilesTest, ASavedLevelIsTheGamesLevelFileOfTheGrid) {
 
 TEST_F(LevelFilesTest, NamesThatWouldLeaveTheFolderAreRefusedAndNothingIsWritten) {
   BuildValidGrid();
-  const std::size_t before = FilesUnder(dataFolder.path().parent_path());
+  const std::size_t before = FilesUnder(dataFolder.path());
   const std::vector<std::string> names = {"../x", "a/b", "/tmp/abs", "..", ".", "a\\b", "C:x", "../../etc/x", std::string("a\0b", 3)};
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
@@ -61,7 +59,10 @@ TEST_F(LevelFilesTest, NamesThatWouldLeaveTheFolderAreRefusedAndNothingIsWritten
     EXPECT_EQ(result.Message, "Level name cannot leave the Levels folder: " + name);
     EXPECT_EQ(Message(), result.Message);
   }
-  EXPECT_EQ(FilesUnder(dataFolder.path().parent_path()), before);
+  EXPECT_EQ(FilesUnder(dataFolder.path()), before);
+  for (const fs::path& outside : {dataFolder.path() / "x.json", dataFolder.path().parent_path() / "x.json",
+                                  fs::path("/tmp/abs.json"), dataFolder.path() / "Levels" / "a"})
+    EXPECT_FALSE(fs::exists(outside)) << outside;
   // A name read from inside a file is held to the same rule when loading.
   engine::Task<std::shared_ptr<LevelData>> loading = levels->LoadLevel({"../x", 1});
   ASSERT_TRUE(engine.RunUntil([&] { return loading.IsCompleted(); }, 1));
