@@ -277,7 +277,6 @@ class EditorSession {
 };
 
 using Velmora::Cli::ParseInt;
-using Velmora::Cli::ParseSeconds;
 using Command = Velmora::Cli::ScriptCommand<EditorSession>;
 using Args = std::vector<std::string>;
 
@@ -286,8 +285,7 @@ void PrintHelp(EditorSession& session, const Args&, const std::string&);
 const Command kCommands[] = {
     {"show", "", "the text view of the editor's UI, then the grid (in a play-test the board)", 0,
      [](EditorSession& session, const Args&, const std::string&) { session.Show(); }},
-    {"click", "NAME", "taps the visible button of that object name or label", Velmora::Cli::kWords,
-     [](EditorSession& session, const Args& args, const std::string&) { session.Click(Velmora::Cli::JoinWords(args, 1)); }},
+    Velmora::Cli::ClickCommand<EditorSession>(),
     {"cell", "X Y", "a mouse click on cell (X, Y) of the grid: selects it", 2,
      [](EditorSession& session, const Args& args, const std::string& where) {
        session.Cell(ParseInt(args[1], where), ParseInt(args[2], where));
@@ -296,12 +294,8 @@ const Command kCommands[] = {
      [](EditorSession& session, const Args& args, const std::string& where) { session.Key(args[1], where); }},
     {"type", "NAME TEXT", "types TEXT (maybe empty) into the visible input field NAME", Velmora::Cli::kWords,
      [](EditorSession& session, const Args& args, const std::string&) { session.Type(args[1], Velmora::Cli::JoinWords(args, 2)); }},
-    {"tap", "X Y", "a finger's tap on cell (X, Y) of the play-tested board", 2,
-     [](EditorSession& session, const Args& args, const std::string& where) {
-       session.Tap(ParseInt(args[1], where), ParseInt(args[2], where));
-     }},
-    {"wait", "SECONDS", "lets time run (at most a day)", 1,
-     [](EditorSession& session, const Args& args, const std::string& where) { session.Wait(ParseSeconds(args[1], where)); }},
+    Velmora::Cli::TapCommand<EditorSession>("a finger's tap on cell (X, Y) of the play-tested board"),
+    Velmora::Cli::WaitCommand<EditorSession>("lets time run (at most a day)"),
     {"help", "", "lists the commands", 0, PrintHelp},
     {"quit", "", "ends the session (as does Ctrl-D)", 0, [](EditorSession&, const Args&, const std::string&) {}},
 };

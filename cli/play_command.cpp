@@ -275,17 +275,13 @@ class Session {
 };
 
 using Velmora::Cli::ParseInt;
-using Velmora::Cli::ParseSeconds;
 using Command = Velmora::Cli::ScriptCommand<Session>;
 using Args = std::vector<std::string>;
 
 void PrintHelp(Session& session, const Args&, const std::string&);
 
 const Command kCommands[] = {
-    {"tap", "X Y", "a finger's tap on cell (X, Y)", 2,
-     [](Session& session, const Args& args, const std::string& where) {
-       session.Tap(ParseInt(args[1], where), ParseInt(args[2], where));
-     }},
+    Velmora::Cli::TapCommand<Session>("a finger's tap on cell (X, Y)"),
     {"bonus", "N", "a tap on bonus position N (0 to 6): its car drives back into the slots", 1,
      [](Session& session, const Args& args, const std::string& where) {
        const int index = ParseInt(args[1], where);
@@ -301,13 +297,11 @@ const Command kCommands[] = {
      [](Session& session, const Args&, const std::string&) {
        session.UseBooster(ZIDeroRor::Data::ItemType::ExtraSlot, "ExtraSlot");
      }},
-    {"wait", "SECONDS", "lets game time run (at most a day)", 1,
-     [](Session& session, const Args& args, const std::string& where) { session.Wait(ParseSeconds(args[1], where)); }},
+    Velmora::Cli::WaitCommand<Session>("lets game time run (at most a day)"),
     {"show", "", "the board, slots: and bonus:", 0, [](Session& session, const Args&, const std::string&) { session.Show(); }},
     {"ui", "", "the text view of the UI (the header, screens, popups)", 0,
      [](Session& session, const Args&, const std::string&) { session.ShowUI(); }},
-    {"click", "NAME", "taps the visible button of that object name or label", Velmora::Cli::kWords,
-     [](Session& session, const Args& args, const std::string&) { session.Click(Velmora::Cli::JoinWords(args, 1)); }},
+    Velmora::Cli::ClickCommand<Session>(),
     {"continue", "", "a lost level's continue: the free one when offered, else for coins", 0,
      [](Session& session, const Args&, const std::string&) { session.Continue(); }},
     {"continue-ad", "", "a lost level's continue for a rewarded ad", 0,

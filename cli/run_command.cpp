@@ -267,8 +267,6 @@ class AppSession {
   MulticastEvent<>::HandlerId levelListener_ = 0;
 };
 
-using Velmora::Cli::ParseInt;
-using Velmora::Cli::ParseSeconds;
 using Command = Velmora::Cli::ScriptCommand<AppSession>;
 using Args = std::vector<std::string>;
 
@@ -277,14 +275,9 @@ void PrintHelp(AppSession& session, const Args&, const std::string&);
 const Command kCommands[] = {
     {"show", "", "the text view of the UI; in a level also the board, slots: and bonus:", 0,
      [](AppSession& session, const Args&, const std::string&) { session.Show(); }},
-    {"click", "NAME", "taps the visible button of that object name or label", Velmora::Cli::kWords,
-     [](AppSession& session, const Args& args, const std::string&) { session.Click(Velmora::Cli::JoinWords(args, 1)); }},
-    {"tap", "X Y", "a finger's tap on cell (X, Y) of the level being played", 2,
-     [](AppSession& session, const Args& args, const std::string& where) {
-       session.Tap(ParseInt(args[1], where), ParseInt(args[2], where));
-     }},
-    {"wait", "SECONDS", "lets game time run (at most a day)", 1,
-     [](AppSession& session, const Args& args, const std::string& where) { session.Wait(ParseSeconds(args[1], where)); }},
+    Velmora::Cli::ClickCommand<AppSession>(),
+    Velmora::Cli::TapCommand<AppSession>("a finger's tap on cell (X, Y) of the level being played"),
+    Velmora::Cli::WaitCommand<AppSession>("lets game time run (at most a day)"),
     {"help", "", "lists the commands", 0, PrintHelp},
     {"quit", "", "ends the session (as does Ctrl-D)", 0, [](AppSession&, const Args&, const std::string&) {}},
 };

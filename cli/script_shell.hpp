@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/script_commands.hpp"
+#include "cli/script_numbers.hpp"
 
 namespace Velmora::Cli {
 
@@ -23,6 +24,26 @@ inline std::string JoinWords(const std::vector<std::string>& args, std::size_t f
   std::string joined;
   for (std::size_t i = first; i < args.size(); ++i) joined += (i == first ? "" : " ") + args[i];
   return joined;
+}
+
+// The commands the shells share, for a session with Click(name), Tap(x, y)
+// and Wait(seconds).
+template <class Session>
+ScriptCommand<Session> ClickCommand() {
+  return {"click", "NAME", "taps the visible button of that object name or label", kWords,
+          [](Session& session, const std::vector<std::string>& args, const std::string&) { session.Click(JoinWords(args, 1)); }};
+}
+template <class Session>
+ScriptCommand<Session> TapCommand(const char* what) {
+  return {"tap", "X Y", what, 2, [](Session& session, const std::vector<std::string>& args, const std::string& where) {
+            session.Tap(ParseInt(args[1], where), ParseInt(args[2], where));
+          }};
+}
+template <class Session>
+ScriptCommand<Session> WaitCommand(const char* what) {
+  return {"wait", "SECONDS", what, 1, [](Session& session, const std::vector<std::string>& args, const std::string& where) {
+            session.Wait(ParseSeconds(args[1], where));
+          }};
 }
 
 // Runs the commands until the input ends or `quit`; false when one was bad.

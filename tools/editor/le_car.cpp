@@ -18,13 +18,17 @@ std::vector<LE_ContentColorInfo> ColorSprites(const std::string& prefix) {
   return sprites;
 }
 
-bool LE_CarConfig::TryGetCarColorConfig(ContentColor color, LE_ContentColorInfo& info) const {
-  for (const LE_ContentColorInfo& entry : ColorConfigs)
+bool TryGetColorInfo(const std::vector<LE_ContentColorInfo>& infos, ContentColor color, LE_ContentColorInfo& info) {
+  for (const LE_ContentColorInfo& entry : infos)
     if (entry.Color == color) {
       info = entry;
       return true;
     }
   return false;
+}
+
+bool LE_CarConfig::TryGetCarColorConfig(ContentColor color, LE_ContentColorInfo& info) const {
+  return TryGetColorInfo(ColorConfigs, color, info);
 }
 
 const LE_CarConfig& LE_CarConfig::Default() {

@@ -21,6 +21,8 @@ struct LE_ContentColorInfo {
 
 // "le_car_red", … ("le_curtain_red", …) for every colour but None.
 std::vector<LE_ContentColorInfo> ColorSprites(const std::string& prefix);
+// The first entry of `color` in `infos`.
+bool TryGetColorInfo(const std::vector<LE_ContentColorInfo>& infos, ContentColor color, LE_ContentColorInfo& info);
 
 struct LE_CarConfig {
   std::vector<LE_ContentColorInfo> ColorConfigs;

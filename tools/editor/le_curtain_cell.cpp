@@ -6,12 +6,7 @@
 namespace Velmora::LevelEditor {
 
 bool LE_CurtainCellConfig::TryGetCurtainConfig(ContentColor color, LE_ContentColorInfo& info) const {
-  for (const LE_ContentColorInfo& entry : CurtainConfigs)
-    if (entry.Color == color) {
-      info = entry;
-      return true;
-    }
-  return false;
+  return TryGetColorInfo(CurtainConfigs, color, info);
 }
 
 const LE_CurtainCellConfig& LE_CurtainCellConfig::Default() {

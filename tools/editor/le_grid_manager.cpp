@@ -1,6 +1,7 @@
 #include "tools/editor/le_grid_manager.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
@@ -228,6 +229,13 @@ void LE_GridManager::HandleOnCellTypeChanged(const LE_BaseCellConfig& chosen) {
   Store({x, y}, cell);
   if (gridLayoutGroup != nullptr) gridLayoutGroup->RebuildLayout();
   OnCellSelectedCallback.Invoke(cell);
+}
+
+std::pair<CellList, LevelAnalyserResult> LE_GridManager::AnalysedCells() const {
+  std::optional<CellList> cells = GetCellsData();
+  std::optional<LevelAnalyserResult> analysis = cells ? LevelAnalyser::Analyse(*cells) : std::nullopt;
+  if (!analysis) throw std::runtime_error("No cells found in the grid.");
+  return {std::move(*cells), std::move(*analysis)};
 }
 
 std::optional<CellList> LE_GridManager::GetCellsData() const {

@@ -19,6 +19,7 @@
 #include "engine/core/object.hpp"
 #include "engine/tasks/task.hpp"
 #include "engine/ui/layout_group.hpp"
+#include "game/level/level_analyser.hpp"
 #include "game/level/level_data.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "tools/editor/le_cell_library.hpp"
@@ -50,6 +51,9 @@ class LE_GridManager : public engine::Component {
 
   // None when the grid has no cells.
   std::optional<CellList> GetCellsData() const;
+  // The cells and their analysis, as Save and Play check them; throws when
+  // the grid has no cells.
+  std::pair<CellList, LevelEditor::LevelAnalyserResult> AnalysedCells() const;
   std::optional<LockedAreaList> GetLockedAreas() const { return lockedAreaManager_.GetLockedAreas(); }
   LE_LockedAreaManager& GetLockedAreaManager() { return lockedAreaManager_; }
 

@@ -91,11 +91,9 @@ SaveResult LE_LevelManager::SaveLevel(std::string name, int level, int width, in
     }
   }
   LE_GridManager* grid = LE_GridManager::Instance();
-  std::optional<CellList> cells = grid != nullptr ? grid->GetCellsData() : std::nullopt;
-  if (!cells) throw std::runtime_error("No cells found in the grid.");
-  const std::optional<LevelAnalyserResult> analysis = LevelAnalyser::Analyse(*cells);
-  if (!analysis) throw std::runtime_error("No cells found in the grid.");
-  if (!analysis->IsValid()) {
+  if (grid == nullptr) throw std::runtime_error("No cells found in the grid.");
+  auto [cells, analysis] = grid->AnalysedCells();
+  if (!analysis.IsValid()) {
     ShowMessage("Level Invalid!\nCheck analyzer tab for more details!", LE_MessageType::Error);
     return {SaveResultType::Failure, "Level Invalid"};
   }
@@ -112,7 +110,7 @@ SaveResult LE_LevelManager::SaveLevel(std::string name, int level, int width, in
     }
     return {SaveResultType::AlreadyExists, "File already exists! Asking for override!"};
   }
-  LevelData data(name, level, width, height, time, difficulty, std::move(*cells));
+  LevelData data(name, level, width, height, time, difficulty, std::move(cells));
   data.LockedAreas = grid->GetLockedAreas();
   const engine::WriteResult written = engine::WriteFileAtomic(path, EncryptLevel(data));
   if (!written.Ok()) {

@@ -168,16 +168,14 @@ engine::Task<void> LE_MainSetting::Play() {
     const int height = Required(gridHeightInput, "height");
     const int time = Required(timeLimitInput, "time");
     LE_GridManager* grid = LE_GridManager::Instance();
-    std::optional<CellList> cells = grid != nullptr ? grid->GetCellsData() : std::nullopt;
-    if (!cells) throw std::runtime_error("No cells found in the grid.");
-    const std::optional<LevelAnalyserResult> analysis = LevelAnalyser::Analyse(*cells);
-    if (!analysis) throw std::runtime_error("No cells found in the grid.");
-    if (!analysis->IsValid()) {
-      engine::Log::Error(analysis->ToString());
+    if (grid == nullptr) throw std::runtime_error("No cells found in the grid.");
+    auto [cells, analysis] = grid->AnalysedCells();
+    if (!analysis.IsValid()) {
+      engine::Log::Error(analysis.ToString());
       co_return;
     }
     auto data = std::make_shared<LevelData>(Text(levelNameInput), level, width, height, time, levelDifficulty_,
-                                            std::move(*cells));
+                                            std::move(cells));
     data->LockedAreas = grid->GetLockedAreas();
     auto handler = std::make_shared<LE_PlayTestHandler>(std::move(data));
     co_await handler->Execute();
