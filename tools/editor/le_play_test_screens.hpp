@@ -10,6 +10,7 @@ class LE_PlayTestScreens final : public Gameplay::LevelScreens {
  public:
   void RegisterTemplates() override {}
   void ShowInGame() override {}
+  void HideInGame() override {}
   void LeaveToHome(std::function<void(bool fromInGameScreen)> left) override { left(false); }
   engine::Task<void> ShowLose(Gameplay::PopupLoseData) override { co_return; }
   void HideLose() override {}
