@@ -59,9 +59,9 @@ std::string OneLine(const std::string& text) {
 }
 
 // One editor session: the engine, the editor's scene, and what it printed.
-class EditorSession {
+class EditorSession : public Velmora::Cli::ShellSession {
  public:
-  EditorSession(std::FILE* out, std::FILE* err) : out_(out), err_(err) {
+  EditorSession(std::FILE* out, std::FILE* err) : ShellSession(out), err_(err) {
     engine_.SetWorkerBarrier([] { engine::BackgroundWriter::Shared().Drain(); });
     engine::InputSystem::AddDevice<engine::Keyboard>();
     RegisterEditorScenes();
@@ -146,19 +146,7 @@ class EditorSession {
     Settle();
   }
 
-  void Wait(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) Step();
-  }
-
-  void PrintLines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) Print(line);
-  }
-
  private:
-  void Print(const std::string& line) {
-    std::fprintf(out_, "%s\n", line.c_str());
-    std::fflush(out_);
-  }
 
   void Listen() {
     selectedListener_ = LE_GridManager::OnCellSelectedCallback.Add(std::function<void(LE_Cell*)>([this](LE_Cell* cell) {
@@ -218,7 +206,7 @@ class EditorSession {
     for (double t = 0; t < kLongestMoveSeconds && IsBusy(); t += kFrame) Step();
   }
 
-  void Step() {
+  void Step() override {
     engine_.Step(kFrame);
     Observe();
   }
@@ -263,7 +251,6 @@ class EditorSession {
     lines_.emplace(game->scene, [this](const std::string& line) { Print(line); });
   }
 
-  std::FILE* out_;
   std::FILE* err_;
   engine::CapturedLog log_;
   engine::Engine engine_{engine::Engine::Options{.firstScene = "Editor", .seed = 0}};

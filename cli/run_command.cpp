@@ -43,9 +43,9 @@ constexpr int kQuietFrames = 30;
 constexpr double kSettleSeconds = 60;
 
 // One app session: the engine, the booted app and what it has printed.
-class AppSession {
+class AppSession : public Velmora::Cli::ShellSession {
  public:
-  AppSession(std::FILE* out, std::FILE* err) : out_(out), err_(err) {
+  AppSession(std::FILE* out, std::FILE* err) : ShellSession(out), err_(err) {
     // A script plays the same on a busy machine: file work asked in a frame
     // finishes in that frame.
     engine_.SetWorkerBarrier([] { engine::BackgroundWriter::Shared().Drain(); });
@@ -94,19 +94,7 @@ class AppSession {
     Settle();
   }
 
-  void Wait(double seconds) {
-    for (double t = 0; t < seconds - 1e-9; t += kFrame) Step();
-  }
-
-  void PrintLines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines) Print(line);
-  }
-
  private:
-  void Print(const std::string& line) {
-    std::fprintf(out_, "%s\n", line.c_str());
-    std::fflush(out_);
-  }
 
   static ZIDeroRor::Data::UserDataManager* User() {
     using ZIDeroRor::Data::UserDataManager;
@@ -141,7 +129,7 @@ class AppSession {
     return softLoading != nullptr && !softLoading->IsHide();
   }
 
-  void Step() {
+  void Step() override {
     engine_.Step(kFrame);
     Observe();
   }
@@ -244,7 +232,6 @@ class AppSession {
       }
   }
 
-  std::FILE* out_;
   std::FILE* err_;
   engine::CapturedLog log_;
   engine::Engine engine_{engine::Engine::Options{.firstScene = "Main", .seed = 0}};

@@ -16,6 +16,7 @@
 
 #include "cli/script_commands.hpp"
 #include "cli/script_numbers.hpp"
+#include "engine/core/engine.hpp"
 
 namespace Velmora::Cli {
 
@@ -45,6 +46,31 @@ ScriptCommand<Session> WaitCommand(const char* what) {
             session.Wait(ParseSeconds(args[1], where));
           }};
 }
+
+// The printing and the waiting a shell's session shares: one line at a time,
+// flushed, and game time run frame by frame through the session's Step.
+class ShellSession {
+ public:
+  void Wait(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += engine::Engine::kFrame60) Step();
+  }
+  void PrintLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) Print(line);
+  }
+
+ protected:
+  explicit ShellSession(std::FILE* out) : out_(out) {}
+  ~ShellSession() = default;
+  void Print(const std::string& line) {
+    std::fprintf(out_, "%s\n", line.c_str());
+    std::fflush(out_);
+  }
+  // One frame of the session's loop.
+  virtual void Step() = 0;
+
+ private:
+  std::FILE* out_;
+};
 
 // Runs the commands until the input ends or `quit`; false when one was bad.
 // `program` starts each error line ("velmora run").
