@@ -9,6 +9,7 @@
 #include "game/app/feature_list.hpp"
 #include "game/app/popup_rating.hpp"
 #include "game/app/scroll_screen_home.hpp"
+#include "game/ui/reward_popup_templates.hpp"
 #include "game/ui/template_parts.hpp"
 #include "game/boosters/in_game_tool_controllers.hpp"
 #include "game/boosters/popup_in_game_tool_base.hpp"
@@ -205,6 +206,7 @@ void RegisterTemplates() {
                                           [](engine::GameObject*, ZIDeroRor::UI::ScreenTutorial* screen) { screen->BuildParts(); });
   Features::Shop::RegisterShopTemplates();
   Tutorials::RegisterTutorialTemplates();
+  UI::RegisterRewardPopupTemplates();
   Register<ScreenInGame>(UIType::Screen, BuildScreenInGame);
   Register<ZIDeroRor::UI::NotifyMessage>(UIType::Notify, [](engine::GameObject* object, ZIDeroRor::UI::NotifyMessage* toast) {
     toast->messagePool = object->AddComponent<ZIDeroRor::UI::UIMessagePool>(

@@ -133,10 +133,10 @@ TEST_P(TextLevelTest, ItsTextStandsAboveTheParkingAreaAndNoCellIsForced) {
     StartAsNewPlayer(level);
     const engine::Vector3 area = scene.parking->transform().position();
     LevelTutorial* tutorial = scene.gameplay->CurrentTutorial();
-    const TutorialPiece* text = nullptr;
-    if (auto* two = dynamic_cast<Level2Tutorial*>(tutorial)) text = &two->InstructionText();
-    if (auto* three = dynamic_cast<Level3Tutorial*>(tutorial)) text = &three->InstructionText();
-    ASSERT_NE(text, nullptr) << "level " << level;
+    const bool expectedKind = level == 2 ? dynamic_cast<Level2Tutorial*>(tutorial) != nullptr
+                                         : dynamic_cast<Level3Tutorial*>(tutorial) != nullptr;
+    ASSERT_TRUE(expectedKind) << "level " << level;
+    const TutorialPiece* text = &static_cast<InstructionTextTutorial*>(tutorial)->InstructionText();
     ASSERT_NE(text->Object(), nullptr);
     const engine::Vector3 at = text->Object()->transform().position();
     const engine::Vector3 expected = level == 2 ? engine::Vector3{area.x, area.y + 7, area.z} : engine::Vector3{area.x, 7.1f, 0};

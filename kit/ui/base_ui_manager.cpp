@@ -234,11 +234,15 @@ engine::Task<void> BaseUIManager::ShowAndWaitForHide(UIType type, std::string na
   const bool wasShowing = element != nullptr && !element->IsHide();
   // A screen is shown once, with its data: showing it bare and then again
   // with data would push its header settings twice.
-  element = co_await ShowElement(type, name, wasShowing ? std::any() : data, false, type != UIType::Screen);
+  // Made before the await: a temporary in the awaited call would be destroyed twice.
+  std::any shown = wasShowing ? std::any() : data;
+  element = co_await ShowElement(type, name, std::move(shown), false, type != UIType::Screen);
   if (!isWanted(element)) {
     engine::Log::Error(name + " is null");
     co_return;
   }
+  // A popup that declined to show (nothing to show) would never hide.
+  if (type != UIType::Screen && element->IsHide()) co_return;
   engine::Handle<BaseUIElement> held(element);
   auto ids = std::make_shared<std::pair<MulticastEvent<>::HandlerId, MulticastEvent<>::HandlerId>>();
   auto done = [held, ids, hidden]() mutable {

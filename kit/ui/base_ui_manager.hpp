@@ -104,7 +104,8 @@ class BaseUIManager : public SingletonComponent<BaseUIManager> {
   }
 
   // Shows the popup and completes when its next Hide has finished (or when it
-  // is released without hiding). When the show gives no T (its template holds
+  // is released without hiding), at once when the popup declined to show
+  // (it had nothing to show). When the show gives no T (its template holds
   // another class) it logs "<Class> is null" and completes.
   template <typename T>
   engine::Task<void> ShowPopupAndWaitForHideAsync(std::any data = {}) {
