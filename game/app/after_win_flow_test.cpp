@@ -298,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
         OnWinConditionCase{"GoodDeliveryBeforeTheFirstJoin", EventFlowType::GoodDelivery, kWithCondition,
                            [](W& t) { t.Delivery(); t.AddEvent<Delivery>("delivery"); }, {"delivery popup"}},
         OnWinConditionCase{"GoodDeliveryAfterTheFirstJoin", EventFlowType::GoodDelivery, kWithCondition,
-                           [](W& t) { t.Delivery()->IsFirstTimeJoin = true; t.AddEvent<Delivery>("delivery"); }, {}},
+                           [](W& t) { t.Delivery()->userGoodDeliveryData->IsFirstTimeJoin = true; t.AddEvent<Delivery>("delivery"); }, {}},
         OnWinConditionCase{"GoodDeliveryNotActive", EventFlowType::GoodDelivery, kWithCondition,
                            [](W& t) { t.Delivery()->event.windowOpen = false; t.AddEvent<Delivery>("delivery"); }, {}},
         OnWinConditionCase{"DailyRewardHasNoConditionHere", EventFlowType::DailyReward, kStart | kWithCondition,

@@ -2,6 +2,7 @@
 
 #include "engine/sdk/analytics.hpp"
 #include "game/app/popups.hpp"
+#include "game/features/good_delivery/good_delivery_manager.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/hearts/popup_refill_heart.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
@@ -16,6 +17,7 @@
 namespace Velmora::App {
 namespace {
 
+using Features::GoodDelivery::GoodDeliveryManager;
 using Features::Hearts::HeartManager;
 using Features::Leagues::LeaguesManager;
 using Features::RoadRace::RoadRaceManager;
@@ -55,9 +57,9 @@ class GiveUpTest : public Gameplay::Testing::LevelRunFixture {
   }
   void PutRaceAndLeagueAtStake() {
     race->event.windowOpen = true;
-    race->eventData.isFirstTimeJoin = false;
+    race->eventData->isFirstTimeJoin = false;
     leagues->isActive = true;
-    leagues->currentWinStreak = 3;
+    leagues->data->WinStreak = 3;
   }
   void Lose() {
     for (int x = 0; x < 7; ++x) Tap(x, 0);
@@ -184,9 +186,52 @@ TEST_F(GiveUpTest, TheLosePopupWarnsOfTheRaceThenTheLeagueBeforeItGivesBothUp) {
   RunFrames(2);
   EXPECT_TRUE(lose->IsHide());
   EXPECT_EQ(hearts->CurrentHeart(), 4);
-  EXPECT_TRUE(race->eventData.isLose);
-  EXPECT_EQ(leagues->currentWinStreak, 0);
+  EXPECT_TRUE(race->eventData->isLose);
+  EXPECT_EQ(leagues->CurrentWinStreak(), 0);
   EXPECT_TRUE(Shown(scene.ui->GetExistPopup<PopupQuitLevel>()));
+}
+
+// What the app's next start finds: the manager made again over the same data
+// folder, its record read by its start.
+template <typename Manager>
+Manager* Restarted(engine::Engine& engine, Manager*& manager) {
+  engine::DestroyImmediate(manager);
+  manager = engine::GameObject::Create("Restarted")->AddComponent<Manager>();
+  engine::Task<void> init = manager->Init();
+  EXPECT_TRUE(engine.RunUntil([&] { return init.IsCompleted(); }, 1));
+  return manager;
+}
+
+TEST_F(GiveUpTest, WhatAGivenUpLevelCostIsStillLostAfterARestart) {
+  StartLevel();
+  auto* delivery = race->gameObject().AddComponent<GoodDeliveryManager>();
+  Restarted(engine, race);
+  Restarted(engine, delivery);
+  Restarted(engine, leagues);
+  PutRaceAndLeagueAtStake();
+  delivery->OnWinLevel();
+  delivery->OnWinLevel();
+  // As the league saved the streak when it was earned.
+  leagues->data->Save();
+  race->eventData->Save();
+  ASSERT_EQ(Restarted(engine, delivery)->CurrentMultiplier(), 10) << "the streak of wins is kept";
+  ASSERT_EQ(Restarted(engine, leagues)->CurrentWinStreak(), 3);
+  PutRaceAndLeagueAtStake();
+  delivery->event.windowOpen = true;
+
+  Lose();
+  for (int warning = 0; warning < 3; ++warning) {
+    lose->OnClickCloseButton();
+    engine.RunFor(0.6);
+    ASSERT_TRUE(Shown(lose)) << "warning " << warning;
+  }
+  lose->OnClickCloseButton();
+  RunFrames(2);
+  ASSERT_TRUE(lose->IsHide());
+
+  EXPECT_TRUE(Restarted(engine, race)->eventData->isLose);
+  EXPECT_EQ(Restarted(engine, delivery)->CurrentMultiplier(), 1);
+  EXPECT_EQ(Restarted(engine, leagues)->CurrentWinStreak(), 0);
 }
 
 class QuitChoiceTest : public GiveUpTest, public ::testing::WithParamInterface<bool> {};
@@ -249,8 +294,8 @@ TEST_F(GiveUpTest, LeavingALevelInPlayWarnsOfEachEventThenTakesALifeAndWhatWasAt
   engine.RunFor(1);
   EXPECT_TRUE(warning->IsHide());
   EXPECT_EQ(hearts->CurrentHeart(), 4);
-  EXPECT_EQ(leagues->currentWinStreak, 0);
-  EXPECT_TRUE(race->eventData.isLose);
+  EXPECT_EQ(leagues->CurrentWinStreak(), 0);
+  EXPECT_TRUE(race->eventData->isLose);
   EXPECT_EQ(leftGame, 1);
   EXPECT_FALSE(scene.game->IsEnterGame());
 }
@@ -265,7 +310,7 @@ TEST_F(GiveUpTest, ClosingTheQuitWarningKeepsPlayingAndRearmsItsWarnings) {
   RunFrames(2);
   EXPECT_TRUE(warning->IsHide());
   EXPECT_TRUE(scene.game->IsEnterGame());
-  EXPECT_FALSE(race->eventData.isLose);
+  EXPECT_FALSE(race->eventData->isLose);
   warning = ShowPopup<PopupQuitLevelWarning>();
   warning->OnClickLeave();
   engine.RunFor(0.6);
@@ -288,9 +333,9 @@ TEST_F(GiveUpTest, TheRetryPopupTakesTheRaceOnlyWithAReplayThatRuns) {
   EXPECT_TRUE(HeartEmptySent("PopupRetryLevel"));
   refill->ClickClose();
   engine.RunFor(1);
-  EXPECT_FALSE(race->eventData.isLose) << "no replay ran: the race goes on";
+  EXPECT_FALSE(race->eventData->isLose) << "no replay ran: the race goes on";
   EXPECT_TRUE(scene.game->IsEnterGame());
-  EXPECT_EQ(leagues->currentWinStreak, 3);
+  EXPECT_EQ(leagues->CurrentWinStreak(), 3);
 
   hearts->userHeart->HeartAmount = 2;
   states.clear();
@@ -299,9 +344,9 @@ TEST_F(GiveUpTest, TheRetryPopupTakesTheRaceOnlyWithAReplayThatRuns) {
   engine.RunFor(0.6);
   retry->OnClickRetry();
   engine.RunFor(1);
-  EXPECT_TRUE(race->eventData.isLose);
+  EXPECT_TRUE(race->eventData->isLose);
   EXPECT_EQ(hearts->CurrentHeart(), 1);
-  EXPECT_EQ(leagues->currentWinStreak, 3) << "the retry popup leaves the league alone";
+  EXPECT_EQ(leagues->CurrentWinStreak(), 3) << "the retry popup leaves the league alone";
   ASSERT_FALSE(states.empty());
   EXPECT_EQ(states.front(), GameState::GamePlayAgain);
 }

@@ -42,8 +42,8 @@ TEST_P(OnQuitRaceTest, TheRaceIsShownOnlyWhileItCanStillBeOffered) {
   const RaceCase& c = GetParam();
   auto* race = Started<RoadRaceManager>("Race");
   race->unlockLevel = 5;
-  race->eventData.isShowedLosePopup = c.losePopupShown;
-  race->eventData.isClaimedReward = c.rewardClaimed;
+  race->eventData->isShowedPopupLoseGame = c.losePopupShown;
+  race->eventData->isClaimed = c.rewardClaimed;
   user->SetCurrentLevel(c.level);
   AddEvent<RoadRace>("race");
   Finish(Run({{EventFlowType::RoadRace, kWithCondition}, {EventFlowType::DailyReward, kShow}}));

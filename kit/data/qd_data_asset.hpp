@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -146,6 +147,17 @@ class QDDataAsset : public IDataSaver {
 };
 
 std::string GenerateUniqueHashOf(std::string_view input);
+
+// Inits the record and loads its file. A file that does not read is logged
+// and kept aside by the store; the record then keeps the values it has.
+template <class Record>
+engine::Task<void> InitAndLoad(std::shared_ptr<Record> record) {
+  record->Init();
+  try {
+    co_await record->Load();
+  } catch (const std::exception&) {
+  }
+}
 
 template <class T>
 std::string QDDataAsset<T>::GenerateUniqueHash(std::string_view input) {

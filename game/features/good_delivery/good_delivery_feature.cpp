@@ -18,6 +18,9 @@ class Adapter : public Feature {
   void CreateManagers(FeatureSetup& setup) override {
     AddManager<GoodDeliveryManager>(setup, "GoodDeliveryManager");
   }
+  // The saved event is read with the live events, before the event controller.
+  BootStep StartStep() const override { return BootStep::AfterShop; }
+  engine::Task<void> Start() override { return AwaitInit<GoodDeliveryManager>(); }
 
   bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {
     return type == EventFlowType::GoodDelivery && moment == FlowMoment::OnWin;
@@ -25,7 +28,7 @@ class Adapter : public Feature {
   // After a win, a running delivery the player has joined shows again.
   bool FlowCondition(FlowMoment, EventFlowType) const override {
     const auto* delivery = ReadyManager<GoodDeliveryManager>();
-    return delivery != nullptr && delivery->event.IsActive() && !delivery->IsFirstTimeJoin;
+    return delivery != nullptr && delivery->event.IsActive() && !delivery->IsFirstTimeJoin();
   }
   engine::Task<bool> FlowStep(FlowMoment moment, EventFlowInfo info) override {
     return RunEventEntry<GoodDeliveryTimeBasedEvent>(info, Events::GameEventType::GoodDelivery,

@@ -1,8 +1,9 @@
 #pragma once
 // GoodDeliveryManager: the good-delivery event as far as a won level adds to
 // its progress (it hears the level run's win progress while it lives) and a
-// given-up level drops its multiplier. The event's window,
-// milestones' rewards and saved record come with the good-delivery feature.
+// given-up level drops its multiplier. It owns the saved event, loaded at its
+// start and saved after each change from then on. The event's window and the
+// milestones' rewards come with the good-delivery feature.
 
 #include <algorithm>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "game/features/events/base_event.hpp"
 #include "game/features/good_delivery/goods_delivery_config.hpp"
+#include "game/features/good_delivery/user_good_delivery_data.hpp"
 #include "game/gameplay/level_events.hpp"
 #include "kit/core/listener.hpp"
 #include "kit/core/singleton_component.hpp"
@@ -35,27 +37,29 @@ class GoodDeliveryManager : public SingletonComponent<GoodDeliveryManager> {
   // The shipped configuration, the instance the remote values overwrite:
   // its MultiplierSteps are what a streak of wins adds per win.
   std::shared_ptr<GoodsDeliveryConfig> config = ShippedConfig<GoodsDeliveryConfig>();
-  // The player has been through the event's first join.
-  bool IsFirstTimeJoin = false;
+  std::shared_ptr<UserGoodDeliveryData> userGoodDeliveryData = std::make_shared<UserGoodDeliveryData>();
 
-  bool IsLastMilestoneComplete() const { return !milestones.empty() && progress_ >= milestones.back(); }
+  // The player has been through the event's first join.
+  bool IsFirstTimeJoin() const { return userGoodDeliveryData->IsFirstTimeJoin; }
+
+  bool IsLastMilestoneComplete() const { return !milestones.empty() && Progress() >= milestones.back(); }
   // Adds the current multiplier to the progress, then moves to the next one.
   void OnWinLevel() {
-    const std::vector<int>& steps = config->MultiplierSteps;
-    if (steps.empty()) return;
-    progress_ += CurrentMultiplier();
-    multiplierStep_ = std::min(multiplierStep_ + 1, steps.size() - 1);
+    userGoodDeliveryData->CurProgressValue += CurrentMultiplier();
+    userGoodDeliveryData->CurrentMultiplier = NextMultiplier(CurrentMultiplier());
+    SaveData();
   }
-  int Progress() const { return progress_; }
+  int Progress() const { return userGoodDeliveryData->CurProgressValue; }
   // What the next win adds: 1 until wins in a row raise it.
-  int CurrentMultiplier() const {
-    const std::vector<int>& steps = config->MultiplierSteps;
-    return steps.empty() ? 1 : steps[std::min(multiplierStep_, steps.size() - 1)];
+  int CurrentMultiplier() const { return userGoodDeliveryData->CurrentMultiplier; }
+  // A given-up level: the multiplier starts again from 1, and is saved so.
+  void SetEventFailed() {
+    userGoodDeliveryData->CurrentMultiplier = 1;
+    SaveData();
   }
-  // A given-up level: the multiplier starts again from 1.
-  void SetEventFailed() { multiplierStep_ = 0; }
 
  protected:
+  engine::Task<void> OnInited() override { co_await ZIDeroRor::Data::InitAndLoad(userGoodDeliveryData); }
   void Awake() override {
     SingletonComponent::Awake();
     Gameplay::LevelEvents::OnWinProgress.Add(Listener(this, &GoodDeliveryManager::AddWinWhileRunning));
@@ -70,9 +74,18 @@ class GoodDeliveryManager : public SingletonComponent<GoodDeliveryManager> {
   void AddWinWhileRunning() {
     if (event.IsActive() && !IsLastMilestoneComplete()) OnWinLevel();
   }
-
-  int progress_ = 0;
-  std::size_t multiplierStep_ = 0;
+  // The step after `current`, `current` itself at the last step, and 1 for
+  // a value that is no step (the steps may have changed since it was saved).
+  int NextMultiplier(int current) const {
+    const std::vector<int>& steps = config->MultiplierSteps;
+    const auto found = std::find(steps.begin(), steps.end(), current);
+    if (found == steps.end()) return 1;
+    return found + 1 == steps.end() ? current : *(found + 1);
+  }
+  // Before its start the record has not been read: a save would overwrite it.
+  void SaveData() {
+    if (IsInitedSingleton()) userGoodDeliveryData->Save();
+  }
 };
 
 }  // namespace Velmora::Features::GoodDelivery

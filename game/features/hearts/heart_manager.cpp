@@ -18,13 +18,7 @@ void HeartManager::Awake() {
 }
 
 engine::Task<void> HeartManager::OnInited() {
-  std::shared_ptr<UserHeart> record = userHeart;
-  record->Init();
-  try {
-    co_await record->Load();
-  } catch (const std::exception&) {
-    // Logged by the store, which kept the file aside; the lives keep their values.
-  }
+  co_await ZIDeroRor::Data::InitAndLoad(userHeart);
   loaded_ = true;
   MaxHeart = heartConfig->HeartNumber;
   UpdateHeartState();

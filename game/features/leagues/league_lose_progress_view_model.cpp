@@ -6,7 +6,7 @@ namespace Velmora::Features::Leagues {
 
 bool LeagueLoseProgressViewModel::HasWinStreak() {
   return LeaguesManager::HasInstance() && LeaguesManager::Instance()->IsActive() &&
-         LeaguesManager::Instance()->currentWinStreak > 0;
+         LeaguesManager::Instance()->CurrentWinStreak() > 0;
 }
 
 void LeagueLoseProgressViewModel::GiveUpProgress() {

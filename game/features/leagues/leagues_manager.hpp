@@ -3,9 +3,10 @@
 // player's win streak, a win asks whether it reached the leagues' unlock
 // level, the event flows ask whether the week's rank window has ended, and
 // the menu bar's leaderboard tab opens the league (StartLeague, then the
-// leaderboard's scroll screen). The league table, its ranks and rewards, its
-// saved record and the week windows kept in it come with the leagues
-// feature; until then a league started in a run has its week from then.
+// leaderboard's scroll screen). It owns the saved league (the win streak),
+// loaded at its start. The league table, its ranks and rewards and the week
+// windows kept in the record come with the leagues feature; until then a
+// league started in a run has its week from then.
 
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "engine/tasks/task.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/features/leagues/leagues_config.hpp"
+#include "game/features/leagues/leagues_data.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/data/shipped_config.hpp"
 #include "kit/data/user_data_manager.hpp"
@@ -30,7 +32,7 @@ class LeaguesManager : public SingletonComponent<LeaguesManager> {
   int LevelUnlock = config->LevelUnlock;
   // Set once the league has been started or resumed since the app started.
   bool isActive = false;
-  int currentWinStreak = 0;
+  std::shared_ptr<LeaguesData> data = std::make_shared<LeaguesData>();
   // The end of the current weekly rank window (device time); none until a
   // league has been started.
   std::optional<engine::DateTime> rankEndTime;
@@ -46,6 +48,7 @@ class LeaguesManager : public SingletonComponent<LeaguesManager> {
   void ShowScrollScreenLeaderBoard();
   // What the menu bar's leaderboard tab asks of the leagues.
   static void ConnectMenuBar();
+  int CurrentWinStreak() const { return data->WinStreak; }
   bool IsReachedExactNextUnlockLevel() const {
     using ZIDeroRor::Data::UserDataManager;
     return UserDataManager::HasInstance() && UserDataManager::Instance()->CurrentLevel() == LevelUnlock;
@@ -59,7 +62,15 @@ class LeaguesManager : public SingletonComponent<LeaguesManager> {
     return engine::DeviceClock::Current()->UtcNow() > *rankEndTime;
   }
 
-  void ResetWinStreak() { currentWinStreak = 0; }
+  // Streak 0, saved so (before its start the record has not been read, and
+  // a save would overwrite it).
+  void ResetWinStreak() {
+    data->WinStreak = 0;
+    if (IsInitedSingleton()) data->Save();
+  }
+
+ protected:
+  engine::Task<void> OnInited() override { co_await ZIDeroRor::Data::InitAndLoad(data); }
 };
 
 }  // namespace Velmora::Features::Leagues

@@ -30,13 +30,7 @@ void ProfileManager::OnDestroy() {
 }
 
 engine::Task<void> ProfileManager::OnInited() {
-  std::shared_ptr<::UserProfile> record = userProfile;
-  record->Init();
-  try {
-    co_await record->Load();
-  } catch (const std::exception&) {
-    // Logged by the store, which kept the file aside; the profile keeps its values.
-  }
+  co_await ZIDeroRor::Data::InitAndLoad(userProfile);
   loaded_ = true;
 }
 

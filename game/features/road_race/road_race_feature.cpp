@@ -16,6 +16,9 @@ class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "RoadRace"; }
   void CreateManagers(FeatureSetup& setup) override { AddManager<RoadRaceManager>(setup, "RoadRaceManager"); }
+  // The saved race is read with the live events, before the event controller.
+  BootStep StartStep() const override { return BootStep::AfterShop; }
+  engine::Task<void> Start() override { return AwaitInit<RoadRaceManager>(); }
 
   bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {
     return type == EventFlowType::RoadRace && moment != FlowMoment::OpenApp;
