@@ -469,7 +469,7 @@ TEST_F(OnWinLeagueTest, NeitherTheUnlockLevelNorAWeeksEndAnswersFalseAtOnce) {
   leagues->isActive = true;
   leagues->rankEndTime = engine::DeviceClock::Current()->UtcNow().AddMinutes(1);
   flow = std::make_unique<OnWinFlow>(Lists(), manager);
-  engine::Task<bool> entry = flow->HandleEvent_LeaguesWithTutorial({EventFlowType::League, kShow});
+  engine::Task<bool> entry = flow->GetCorrespondingAction({EventFlowType::League, kShow});
   ASSERT_TRUE(entry.IsCompleted());
   EXPECT_FALSE(entry.Result());
   EXPECT_FALSE(LeaderBoardShows());

@@ -5,6 +5,7 @@
 #include "engine/core/object.hpp"
 #include "game/app/popups.hpp"
 #include "game/gameplay/level_screens.hpp"
+#include "game/ui/shop_access.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::App {
@@ -57,7 +58,7 @@ class AppLevelScreens : public Gameplay::LevelScreens {
   }
 
   void OpenShop() override {
-    if (BaseUIManager* ui = BaseUIManager::Existing()) ui->ViewScrollScreenAsIndividualView<ScrollScreenShop>({}).Forget();
+    if (UI::ShopAccess::Open) UI::ShopAccess::Open(true);
   }
 
   void ShowWin(Gameplay::PopupWinData data) override {

@@ -16,7 +16,6 @@
 #include "game/app/remote_config_targets.hpp"
 #include "game/app/reward_flights.hpp"
 #include "game/features/events/event_controller.hpp"
-#include "game/features/shop/shop_feature.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/tutorials/tutorial_system.hpp"
 #include "kit/core/game_updater.hpp"
@@ -26,6 +25,7 @@
 #include "kit/services/qd_remote_config.hpp"
 #include "kit/services/remote_config_key.hpp"
 #include "kit/services/remote_config_manager.hpp"
+#include "kit/services/shop_manager.hpp"
 #include "kit/ui/menu_bar.hpp"
 #include "kit/ui/shop_menu_bar_item.hpp"
 
@@ -113,11 +113,12 @@ void BuildGamePlayScene() {
   const std::shared_ptr<Gameplay::GamePlayConfig> gamePlayConfig = scene.game->gamePlayConfig;
   GameObject::Create("GameplayScene")->AddComponent<GameplaySceneHolder>()->scene = std::move(scene);
   GameObject* features = GameObject::Create("Features");
-  Features::FeatureSetup setup{features, QDRemoteConfig::HasInstance() ? QDRemoteConfig::Instance() : nullptr};
+  Features::FeatureSetup setup{features};
   for (Features::Feature* feature : FeatureList()) feature->CreateManagers(setup);
-  Features::Shop::CreateShopManager(features)->gameHooks.isGameLose = [] {
-    return Gameplay::GameManager::HasInstance() && Gameplay::GameManager::Instance()->IsGameLose();
-  };
+  if (ShopManager::HasInstance())
+    ShopManager::Instance()->gameHooks.isGameLose = [] {
+      return Gameplay::GameManager::HasInstance() && Gameplay::GameManager::Instance()->IsGameLose();
+    };
   AddManager<Features::Events::EventController>(features, "EventController");
   AddManager<EventFlow::EventFlowManager>(features, "EventFlowManager");
   CreateRewardFlights(features);

@@ -72,6 +72,26 @@ TEST_F(BackHomeFlowTest, EntriesFollowEachOtherAFrameApart) {
   Finish(run);
 }
 
+// Whether going home would offer anything is asked of the back-home list as
+// it stands, entry by entry, and asks nothing before the lists are read.
+TEST_F(BackHomeFlowTest, GoingHomeIsWorthItWhenAnEntryOfTheListHasItsConditionNow) {
+  EXPECT_FALSE(manager->ShouldGoBackHome()) << "no lists yet";
+  StartFlows(R"({"OpenAppFlow": [], "OnQuitFlow": [], "OnWinFlow": [],
+                 "BackHomeFlow": [{"Type": 6, "State": 4}, {"Type": 3, "State": 4}, {"Type": 1, "State": 4}]})");
+  AddEvent<LuckySpin>("wheel");
+  EXPECT_FALSE(manager->ShouldGoBackHome()) << "the level race has no condition, the wheel no manager";
+  Started<Features::LuckySpin::LuckySpinManager>("Wheel");
+  EXPECT_TRUE(manager->ShouldGoBackHome()) << "the running wheel with its manager";
+  EXPECT_TRUE(journal().empty()) << "asking shows nothing";
+}
+
+TEST_F(BackHomeFlowTest, AnEmptyBackHomeListIsNeverWorthGoingHomeFor) {
+  StartFlows(R"({"OpenAppFlow": [], "OnQuitFlow": [], "OnWinFlow": [{"Type": 3, "State": 4}], "BackHomeFlow": []})");
+  AddEvent<LuckySpin>("wheel");
+  Started<Features::LuckySpin::LuckySpinManager>("Wheel");
+  EXPECT_FALSE(manager->ShouldGoBackHome());
+}
+
 class FailingEvent : public Features::DailyReward::EventDailyReward {
  public:
   engine::Task<void> CheckAndShowUI() override {

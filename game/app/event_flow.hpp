@@ -6,13 +6,10 @@
 // change of the player's state between runs is seen by the next run. A flow
 // keeps no per-run state: two runs may overlap.
 //
-// The shared live-event action tests the entry's flags in the order Start,
-// Show, ShowWithCondition (the last only when the flow's condition holds), so
-// an entry with both show flags whose condition holds shows twice. Every show
-// step ends with 300 ms of blocked input, even when nothing appeared. A
-// manager that has not finished its start is never called: its step is
-// skipped (logged), and an event the build does not configure is logged by
-// the controller and skipped; the walk goes on either way.
+// An entry's condition and step are those of the build's feature that owns
+// its type at the flow's moment (game/features/flow_steps.hpp holds the steps
+// they are made of); an entry nobody owns has no condition and a step that is
+// true at once. The walk goes on whatever a feature's step skipped.
 
 #include <functional>
 #include <map>
@@ -24,7 +21,6 @@
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tasks/task.hpp"
 #include "game/app/event_flow_config.hpp"
-#include "game/features/events/event_controller.hpp"
 #include "game/features/feature.hpp"
 #include "game/features/flow_steps.hpp"
 #include "kit/ui/base_ui_manager.hpp"
@@ -36,9 +32,6 @@ using Features::BlockInputAfterShow;
 using Features::ReadyManager;
 // The player is in a level now (the flows on the way home stop then).
 bool HasEnteredLevel();
-// Completes once the leaderboard screen has been shown (when the strip is on
-// its way to it) and then left; logged and at once when it is not loaded.
-engine::Task<void> WaitUntilLeaderBoardLeft(const std::string& flowName);
 }  // namespace Velmora::EventFlow
 
 class EventFlow {
@@ -47,7 +40,6 @@ class EventFlow {
   using EventFlowInfo = Velmora::EventFlow::EventFlowInfo;
   using EventFlowType = Velmora::EventFlow::EventFlowType;
   using FlowActionState = Velmora::EventFlow::FlowActionState;
-  using GameEventType = Velmora::Features::Events::GameEventType;
   using Action = std::function<engine::Task<bool>()>;
 
   using FlowMoment = Velmora::Features::FlowMoment;
@@ -60,13 +52,12 @@ class EventFlow {
   EventFlow(const EventFlow&) = delete;
   EventFlow& operator=(const EventFlow&) = delete;
 
-  // The flow's condition for an entry type; false for a type it has no rule for.
-  virtual bool CheckConfigCondition(EventFlowType type) const {
-    (void)type;
-    return false;
-  }
-  // The entry's action, started at the call.
-  virtual engine::Task<bool> GetCorrespondingAction(EventFlowInfo info) = 0;
+  // The flow's condition for an entry type: its owner's; false for a type
+  // nobody owns.
+  virtual bool CheckConfigCondition(EventFlowType type) const;
+  // The entry's action, started at the call: its owner's step; the level
+  // race's placeholder on the way home and after a win; otherwise true at once.
+  virtual engine::Task<bool> GetCorrespondingAction(EventFlowInfo info);
   virtual engine::Task<void> ExecuteFlow() = 0;
 
  protected:
@@ -79,26 +70,6 @@ class EventFlow {
   // The feature of the build that answers for entries of that type in this
   // flow; none.
   Velmora::Features::Feature* EntryOwner(EventFlowType type) const;
-
-  template <class T>
-  engine::Task<bool> ExecuteActionFlagEventT(EventFlowInfo info, GameEventType type, bool passedSpecificCondition) {
-    return Velmora::Features::RunEventEntry<T>(info, type, passedSpecificCondition);
-  }
-
-  template <class T>
-  engine::Task<void> HandleEvent_TryStart(GameEventType type) {
-    return Velmora::Features::TryStartEvent<T>(type);
-  }
-
-  template <class T>
-  engine::Task<bool> HandleEvent_TryShow(GameEventType type) {
-    return Velmora::Features::TryShowEvent<T>(type);
-  }
-
-  template <class T>
-  static T* FindEvent(GameEventType type) {
-    return Velmora::Features::FindEvent<T>(type);
-  }
 
   const FlowMoment Moment;
   std::shared_ptr<const EventFlowConfig> Config;

@@ -2,16 +2,19 @@
 
 #include "game/features/chapters/chapters_feature.hpp"
 #include "game/features/collection/collection_feature.hpp"
+#include "game/features/daily_quest/daily_quest_feature.hpp"
 #include "game/features/daily_reward/daily_reward_feature.hpp"
 #include "game/features/good_delivery/good_delivery_feature.hpp"
 #include "game/features/hearts/hearts_feature.hpp"
 #include "game/features/leaderboard/leaderboard_feature.hpp"
 #include "game/features/leagues/leagues_feature.hpp"
+#include "game/features/lucky_spin/lucky_spin_feature.hpp"
 #include "game/features/master_pass/master_pass_feature.hpp"
 #include "game/features/offers/offers_feature.hpp"
 #include "game/features/piggy_bank/piggy_bank_feature.hpp"
 #include "game/features/profile/profile_feature.hpp"
 #include "game/features/road_race/road_race_feature.hpp"
+#include "game/features/shop/shop_feature.hpp"
 
 namespace Velmora::App {
 
@@ -26,12 +29,15 @@ const std::vector<Features::Feature*>& FeatureList() {
       &Features::Hearts::HeartsFeature(),
       &Features::Offers::OffersFeature(),
       &Features::DailyReward::DailyRewardFeature(),
+      &Features::DailyQuest::DailyQuestFeature(),
+      &Features::LuckySpin::LuckySpinFeature(),
       &Features::PiggyBank::PiggyBankFeature(),
       &Features::RoadRace::RoadRaceFeature(),
       &Features::GoodDelivery::GoodDeliveryFeature(),
       &Features::Collection::CollectionFeature(),
       &Features::Leagues::LeaguesFeature(),
       &Features::MasterPass::MasterPassFeature(),
+      &Features::Shop::ShopFeature(),
   };
   return features;
 }
@@ -39,6 +45,16 @@ const std::vector<Features::Feature*>& FeatureList() {
 Features::Feature* FlowEntryOwner(Features::FlowMoment moment, EventFlow::EventFlowType type) {
   for (Features::Feature* feature : FeatureList())
     if (feature->OwnsFlowEntry(moment, type)) return feature;
+  return nullptr;
+}
+
+void PayForLevelExit() {
+  for (Features::Feature* feature : FeatureList()) feature->PayForLevelExit();
+}
+
+Features::Feature* LevelStartRefuser() {
+  for (Features::Feature* feature : FeatureList())
+    if (!feature->CanStartLevel()) return feature;
   return nullptr;
 }
 

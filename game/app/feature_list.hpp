@@ -1,6 +1,7 @@
 #pragma once
 // The build's features, in start order: the one list that the app's scene,
-// start-up, the event flows, the lose-progress row and the win popup walk.
+// start-up, the event flows, the lose-progress row, the win popup and the
+// ways out of a level walk.
 // The features live as long as the program.
 
 #include <vector>
@@ -14,6 +15,11 @@ const std::vector<Features::Feature*>& FeatureList();
 // The feature that answers for the entries of that type in the flow of that
 // moment; none when no feature of the build does.
 Features::Feature* FlowEntryOwner(Features::FlowMoment moment, EventFlow::EventFlowType type);
+
+// Every feature's cost of leaving a level the player has not won, in order.
+void PayForLevelExit();
+// The first feature that refuses a level start now; none when all allow it.
+Features::Feature* LevelStartRefuser();
 
 // Awaits the start of every feature whose start-up step is `step`, in order.
 engine::Task<void> StartFeatures(Features::BootStep step);

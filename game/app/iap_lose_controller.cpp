@@ -1,6 +1,6 @@
 #include "game/app/iap_lose_controller.hpp"
 
-#include "game/features/shop/shop_cards.hpp"
+#include "kit/ui/shop_cards.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/services/shop_manager.hpp"
@@ -28,7 +28,7 @@ void IAPLoseController::BuildPackages() {
   ShopManager::OnCompleteInitPackages.Remove(readyListener_);
   for (const std::shared_ptr<ShopPackage>& package : ShopManager::Instance()->shopConfig->LosePackages) {
     if (!package || !package->Config.IsActive) continue;
-    BaseUIShopPackage* view = Features::Shop::BuildCard(package->LoseCardTemplate, package, shopSO, packageParent);
+    BaseUIShopPackage* view = BuildShopCard(package->LoseCardTemplate, package, shopSO, packageParent);
     if (view == nullptr) continue;
     // Built disabled, like every card: the list's refresh lets it be taken.
     view->UpdatePackageState();

@@ -1,7 +1,7 @@
 #include "game/app/level_exit_steps.hpp"
 
+#include "game/app/feature_list.hpp"
 #include "game/app/on_quit_flow.hpp"
-#include "game/features/hearts/heart_manager.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/quest_type.hpp"
@@ -9,7 +9,7 @@
 namespace Velmora::App::LevelExitSteps {
 
 void Replay() {
-  if (Features::Hearts::HeartManager::HasInstance()) Features::Hearts::HeartManager::Instance()->LoseAHeart();
+  PayForLevelExit();
   if (Gameplay::GameManager::HasInstance()) Gameplay::GameManager::Instance()->ReplayGame();
   ListenerManager::Instance().Broadcast(ListenType::UpdateQuestProgress, QuestType::Retry);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/background_writer.hpp"
 #include "engine/sdk/analytics.hpp"
 #include "game/app/popups.hpp"
 #include "game/features/good_delivery/good_delivery_manager.hpp"
@@ -191,10 +192,11 @@ TEST_F(GiveUpTest, TheLosePopupWarnsOfTheRaceThenTheLeagueBeforeItGivesBothUp) {
   EXPECT_TRUE(Shown(scene.ui->GetExistPopup<PopupQuitLevel>()));
 }
 
-// What the app's next start finds: the manager made again over the same data
-// folder, its record read by its start.
+// What the app's next start finds: the saves on disk, the manager made again
+// over the same data folder and its record read by its start.
 template <typename Manager>
 Manager* Restarted(engine::Engine& engine, Manager*& manager) {
+  engine::BackgroundWriter::Shared().Drain();
   engine::DestroyImmediate(manager);
   manager = engine::GameObject::Create("Restarted")->AddComponent<Manager>();
   engine::Task<void> init = manager->Init();

@@ -13,16 +13,6 @@ OnQuitFlow::OnQuitFlow(std::shared_ptr<const EventFlowConfig> config, Velmora::E
   BuildActions(Config->OnQuitFlow);
 }
 
-bool OnQuitFlow::CheckConfigCondition(EventFlowType type) const {
-  const auto* feature = EntryOwner(type);
-  return feature != nullptr && feature->FlowCondition(Moment, type);
-}
-
-engine::Task<bool> OnQuitFlow::GetCorrespondingAction(EventFlowInfo info) {
-  if (auto* feature = EntryOwner(info.Type)) return feature->FlowStep(Moment, info);
-  return engine::FromResult(true);
-}
-
 engine::Task<void> OnQuitFlow::ExecuteFlow() {
   for (const EventFlowInfo& info : Config->OnQuitFlow) {
     const auto action = FlowActions->find(info.Type);

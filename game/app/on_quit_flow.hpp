@@ -1,9 +1,9 @@
 #pragma once
 // OnQuitFlow: the event flow after the player has quit a level, awaited by
 // the quit popups once the level has been left. It offers what the features
-// answer for (the road race), walks its list with a frame after each entry, logs whether it goes
-// on, and stops once the player has entered a level or an entry answered
-// false.
+// answer for (the road race), walks its list with a frame after each entry,
+// logs whether it goes on, and stops once the player has entered a level or
+// an entry answered false.
 
 #include "game/app/event_flow.hpp"
 
@@ -11,8 +11,6 @@ class OnQuitFlow : public EventFlow {
  public:
   OnQuitFlow(std::shared_ptr<const EventFlowConfig> config, Velmora::EventFlow::EventFlowManager* manager);
 
-  bool CheckConfigCondition(EventFlowType type) const override;
-  engine::Task<bool> GetCorrespondingAction(EventFlowInfo info) override;
   engine::Task<void> ExecuteFlow() override;
 };
 

@@ -11,11 +11,5 @@ class OpenAppFlow : public EventFlow {
  public:
   OpenAppFlow(std::shared_ptr<const EventFlowConfig> config, Velmora::EventFlow::EventFlowManager* manager);
 
-  bool CheckConfigCondition(EventFlowType type) const override;
-  engine::Task<bool> GetCorrespondingAction(EventFlowInfo info) override;
   engine::Task<void> ExecuteFlow() override;
-  // The leagues' end of week (flags ignored): when the league runs and its
-  // week has ended, after 100 ms the leaderboard screen comes up and the flow
-  // waits until the player has left it.
-  engine::Task<bool> Handle_Leagues(EventFlowInfo info);
 };

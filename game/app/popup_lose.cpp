@@ -2,10 +2,10 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
-#include "game/app/popup_header.hpp"
+#include "game/app/feature_list.hpp"
 #include "game/app/popup_quit_level.hpp"
-#include "game/features/hearts/heart_manager.hpp"
 #include "game/gameplay/game_manager.hpp"
+#include "game/ui/popup_header.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/ui_extensions.hpp"
 
@@ -19,7 +19,7 @@ namespace UIExtensions = ZIDeroRor::UI::UIExtensions;
 }  // namespace
 
 void PopupLose::Init() {
-  headerSettings = PopupHeader::CoinsAndLives();
+  headerSettings = UI::PopupHeader::CoinsAndLives();
   BasePopup::Init();
   if (!gamePlayConfig && Gameplay::GameManager::HasInstance())
     gamePlayConfig = Gameplay::GameManager::Instance()->gamePlayConfig;
@@ -38,7 +38,7 @@ void PopupLose::Show(std::any data) {
   } else {
     shown_ = *lose;
   }
-  PopupHeader::Switch(headerSettings, true);
+  UI::PopupHeader::Switch(headerSettings, true);
   UpdateUI(shown_.value_or(PopupLoseData(Gameplay::LoseReason::None, "", false)));
   UI::LoseProgressSteps::Show(losePanels);
   BasePopup::Show(data);
@@ -59,7 +59,7 @@ void PopupLose::UpdateUI(const PopupLoseData& data) {
 
 void PopupLose::Hide() {
   BasePopup::Hide();
-  PopupHeader::SwitchPrevious(false);
+  UI::PopupHeader::SwitchPrevious(false);
   if (currentAnimator != nullptr) currentAnimator->gameObject().SetActive(false);
 }
 
@@ -87,7 +87,7 @@ void PopupLose::OnClickCloseButton() {
   UIExtensions::TriggerButtonClick(HapticPreset::LightImpact);
   if (UI::LoseProgressSteps::Warn(losePanels)) return;
   Hide();
-  if (Features::Hearts::HeartManager::HasInstance()) Features::Hearts::HeartManager::Instance()->LoseAHeart();
+  PayForLevelExit();
   if (ZIDeroRor::UI::BaseUIManager::HasInstance())
     ZIDeroRor::UI::BaseUIManager::Instance()->ShowPopup<PopupQuitLevel>().Forget();
   UI::LoseProgressSteps::GiveUp(losePanels);

@@ -1,28 +1,28 @@
 #include "game/app/popup_quit_level_warning.hpp"
 
-#include "game/app/interstitial_step.hpp"
+#include "game/app/feature_list.hpp"
 #include "game/app/level_exit_steps.hpp"
-#include "game/app/popup_header.hpp"
-#include "game/features/hearts/heart_manager.hpp"
+#include "game/ui/popup_header.hpp"
+#include "kit/services/interstitial_step.hpp"
 #include "kit/ui/ui_extensions.hpp"
 
 namespace Velmora::App {
 
 void PopupQuitLevelWarning::Init() {
-  headerSettings = PopupHeader::Lives();
+  headerSettings = UI::PopupHeader::Lives();
   BasePopup::Init();
 }
 
 void PopupQuitLevelWarning::Show(std::any data) {
   leaving_ = false;
-  PopupHeader::Switch(headerSettings, true);
+  UI::PopupHeader::Switch(headerSettings, true);
   UI::LoseProgressSteps::Show(losePanels);
   BasePopup::Show(data);
 }
 
 void PopupQuitLevelWarning::Hide() {
   BasePopup::Hide();
-  PopupHeader::SwitchPrevious(true);
+  UI::PopupHeader::SwitchPrevious(true);
 }
 
 void PopupQuitLevelWarning::OnClickLeave() {
@@ -35,8 +35,8 @@ void PopupQuitLevelWarning::OnClickLeave() {
 
 engine::Task<void> PopupQuitLevelWarning::QuitToHome() {
   Hide();
-  if (Features::Hearts::HeartManager::HasInstance()) Features::Hearts::HeartManager::Instance()->LoseAHeart();
-  co_await InterstitialStep(ZIDeroRor::InterstitialAdFlow::Home, "PopupQuitLevelWarning",
+  PayForLevelExit();
+  co_await ZIDeroRor::InterstitialStep(ZIDeroRor::InterstitialAdFlow::Home, "PopupQuitLevelWarning",
                             ZIDeroRor::AdsReason::level_quit);
   co_await LevelExitSteps::GoHome();
 }

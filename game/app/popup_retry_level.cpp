@@ -3,26 +3,25 @@
 #include <string>
 
 #include "engine/tasks/awaitables.hpp"
-#include "game/app/interstitial_step.hpp"
+#include "game/app/feature_list.hpp"
 #include "game/app/level_exit_steps.hpp"
-#include "game/app/popup_header.hpp"
-#include "game/features/hearts/heart_manager.hpp"
-#include "game/features/hearts/popup_refill_heart.hpp"
+#include "game/ui/popup_header.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/analytics_manager.hpp"
+#include "kit/services/interstitial_step.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/ui_extensions.hpp"
 
 namespace Velmora::App {
 
 void PopupRetryLevel::Init() {
-  headerSettings = PopupHeader::Lives();
+  headerSettings = UI::PopupHeader::Lives();
   BasePopup::Init();
 }
 
 void PopupRetryLevel::Show(std::any data) {
   retrying_ = false;
-  PopupHeader::Switch(headerSettings, true);
+  UI::PopupHeader::Switch(headerSettings, true);
   const int level = ZIDeroRor::Data::UserDataManager::HasInstance()
                         ? ZIDeroRor::Data::UserDataManager::Instance()->CurrentLevel()
                         : 0;
@@ -33,7 +32,7 @@ void PopupRetryLevel::Show(std::any data) {
 
 void PopupRetryLevel::Hide() {
   BasePopup::Hide();
-  PopupHeader::SwitchPrevious(true);
+  UI::PopupHeader::SwitchPrevious(true);
 }
 
 void PopupRetryLevel::OnClickRetry() {
@@ -46,29 +45,27 @@ void PopupRetryLevel::OnClickRetry() {
 engine::Task<void> PopupRetryLevel::RetryLevel() {
   Hide();
   co_await engine::Delay(200);
-  using Features::Hearts::HeartManager;
-  if (!HeartManager::HasInstance() || HeartManager::Instance()->CanPlay()) {
+  Features::Feature* refuser = LevelStartRefuser();
+  if (refuser == nullptr) {
     co_await Replay();
     co_return;
   }
   engine::Handle<PopupRetryLevel> self(this);
   // No refill: the level goes on, and the warnings are armed again.
-  Features::Hearts::PopupRefillHeartData refill{.OnRefillSuccessCallback = [self] {
-                                                  if (self) self->Replay().Forget();
-                                                },
-                                                .OnRefillFailCallback = [self] {
-                                                  if (self) UI::LoseProgressSteps::PlayOn(self->losePanels);
-                                                }};
-  if (ZIDeroRor::UI::BaseUIManager::HasInstance())
-    ZIDeroRor::UI::BaseUIManager::Instance()->ShowPopup<Features::Hearts::PopupRefillHeart>(refill).Forget();
-  if (ZIDeroRor::AnalyticsManager::HasInstance())
-    ZIDeroRor::AnalyticsManager::Instance()->KW_Track_Heart_Empty("PopupRetryLevel");
+  refuser->OfferLevelStart(
+      "PopupRetryLevel",
+      [self] {
+        if (self) self->Replay().Forget();
+      },
+      [self] {
+        if (self) UI::LoseProgressSteps::PlayOn(self->losePanels);
+      });
 }
 
 // The progress at stake goes only with a replay that really runs.
 engine::Task<void> PopupRetryLevel::Replay() {
   UI::LoseProgressSteps::GiveUp(losePanels);
-  co_await InterstitialStep(ZIDeroRor::InterstitialAdFlow::Lose, "PopupRetryLevel", ZIDeroRor::AdsReason::level_quit);
+  co_await ZIDeroRor::InterstitialStep(ZIDeroRor::InterstitialAdFlow::Lose, "PopupRetryLevel", ZIDeroRor::AdsReason::level_quit);
   LevelExitSteps::Replay();
 }
 

@@ -12,24 +12,19 @@
 // CloseButton.
 
 #include <any>
-#include <cstdint>
 #include <optional>
 
 #include "engine/core/game_object.hpp"
 #include "engine/tasks/task.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "game/ui/game_header_settings.hpp"
+#include "game/ui/popup_settings_data.hpp"
 #include "kit/ui/base_popup.hpp"
 
 namespace Velmora::App {
 
-enum class PopupSettingsType : std::int32_t { HomeScreen = 0, InGameScreen = 1 };
-
-// What the settings popup is shown with: from a level it also offers retry
-// and home. No data counts as HomeScreen.
-struct PopupSettingsData {
-  PopupSettingsType type = PopupSettingsType::HomeScreen;
-};
+using UI::PopupSettingsData;
+using UI::PopupSettingsType;
 
 class PopupSettings : public ZIDeroRor::UI::BasePopup {
  public:

@@ -10,11 +10,11 @@
 #include "engine/tween/ui_tweens.hpp"
 #include "engine/ui/button.hpp"
 #include "game/app/after_win_flow.hpp"
-#include "game/app/popup_header.hpp"
 #include "game/app/show_screen_soft_loading_disposable.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_controller.hpp"
+#include "game/ui/popup_header.hpp"
 #include "game/ui/velmora_particle_system.hpp"
 #include "kit/data/shipped_config.hpp"
 #include "kit/data/user_data_manager.hpp"
@@ -124,7 +124,7 @@ void PopupWin::Show(std::any data) {
   BasePopup::Show(data);
   ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::LevelSuccess);
   SetParticles(true);
-  PopupHeader::Switch(headerSettings, true);
+  UI::PopupHeader::Switch(headerSettings, true);
   if (winCoinsRewardText != nullptr) winCoinsRewardText->text = std::to_string(coinCollect);
   RunCoinFlight().Forget();
 }
@@ -217,7 +217,7 @@ engine::Task<void> PopupWin::ContinueNextLevel() {
   ShowScreenSoftLoadingDisposable softLoading;
   Hide();
   // The in-game screen stays up into the next level: back to its header.
-  PopupHeader::SwitchPrevious(false);
+  UI::PopupHeader::SwitchPrevious(false);
   if (GameManager* game = Game()) co_await game->PlayGame();
 }
 
@@ -274,9 +274,9 @@ engine::Task<void> PopupWin::ClaimX2() {
 
 void PopupWin::BackToHome() {
   if (CurrentLevel() == 2)
-    PopupHeader::PopAndHide();
+    UI::PopupHeader::PopAndHide();
   else
-    PopupHeader::SwitchPrevious(true);
+    UI::PopupHeader::SwitchPrevious(true);
   if (GameManager* game = Game()) game->LeaveGame().Forget();
 }
 

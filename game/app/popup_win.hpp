@@ -19,7 +19,7 @@
 #include "engine/fx/particle_system.hpp"
 #include "engine/tasks/task.hpp"
 #include "engine/ui/graphics.hpp"
-#include "game/app/game_config.hpp"
+#include "game/level/game_config.hpp"
 #include "game/features/win_popup_extra.hpp"
 #include "game/gameplay/level_screens.hpp"
 #include "game/level/gameplay_config.hpp"

@@ -5,17 +5,17 @@
 #include "engine/ui/animation.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/scroll_rect.hpp"
-#include "game/app/popup_force_update.hpp"
 #include "game/app/feature_list.hpp"
+#include "game/app/popup_force_update.hpp"
 #include "game/app/popup_rating.hpp"
 #include "game/app/scroll_screen_home.hpp"
-#include "game/ui/reward_popup_templates.hpp"
-#include "game/ui/template_parts.hpp"
 #include "game/boosters/in_game_tool_controllers.hpp"
 #include "game/boosters/popup_in_game_tool_base.hpp"
-#include "game/features/shop/shop_feature.hpp"
-#include "game/features/shop/shop_templates.hpp"
 #include "game/tutorials/popup_mechanic_tutorial.hpp"
+#include "game/ui/game_header_view.hpp"
+#include "game/ui/reward_popup_templates.hpp"
+#include "game/ui/shop_access.hpp"
+#include "game/ui/template_parts.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/screen_soft_loading.hpp"
@@ -85,7 +85,7 @@ void BuildPopupLose(engine::GameObject* object, PopupLose* popup) {
   popup->iAPLoseController = object->AddComponent<IAPLoseController>();
   popup->iAPLoseController->scrollViewObj = packages->AddComponent<engine::ScrollRect>();
   popup->iAPLoseController->packageParent = packages;
-  popup->iAPLoseController->shopSO = Features::Shop::ShopAssets::Visuals();
+  popup->iAPLoseController->shopSO = UI::ShopAccess::Visuals ? UI::ShopAccess::Visuals() : nullptr;
   popup->freeButton =
       &AddButton("FreeContinueButton", object, "Free Continue", 0, popup, &PopupLose::OnClickFreeContinue)->gameObject();
   popup->costButtons = engine::GameObject::CreateUI("CostButtons", object);
@@ -204,7 +204,6 @@ void RegisterTemplates() {
   Register<ZIDeroRor::UI::ScreenSoftLoading>(UIType::Screen);
   Register<ZIDeroRor::UI::ScreenTutorial>(UIType::Screen,
                                           [](engine::GameObject*, ZIDeroRor::UI::ScreenTutorial* screen) { screen->BuildParts(); });
-  Features::Shop::RegisterShopTemplates();
   Tutorials::RegisterTutorialTemplates();
   UI::RegisterRewardPopupTemplates();
   Register<ScreenInGame>(UIType::Screen, BuildScreenInGame);
@@ -212,6 +211,17 @@ void RegisterTemplates() {
     toast->messagePool = object->AddComponent<ZIDeroRor::UI::UIMessagePool>(
         ZIDeroRor::UI::MakeUIMessageTemplate({120, 0.5f, engine::Ease::OutQuad, {0, 0}}));
   });
+  // The header's settings button and whether its taps come from a level.
+  using UI::Header::GameHeaderView;
+  using ZIDeroRor::UI::BaseUIManager;
+  GameHeaderView::IsLevelShown = [] {
+    BaseUIManager* ui = BaseUIManager::Existing();
+    const auto* screen = ui != nullptr ? ui->GetExistScreen<ScreenInGame>() : nullptr;
+    return screen != nullptr && !screen->IsHide();
+  };
+  GameHeaderView::ShowSettings = [](const PopupSettingsData& data) {
+    if (BaseUIManager* ui = BaseUIManager::Existing()) ui->ShowPopup<PopupSettings>(data).Forget();
+  };
   for (Features::Feature* feature : FeatureList()) feature->RegisterTemplates();
 }
 

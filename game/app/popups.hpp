@@ -13,13 +13,10 @@
 #include "game/app/popup_win.hpp"
 #include "game/app/screen_in_game.hpp"
 #include "game/app/scroll_screen_home.hpp"
-#include "game/features/shop/scroll_screen_shop.hpp"
 #include "kit/ui/base_popup.hpp"
 #include "kit/ui/base_screen.hpp"
 
 namespace Velmora::App {
-
-using ScrollScreenShop = Features::Shop::ScrollScreenShop;
 
 // Registers the template of each popup and screen of the app and of the
 // toast; a show of a class without one fails.

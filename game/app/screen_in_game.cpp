@@ -4,11 +4,11 @@
 
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tween/tweens.hpp"
-#include "game/app/popup_header.hpp"
 #include "game/app/popup_settings.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_view.hpp"
+#include "game/ui/popup_header.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/core/ui_rect_extensions.hpp"
 #include "kit/data/user_data_manager.hpp"
@@ -63,7 +63,7 @@ void ScreenInGame::OnDestroy() {
 
 void ScreenInGame::Show(std::any data) {
   BaseScreen::Show(data);
-  PopupHeader::Switch(headerSettings, true);
+  UI::PopupHeader::Switch(headerSettings, true);
   ApplyDifficulty().Forget();
   SetLevelText();
 }
@@ -77,7 +77,7 @@ void ScreenInGame::Hide() {
     settings->sizeDelta = sizeSettingButton;
     if (topPanel != nullptr) settings->gameObject().SetParent(&topPanel->gameObject(), false);
   }
-  PopupHeader::SwitchPrevious(false);
+  UI::PopupHeader::SwitchPrevious(false);
 }
 
 void ScreenInGame::OnBannerHeight(float) { SetPaddingBySafeArea(); }

@@ -8,6 +8,7 @@
 #include "engine/ui/text_view.hpp"
 #include "game/app/popup_settings.hpp"
 #include "game/app/popups.hpp"
+#include "game/features/shop/scroll_screen_shop.hpp"
 #include "game/boosters/in_game_tool_controllers.hpp"
 #include "game/boosters/popup_in_game_tool_base.hpp"
 #include "engine/time/application.hpp"
@@ -84,7 +85,7 @@ TEST_F(InGameScreenTest, WithNoneHeldTheBoosterSellsAPackForItsPriceThenUsesOneA
   EXPECT_FALSE(buy->IsHide());
   EXPECT_EQ(Held(ItemType::Magnet), 0);
   EXPECT_EQ(Held(ItemType::Coin), 299);
-  const auto* shop = scene.ui->GetExistScrollScreen<ScrollScreenShop>();
+  const auto* shop = scene.ui->GetExistScrollScreen<Features::Shop::ScrollScreenShop>();
   EXPECT_TRUE(shop != nullptr && shop->IsShowOverlay()) << "the shop over the level";
 
   scene.user->SetItem(ItemType::Coin, 300);

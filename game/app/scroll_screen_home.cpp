@@ -5,14 +5,13 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/tasks/awaitables.hpp"
-#include "engine/tween/tweens.hpp"
 #include "engine/time/application.hpp"
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/button.hpp"
+#include "game/app/feature_list.hpp"
 #include "game/app/popup_settings.hpp"
 #include "game/app/popups.hpp"
 #include "game/app/show_screen_soft_loading_disposable.hpp"
-#include "game/features/hearts/heart_manager.hpp"
-#include "game/features/hearts/popup_refill_heart.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_controller.hpp"
@@ -165,15 +164,14 @@ void ScrollScreenHome::ShowDifficulty(LevelDifficulty difficulty) {
 engine::Task<void> ScrollScreenHome::OnClickPlay() {
   UIExtensions::TriggerButtonClick(HapticPreset::LightImpact);
   BaseUIManager* ui = BaseUIManager::Existing();
-  auto* hearts = Existing<Features::Hearts::HeartManager>();
-  if (hearts != nullptr && !hearts->CanPlay()) {
+  if (Features::Feature* refuser = LevelStartRefuser()) {
     engine::Handle<ScrollScreenHome> self(this);
-    Features::Hearts::PopupRefillHeartData data;
-    data.OnRefillSuccessCallback = [self] {
-      if (ScrollScreenHome* alive = self.get()) alive->HideAllScrollScreensAndPlayGame();
-    };
-    if (ui != nullptr) ui->ShowPopup<Features::Hearts::PopupRefillHeart>(data).Forget();
-    if (auto* analytics = Existing<ZIDeroRor::AnalyticsManager>()) analytics->KW_Track_Heart_Empty("ScrollScreenHome");
+    refuser->OfferLevelStart(
+        "ScrollScreenHome",
+        [self] {
+          if (ScrollScreenHome* alive = self.get()) alive->HideAllScrollScreensAndPlayGame();
+        },
+        {});
     co_return;
   }
   ShowScreenSoftLoadingDisposable softLoading;

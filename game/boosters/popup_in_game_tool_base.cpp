@@ -1,9 +1,9 @@
 #include "game/boosters/popup_in_game_tool_base.hpp"
 
-#include "game/app/popup_header.hpp"
-#include "game/app/popups.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/ui/game_header_builder.hpp"
+#include "game/ui/popup_header.hpp"
+#include "game/ui/shop_access.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/ads_manager.hpp"
 #include "kit/services/analytics_manager.hpp"
@@ -15,7 +15,7 @@ namespace ZIDeroRor::UI {
 
 namespace {
 
-namespace PopupHeader = Velmora::App::PopupHeader;
+namespace PopupHeader = Velmora::UI::PopupHeader;
 using Velmora::UI::Header::GameHeaderBuilder;
 
 Data::UserDataManager* User() { return Data::UserDataManager::HasInstance() ? Data::UserDataManager::Instance() : nullptr; }
@@ -97,7 +97,7 @@ void PopupInGameToolBase::OnUseCoinButtonClick() {
   }
   if (!BaseUIManager::HasInstance()) return;
   BaseUIManager::Instance()->ShowNotify<NotifyMessage>(std::string("Not enough coins")).Forget();
-  BaseUIManager::Instance()->ViewScrollScreenAsIndividualView<Velmora::App::ScrollScreenShop>().Forget();
+  if (Velmora::UI::ShopAccess::Open) Velmora::UI::ShopAccess::Open(true);
 }
 
 void PopupInGameToolBase::UseCoin() {

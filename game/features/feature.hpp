@@ -7,10 +7,14 @@
 // managers it creates belong to the scene they are created in.
 //
 // Who calls what, and when (every walk goes through the list in its order):
+// 0. RegisterRemoteTargets: once, when the app makes the remote values'
+//    loader in its first scene (before start-up starts it): the feature
+//    registers the remote keys that overwrite its shipped configuration; the
+//    loader applies and loads them in its own key order, whatever the list's.
 // 1. CreateManagers: once per build of the scene "GamePlay" (the app's
 //    composition root), before any Init: the feature creates its managers
-//    under `setup.managers` with their shipped configuration and registers the
-//    remote keys that may overwrite that configuration with `setup.remote`.
+//    under `setup.managers` with their shipped configuration (the instances
+//    the remote values overwrite).
 // 2. RegisterTemplates: with the app's templates, before the UI manager
 //    makes its first element.
 // 3. StartStep and Start: start-up awaits Start of every feature whose step
@@ -26,13 +30,20 @@
 //    template is built; the panels stand in the row in list order.
 // 6. AddWinPopupExtra: when the win popup's template is built; the popup
 //    tells each extra as it shows.
-// 7. The end of a level reaches features through the level run's typed
+// 7. PayForLevelExit: when the player gives up, retries or leaves a level
+//    (the lose popup's give-up, the retry, the quit warning's leave), before
+//    the level is replayed or left. CanStartLevel: before a level starts from
+//    home or a retry; the first feature that refuses is asked to
+//    OfferLevelStart (the lives' refill popup) and the start waits for it.
+// 8. The end of a level reaches features through the level run's typed
 //    events (game/gameplay/level_events.hpp), which the feature's managers
 //    hear while they live; the win sequence's feature steps (the piggy bank,
 //    the road race, the good delivery) run there at their fixed point, in the
 //    order the managers were created: the list's.
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "engine/core/game_object.hpp"
@@ -69,7 +80,6 @@ enum class LevelExit { Lose, QuitWarning, Retry };
 // What the app hands a feature when it builds "GamePlay".
 struct FeatureSetup {
   engine::GameObject* managers = nullptr;  // the parent of the feature's managers
-  QDRemoteConfig* remote = nullptr;        // the remote values' loader; null in a build without one
 };
 
 class Feature {
@@ -79,6 +89,7 @@ class Feature {
   // The feature's name, as logs and tests name it.
   virtual std::string_view Name() const = 0;
 
+  virtual void RegisterRemoteTargets(QDRemoteConfig& loader) { (void)loader; }
   virtual void CreateManagers(FeatureSetup& setup) { (void)setup; }
   virtual void RegisterTemplates() {}
 
@@ -118,6 +129,21 @@ class Feature {
   virtual WinPopupExtra* AddWinPopupExtra(engine::GameObject* popup) {
     (void)popup;
     return nullptr;
+  }
+
+  // What leaving a level the player has not won costs the feature outside
+  // the lose-progress row (the lives: one); nothing by default.
+  virtual void PayForLevelExit() {}
+  // Whether the feature lets a level start now (the lives: one is left).
+  virtual bool CanStartLevel() const { return true; }
+  // After it refused a start: what would let the player on, as asked from
+  // `screenName`; `granted` runs once it did, `refused` (when set) once the
+  // player turned it down.
+  virtual void OfferLevelStart(const std::string& screenName, std::function<void()> granted,
+                               std::function<void()> refused) {
+    (void)screenName;
+    (void)granted;
+    (void)refused;
   }
 };
 

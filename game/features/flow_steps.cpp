@@ -15,4 +15,10 @@ engine::Task<void> BlockInputAfterShow() {
   if (BaseUIManager* still = ReadyManager<BaseUIManager>()) still->Block(false);
 }
 
+engine::Task<void> RunFeatureTutorial(Tutorials::TutorialType type) {
+  Tutorials::TutorialSystem* tutorials = ReadyManager<Tutorials::TutorialSystem>();
+  if (tutorials == nullptr) return engine::CompletedTask();
+  return tutorials->StartTutorialForAsync(type);
+}
+
 }  // namespace Velmora::Features

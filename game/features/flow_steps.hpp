@@ -8,10 +8,15 @@
 // called, and an event the build does not configure is logged by the
 // controller and skipped.
 
+#include <type_traits>
+
 #include "engine/core/log.hpp"
+#include "engine/tasks/awaitables.hpp"
 #include "engine/tasks/task.hpp"
 #include "game/features/events/event_controller.hpp"
 #include "game/features/flow_entry.hpp"
+#include "game/tutorials/tutorial_system.hpp"
+#include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::Features {
 
@@ -70,6 +75,45 @@ engine::Task<bool> RunEventEntry(EventFlow::EventFlowInfo info, Events::GameEven
   if (HasFlag(info.State, FlowActionState::ShowWithCondition) && passedSpecificCondition)
     result = co_await TryShowEvent<T>(type);
   co_return result;
+}
+
+// Completes when the feature tutorial has ended; at once without the system.
+engine::Task<void> RunFeatureTutorial(Tutorials::TutorialType type);
+
+// Completes once the element is hidden or gone.
+template <class Element>
+engine::Task<void> WaitUntilHidden(Element* element) {
+  engine::Handle<Element> held(element);
+  return engine::WaitUntil([held] { return !held || held->IsHide(); });
+}
+
+// The after-win entry of a live event with a tutorial: Start, Show, then with
+// ShowWithCondition and `condition()` at that point the feature's tutorial, a
+// frame, and the wait until its popup or screen (`Element`) is hidden (a
+// missing one is logged as `missingError`). True.
+template <class Event, class Element, class Condition>
+engine::Task<bool> RunEventEntryWithTutorial(EventFlow::EventFlowInfo info, Events::GameEventType type,
+                                             Condition condition, Tutorials::TutorialType tutorial,
+                                             const char* missingError) {
+  using EventFlow::FlowActionState;
+  if (HasFlag(info.State, FlowActionState::Start)) co_await TryStartEvent<Event>(type);
+  if (HasFlag(info.State, FlowActionState::Show)) co_await TryShowEvent<Event>(type);
+  if (HasFlag(info.State, FlowActionState::ShowWithCondition) && condition()) {
+    co_await RunFeatureTutorial(tutorial);
+    co_await engine::NextFrame();
+    Element* element = nullptr;
+    if (auto* ui = ReadyManager<ZIDeroRor::UI::BaseUIManager>()) {
+      if constexpr (std::is_base_of_v<ZIDeroRor::UI::BasePopup, Element>)
+        element = ui->GetExistPopup<Element>();
+      else
+        element = ui->GetExistScreen<Element>();
+    }
+    if (element == nullptr)
+      engine::Log::Error(missingError);
+    else
+      co_await WaitUntilHidden(element);
+  }
+  co_return true;
 }
 
 }  // namespace Velmora::Features

@@ -5,6 +5,7 @@
 
 #include "engine/sdk/mediation.hpp"
 #include "game/app/popups.hpp"
+#include "game/features/shop/scroll_screen_shop.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
 #include "kit/core/listener_manager.hpp"
@@ -161,7 +162,7 @@ TEST_P(CoinContinueTest, ACoinContinueNeedsTheWholePrice) {
   EXPECT_EQ(scene.parking->GetBonusCars().size(), continues ? 3u : 0u);
   const auto* toast = scene.ui->GetExistNotify<ZIDeroRor::UI::NotifyMessage>();
   EXPECT_EQ(toast != nullptr && !toast->IsHide() && toast->Message() == "Not enough coins", !continues);
-  const auto* shop = scene.ui->GetExistScrollScreen<App::ScrollScreenShop>();
+  const auto* shop = scene.ui->GetExistScrollScreen<Features::Shop::ScrollScreenShop>();
   EXPECT_EQ(shop != nullptr && shop->IsShowOverlay() && !shop->IsHide(), !continues) << "the shop over the level";
 }
 

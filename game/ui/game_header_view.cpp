@@ -6,12 +6,11 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "game/ui/game_header_builder.hpp"
-#include "kit/ui/base_ui_manager.hpp"
+#include "game/ui/shop_access.hpp"
 #include "kit/ui/safe_area.hpp"
 
 namespace Velmora::UI::Header {
 
-using ZIDeroRor::UI::BaseUIManager;
 
 GameHeaderMiscView* GameHeaderView::ViewOf(HeaderViewType type) const {
   switch (type) {
@@ -152,19 +151,10 @@ engine::Sequence GameHeaderView::Switch(float hideDuration, std::function<void()
 void GameHeaderView::ToggleHeaderVisibility(bool toggle) { gameObject().SetActive(toggle); }
 
 // A level is being played: its screen exists and is not hidden.
-bool GameHeaderView::InLevel() {
-  BaseUIManager* ui = BaseUIManager::Existing();
-  const auto* screen = ui != nullptr ? ui->GetExistScreen<App::ScreenInGame>() : nullptr;
-  return screen != nullptr && !screen->IsHide();
-}
+bool GameHeaderView::InLevel() { return IsLevelShown && IsLevelShown(); }
 
 void GameHeaderView::OpenShop() {
-  BaseUIManager* ui = BaseUIManager::Existing();
-  if (ui == nullptr) return;
-  if (InLevel())
-    ui->ViewScrollScreenAsIndividualView<App::ScrollScreenShop>().Forget();
-  else
-    ui->ShowScrollScreen<App::ScrollScreenShop>({}, true, {});
+  if (ShopAccess::Open) ShopAccess::Open(InLevel());
 }
 
 void GameHeaderView::OnClickCoin() {
@@ -180,14 +170,13 @@ void GameHeaderView::OnClickHeart() {
 void GameHeaderView::OnClickSettings() {
   if (settingsView != nullptr) settingsView->OnClicked_PlayFeedback();
   if (!popupSettingsData) popupSettingsData.emplace();
-  popupSettingsData->type = InLevel() ? App::PopupSettingsType::InGameScreen : App::PopupSettingsType::HomeScreen;
-  if (BaseUIManager* ui = BaseUIManager::Existing()) ui->ShowPopup<App::PopupSettings>(*popupSettingsData).Forget();
+  popupSettingsData->type = InLevel() ? PopupSettingsType::InGameScreen : PopupSettingsType::HomeScreen;
+  if (ShowSettings) ShowSettings(*popupSettingsData);
 }
 
 void GameHeaderView::OnClickCloseShop() {
   if (closeShopView != nullptr) closeShopView->OnClicked_PlayFeedback();
-  BaseUIManager* ui = BaseUIManager::Existing();
-  if (auto* shop = ui != nullptr ? ui->GetExistScrollScreen<App::ScrollScreenShop>() : nullptr) shop->Hide();
+  if (ShopAccess::Close) ShopAccess::Close();
 }
 
 void GameHeaderView::OnClickAvatar() {

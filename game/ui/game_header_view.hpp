@@ -11,7 +11,8 @@
 // switch brings a running one's tweens to their end without its push or pop.
 // Every show, hide and switch animation is identified by the container.
 // Taps: coin and lives open the shop (over the level while one runs, else by
-// swiping to it), settings the settings popup, close-shop hides the shop.
+// swiping to it, through ShopScreen), settings the settings popup,
+// close-shop hides the shop.
 // It owns its views (children set by its template).
 
 #include <functional>
@@ -21,11 +22,10 @@
 #include "engine/core/transform.hpp"
 #include "engine/input/ui_raycast.hpp"
 #include "engine/tween/tween.hpp"
-#include "game/app/popup_settings.hpp"
-#include "game/app/popups.hpp"
 #include "game/ui/game_header_settings.hpp"
 #include "game/ui/game_header_views.hpp"
 #include "game/ui/life_view.hpp"
+#include "game/ui/popup_settings_data.hpp"
 #include "kit/core/singleton_component.hpp"
 
 namespace Velmora::UI::Header {
@@ -48,8 +48,12 @@ class GameHeaderView : public SingletonComponent<GameHeaderView> {
   // What the avatar opens outside a level, installed by the profile feature
   // with its templates; nothing until then.
   static inline std::function<void()> OpenProfile;
+  // Whether a level is being played, and the settings popup: the app's,
+  // installed with its templates; nothing until then.
+  static inline std::function<bool()> IsLevelShown;
+  static inline std::function<void(const PopupSettingsData&)> ShowSettings;
   // Made on the first tap of the settings button, then reused.
-  std::optional<App::PopupSettingsData> popupSettingsData;
+  std::optional<PopupSettingsData> popupSettingsData;
 
   GameHeaderMiscView* SettingsView() const { return settingsView; }
   // The view of that type, or null.

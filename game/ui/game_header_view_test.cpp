@@ -13,6 +13,7 @@
 #include "engine/ui/text_view.hpp"
 #include "game/app/popups.hpp"
 #include "game/features/profile/popup_profile.hpp"
+#include "game/features/shop/scroll_screen_shop.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_template.hpp"
 #include "kit/services/qd_haptics_manager.hpp"
@@ -245,16 +246,16 @@ class GameHeaderTapsTest : public GameHeaderViewTest {
 
 TEST_F(GameHeaderTapsTest, CoinsAndLivesOpenTheShopOverALevelOrBySwipingOutsideOne) {
   Tap("LivesButton");
-  EXPECT_EQ(ui->CurScrollScreen(), ui->GetExistScrollScreen<App::ScrollScreenShop>()) << "swiped to the shop";
-  EXPECT_FALSE(ui->GetExistScrollScreen<App::ScrollScreenShop>()->IsShowOverlay());
+  EXPECT_EQ(ui->CurScrollScreen(), ui->GetExistScrollScreen<Features::Shop::ScrollScreenShop>()) << "swiped to the shop";
+  EXPECT_FALSE(ui->GetExistScrollScreen<Features::Shop::ScrollScreenShop>()->IsShowOverlay());
   EXPECT_EQ(Feedbacks(), 1u);
 
   EnterLevel();
   Tap("CoinButton");
-  EXPECT_TRUE(ui->GetExistScrollScreen<App::ScrollScreenShop>()->IsShowOverlay()) << "over the level";
+  EXPECT_TRUE(ui->GetExistScrollScreen<Features::Shop::ScrollScreenShop>()->IsShowOverlay()) << "over the level";
   Tap("CloseShopButton");
-  EXPECT_TRUE(ui->GetExistScrollScreen<App::ScrollScreenShop>()->IsHide());
-  EXPECT_FALSE(ui->GetExistScrollScreen<App::ScrollScreenShop>()->IsShowOverlay());
+  EXPECT_TRUE(ui->GetExistScrollScreen<Features::Shop::ScrollScreenShop>()->IsHide());
+  EXPECT_FALSE(ui->GetExistScrollScreen<Features::Shop::ScrollScreenShop>()->IsShowOverlay());
 }
 
 TEST_F(GameHeaderTapsTest, SettingsOpenTheSettingsPopupForWhereThePlayerIs) {

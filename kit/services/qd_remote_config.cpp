@@ -1,6 +1,7 @@
 #include "kit/services/qd_remote_config.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -13,10 +14,12 @@
 
 namespace {
 
-std::size_t OrderOf(const std::string& key) {
-  const auto& order = RemoteConfigKey::kApplyOrder;
+template <std::size_t N>
+std::size_t IndexIn(const std::array<std::string_view, N>& order, const std::string& key) {
   return static_cast<std::size_t>(std::find(order.begin(), order.end(), key) - order.begin());
 }
+
+std::size_t OrderOf(const std::string& key) { return IndexIn(RemoteConfigKey::kApplyOrder, key); }
 
 // A value's length, never its text: "global_leader_board_config" holds a key.
 std::string Described(const std::string& value) { return "(" + std::to_string(value.size()) + " characters)"; }
@@ -89,6 +92,13 @@ std::vector<std::string> QDRemoteConfig::KeysHeldByKey() const {
 bool QDRemoteConfig::Holds(std::string_view key) const {
   return std::any_of(targets_.begin(), targets_.end(),
                      [&](const Target& target) { return target.key == key && target.handle != nullptr; });
+}
+
+void QDRemoteConfig::AddKeyLoad(KeyLoad keyLoad) {
+  keyLoads_.push_back(std::move(keyLoad));
+  std::stable_sort(keyLoads_.begin(), keyLoads_.end(), [](const KeyLoad& a, const KeyLoad& b) {
+    return IndexIn(RemoteConfigKey::kLoadByKeyOrder, a.key) < IndexIn(RemoteConfigKey::kLoadByKeyOrder, b.key);
+  });
 }
 
 void QDRemoteConfig::LoadConfigsHeldByKey() {

@@ -29,6 +29,7 @@
 #include "engine/tasks/task.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "kit/core/singleton_component.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/services/offer_remote_config_packs.hpp"
 
 class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
@@ -50,18 +51,26 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
   void SetTarget(std::string_view key, std::shared_ptr<T> asset) {
     SetTargetFunction(std::string(key), asset ? Apply(asset.get()) : nullptr, asset, false);
   }
-  // A config held by key: OnInited runs `load` (in the order of these calls)
-  // and holds what it gives until ReleaseAllHandles.
+  // A config held by key: OnInited runs `load` (in the order of
+  // RemoteConfigKey::kLoadByKeyOrder, other keys after them in the order of
+  // these calls) and holds what it gives until ReleaseAllHandles.
   template <class T>
   void SetTargetByKey(std::string_view key, std::function<std::shared_ptr<T>()> load) {
-    keyLoads_.push_back({std::string(key), [load = std::move(load)]() -> Loaded {
-                           std::shared_ptr<T> asset = load();
-                           if (!asset) return {};
-                           std::weak_ptr<T> weak = asset;
-                           return {asset, [weak](const std::string& json) {
-                                     if (std::shared_ptr<T> alive = weak.lock()) Apply(alive.get())(json);
-                                   }};
-                         }});
+    AddKeyLoad({std::string(key), [load = std::move(load)]() -> Loaded {
+                  std::shared_ptr<T> asset = load();
+                  if (!asset) return {};
+                  std::weak_ptr<T> weak = asset;
+                  return {asset, [weak](const std::string& json) {
+                            if (std::shared_ptr<T> alive = weak.lock()) Apply(alive.get())(json);
+                          }};
+                }});
+  }
+  // The same for the shipped config of that asset key, the instance every
+  // holder of the key shares.
+  template <class T>
+  void SetShippedTargetByKey(std::string_view key, std::string assetKey) {
+    SetTargetByKey<T>(key, std::function<std::shared_ptr<T>()>(
+                               [assetKey = std::move(assetKey)] { return ShippedConfigByKey<T>(assetKey); }));
   }
   // Keys whose configs OnInited loads, in load order.
   std::vector<std::string> KeysHeldByKey() const;
@@ -119,6 +128,7 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
     std::function<Loaded()> load;
   };
   void SetTargetFunction(std::string key, ApplyFunction apply, std::shared_ptr<void> handle, bool releasable);
+  void AddKeyLoad(KeyLoad keyLoad);
   void LoadConfigsHeldByKey();
   void GetValueOverrideConfigAsset(const Target& target);
   void OnInitializedSuccess();

@@ -1,5 +1,6 @@
 #pragma once
-// The remote-configuration keys, in the order the loader applies them.
+// The remote-configuration keys, in the order the loader applies them, and
+// the order in which it loads the configs it holds by key.
 
 #include <array>
 #include <string_view>
@@ -41,6 +42,11 @@ inline constexpr std::array kApplyOrder{
     master_pass,       chapter_config,      leagues,            leagues_bot_1,  leagues_bot_2,
     leagues_bot_3,     leagues_bot_4,       leagues_bot_5,      global_leader_board_config,
 };
+
+// The configs held by key, in the order the loader awaits their loads when
+// it starts.
+inline constexpr std::array kLoadByKeyOrder{lives_config,      piggy_bank_config, daily_reward_config, daily_quest_config,
+                                            lucky_spin_config, chapter_config,    master_pass};
 
 }  // namespace RemoteConfigKey
 

@@ -1,8 +1,12 @@
 #include "game/features/chapters/chapters_feature.hpp"
 
+#include "game/features/chapters/chapter_config.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/flow_steps.hpp"
+#include "kit/data/const.hpp"
 #include "kit/services/audio_manager.hpp"
+#include "kit/services/qd_remote_config.hpp"
+#include "kit/services/remote_config_key.hpp"
 
 namespace Velmora::Features::Chapters {
 
@@ -11,6 +15,9 @@ namespace {
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "Chapters"; }
+  void RegisterRemoteTargets(QDRemoteConfig& loader) override {
+    loader.SetShippedTargetByKey<ChapterConfig>(RemoteConfigKey::chapter_config, ZIDeroRor::Data::CONST::CHAPTER_CONFIG_PATH);
+  }
   // The music follows the registered manager: one made earlier keeps its place.
   void CreateManagers(FeatureSetup& setup) override {
     AddManager<ChapterManager>(setup, "ChapterManager");

@@ -1,7 +1,11 @@
 #include "game/features/daily_reward/daily_reward_feature.hpp"
 
 #include "game/features/daily_reward/daily_reward.hpp"
+#include "game/features/daily_reward/daily_reward_config.hpp"
 #include "game/features/flow_steps.hpp"
+#include "kit/data/const.hpp"
+#include "kit/services/qd_remote_config.hpp"
+#include "kit/services/remote_config_key.hpp"
 
 namespace Velmora::Features::DailyReward {
 
@@ -14,6 +18,9 @@ using Events::GameEventType;
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "DailyReward"; }
+  void RegisterRemoteTargets(QDRemoteConfig& loader) override {
+    loader.SetShippedTargetByKey<DailyRewardConfig>(RemoteConfigKey::daily_reward_config, ZIDeroRor::Data::CONST::DAILY_REWARD_CONFIG_PATH);
+  }
 
   bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {
     return type == EventFlowType::DailyReward && moment != FlowMoment::OnQuit;

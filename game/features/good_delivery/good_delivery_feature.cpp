@@ -3,7 +3,11 @@
 #include "game/features/flow_steps.hpp"
 #include "game/features/good_delivery/good_delivery_lose_progress_view_model.hpp"
 #include "game/features/good_delivery/good_delivery_manager.hpp"
+#include "game/features/good_delivery/goods_delivery_config.hpp"
 #include "game/ui/template_parts.hpp"
+#include "kit/data/shipped_config.hpp"
+#include "kit/services/qd_remote_config.hpp"
+#include "kit/services/remote_config_key.hpp"
 
 namespace Velmora::Features::GoodDelivery {
 
@@ -15,6 +19,9 @@ using EventFlow::EventFlowType;
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "GoodDelivery"; }
+  void RegisterRemoteTargets(QDRemoteConfig& loader) override {
+    loader.SetTarget(RemoteConfigKey::good_delivery, ShippedConfig<GoodsDeliveryConfig>());
+  }
   void CreateManagers(FeatureSetup& setup) override {
     AddManager<GoodDeliveryManager>(setup, "GoodDeliveryManager");
   }

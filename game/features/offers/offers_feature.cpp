@@ -2,6 +2,7 @@
 
 #include "engine/core/world.hpp"
 #include "game/features/offers/offer_controller.hpp"
+#include "game/features/offers/offer_flow_steps.hpp"
 #include "game/features/offers/offer_remove_ads_bundle.hpp"
 #include "game/ui/template_parts.hpp"
 #include "kit/ui/banner_ad_container.hpp"
@@ -10,6 +11,9 @@
 namespace Velmora::Features::Offers {
 
 namespace {
+
+using EventFlow::EventFlowInfo;
+using EventFlow::EventFlowType;
 
 class Adapter : public Feature {
  public:
@@ -31,6 +35,19 @@ class Adapter : public Feature {
   }
   BootStep StartStep() const override { return BootStep::AfterShop; }
   engine::Task<void> Start() override { return AwaitInit<OfferController>(); }
+
+  bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {
+    return type == EventFlowType::OfferRemoveAdsBundle && moment != FlowMoment::OnQuit;
+  }
+  // Only after a win has the bundle a condition of its own.
+  bool FlowCondition(FlowMoment moment, EventFlowType) const override {
+    return moment == FlowMoment::OnWin && IsRemoveAdsBundleDueAfterWin();
+  }
+  engine::Task<bool> FlowStep(FlowMoment moment, EventFlowInfo info) override {
+    if (moment == FlowMoment::OnWin) return OnWin_HandleOfferRemoveAdsBundle();
+    return ExecuteActionFlagOffer(info, OfferType::RemoveAdsBundle, moment == FlowMoment::OpenApp,
+                                  FlowCondition(moment, info.Type));
+  }
 };
 
 }  // namespace

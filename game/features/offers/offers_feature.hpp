@@ -1,7 +1,7 @@
 #pragma once
 // The offers as the app reaches them: their controller, started after the shop
-// and its pause. Their flow entries are the event-flow manager's (a win's
-// remove-ads bundle leads to the win interstitial).
+// and its pause, and the remove-ads bundle's entries in the event flows (after
+// a win it leads to the win interstitial).
 
 #include "game/features/feature.hpp"
 

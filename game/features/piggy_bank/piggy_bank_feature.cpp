@@ -2,10 +2,14 @@
 
 #include "game/features/flow_steps.hpp"
 #include "game/features/piggy_bank/event_piggy_bank.hpp"
+#include "game/features/piggy_bank/piggy_bank_config.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
 #include "game/features/piggy_bank/piggybank_win_icon.hpp"
 #include "game/features/piggy_bank/popup_piggy_bank.hpp"
 #include "game/ui/template_parts.hpp"
+#include "kit/data/const.hpp"
+#include "kit/services/qd_remote_config.hpp"
+#include "kit/services/remote_config_key.hpp"
 
 namespace Velmora::Features::PiggyBank {
 
@@ -20,6 +24,9 @@ using UI::TemplateParts::AddText;
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "PiggyBank"; }
+  void RegisterRemoteTargets(QDRemoteConfig& loader) override {
+    loader.SetShippedTargetByKey<PiggyBankConfig>(RemoteConfigKey::piggy_bank_config, ZIDeroRor::Data::CONST::PIGGY_BANK_CONFIG_PATH);
+  }
 
   void CreateManagers(FeatureSetup& setup) override {
     AddManager<PiggyBankManager>(setup, "PiggyBankManager");

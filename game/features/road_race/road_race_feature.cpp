@@ -1,9 +1,13 @@
 #include "game/features/road_race/road_race_feature.hpp"
 
 #include "game/features/flow_steps.hpp"
+#include "game/features/road_race/road_race_config.hpp"
 #include "game/features/road_race/road_race_lose_progress_view_model.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
 #include "game/ui/template_parts.hpp"
+#include "kit/data/shipped_config.hpp"
+#include "kit/services/qd_remote_config.hpp"
+#include "kit/services/remote_config_key.hpp"
 
 namespace Velmora::Features::RoadRace {
 
@@ -15,6 +19,9 @@ using EventFlow::EventFlowType;
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "RoadRace"; }
+  void RegisterRemoteTargets(QDRemoteConfig& loader) override {
+    loader.SetTarget(RemoteConfigKey::road_race, ShippedConfig<RoadRaceConfig>());
+  }
   void CreateManagers(FeatureSetup& setup) override { AddManager<RoadRaceManager>(setup, "RoadRaceManager"); }
   // The saved race is read with the live events, before the event controller.
   BootStep StartStep() const override { return BootStep::AfterShop; }

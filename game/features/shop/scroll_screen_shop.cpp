@@ -4,7 +4,7 @@
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tween/tweens.hpp"
 #include "engine/ui/layout_group.hpp"
-#include "game/features/shop/shop_cards.hpp"
+#include "kit/ui/shop_cards.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_view.hpp"
 #include "kit/services/shop_manager.hpp"
@@ -89,7 +89,7 @@ void ScrollScreenShop::BuildCards() {
       if (bundle->type == UIPackageType::Daily) continue;
       if (package->Config.OneTime && shop->IsOwned(package->Config.PackageId)) continue;
     }
-    BaseUIShopPackage* card = BuildCard(package->ShopCardTemplate, package, shopSO, nullptr);
+    BaseUIShopPackage* card = BuildShopCard(package->ShopCardTemplate, package, shopSO, nullptr);
     if (card == nullptr) continue;
     const UIPackageType kind = dynamic_cast<const ShopBundlePackage*>(package.get()) ? UIPackageType::Bundle : card->PackageType();
     if (engine::GameObject* section = SectionOf(kind)) {

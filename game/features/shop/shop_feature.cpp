@@ -2,7 +2,11 @@
 
 #include "engine/io/config_resource.hpp"
 #include "game/features/shop/popup_package_rewards.hpp"
+#include "game/features/shop/scroll_screen_shop.hpp"
+#include "game/features/shop/shop_templates.hpp"
+#include "game/ui/shop_access.hpp"
 #include "kit/data/shipped_config.hpp"
+#include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::Features::Shop {
 
@@ -36,6 +40,39 @@ ShopManager* CreateShopManager(engine::GameObject* parent) {
   shop->shopFreePack = assets->freePack.get();
   shop->gameHooks.showPackageRewards = &PopupPackageRewards::ShowAndWait;
   return shop;
+}
+
+namespace {
+
+using ZIDeroRor::UI::BaseUIManager;
+
+class Adapter : public Feature {
+ public:
+  std::string_view Name() const override { return "Shop"; }
+  void CreateManagers(FeatureSetup& setup) override { CreateShopManager(setup.managers); }
+  void RegisterTemplates() override {
+    RegisterShopTemplates();
+    UI::ShopAccess::Open = [](bool overLevel) {
+      BaseUIManager* ui = BaseUIManager::Existing();
+      if (ui == nullptr) return;
+      if (overLevel)
+        ui->ViewScrollScreenAsIndividualView<ScrollScreenShop>({}).Forget();
+      else
+        ui->ShowScrollScreen<ScrollScreenShop>({}, true, {});
+    };
+    UI::ShopAccess::Visuals = &ShopAssets::Visuals;
+    UI::ShopAccess::Close = [] {
+      BaseUIManager* ui = BaseUIManager::Existing();
+      if (auto* shop = ui != nullptr ? ui->GetExistScrollScreen<ScrollScreenShop>() : nullptr) shop->Hide();
+    };
+  }
+};
+
+}  // namespace
+
+Feature& ShopFeature() {
+  static Adapter adapter;
+  return adapter;
 }
 
 }  // namespace Velmora::Features::Shop

@@ -1,5 +1,7 @@
 #pragma once
-// The shop in the app: its manager made with the shipped configuration (the
+// The shop in the app: its adapter in the feature list (its manager, its
+// templates, and the shop's screen and card visuals as the rest of the game
+// reaches them), its manager made with the shipped configuration (the
 // catalogue "Config/ShopConfig"; the shared instances of the free pack
 // "Config/ShopFreePack" and of the remote record "package_config" it matches,
 // which the remote values overwrite) and the card visuals ("Config/ShopSO"
@@ -12,6 +14,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "game/features/feature.hpp"
 #include "kit/services/shop_catalogue.hpp"
 #include "kit/services/shop_free_pack.hpp"
 #include "kit/services/shop_manager.hpp"
@@ -40,5 +43,7 @@ class ShopAssets : public engine::Component {
 
 // The shop manager under `parent`, with its assets and its rewards popup.
 ShopManager* CreateShopManager(engine::GameObject* parent);
+
+Feature& ShopFeature();
 
 }  // namespace Velmora::Features::Shop

@@ -1,18 +1,18 @@
-#include "game/app/popup_header.hpp"
+#include "game/ui/popup_header.hpp"
 
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_view.hpp"
 
-namespace Velmora::App::PopupHeader {
+namespace Velmora::UI::PopupHeader {
 
 namespace {
 
-using UI::Header::GameHeaderView;
+using Header::GameHeaderView;
 
 GameHeaderView* Header() { return GameHeaderView::HasInstance() ? GameHeaderView::Instance() : nullptr; }
 
-using UI::Header::GameHeaderBuilder;
-using UI::Header::HeaderViewType;
+using Header::GameHeaderBuilder;
+using Header::HeaderViewType;
 
 }  // namespace
 
@@ -58,4 +58,4 @@ void PopAndHide() {
   header->HideHeader(0, 0, true, false);
 }
 
-}  // namespace Velmora::App::PopupHeader
+}  // namespace Velmora::UI::PopupHeader

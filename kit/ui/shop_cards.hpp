@@ -10,11 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "kit/ui/base_ui_shop_package.hpp"
 
-namespace Velmora::Features::Shop {
-
 // The bound card under `parent`, or null (logged) when the template is not
 // registered or holds no card.
-BaseUIShopPackage* BuildCard(const std::string& cardTemplate, std::shared_ptr<ShopPackage> package, const ShopSO* shopSO,
-                             engine::GameObject* parent);
-
-}  // namespace Velmora::Features::Shop
+BaseUIShopPackage* BuildShopCard(const std::string& cardTemplate, std::shared_ptr<ShopPackage> package,
+                                 const ShopSO* shopSO, engine::GameObject* parent);

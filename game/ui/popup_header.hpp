@@ -5,9 +5,9 @@
 
 #include "game/ui/game_header_settings.hpp"
 
-namespace Velmora::App::PopupHeader {
+namespace Velmora::UI::PopupHeader {
 
-using UI::Header::GameHeaderSettings;
+using Header::GameHeaderSettings;
 
 // The level-end popups' configurations: the lives (quit warning, retry), or
 // the coins and lives (lose, quit), shown and tappable.
@@ -19,4 +19,4 @@ void SwitchPrevious(bool animated);
 // Drops the top configuration without applying one and hides the bar at once.
 void PopAndHide();
 
-}  // namespace Velmora::App::PopupHeader
+}  // namespace Velmora::UI::PopupHeader

@@ -1,13 +1,11 @@
-#include "game/features/shop/shop_cards.hpp"
+#include "kit/ui/shop_cards.hpp"
 
 #include "engine/core/log.hpp"
 #include "engine/core/template.hpp"
 #include "engine/core/world.hpp"
 
-namespace Velmora::Features::Shop {
-
-BaseUIShopPackage* BuildCard(const std::string& cardTemplate, std::shared_ptr<ShopPackage> package, const ShopSO* shopSO,
-                             engine::GameObject* parent) {
+BaseUIShopPackage* BuildShopCard(const std::string& cardTemplate, std::shared_ptr<ShopPackage> package,
+                                 const ShopSO* shopSO, engine::GameObject* parent) {
   const std::string id = package ? package->Config.PackageId : std::string();
   engine::GameObject* made = engine::Templates::Has(cardTemplate) ? engine::Templates::Instantiate(cardTemplate, parent) : nullptr;
   auto* card = made != nullptr ? made->GetComponent<BaseUIShopPackage>() : nullptr;
@@ -21,5 +19,3 @@ BaseUIShopPackage* BuildCard(const std::string& cardTemplate, std::shared_ptr<Sh
   card->Init(std::move(package), shopSO);
   return card;
 }
-
-}  // namespace Velmora::Features::Shop
