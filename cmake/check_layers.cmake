@@ -2,14 +2,18 @@
 #
 # Fails when a file includes from where it may not, naming each such include:
 # - a lower layer from a higher one (engine <- kit <- game <- cli, tools, bench);
-# - inside game/: the level run (game/gameplay) and the level tutorials
-#   (game/tutorials) from the app or a feature; the header and
-#   effects (game/ui) from a feature; a feature folder
-#   (game/features/<name>/) or the feature contract (game/features/*.hpp)
-#   from the app, another feature, or the level run other than its events
-#   header (game/gameplay/level_events.hpp). A feature may include engine/,
-#   kit/, game/level/, game/ui/, game/features/events/, the contract and its
-#   own folder.
+# - inside game/: the app (game/app) or a feature (game/features/) from the
+#   level run (game/gameplay), the level tutorials (game/tutorials), the
+#   header and effects (game/ui), the boosters (game/boosters), the level
+#   model (game/level) or the mechanics (game/mechanics); a feature folder
+#   (game/features/<name>/) from the app other than its feature list
+#   (game/app/feature_list.cpp), which names the build's features (the app
+#   may include the live-event framework game/features/events/ and the
+#   contract game/features/*.hpp); from a feature, the app, the level run,
+#   the mechanics, the boosters, another feature's folder, or the level run
+#   other than its events header (game/gameplay/level_events.hpp). A feature
+#   may include engine/, kit/, game/level/, game/ui/, game/features/events/,
+#   the contract and its own folder.
 # Tests (*_test.cpp, *_test_support.hpp) assemble whole set-ups and may
 # include more within their layer.
 set(above_engine kit game cli tools bench)
@@ -45,10 +49,11 @@ foreach(file ${game_files})
     continue()
   endif()
   file(RELATIVE_PATH relative "${ROOT}" "${file}")
-  if(relative MATCHES "^game/(gameplay|tutorials)/")
+  if(relative MATCHES "^game/(gameplay|tutorials|ui|boosters|level|mechanics)/")
     report_includes("${file}" "game/(features|app)/" "")
-  elseif(relative MATCHES "^game/ui/")
-    report_includes("${file}" "game/features/" "")
+  elseif(relative STREQUAL "game/app/feature_list.cpp")
+  elseif(relative MATCHES "^game/app/")
+    report_includes("${file}" "game/features/[^/\">]+/" "game/features/events/[^\">]*")
   elseif(relative MATCHES "^game/features/events/")
     report_includes("${file}" "game/(app|gameplay|mechanics|boosters|features)/" "game/features/events/[^\">]*")
   elseif(relative MATCHES "^game/features/([^/]+)/")

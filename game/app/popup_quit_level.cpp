@@ -3,10 +3,8 @@
 #include "game/app/feature_list.hpp"
 #include "game/app/level_exit_steps.hpp"
 #include "game/ui/popup_header.hpp"
-#include "kit/services/analytics_manager.hpp"
 #include "kit/services/audio_manager.hpp"
 #include "kit/services/interstitial_step.hpp"
-#include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/ui_extensions.hpp"
 
 namespace Velmora::App {

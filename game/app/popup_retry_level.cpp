@@ -7,9 +7,7 @@
 #include "game/app/level_exit_steps.hpp"
 #include "game/ui/popup_header.hpp"
 #include "kit/data/user_data_manager.hpp"
-#include "kit/services/analytics_manager.hpp"
 #include "kit/services/interstitial_step.hpp"
-#include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/ui_extensions.hpp"
 
 namespace Velmora::App {

@@ -20,7 +20,6 @@
 #include "kit/core/listener.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
-#include "kit/services/analytics_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/ui_extensions.hpp"
 
@@ -75,10 +74,7 @@ void ScrollScreenHome::Init() {
     const float menuBar = ui != nullptr ? ui->GetMenuBarHeight() : 0;
     bottomPadding->localPosition = {local.x, local.y + menuBar - 66, 0};
   }
-  if (chapterUI != nullptr) {
-    if (auto* chapters = Existing<Features::Chapters::ChapterManager>()) chapters->chapterUI = chapterUI;
-    chapterUI->Init();
-  }
+  if (chapterUI != nullptr) chapterUI->Init();
 }
 
 void ScrollScreenHome::RegisterButtons() {
@@ -153,8 +149,7 @@ void ScrollScreenHome::ShowDifficulty(LevelDifficulty difficulty) {
   if (const std::string* sprite = EntryFor(trafficsImage, difficulty, "trafficsImage"); sprite && trafficSignImg)
     trafficSignImg->sprite = *sprite;
   if (trafficSignImg != nullptr) {
-    const auto* chapters = Existing<Features::Chapters::ChapterManager>();
-    trafficSignImg->gameObject().SetActive(chapters != nullptr && chapters->GetCurrentChapter() == 1);
+    trafficSignImg->gameObject().SetActive(chapterUI != nullptr && chapterUI->CurrentChapter() == 1);
   }
   if (titleDifficult != nullptr) titleDifficult->SetActive(difficulty != LevelDifficulty::Normal);
   if (difficultTxt != nullptr && difficulty != LevelDifficulty::Normal)
@@ -265,11 +260,12 @@ void ScrollScreenHome::RegisterTemplate() {
         home->panelRight = Child("PanelRight", content);
         home->panelTop = Child("PanelTop", content);
         home->panelBottom = Child("PanelBottom", content);
-        home->offerIconController =
-            Child("OfferIcons", home->panelLeft)->AddComponent<Features::Offers::UIOfferIconController>();
+        Features::HomeScreenParts parts{home->panelLeft, home->panelRight, home->panelTop, home->panelBottom};
+        for (Features::Feature* feature : FeatureList()) feature->AddHomeWidgets(parts);
+        home->offerIconController = parts.offerIconController;
+        home->chapterUI = parts.chapterUI;
         home->eventIconController =
             Child("EventIcons", home->panelRight)->AddComponent<Features::Events::UIEventIconController>();
-        home->chapterUI = Child("Chapter", home->panelTop)->AddComponent<Features::Chapters::ChapterUIManager>();
         home->currentLevel = Child("LevelText", content)->AddComponent<engine::Text>();
         home->titleDifficult = Child("DifficultyTitle", content);
         home->difficultTxt = Child("DifficultyText", home->titleDifficult)->AddComponent<engine::Text>();

@@ -20,11 +20,10 @@
 #include "engine/input/ui_raycast.hpp"
 #include "engine/tasks/task.hpp"
 #include "engine/ui/graphics.hpp"
-#include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/events/event_controller.hpp"
-#include "game/features/offers/offer_controller.hpp"
 #include "game/level/level_enums.hpp"
 #include "game/ui/game_header_settings.hpp"
+#include "game/ui/home_widgets.hpp"
 #include "kit/ui/base_screen.hpp"
 
 namespace Velmora::App {
@@ -33,7 +32,8 @@ class ScrollScreenHome : public ZIDeroRor::UI::BaseScrollScreen {
  public:
   ScrollScreenHome() { scrollScreenType = ZIDeroRor::UI::ScrollScreenType::HomeScreen; }
 
-  Features::Offers::UIOfferIconController* offerIconController = nullptr;
+  // The features' widgets: the running offers' icons and the chapter.
+  UI::HomeWidget* offerIconController = nullptr;
   Features::Events::UIEventIconController* eventIconController = nullptr;
   UI::Header::GameHeaderSettings headerSettings;
   // The screen's effects, started whenever it becomes the current screen.
@@ -43,7 +43,7 @@ class ScrollScreenHome : public ZIDeroRor::UI::BaseScrollScreen {
   engine::GameObject* panelRight = nullptr;
   engine::GameObject* panelTop = nullptr;
   engine::GameObject* panelBottom = nullptr;
-  Features::Chapters::ChapterUIManager* chapterUI = nullptr;
+  UI::HomeChapterWidget* chapterUI = nullptr;
   engine::Image* playBtnSprite = nullptr;
   engine::Image* progressBarImg = nullptr;
   engine::GameObject* titleDifficult = nullptr;

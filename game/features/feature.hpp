@@ -29,7 +29,8 @@
 // 5. AddLoseProgressPanel: when the lose, quit-warning or retry popup's
 //    template is built; the panels stand in the row in list order.
 // 6. AddWinPopupExtra: when the win popup's template is built; the popup
-//    tells each extra as it shows.
+//    tells each extra as it shows. AddHomeWidgets: when the home screen's
+//    template is built; the home screen inits the widgets it holds.
 // 7. PayForLevelExit: when the player gives up, retries or leaves a level
 //    (the lose popup's give-up, the retry, the quit warning's leave), before
 //    the level is replayed or left. CanStartLevel: before a level starts from
@@ -54,6 +55,8 @@
 class QDRemoteConfig;
 
 namespace Velmora::UI {
+class HomeChapterWidget;
+class HomeWidget;
 class LoseProgressViewModel;
 }
 
@@ -76,6 +79,17 @@ enum class FlowMoment { OpenApp, BackHome, OnQuit, OnWin };
 
 // The popups that show the lose-progress row.
 enum class LevelExit { Lose, QuitWarning, Retry };
+
+// The home screen's panels as its template is built, and the widgets the
+// features put on them for the home screen to hold.
+struct HomeScreenParts {
+  engine::GameObject* panelLeft = nullptr;
+  engine::GameObject* panelRight = nullptr;
+  engine::GameObject* panelTop = nullptr;
+  engine::GameObject* panelBottom = nullptr;
+  UI::HomeWidget* offerIconController = nullptr;
+  UI::HomeChapterWidget* chapterUI = nullptr;
+};
 
 // What the app hands a feature when it builds "GamePlay".
 struct FeatureSetup {
@@ -130,6 +144,9 @@ class Feature {
     (void)popup;
     return nullptr;
   }
+
+  // The feature's widgets on the home screen's panels; none by default.
+  virtual void AddHomeWidgets(HomeScreenParts& home) { (void)home; }
 
   // What leaving a level the player has not won costs the feature outside
   // the lose-progress row (the lives: one); nothing by default.

@@ -14,6 +14,7 @@
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tasks/task.hpp"
 #include "game/features/chapters/chapter_config.hpp"
+#include "game/ui/home_widgets.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/data/const.hpp"
 #include "kit/data/shipped_config.hpp"
@@ -22,11 +23,13 @@
 
 namespace Velmora::Features::Chapters {
 
-// The chapter widget of the home screen; its Init shows the current chapter.
-class ChapterUIManager : public engine::Component {
+// The chapter widget of the home screen; its Init hands it to the chapters
+// and shows the current chapter.
+class ChapterUIManager : public UI::HomeChapterWidget {
  public:
-  void Init() { inited_ = true; }
+  void Init() override;
   bool IsInited() const { return inited_; }
+  int CurrentChapter() const override;
 
  private:
   bool inited_ = false;
@@ -75,5 +78,14 @@ class ChapterManager : public SingletonComponent<ChapterManager>, public ZIDeroR
   int currentChapter_ = 1;
   int progress_ = 0;
 };
+
+inline void ChapterUIManager::Init() {
+  if (ChapterManager::HasInstance()) ChapterManager::Instance()->chapterUI = this;
+  inited_ = true;
+}
+
+inline int ChapterUIManager::CurrentChapter() const {
+  return ChapterManager::HasInstance() ? ChapterManager::Instance()->GetCurrentChapter() : 0;
+}
 
 }  // namespace Velmora::Features::Chapters

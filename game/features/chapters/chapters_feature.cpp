@@ -23,6 +23,9 @@ class Adapter : public Feature {
     AddManager<ChapterManager>(setup, "ChapterManager");
     if (ZIDeroRor::AudioManager::HasInstance()) ZIDeroRor::AudioManager::Instance()->chapterSource = ChapterManager::Instance();
   }
+  void AddHomeWidgets(HomeScreenParts& home) override {
+    home.chapterUI = engine::GameObject::CreateUI("Chapter", home.panelTop)->AddComponent<ChapterUIManager>();
+  }
   BootStep StartStep() const override { return BootStep::AfterAnalytics; }
   engine::Task<void> Start() override { return AwaitInit<ChapterManager>(); }
 

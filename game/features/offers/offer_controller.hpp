@@ -12,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tasks/task.hpp"
+#include "game/ui/home_widgets.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/data/shipped_config.hpp"
 #include "kit/services/offer_remote_config_packs.hpp"
@@ -71,9 +72,9 @@ class OfferController : public SingletonComponent<OfferController> {
 };
 
 // The home screen's holder of the icons of running offers.
-class UIOfferIconController : public engine::Component {
+class UIOfferIconController : public UI::HomeWidget {
  public:
-  void Init() { inited_ = true; }
+  void Init() override { inited_ = true; }
   bool IsInited() const { return inited_; }
 
  private:

@@ -33,6 +33,10 @@ class Adapter : public Feature {
           UI::TemplateParts::AddButton("CloseButton", object, "Close", 0, popup, &PopupRemoveAdsBundle::OnClickClose);
         });
   }
+  void AddHomeWidgets(HomeScreenParts& home) override {
+    home.offerIconController =
+        engine::GameObject::CreateUI("OfferIcons", home.panelLeft)->AddComponent<UIOfferIconController>();
+  }
   BootStep StartStep() const override { return BootStep::AfterShop; }
   engine::Task<void> Start() override { return AwaitInit<OfferController>(); }
 
