@@ -12,8 +12,9 @@
 #   contract game/features/*.hpp); from a feature, the app, the level run,
 #   the mechanics, the boosters, another feature's folder, or the level run
 #   other than its events header (game/gameplay/level_events.hpp). A feature
-#   may include engine/, kit/, game/level/, game/ui/, game/features/events/,
-#   the contract and its own folder.
+#   may include engine/, kit/, game/level/, game/ui/, game/tutorials/ (the
+#   feature tutorials), game/features/events/, the contract and its own
+#   folder.
 # Tests (*_test.cpp, *_test_support.hpp) assemble whole set-ups and may
 # include more within their layer.
 set(above_engine kit game cli tools bench)
