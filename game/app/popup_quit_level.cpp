@@ -53,13 +53,15 @@ void PopupQuitLevel::OnClickClose() {
 }
 
 engine::Task<void> PopupQuitLevel::Replay() {
-  co_await ZIDeroRor::InterstitialStep(ZIDeroRor::InterstitialAdFlow::Win, "PopupQuitLevel", ZIDeroRor::AdsReason::level_lose);
+  co_await ZIDeroRor::InterstitialStep(ZIDeroRor::InterstitialAdFlow::Win, "PopupQuitLevel",
+                                       ZIDeroRor::AdsReason::level_lose);
   Hide();
   LevelExitSteps::Replay();
 }
 
 engine::Task<void> PopupQuitLevel::QuitToHome() {
-  co_await ZIDeroRor::InterstitialStep(ZIDeroRor::InterstitialAdFlow::Win, "PopupQuitLevel", ZIDeroRor::AdsReason::level_lose);
+  co_await ZIDeroRor::InterstitialStep(ZIDeroRor::InterstitialAdFlow::Win, "PopupQuitLevel",
+                                       ZIDeroRor::AdsReason::level_lose);
   Hide();
   co_await LevelExitSteps::GoHome();
 }

@@ -63,7 +63,8 @@ engine::Task<void> PopupRetryLevel::RetryLevel() {
 // The progress at stake goes only with a replay that really runs.
 engine::Task<void> PopupRetryLevel::Replay() {
   UI::LoseProgressSteps::GiveUp(losePanels);
-  co_await ZIDeroRor::InterstitialStep(ZIDeroRor::InterstitialAdFlow::Lose, "PopupRetryLevel", ZIDeroRor::AdsReason::level_quit);
+  co_await ZIDeroRor::InterstitialStep(ZIDeroRor::InterstitialAdFlow::Lose, "PopupRetryLevel",
+                                       ZIDeroRor::AdsReason::level_quit);
   LevelExitSteps::Replay();
 }
 

@@ -43,6 +43,18 @@ T* FindEvent(Events::GameEventType type) {
   return controller->GetEvent<T>(type);
 }
 
+// The feature's manager and the controller have started, and the controller
+// holds the event, visible and active (nothing logged when one has not
+// started).
+template <class Manager, class Event>
+bool IsVisibleActive(Events::GameEventType type) {
+  if (ReadyManager<Manager>() == nullptr) return false;
+  Events::EventController* controller = ReadyManager<Events::EventController>();
+  if (controller == nullptr) return false;
+  const Event* event = controller->GetEvent<Event>(type);
+  return event != nullptr && event->IsVisibleActive();
+}
+
 template <class T>
 engine::Task<void> TryStartEvent(Events::GameEventType type) {
   if (T* event = FindEvent<T>(type)) co_await event->TryStartEvent();

@@ -16,7 +16,8 @@ class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "Chapters"; }
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
-    loader.SetShippedTargetByKey<ChapterConfig>(RemoteConfigKey::chapter_config, ZIDeroRor::Data::CONST::CHAPTER_CONFIG_PATH);
+    loader.SetShippedTargetByKey<ChapterConfig>(RemoteConfigKey::chapter_config,
+                                                ZIDeroRor::Data::CONST::CHAPTER_CONFIG_PATH);
   }
   // The music follows the registered manager: one made earlier keeps its place.
   void CreateManagers(FeatureSetup& setup) override {

@@ -19,7 +19,8 @@ class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "DailyReward"; }
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
-    loader.SetShippedTargetByKey<DailyRewardConfig>(RemoteConfigKey::daily_reward_config, ZIDeroRor::Data::CONST::DAILY_REWARD_CONFIG_PATH);
+    loader.SetShippedTargetByKey<DailyRewardConfig>(RemoteConfigKey::daily_reward_config,
+                                                    ZIDeroRor::Data::CONST::DAILY_REWARD_CONFIG_PATH);
   }
 
   bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {
@@ -30,13 +31,8 @@ class Adapter : public Feature {
     switch (moment) {
       case FlowMoment::BackHome:
         return daily != nullptr && daily->IsUnlock() && daily->FirstTimeActiveEvent();
-      case FlowMoment::OpenApp: {
-        // The reward's manager has started and its event runs visibly.
-        const Events::EventController* controller = ReadyManager<Events::EventController>();
-        if (daily == nullptr || controller == nullptr) return false;
-        const auto* event = controller->GetEvent<EventDailyReward>(GameEventType::DailyReward);
-        return event != nullptr && event->IsVisibleActive();
-      }
+      case FlowMoment::OpenApp:
+        return IsVisibleActive<DailyRewardManager, EventDailyReward>(GameEventType::DailyReward);
       default:
         return false;
     }

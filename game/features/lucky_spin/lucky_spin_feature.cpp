@@ -20,7 +20,8 @@ class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "LuckySpin"; }
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
-    loader.SetShippedTargetByKey<LuckySpinConfig>(RemoteConfigKey::lucky_spin_config, ZIDeroRor::Data::CONST::LUCKY_SPIN_CONFIG_PATH);
+    loader.SetShippedTargetByKey<LuckySpinConfig>(RemoteConfigKey::lucky_spin_config,
+                                                  ZIDeroRor::Data::CONST::LUCKY_SPIN_CONFIG_PATH);
   }
 
   bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {
@@ -29,14 +30,8 @@ class Adapter : public Feature {
   bool FlowCondition(FlowMoment moment, EventFlowType) const override {
     const LuckySpinManager* wheel = ReadyManager<LuckySpinManager>();
     switch (moment) {
-      case FlowMoment::OpenApp: {
-        // The wheel and the controller have started and the wheel's event runs.
-        auto* controller = ReadyManager<Events::EventController>();
-        const EventLuckySpin* event = wheel == nullptr || controller == nullptr
-                                          ? nullptr
-                                          : controller->GetEvent<EventLuckySpin>(GameEventType::LuckySpin);
-        return event != nullptr && event->IsVisibleActive();
-      }
+      case FlowMoment::OpenApp:
+        return IsVisibleActive<LuckySpinManager, EventLuckySpin>(GameEventType::LuckySpin);
       case FlowMoment::BackHome:
         return RunningOrUnlocked(FindEvent<EventLuckySpin>(GameEventType::LuckySpin), wheel != nullptr);
       case FlowMoment::OnWin:

@@ -38,7 +38,8 @@ class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "MasterPass"; }
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
-    loader.SetShippedTargetByKey<MasterPassConfig>(RemoteConfigKey::master_pass, ZIDeroRor::Data::CONST::MASTER_PASS_CONFIG_PATH);
+    loader.SetShippedTargetByKey<MasterPassConfig>(RemoteConfigKey::master_pass,
+                                                   ZIDeroRor::Data::CONST::MASTER_PASS_CONFIG_PATH);
   }
 
   bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {

@@ -25,7 +25,8 @@ class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "PiggyBank"; }
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
-    loader.SetShippedTargetByKey<PiggyBankConfig>(RemoteConfigKey::piggy_bank_config, ZIDeroRor::Data::CONST::PIGGY_BANK_CONFIG_PATH);
+    loader.SetShippedTargetByKey<PiggyBankConfig>(RemoteConfigKey::piggy_bank_config,
+                                                  ZIDeroRor::Data::CONST::PIGGY_BANK_CONFIG_PATH);
   }
 
   void CreateManagers(FeatureSetup& setup) override {
