@@ -1,6 +1,7 @@
 #include "engine/core/world.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
@@ -121,10 +122,7 @@ GameObject* World::AdoptNew(std::unique_ptr<GameObject> object, GameObject* pare
 void World::OnComponentAdded(Component* component) {
   component->worldSlot_ = components_.size();
   components_.push_back(component);
-  for (std::size_t hook = 0; hook < hooks_.size(); ++hook) {
-    component->hookSlots_[hook] = hooks_[hook].size();
-    hooks_[hook].push_back(component);
-  }
+  component->hookSlots_.fill(kNotListed);
   for (auto& [type, entry] : byType_)
     if (entry.isMember(component)) entry.members.push_back(component);
   pendingStart_.emplace_back(component);
@@ -205,12 +203,14 @@ void World::RunStarts() {
     if (handle) starting.emplace_back(handle->worldSlot_, std::move(handle));
   pendingStart_.clear();
   std::sort(starting.begin(), starting.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  static std::vector<Handle<Component>> started;
   const std::size_t firstNewSlot = components_.size();
   for (std::size_t i = 0; i < starting.size(); ++i) {
     const std::size_t slot = starting[i].first;
     Component* c = starting[i].second.get();
     if (c == nullptr || c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    started.emplace_back(c);
     Guarded([&] { c->Start(); });
     // Older components this Start let start, later in creation order, join this pass.
     std::erase_if(pendingStart_, [&](Handle<Component>& queued) {
@@ -223,6 +223,38 @@ void World::RunStarts() {
     });
   }
   starting.clear();
+  JoinHooks(started);
+  started.clear();
+}
+
+// Only started components are listed for the per-frame hooks, so one that
+// waits disabled or on an inactive object (a pooled one, say) costs a frame
+// nothing. `started` is in creation order, like the lists; mostly the
+// components are new and go at the end.
+void World::JoinHooks(const std::vector<Handle<Component>>& started) {
+  std::vector<Component*> joining;
+  for (const Handle<Component>& handle : started)
+    if (handle) joining.push_back(handle.get());
+  if (joining.empty()) return;
+  for (std::size_t hook = 0; hook < hooks_.size(); ++hook) {
+    std::vector<Component*>& list = hooks_[hook];
+    const auto last = std::find_if(list.rbegin(), list.rend(), [](const Component* c) { return c != nullptr; });
+    if (last == list.rend() || (*last)->worldSlot_ < joining.front()->worldSlot_) {
+      for (Component* c : joining) {
+        c->hookSlots_[hook] = list.size();
+        list.push_back(c);
+      }
+      continue;
+    }
+    // An older component started late: merged in at its place.
+    std::vector<Component*> merged;
+    merged.reserve(list.size() + joining.size());
+    std::erase(list, nullptr);
+    std::merge(list.begin(), list.end(), joining.begin(), joining.end(), std::back_inserter(merged),
+               [](const Component* a, const Component* b) { return a->worldSlot_ < b->worldSlot_; });
+    list.swap(merged);
+    for (std::size_t at = 0; at < list.size(); ++at) list[at]->hookSlots_[hook] = at;
+  }
 }
 
 template <typename Call>
@@ -231,7 +263,7 @@ void World::RunHook(int hook, std::uint8_t idleBit, Call call) {
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = list[i];
-    if (c == nullptr || !c->started_ || !c->isActiveAndEnabled()) continue;
+    if (c == nullptr || !c->isActiveAndEnabled()) continue;
     Guarded([&] { call(*c); });
     // Still listed means still alive; the empty base hook marks itself.
     if (list[i] == c && (c->idleHooks_ & idleBit) != 0) {

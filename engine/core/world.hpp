@@ -79,6 +79,7 @@ class World {
   void DestroyGameObjectNow(GameObject* object);
   void DestroyComponentNow(Component* component);
   void Unregister(Component* component);
+  void JoinHooks(const std::vector<Handle<Component>>& started);
   void Compact();
   struct TypeMembers {
     bool (*isMember)(Component*);
@@ -105,9 +106,10 @@ class World {
   Scene* active_ = nullptr;
   std::map<std::string, std::function<void()>> builders_;
   std::vector<Component*> components_;  // creation order; null where destroyed
-  // Per hook (Update, LateUpdate, FixedUpdate): the components that may do
-  // work in it, in creation order; null where destroyed or dropped.
+  // Per hook (Update, LateUpdate, FixedUpdate): the started components that
+  // may do work in it, in creation order; null where destroyed or dropped.
   std::array<std::vector<Component*>, 3> hooks_;
+  static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
   mutable std::unordered_map<std::type_index, TypeMembers> byType_;
   std::vector<Handle<Component>> pendingStart_;
   std::vector<Handle<Object>> destroyQueue_;

@@ -1,6 +1,7 @@
 #include "engine/input/ui_raycast.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
@@ -99,12 +100,17 @@ void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<Rayc
 }
 
 bool IsPointerOverUI(Vector2 screen) {
-  PointerEventData pointer(EventSystem::current());
-  pointer.position = screen;
+  // Asked at every tap on the world: the event system is looked up only
+  // once some overlay casts.
+  std::optional<PointerEventData> pointer;
   std::vector<RaycastResult> hits;
   for (BaseRaycaster* raycaster : FindAll<BaseRaycaster>()) {
     if (!raycaster->isActiveAndEnabled() || !raycaster->DrawsOverTheWorld()) continue;
-    raycaster->Raycast(pointer, hits);
+    if (!pointer) {
+      pointer.emplace(EventSystem::current());
+      pointer->position = screen;
+    }
+    raycaster->Raycast(*pointer, hits);
     if (!hits.empty()) return true;
   }
   return false;
