@@ -1,9 +1,14 @@
 #include "game/gameplay/pathfinding_exit_routes.hpp"
 
+#include <algorithm>
+#include <cstring>
+
 #include "game/gameplay/pathfinding.hpp"
 
 namespace Velmora::Gameplay::PathFinding {
 namespace {
+
+constexpr std::size_t kWord = sizeof(std::uint64_t);
 
 bool IsRoad(std::uint8_t cell) { return (cell & PathfindingGrid::kKindMask) == static_cast<int>(PathCell::Road); }
 
@@ -23,8 +28,8 @@ std::vector<std::size_t>& Opened() {
 bool ExitRoutes::Update(const PathfindingGrid& grid) {
   touched_.clear();
   const bool sameBoard = grid.MaxX() == maxX_ && grid.MaxY() == maxY_ && grid.Cells().size() == cells_.size();
-  if (sameBoard && grid.Cells() == cells_) return false;
   const bool onlyOpened = sameBoard && OnlyOpened(grid);
+  if (onlyOpened && Opened().empty()) return false;
   maxX_ = grid.MaxX();
   maxY_ = grid.MaxY();
   cells_ = grid.Cells();
@@ -42,12 +47,18 @@ bool ExitRoutes::OnlyOpened(const PathfindingGrid& grid) const {
   std::vector<std::size_t>& opened = Opened();
   opened.clear();
   const std::uint8_t* now = grid.Cells().data();
-  for (std::size_t i = 0; i < cells_.size(); ++i) {
-    const std::uint8_t was = cells_[i];
-    if (was == now[i]) continue;
-    const unsigned closed = (now[i] >> PathfindingGrid::kSideShift) & ~(was >> PathfindingGrid::kSideShift);
-    if (closed != 0 || (IsRoad(was) && !IsRoad(now[i]))) return false;
-    opened.push_back(i);
+  const std::size_t size = cells_.size();
+  // A move changes a few cells: a word of cells that stayed is passed over whole.
+  for (std::size_t word = 0; word < size; word += kWord) {
+    const std::size_t end = std::min(word + kWord, size);
+    if (end - word == kWord && std::memcmp(&cells_[word], now + word, kWord) == 0) continue;
+    for (std::size_t i = word; i < end; ++i) {
+      const std::uint8_t was = cells_[i];
+      if (was == now[i]) continue;
+      const unsigned closed = (now[i] >> PathfindingGrid::kSideShift) & ~(was >> PathfindingGrid::kSideShift);
+      if (closed != 0 || (IsRoad(was) && !IsRoad(now[i]))) return false;
+      opened.push_back(i);
+    }
   }
   return true;
 }
