@@ -97,7 +97,8 @@ TEST_F(ObjectModelTest, InactiveObjectsWakeOnFirstActivation) {
 
 // Start runs once a component is on an active object and enabled, in creation
 // order; a Start that shows an older object starts its components in the same
-// pass when they come later in creation order, else in the next.
+// pass when they come later in creation order, else in the next; their updates
+// keep creation order.
 TEST_F(ObjectModelTest, StartsFollowActivationInCreationOrder) {
   Journal journal = std::make_shared<std::vector<std::string>>();
   class Shows : public Component {
@@ -147,6 +148,11 @@ TEST_F(ObjectModelTest, StartsFollowActivationInCreationOrder) {
   late->SetActive(false);
   late->SetActive(true);
   EXPECT_TRUE(startsOfFrame().empty()) << "Start runs once";
+  std::vector<std::string> updates;
+  std::copy_if(journal->begin(), journal->end(), std::back_inserter(updates),
+               [](const std::string& entry) { return entry.ends_with(".Update"); });
+  EXPECT_EQ(updates, (std::vector<std::string>{"early.Update", "late.Update", "flicker.Update", "disabled.Update"}))
+      << "updates follow creation order, whatever order the components started in";
 }
 
 TEST_F(ObjectModelTest, HandlesReadEmptyOnceTheObjectIsDestroyed) {
