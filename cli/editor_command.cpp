@@ -23,7 +23,9 @@
 #include "tools/editor/le_boot.hpp"
 #include "tools/editor/le_game_manager.hpp"
 #include "tools/editor/le_grid_manager.hpp"
+#include "tools/editor/le_locked_area_visual.hpp"
 #include "tools/editor/le_ui_manager.hpp"
+#include "tools/editor/le_wall_cell.hpp"
 
 namespace {
 
@@ -128,12 +130,18 @@ class EditorSession : public Velmora::Cli::ShellSession {
   }
 
   void Key(const std::string& name, const std::string& where) {
-    const auto found = EditorKeys().find(name);
-    if (found == EditorKeys().end())
-      throw std::runtime_error(where + ": no key '" + name + "' (Esc, Enter, UpArrow, DownArrow, LeftArrow, RightArrow, CtrlCmd)");
-    engine::Keyboard::current()->Press(found->second);
+    const engine::Key key = KeyNamed(name, where);
+    engine::Keyboard::current()->Press(key);
     Step();
-    engine::Keyboard::current()->Release(found->second);
+    engine::Keyboard::current()->Release(key);
+    Settle();
+  }
+
+  // A key held down until `release`: CtrlCmd while cells are clicked.
+  void Hold(const std::string& name, const std::string& where, bool down) {
+    const engine::Key key = KeyNamed(name, where);
+    if (down) engine::Keyboard::current()->Press(key);
+    else engine::Keyboard::current()->Release(key);
     Settle();
   }
 
@@ -147,6 +155,12 @@ class EditorSession : public Velmora::Cli::ShellSession {
   }
 
  private:
+  static engine::Key KeyNamed(const std::string& name, const std::string& where) {
+    const auto found = EditorKeys().find(name);
+    if (found == EditorKeys().end())
+      throw std::runtime_error(where + ": no key '" + name + "' (Esc, Enter, UpArrow, DownArrow, LeftArrow, RightArrow, CtrlCmd)");
+    return found->second;
+  }
 
   void Listen() {
     selectedListener_ = LE_GridManager::OnCellSelectedCallback.Add(std::function<void(LE_Cell*)>([this](LE_Cell* cell) {
@@ -177,7 +191,8 @@ class EditorSession : public Velmora::Cli::ShellSession {
         LE_Cell* cell = nullptr;
         std::string token = "?";
         if (grid->TryGetCell(x, y, cell))
-          if (const auto data = cell->GetCellData()) token = Velmora::Gameplay::BoardText::Token(data.get());
+          if (const auto data = cell->GetCellData()) token = Velmora::Gameplay::BoardText::Token(data.get()) + cell->WidgetToken() +
+                  (cell->LockedAreaVisual != nullptr ? cell->LockedAreaVisual->Token() : std::string());
         if (cell != nullptr && cell == selected) token = "[" + token + "]";
         width = std::max(width, token.size());
         tokens[static_cast<std::size_t>(grid->Height() - 1 - y)].push_back(token);
@@ -193,6 +208,10 @@ class EditorSession : public Velmora::Cli::ShellSession {
       Print(line);
     }
     Print("selected: " + (selected != nullptr ? selected->Pos.ToString() : std::string("none")));
+    // The selected wall's widgets, with their own buttons.
+    if (const auto* wall = dynamic_cast<const LE_WallCell*>(selected))
+      for (const LE_Mechanic* widget : wall->Widgets().All())
+        for (const std::string& line : engine::UI::TextView(widget->gameObject())) Print("  " + line);
   }
 
   bool IsBusy() const {
@@ -279,6 +298,10 @@ const Command kCommands[] = {
      }},
     {"key", "KEY", "a key press: Esc, Enter, UpArrow, DownArrow, LeftArrow, RightArrow, CtrlCmd", 1,
      [](EditorSession& session, const Args& args, const std::string& where) { session.Key(args[1], where); }},
+    {"hold", "KEY", "presses KEY and keeps it down (CtrlCmd while clicking cells)", 1,
+     [](EditorSession& session, const Args& args, const std::string& where) { session.Hold(args[1], where, true); }},
+    {"release", "KEY", "lets a held KEY go", 1,
+     [](EditorSession& session, const Args& args, const std::string& where) { session.Hold(args[1], where, false); }},
     {"type", "NAME TEXT", "types TEXT (maybe empty) into the visible input field NAME", Velmora::Cli::kWords,
      [](EditorSession& session, const Args& args, const std::string&) { session.Type(args[1], Velmora::Cli::JoinWords(args, 2)); }},
     Velmora::Cli::TapCommand<EditorSession>("a finger's tap on cell (X, Y) of the play-tested board"),
@@ -294,7 +317,7 @@ void PrintHelp(EditorSession& session, const Args&, const std::string&) {
 }  // namespace
 
 EditorCommand::EditorCommand(CLI::App& app) {
-  editor_ = app.add_subcommand("editor", "the level editor at the terminal (help lists its commands): show, click NAME, cell X Y, key KEY, type NAME TEXT, tap X Y, wait SECONDS, quit");
+  editor_ = app.add_subcommand("editor", "the level editor at the terminal (help lists its commands): show, click NAME, cell X Y, key KEY, hold KEY, release KEY, type NAME TEXT, tap X Y, wait SECONDS, quit");
   editor_->add_option("--data", data_, Velmora::Cli::kDataFolderHelp);
   editor_->add_option("--script", script_, "read the commands from this file instead of standard input");
 }

@@ -88,6 +88,12 @@ Walker WalkAll() {
 
 std::vector<std::string> TextView() { return WalkAll().lines; }
 
+std::vector<std::string> TextView(const GameObject& root) {
+  Walker walker;
+  walker.Walk(root, 0, true);
+  return walker.lines;
+}
+
 std::string TextViewString() {
   std::string text;
   for (const std::string& line : TextView()) text += line + "\n";

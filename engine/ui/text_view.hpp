@@ -27,9 +27,15 @@
 
 #include "engine/ui/ui_click.hpp"
 
+namespace engine {
+class GameObject;
+}
+
 namespace engine::UI {
 
 std::vector<std::string> TextView();
+// The lines of `root` and what lies under it, as TextView lists them.
+std::vector<std::string> TextView(const GameObject& root);
 // The lines joined, each ending in a newline.
 std::string TextViewString();
 // "no visible button 'X'" when none matches.

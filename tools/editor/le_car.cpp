@@ -39,6 +39,12 @@ const LE_CarConfig& LE_CarConfig::Default() {
 void LE_Car::Init() {
   color_ = ContentColor::None;
   mechanics_.reset();
+  widgets_.Clear();
+}
+
+void LE_Car::UpdateMechanicVisual(std::shared_ptr<MechanicList> mechanics) {
+  mechanics_ = std::move(mechanics);
+  widgets_.Update(&gameObject(), mechanics_.get());
 }
 
 void LE_Car::UpdateColor(ContentColor color) {

@@ -1,8 +1,8 @@
 #pragma once
 // LE_Car: the picture of one car inside an editor cell: its colour's sprite
-// from LE_CarConfig. It never owns the car record it shows; it keeps the
-// mechanic list it was last given (the mechanic widgets on it come with the
-// mechanic editing). LE_CarConfig maps each colour to the sprite that shows it.
+// from LE_CarConfig and a widget per mechanic it carries. It never owns the
+// car record it shows; it keeps the mechanic list it was last given.
+// LE_CarConfig maps each colour to the sprite that shows it.
 
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 #include "engine/core/component.hpp"
 #include "engine/ui/graphics.hpp"
 #include "game/level/car_content.hpp"
+#include "tools/editor/le_mechanic_widget_set.hpp"
 
 namespace Velmora::LevelEditor {
 
@@ -42,7 +43,10 @@ class LE_Car : public engine::Component {
   void Init();
   virtual void UpdateColor(ContentColor color);
   void UpdateCar(const CarContent& car);
-  void UpdateMechanicVisual(std::shared_ptr<MechanicList> mechanics) { mechanics_ = std::move(mechanics); }
+  void UpdateMechanicVisual(std::shared_ptr<MechanicList> mechanics);
+  const LE_MechanicWidgetSet& Widgets() const { return widgets_; }
+  // The board text's tokens of the widgets drawn.
+  std::string WidgetToken() const { return widgets_.Token(mechanics_.get()); }
 
  protected:
   void OnDestroy() override { mechanics_.reset(); }
@@ -50,6 +54,7 @@ class LE_Car : public engine::Component {
  private:
   ContentColor color_ = ContentColor::None;
   std::shared_ptr<MechanicList> mechanics_;
+  LE_MechanicWidgetSet widgets_;
 };
 
 }  // namespace Velmora::LevelEditor

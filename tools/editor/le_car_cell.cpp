@@ -23,6 +23,10 @@ void LE_CarHolder::ShowCar(const std::shared_ptr<CarContent>& car) {
   car->AddContentUpdatedListener(listener_);
 }
 
+std::string LE_CarHolder::CarWidgetToken() const {
+  return carVisual != nullptr && carVisual->gameObject().activeSelf() ? carVisual->WidgetToken() : std::string();
+}
+
 void LE_CarHolder::StopFollowing() {
   if (followed_ && listener_) followed_->RemoveContentUpdatedListener(listener_);
   followed_.reset();

@@ -22,6 +22,8 @@ class LE_CarHolder {
   ~LE_CarHolder();
   // Draws `car` (none hides the view) and follows its changes from now on.
   void ShowCar(const std::shared_ptr<CarContent>& car);
+  // The tokens of the mechanic widgets on the car shown.
+  std::string CarWidgetToken() const;
   // Stops following the car shown (it stays drawn).
   void StopFollowing();
   // Enter while selected: `onEnter` runs on each press.

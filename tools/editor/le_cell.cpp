@@ -1,6 +1,7 @@
 #include "tools/editor/le_cell.hpp"
 
 #include "engine/tween/tweens.hpp"
+#include "tools/editor/le_locked_area_visual.hpp"
 #include "tools/editor/le_tool_bar.hpp"
 
 namespace Velmora::LevelEditor {
@@ -14,6 +15,7 @@ void LE_Cell::InitDefault(int x, int y, bool /*focus*/) {
   Y = y;
   Pos = CellPosition(x, y);
   if (highlightImage != nullptr) highlightImage->gameObject().SetActive(false);
+  if (LockedAreaVisual != nullptr) LockedAreaVisual->SetActiveAll(false);
   if (toggleListener_ == 0)
     toggleListener_ = LE_ToolBar::ToggleVisibleCallback.Add(
         std::function<void(bool)>([this](bool isVisible) { OnToggleVisible(isVisible); }));
@@ -21,6 +23,14 @@ void LE_Cell::InitDefault(int x, int y, bool /*focus*/) {
 
 // The subclass's whole default build runs first, unselected.
 void LE_Cell::Init(const CellData& cellData) { InitDefault(cellData.Pos.X, cellData.Pos.Y, false); }
+
+void LE_Cell::SetActiveHighlightImage(bool active) {
+  if (highlightImage != nullptr) highlightImage->gameObject().SetActive(active);
+}
+
+void LE_Cell::SetHighlightColor(engine::Color color) {
+  if (highlightImage != nullptr) highlightImage->color = color;
+}
 
 void LE_Cell::OnToggleVisible(bool isVisible) {
   if (idText != nullptr) idText->gameObject().SetActive(isVisible);

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 
 #include "engine/core/component.hpp"
@@ -20,6 +21,8 @@
 #include "kit/core/multicast_event.hpp"
 
 namespace Velmora::LevelEditor {
+
+class LE_LockedAreaVisual;
 
 class ICarParkable {
  public:
@@ -40,6 +43,7 @@ class LE_Cell : public engine::Component {
   engine::Image* highlightImage = nullptr;
   engine::GameObject* selectedGo = nullptr;
   engine::Text* idText = nullptr;
+  LE_LockedAreaVisual* LockedAreaVisual = nullptr;
 
   virtual CellType GetCellType() const = 0;
   virtual void InitDefault(int x, int y, bool focus);
@@ -47,7 +51,12 @@ class LE_Cell : public engine::Component {
   // None when the cell has nothing to write.
   virtual std::shared_ptr<CellData> GetCellData() const = 0;
   virtual void Select(bool value);
+  // The board text's tokens of the mechanic widgets the cell draws ("" for none).
+  virtual std::string WidgetToken() const { return {}; }
   bool IsSelected() const { return isSelected_; }
+  // The highlight a locked area's editing puts on its cells.
+  void SetActiveHighlightImage(bool active);
+  void SetHighlightColor(engine::Color color);
 
   // The surface's tap.
   void OnClickCell() { OnClickCellCallback.Invoke(this); }

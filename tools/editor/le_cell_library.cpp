@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "tools/editor/le_curtain_cell.hpp"
+#include "tools/editor/le_locked_area_visual.hpp"
 #include "tools/editor/le_parking_cell.hpp"
 #include "tools/editor/le_tunnel_cell.hpp"
 #include "tools/editor/le_wall_cell.hpp"
@@ -41,6 +42,16 @@ Cell* MakeCell(GameObject* parent, const std::string& name, const std::string& s
   cell->selectedGo = &frame->gameObject();
   cell->selectedGo->SetActive(false);
   cell->idText = GameObject::CreateUI("Id", object)->AddComponent<engine::Text>();
+  GameObject* fence = GameObject::CreateUI("Fence", object);
+  cell->LockedAreaVisual = fence->AddComponent<LE_LockedAreaVisual>();
+  cell->LockedAreaVisual->upWall = AddImage("FenceUp", fence, "");
+  cell->LockedAreaVisual->downWall = AddImage("FenceDown", fence, "");
+  cell->LockedAreaVisual->leftWall = AddImage("FenceLeft", fence, "");
+  cell->LockedAreaVisual->rightWall = AddImage("FenceRight", fence, "");
+  for (engine::Image* side : {cell->LockedAreaVisual->upWall, cell->LockedAreaVisual->downWall,
+                              cell->LockedAreaVisual->leftWall, cell->LockedAreaVisual->rightWall})
+    side->raycastTarget = false;
+  cell->LockedAreaVisual->SetActiveAll(false);
   return cell;
 }
 

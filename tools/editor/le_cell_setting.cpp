@@ -7,6 +7,7 @@
 #include "kit/ui/ui_extensions.hpp"
 #include "tools/editor/le_car_cell.hpp"
 #include "tools/editor/le_grid_manager.hpp"
+#include "tools/editor/le_wall_cell.hpp"
 
 namespace Velmora::LevelEditor {
 
@@ -17,6 +18,8 @@ engine::Task<void> LE_CellSetting::Init() {
       std::function<void(LE_Cell*)>([this](LE_Cell* cell) { OnCellSelected(cell); }));
   arrowListener_ = LE_InputManager::OnClickArrowCallback.Add(
       std::function<void(ArrowDirection)>([this](ArrowDirection direction) { OnClickArrow(direction); }));
+  if (carMechanicSettingView != nullptr) carMechanicSettingView->Init();
+  if (wallMechanicSettingView != nullptr) wallMechanicSettingView->Init();
   Show(false);
   co_await engine::Yield();
 }
@@ -30,6 +33,8 @@ void LE_CellSetting::Show(bool shown) { ZIDeroRor::UI::UIExtensions::SetActiveCa
 
 void LE_CellSetting::OnClickEscape() {
   currentCell_ = nullptr;
+  RefreshCar();
+  RefreshWall();
   Show(false);
 }
 
@@ -45,13 +50,25 @@ void LE_CellSetting::OnCellSelected(LE_Cell* cell) {
   }
   Show(true);
   RefreshCar();
+  RefreshWall();
 }
 
-// The colours show while the inspected cell holds a car.
+// The colours and the car mechanics show while the inspected cell holds a car.
 void LE_CellSetting::RefreshCar() {
-  if (carColors == nullptr) return;
   const auto* parkable = dynamic_cast<const ICarParkable*>(currentCell_.get());
-  carColors->SetActive(parkable != nullptr && parkable->GetCarContent() != nullptr);
+  std::shared_ptr<CarContent> car = parkable != nullptr ? parkable->GetCarContent() : nullptr;
+  if (carColors != nullptr) carColors->SetActive(car != nullptr);
+  if (carMechanicSettingView == nullptr) return;
+  carMechanicSettingView->gameObject().SetActive(car != nullptr);
+  carMechanicSettingView->OnInspectingMechanicContent(car);
+}
+
+// The lane-blocker buttons show while the inspected cell is a wall.
+void LE_CellSetting::RefreshWall() {
+  if (wallMechanicSettingView == nullptr) return;
+  const auto* wall = dynamic_cast<const LE_WallCell*>(currentCell_.get());
+  wallMechanicSettingView->gameObject().SetActive(wall != nullptr);
+  wallMechanicSettingView->OnInspectingMechanicContent(wall != nullptr ? wall->CellContent() : nullptr);
 }
 
 void LE_CellSetting::OnClickCarColor(ContentColor color) {

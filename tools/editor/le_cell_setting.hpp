@@ -2,10 +2,10 @@
 // LE_CellSetting: the cell inspector. It follows the grid's selection and
 // names the selected cell ("Cell (3,5) Parking"), turns the arrow keys into
 // type changes (Up a road cell, Down a wall, Left and Right the previous and
-// next type of its list, which is the library's order), and, for a road or
-// curtain cell holding a car, offers the car colours: a colour button sets
-// the car's colour in place. The per-type setting views and mechanic
-// options grow here.
+// next type of its list, which is the library's order). For a road or
+// curtain cell holding a car it offers the car colours (a colour button sets
+// the car's colour in place) and the car's mechanic buttons; for a wall the
+// lane-blocker buttons. A cell without a car offers no car mechanic.
 
 #include <vector>
 
@@ -18,6 +18,7 @@
 #include "tools/editor/le_car.hpp"
 #include "tools/editor/le_cell_library.hpp"
 #include "tools/editor/le_input_manager.hpp"
+#include "tools/editor/le_mechanic_setting_view.hpp"
 
 namespace Velmora::LevelEditor {
 
@@ -30,6 +31,8 @@ class LE_CellSetting : public engine::Component {
   engine::Text* cellInfoText = nullptr;
   engine::GameObject* carColors = nullptr;  // one button per colour of carConfig
   const LE_CarConfig* carConfig = &LE_CarConfig::Default();
+  LE_CarMechanicSettingView* carMechanicSettingView = nullptr;
+  LE_WallMechanicSettingView* wallMechanicSettingView = nullptr;
 
   engine::Task<void> Init();
   // Escape: the inspector hides.
@@ -46,6 +49,7 @@ class LE_CellSetting : public engine::Component {
   void ChangeType(CellType type);
   void Show(bool shown);
   void RefreshCar();
+  void RefreshWall();
 
   std::vector<CellType> cellTypeList_;
   engine::Handle<LE_Cell> currentCell_;

@@ -28,6 +28,7 @@ class LE_CurtainCell : public LE_CellOf<CurtainContent>, public ICarParkable, pu
   void InitDefault(int x, int y, bool focus) override;
   void Select(bool value) override;
   std::shared_ptr<CellData> GetCellData() const override;
+  std::string WidgetToken() const override { return CarWidgetToken(); }
   std::shared_ptr<CarContent> GetCarContent() const override;
   void UpdateColor(ContentColor color);
 

@@ -19,8 +19,12 @@
 #include "tools/editor/le_grid_manager.hpp"
 #include "tools/editor/le_level_folder.hpp"
 #include "tools/editor/le_level_helper.hpp"
+#include "tools/editor/le_locked_area_setting.hpp"
 #include "tools/editor/le_main_setting.hpp"
+#include "tools/editor/le_mechanic_config.hpp"
+#include "tools/editor/le_mechanic_option_buttons.hpp"
 #include "tools/editor/le_tool_bar.hpp"
+#include "tools/editor/le_ui_parts.hpp"
 #include "tools/editor/le_ui_manager.hpp"
 
 namespace Velmora::LevelEditor {
@@ -30,7 +34,7 @@ namespace {
 using engine::GameObject;
 
 constexpr int kScreenWidth = 3000;
-constexpr int kScreenHeight = 1200;
+constexpr int kScreenHeight = 1500;
 constexpr float kPanelsX = 1700;  // right of the widest grid the main panel accepts
 
 engine::RectTransform* Place(GameObject* object, float x, float y, float width, float height) {
@@ -84,13 +88,7 @@ engine::Button* Button(const char* name, GameObject* parent, const char* label, 
   return button;
 }
 
-template <typename T>
-std::function<void()> Call(T* owner, void (T::*operation)()) {
-  engine::Handle<T> held(owner);
-  return [held, operation] {
-    if (T* alive = held.get()) (alive->*operation)();
-  };
-}
+using UIParts::Call;
 
 engine::InputField* Input(const char* name, GameObject* parent, float y) {
   GameObject* object = GameObject::CreateUI(name, parent);
@@ -158,6 +156,94 @@ LE_LevelHelper* BuildLevelHelper(GameObject* screen) {
   return helper;
 }
 
+// The selection marks of an option button, under it: the outline while
+// selected, the dark overlay while not.
+void AddSelectionMarks(LE_MechanicOptionButton* option, GameObject* parent, const std::string& prefix, float x, float y) {
+  GameObject* outline = GameObject::CreateUI(prefix + "Selected", parent);
+  Place(outline, x, y - 62, 180, 16);
+  auto* outlineImage = outline->AddComponent<engine::Image>();
+  outlineImage->sprite = "le_option_selected";
+  outlineImage->raycastTarget = false;
+  GameObject* dark = GameObject::CreateUI(prefix + "Dark", parent);
+  Place(dark, x, y - 62, 180, 16);
+  auto* darkImage = dark->AddComponent<engine::Image>();
+  darkImage->sprite = "le_option_dark";
+  darkImage->raycastTarget = false;
+  option->outlineGo = outline;
+  option->darkOverlayGo = dark;
+}
+
+// An option button of `config`'s mechanic: its main button, its icon and
+// selection marks.
+template <class Option, class Config>
+Option* AddOption(GameObject* parent, const std::string& prefix, const std::string& label, float x, float y,
+                  std::shared_ptr<const Config> config) {
+  GameObject* object = GameObject::CreateUI(prefix + "Option", parent);
+  Fill(object);
+  auto* option = object->AddComponent<Option>();
+  option->config = std::move(config);
+  Button((prefix + "Button").c_str(), object, label.c_str(), x, y, Call<LE_MechanicOptionButton>(option, &LE_MechanicOptionButton::OnClick));
+  GameObject* icon = GameObject::CreateUI(prefix + "Icon", object);
+  Place(icon, x + 120, y - 10, 40, 40);
+  option->iconImage = icon->AddComponent<engine::Image>();
+  option->iconImage->raycastTarget = false;
+  AddSelectionMarks(option, object, prefix, x, y);
+  return option;
+}
+
+// The arrows of a switchable option, right of its button.
+template <class Option>
+void AddArrows(Option* option, const std::string& prefix, float x, float y) {
+  GameObject* object = &option->gameObject();
+  option->previousBtn = &Button((prefix + "Previous").c_str(), object, "<", x + 190, y, Call<Option>(option, &Option::OnClickPrevious), 60)->gameObject();
+  option->nextBtn = &Button((prefix + "Next").c_str(), object, ">", x + 330, y, Call<Option>(option, &Option::OnClickNext), 60)->gameObject();
+}
+
+constexpr float kMechanicsY = -1180;
+
+LE_CarMechanicSettingView* BuildCarMechanics(GameObject* panel) {
+  GameObject* object = GameObject::CreateUI("CarMechanics", panel);
+  Fill(object);
+  auto* view = object->AddComponent<LE_CarMechanicSettingView>();
+  const LE_MechanicLibrary& library = LE_MechanicLibrary::Default();
+  auto* box = AddOption<LE_MysteriousBoxOptionButton>(object, "Box", "Box", kPanelsX, kMechanicsY,
+                                                      library.Get<LE_MysteriousBoxConfig>(MechanicType::MysteriousBox));
+  AddArrows(box, "Box", kPanelsX, kMechanicsY);
+  box->breakCountText = Label("BoxCount", &box->gameObject(), kPanelsX + 260, kMechanicsY);
+  const float keyX = kPanelsX + 420;
+  auto* key = AddOption<LE_KeyOptionButton>(object, "Key", "Key", keyX, kMechanicsY, library.Get<LE_KeyConfig>(MechanicType::Key));
+  AddArrows(key, "Key", keyX, kMechanicsY);
+  GameObject* background = GameObject::CreateUI("KeyBackground", &key->gameObject());
+  Place(background, keyX + 260, kMechanicsY, 60, 60);
+  key->keyBackgroundImg = background->AddComponent<engine::Image>();
+  key->keyBackgroundImg->sprite = "le_key_background";
+  key->keyBackgroundImg->raycastTarget = false;
+  auto* propeller = AddOption<LE_PropellerOptionButton>(object, "Propeller", "Propeller", kPanelsX + 840, kMechanicsY,
+                                                        library.Get<LE_PropellerConfig>(MechanicType::Propeller));
+  const float chainY = kMechanicsY - 100;
+  auto* chain = AddOption<LE_ChainOptionButton>(object, "Chain", "Chain", kPanelsX, chainY, library.Get<LE_ChainConfig>(MechanicType::Chain));
+  chain->chainIdInputField = Input("ChainIdInput", &chain->gameObject(), chainY);
+  chain->chainIdInputField->gameObject().rectTransform()->anchoredPosition = {kPanelsX + 190, chainY};
+  view->mechanicOptionViews = {box, key, propeller, chain};
+  object->SetActive(false);
+  return view;
+}
+
+LE_WallMechanicSettingView* BuildWallMechanics(GameObject* panel) {
+  GameObject* object = GameObject::CreateUI("WallMechanics", panel);
+  Fill(object);
+  auto* view = object->AddComponent<LE_WallMechanicSettingView>();
+  const LE_MechanicLibrary& library = LE_MechanicLibrary::Default();
+  auto* basic = AddOption<LE_LaneBlockerBasicOptionButton>(object, "BasicBlocker", "Blocker", kPanelsX, kMechanicsY,
+                                                           library.Get<LE_LaneBlockerBasicConfig>(MechanicType::LaneBlockerBasic));
+  auto* breakable = AddOption<LE_LaneBlockerBreakOptionButton>(object, "BreakBlocker", "Break blocker", kPanelsX + 420, kMechanicsY,
+                                                               library.Get<LE_LaneBlockerBreakConfig>(MechanicType::LaneBlockerBreak));
+  breakable->breakCountText = Label("BreakBlockerCount", &breakable->gameObject(), kPanelsX + 610, kMechanicsY);
+  view->mechanicOptionViews = {basic, breakable};
+  object->SetActive(false);
+  return view;
+}
+
 LE_CellSetting* BuildCellSetting(GameObject* screen) {
   engine::CanvasGroup* group = nullptr;
   GameObject* panel = Panel("CellSetting", screen, &group);
@@ -179,6 +265,71 @@ LE_CellSetting* BuildCellSetting(GameObject* screen) {
     x += 110;
   }
   setting->carColors = colors;
+  setting->carMechanicSettingView = BuildCarMechanics(panel);
+  setting->wallMechanicSettingView = BuildWallMechanics(panel);
+  return setting;
+}
+
+// One locked area's view, its controls in two rows; views after the third
+// take the first one's rows again.
+LE_LockedAreaSettingView* BuildLockedAreaView(GameObject* parent, int number) {
+  const std::string prefix = "Area" + std::to_string(number);
+  GameObject* object = GameObject::CreateUI(prefix, parent);
+  Fill(object);
+  auto* view = object->AddComponent<LE_LockedAreaSettingView>();
+  const float y = -260 - static_cast<float>((number - 1) % 3) * 160;
+  const auto text = [](engine::Button* button) { return button->gameObject().GetChild(0)->GetComponent<engine::Text>(); };
+  view->lockedAreaListenText = text(Button((prefix + "Cells").c_str(), object, "Listen", kPanelsX, y,
+                                           Call(view, &LE_LockedAreaSettingView::OnClickListenLockedArea)));
+  view->lockedAreaCountText = Label((prefix + "CellCount").c_str(), object, kPanelsX + 190, y);
+  view->doorListenText = text(Button((prefix + "Doors").c_str(), object, "Listen", kPanelsX + 260, y,
+                                     Call(view, &LE_LockedAreaSettingView::OnClickListenDoor)));
+  view->doorsCountText = Label((prefix + "DoorCount").c_str(), object, kPanelsX + 450, y);
+  view->breakCountInputField = Input((prefix + "BreakCount").c_str(), object, y);
+  Place(&view->breakCountInputField->gameObject(), kPanelsX + 520, y, 150, 60);
+  view->breakCountInputField->characterFilter = [](char c) { return (c >= '0' && c <= '9') || c == '-'; };
+  Button((prefix + "Color").c_str(), object, "Colour", kPanelsX + 680, y, Call(view, &LE_LockedAreaSettingView::OnClickColor), 120);
+  GameObject* swatch = GameObject::CreateUI(prefix + "Swatch", object);
+  Place(swatch, kPanelsX + 810, y, 40, 60);
+  view->lockedAreaHighlightColorImage = swatch->AddComponent<engine::Image>();
+  view->lockedAreaHighlightColorImage->sprite = "le_swatch";
+  view->lockedAreaHighlightColorImage->raycastTarget = false;
+  const float below = y - 70;
+  Button((prefix + "Analyze").c_str(), object, "Analyze", kPanelsX, below, Call(view, &LE_LockedAreaSettingView::OnClickAnalyze));
+  Button((prefix + "Delete").c_str(), object, "Delete", kPanelsX + 190, below, Call(view, &LE_LockedAreaSettingView::OnClickDelete));
+  const auto list = [&](const std::string& name, const char* label, float x, void (LE_LockedAreaSettingView::*toggle)(),
+                        engine::RectTransform** arrow, engine::GameObject** rows, engine::GameObject** parentOfRows) {
+    engine::Button* button = Button((prefix + name + "List").c_str(), object, label, x, below, Call(view, toggle));
+    GameObject* arrowObject = GameObject::CreateUI("Arrow", &button->gameObject());
+    auto* arrowImage = arrowObject->AddComponent<engine::Image>();
+    arrowImage->sprite = "le_dropdown";
+    arrowImage->raycastTarget = false;
+    *arrow = arrowObject->rectTransform();
+    GameObject* shown = GameObject::CreateUI(prefix + name + "Rows", object);
+    Place(shown, x, below - 70, 300, 40);
+    *rows = shown;
+    *parentOfRows = shown;
+  };
+  list("Cell", "Cells", kPanelsX + 380, &LE_LockedAreaSettingView::OnClickDropDownLockedArea, &view->dropdownLockedAreaRect,
+       &view->detailedDropdownLockedArea, &view->lockedAreaCellParent);
+  list("Door", "Doors", kPanelsX + 570, &LE_LockedAreaSettingView::OnClickDropDownDoors, &view->dropdownDoorRect,
+       &view->detailedDropdownDoors, &view->doorCellParent);
+  Button((prefix + "ClearCells").c_str(), object, "Clear cells", kPanelsX + 760, below,
+         Call(view, &LE_LockedAreaSettingView::OnClickClearLockedArea));
+  Button((prefix + "ClearDoors").c_str(), object, "Clear doors", kPanelsX + 950, below,
+         Call(view, &LE_LockedAreaSettingView::OnClickClearDoor));
+  view->cellPositionPf = {"Row", [](GameObject* rows) { return GameObject::CreateUI("Row", rows)->AddComponent<engine::Text>(); }};
+  return view;
+}
+
+LE_LockedAreaSetting* BuildLockedAreaSetting(GameObject* screen) {
+  engine::CanvasGroup* group = nullptr;
+  GameObject* panel = Panel("LockedAreaSetting", screen, &group);
+  auto* setting = panel->AddComponent<LE_LockedAreaSetting>();
+  setting->canvasGroup = group;
+  Button("AddAreaButton", panel, "Add Area", kPanelsX, -180, Call(setting, &LE_LockedAreaSetting::OnClickAddButton));
+  setting->lockedAreaSettingViewParent = panel;
+  setting->lockedAreaSettingViewPf = BuildLockedAreaView;
   return setting;
 }
 
@@ -223,6 +374,7 @@ void BuildEditorScene() {
   screen->LevelFolder = BuildLevelFolder(screenObject);
   screen->LevelHelper = BuildLevelHelper(screenObject);
   screen->CellSetting = BuildCellSetting(screenObject);
+  screen->LockedAreaSetting = BuildLockedAreaSetting(screenObject);
 
   GameObject* bar = GameObject::CreateUI("OptionBar", screenObject);
   Fill(bar);
@@ -232,6 +384,7 @@ void BuildEditorScene() {
   AddTab(tabs, bar, "MainTab", "Main", kPanelsX, screen->MainSetting);
   AddTab(tabs, bar, "LevelsTab", "Levels", kPanelsX + 200, screen->LevelFolder);
   AddTab(tabs, bar, "AnalyserTab", "Analyser", kPanelsX + 400, screen->LevelHelper);
+  AddTab(tabs, bar, "LockedAreasTab", "Locked Areas", kPanelsX + 600, screen->LockedAreaSetting);
 
   GameObject* toolObject = GameObject::CreateUI("ToolBar", screenObject);
   Fill(toolObject);

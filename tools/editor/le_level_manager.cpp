@@ -23,13 +23,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void ShowMessage(const std::string& message, LE_MessageType type) {
-  if (LE_UIManager* ui = LE_UIManager::Instance(); ui != nullptr && ui->GetMessagePanel() != nullptr)
-    ui->GetMessagePanel()->Show(message, type);
-}
-
 SaveResult Refused(const std::string& message) {
-  ShowMessage(message, LE_MessageType::Error);
+  LE_UIManager::ShowMessage(message, LE_MessageType::Error);
   return {SaveResultType::Failure, message};
 }
 
@@ -94,9 +89,16 @@ SaveResult LE_LevelManager::SaveLevel(std::string name, int level, int width, in
   if (grid == nullptr) throw std::runtime_error("No cells found in the grid.");
   auto [cells, analysis] = grid->AnalysedCells();
   if (!analysis.IsValid()) {
-    ShowMessage("Level Invalid!\nCheck analyzer tab for more details!", LE_MessageType::Error);
+    LE_UIManager::ShowMessage("Level Invalid!\nCheck analyzer tab for more details!", LE_MessageType::Error);
     return {SaveResultType::Failure, "Level Invalid"};
   }
+  // An invalid locked area is refused too, not written.
+  if (const std::optional<LockedAreaList> areas = grid->GetLockedAreas())
+    for (const auto& area : *areas)
+      if (const LockedAreaAnalyserResult checked = LevelAnalyser::AnalyseLockedArea(area.get()); !checked.IsValid) {
+        LE_UIManager::ShowMessage(checked.Message, LE_MessageType::Error);
+        return {SaveResultType::Failure, checked.Message};
+      }
   if (fs::exists(path, error) && !overrideFile) {
     if (LE_UIManager* ui = LE_UIManager::Instance(); ui != nullptr && ui->GetSaveConfirmPanel() != nullptr) {
       const engine::Handle<LE_LevelManager> self(this);

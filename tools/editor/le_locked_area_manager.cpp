@@ -2,7 +2,34 @@
 
 #include <algorithm>
 
+#include "tools/editor/le_locked_area_setting.hpp"
+#include "tools/editor/le_ui_manager.hpp"
+
 namespace Velmora::LevelEditor {
+
+namespace {
+
+LE_LockedAreaSetting* Panel() {
+  const LE_UIManager* ui = LE_UIManager::Instance();
+  return ui != nullptr && ui->screenSetting != nullptr ? ui->screenSetting->LockedAreaSetting : nullptr;
+}
+
+}  // namespace
+
+void LE_LockedAreaManager::SetLockedArea(const std::optional<LockedAreaList>& areas) {
+  areas_ = areas.value_or(LockedAreaList{});
+  if (LE_LockedAreaSetting* panel = Panel()) panel->UpdateView(areas_);
+}
+
+void LE_LockedAreaManager::ClearLockedAreas() {
+  areas_.clear();
+  if (LE_LockedAreaSetting* panel = Panel()) panel->DestroyLockedAreaSettingViews();
+}
+
+void LE_LockedAreaManager::AddLockedArea(std::shared_ptr<LockedAreaContent> area) {
+  if (!area || std::find(areas_.begin(), areas_.end(), area) != areas_.end()) return;
+  areas_.push_back(std::move(area));
+}
 
 void LE_LockedAreaManager::RemoveLockedArea(const std::shared_ptr<LockedAreaContent>& area) {
   std::erase(areas_, area);

@@ -1,7 +1,8 @@
 #pragma once
 // LE_LockedAreaManager: the locked areas of the level being edited: the
-// loaded level's area records themselves, edited in place; the locked-area
-// editing adds and removes areas through it.
+// loaded level's area records themselves, edited in place by the locked-area
+// panel, which it has rebuild its views when a level is loaded and drop them
+// when the grid is cleared.
 
 #include <memory>
 #include <optional>
@@ -12,9 +13,10 @@ namespace Velmora::LevelEditor {
 
 class LE_LockedAreaManager {
  public:
-  void SetLockedArea(const std::optional<LockedAreaList>& areas) { areas_ = areas.value_or(LockedAreaList{}); }
-  void ClearLockedAreas() { areas_.clear(); }
-  void AddLockedArea(std::shared_ptr<LockedAreaContent> area) { areas_.push_back(std::move(area)); }
+  void SetLockedArea(const std::optional<LockedAreaList>& areas);
+  void ClearLockedAreas();
+  // A missing area, or one already listed, is ignored.
+  void AddLockedArea(std::shared_ptr<LockedAreaContent> area);
   void RemoveLockedArea(const std::shared_ptr<LockedAreaContent>& area);
   // None when there are none.
   std::optional<LockedAreaList> GetLockedAreas() const;

@@ -1,6 +1,5 @@
 #include "tools/editor/le_main_setting.hpp"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "engine/core/log.hpp"
@@ -13,19 +12,13 @@
 #include "tools/editor/le_grid_manager.hpp"
 #include "tools/editor/le_play_test_handler.hpp"
 #include "tools/editor/le_ui_manager.hpp"
+#include "tools/editor/le_whole_number.hpp"
 
 namespace Velmora::LevelEditor {
 
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::optional<int> ParseWhole(const std::string& text) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
-}
 
 // A number input of Save and Play: an empty or other text is an error.
 int Required(const engine::InputField* input, const char* what) {

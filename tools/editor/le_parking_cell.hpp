@@ -14,6 +14,7 @@ class LE_ParkingCell : public LE_CellOf<ParkingContent>, public ICarParkable, pu
   void Init(const CellData& cellData) override;
   void Select(bool value) override;
   std::shared_ptr<CellData> GetCellData() const override;
+  std::string WidgetToken() const override { return CarWidgetToken(); }
   std::shared_ptr<CarContent> GetCarContent() const override;
 
  protected:

@@ -6,6 +6,7 @@
 #include "tools/editor/le_cell_setting.hpp"
 #include "tools/editor/le_level_folder.hpp"
 #include "tools/editor/le_level_helper.hpp"
+#include "tools/editor/le_locked_area_setting.hpp"
 #include "tools/editor/le_main_setting.hpp"
 #include "tools/editor/le_tool_bar.hpp"
 
@@ -23,6 +24,7 @@ engine::Task<void> LE_ScreenSetting::Init() {
   if (ToolBar != nullptr) co_await ToolBar->Init();
   if (CellSetting != nullptr) co_await CellSetting->Init();
   if (LevelHelper != nullptr) co_await LevelHelper->Init();
+  if (LockedAreaSetting != nullptr) co_await LockedAreaSetting->Init();
 }
 
 void LE_ScreenSetting::OnClickOpenPersistentDataPath() {
@@ -36,6 +38,10 @@ void LE_UIManager::Awake() {
     return;
   }
   instance_ = this;
+}
+
+void LE_UIManager::ShowMessage(const std::string& message, LE_MessageType type) {
+  if (instance_ != nullptr && instance_->messagePanel != nullptr) instance_->messagePanel->Show(message, type);
 }
 
 void LE_UIManager::OnDestroy() {

@@ -4,7 +4,7 @@
 // start-up and reached by every editor part through Instance. It has no
 // layers or stack: every element is in the scene and shows or hides itself.
 // LE_ScreenSetting holds the option bar (the tabs), the main panel, the level
-// list, the tool bar, the cell inspector and the analyser tab.
+// list, the tool bar, the cell inspector, the analyser tab and the locked areas.
 
 #include "engine/core/component.hpp"
 #include "engine/tasks/task.hpp"
@@ -17,6 +17,7 @@ namespace Velmora::LevelEditor {
 class LE_CellSetting;
 class LE_LevelFolder;
 class LE_LevelHelper;
+class LE_LockedAreaSetting;
 class LE_MainSetting;
 class LE_ToolBar;
 
@@ -34,6 +35,7 @@ class LE_ScreenSetting : public engine::Component {
   LE_ToolBar* ToolBar = nullptr;
   LE_CellSetting* CellSetting = nullptr;
   LE_LevelHelper* LevelHelper = nullptr;
+  LE_LockedAreaSetting* LockedAreaSetting = nullptr;
 
   engine::Task<void> Init();
   LE_LevelHelper* GetLevelHelper() const { return LevelHelper; }
@@ -51,6 +53,8 @@ class LE_UIManager : public engine::Component {
 
   engine::Task<void> Init();
   LE_MessagePanel* GetMessagePanel() const { return messagePanel; }
+  // The message panel shows `message`, when the editor has one.
+  static void ShowMessage(const std::string& message, LE_MessageType type);
   LE_SaveConfirmPanel* GetSaveConfirmPanel() const { return saveConfirmPanel; }
   LE_CellSetting* GetScreenCellSetting() const { return screenSetting != nullptr ? screenSetting->CellSetting : nullptr; }
 

@@ -1,0 +1,27 @@
+# The level editor's mechanics and locked areas: the inspector's mechanic
+# buttons, the widgets they draw on the grid, the lane blockers edited on the
+# grid, and a locked area picked with Ctrl/Cmd held.
+editorb_data="$work/editor_b"
+# A 3 x 2 grid, a red car at (0,0) selected.
+editorb_car='type WidthInput 3\ntype HeightInput 2\nclick New\ncell 0 0\nkey UpArrow\nkey Enter\n'
+
+check "the car's mechanic buttons draw their widgets on the car" 0 $'^    BoxSelected <le_option_selected>$\n^    BoxCount "2"$\n^    KeyIcon <le_key_green>$\n^    ChainIdInput "7" type$\n^\\[R\\*2\\+g@&7\\]' \
+  "${editorb_car}click BoxButton\nclick BoxNext\nclick KeyButton\nclick KeyNext\nclick PropellerButton\nclick ChainButton\ntype ChainIdInput 7\nshow\n" \
+  editor --data "$editorb_data"
+check "a box stepped to 0 is taken off, and a chain id that is not a whole number is refused" 0 \
+  $'^    BoxDark <le_option_dark>$\n^message Error Invalid chain id input, accept whole numbers only\\. Try again!$\n^    ChainIdInput "-1" type$\n^\\[R&-1\\]' \
+  "${editorb_car}click BoxButton\nclick BoxPrevious\nclick ChainButton\ntype ChainIdInput 1x\nshow\n" editor --data "$editorb_data"
+check_absent "a road cell without a car offers no car mechanic" '^selected \(0,0\) Parking$' 'BoxButton' \
+  'type WidthInput 3\ntype HeightInput 2\nclick New\ncell 0 0\nkey UpArrow\nshow\n' editor --data "$editorb_data"
+check "a wall's lane blockers are put on in the inspector and edited on the grid" 0 \
+  $'\\[#>2o>1x:1\\]\n^  BasicLonger \\[\\+\\] tap$\n^  BreakMore \\[\\+1\\] tap$\n^    BreakBlockerCount "1"$' \
+  "${editorb_car}cell 1 1\nclick BasicBlockerButton\nclick BasicLonger\nclick BasicState\nclick BreakBlockerButton\nclick BreakMore\nshow\n" \
+  editor --data "$editorb_data"
+
+# A locked area: cells and a door picked with Ctrl/Cmd held, its fence drawn.
+editorb_area="${editorb_car}click LockedAreasTab\nclick AddAreaButton\nclick Area1Cells\nhold CtrlCmd\ncell 1 0\ncell 2 0\nrelease CtrlCmd\nclick Area1Doors\nhold CtrlCmd\ncell 1 0\nrelease CtrlCmd\n"
+check "a locked area is picked on the grid, listed and fenced" 0 \
+  $'^    Row\\(Clone\\) "1\\. Cell \\(1,0\\)"$\n^    Row\\(Clone\\) "2\\. Cell \\(2,0\\)"$\n^    Area1CellCount "2"$\n^    Area1DoorCount "1"$\n^R +\\[#=v\\] +#=$' \
+  "${editorb_area}show\n" editor --data "$editorb_data"
+check "its analysis says what is wrong" 0 $'^message Error Locked area break count must be greater than 0$' \
+  "${editorb_area}type Area1BreakCount -2\nclick Area1Analyze\n" editor --data "$editorb_data"
