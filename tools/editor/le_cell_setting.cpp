@@ -5,9 +5,7 @@
 #include "engine/json/enum_names.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "kit/ui/ui_extensions.hpp"
-#include "tools/editor/le_car_cell.hpp"
 #include "tools/editor/le_grid_manager.hpp"
-#include "tools/editor/le_wall_cell.hpp"
 
 namespace Velmora::LevelEditor {
 
@@ -16,16 +14,19 @@ engine::Task<void> LE_CellSetting::Init() {
   for (const LE_BaseCellConfig& config : cellLibrary.Cells) cellTypeList_.push_back(config.Type);
   selectedListener_ = LE_GridManager::OnCellSelectedCallback.Add(
       std::function<void(LE_Cell*)>([this](LE_Cell* cell) { OnCellSelected(cell); }));
+  loadedListener_ = LE_GridManager::OnLevelLoadedCallback.Add(
+      std::function<void(const std::shared_ptr<LevelData>&)>([this](const std::shared_ptr<LevelData>&) { HideViews(); }));
   arrowListener_ = LE_InputManager::OnClickArrowCallback.Add(
       std::function<void(ArrowDirection)>([this](ArrowDirection direction) { OnClickArrow(direction); }));
-  if (carMechanicSettingView != nullptr) carMechanicSettingView->Init();
-  if (wallMechanicSettingView != nullptr) wallMechanicSettingView->Init();
   Show(false);
+  for (LE_BaseCellSettingView* view : cellSettingViews)
+    if (view != nullptr) view->Init();
   co_await engine::Yield();
 }
 
 void LE_CellSetting::OnDestroy() {
   LE_GridManager::OnCellSelectedCallback.Remove(selectedListener_);
+  LE_GridManager::OnLevelLoadedCallback.Remove(loadedListener_);
   LE_InputManager::OnClickArrowCallback.Remove(arrowListener_);
 }
 
@@ -33,48 +34,34 @@ void LE_CellSetting::Show(bool shown) { ZIDeroRor::UI::UIExtensions::SetActiveCa
 
 void LE_CellSetting::OnClickEscape() {
   currentCell_ = nullptr;
-  RefreshCar();
-  RefreshWall();
+  HideViews();
   Show(false);
 }
 
 void LE_CellSetting::OnCellSelected(LE_Cell* cell) {
+  Show(true);
+  FocusSetting(cell);
+}
+
+// The car panel hides with the curtain and tunnel views that hold it.
+void LE_CellSetting::HideViews() {
+  for (LE_BaseCellSettingView* view : cellSettingViews)
+    if (view != nullptr) view->Hide();
+  if (carSettingView != nullptr) carSettingView->Hide();
+}
+
+void LE_CellSetting::FocusSetting(LE_Cell* cell) {
+  HideViews();
+  if (cell == nullptr) return;
+  if (cell->GetCellType() == CellType::Parking) {
+    if (carSettingView != nullptr) carSettingView->OnInspectingCell(cell);
+  } else {
+    for (LE_BaseCellSettingView* view : cellSettingViews)
+      if (view != nullptr && view->Type() == cell->GetCellType() && view->Inspect(cell)) break;
+  }
   currentCell_ = cell;
   if (cellInfoText != nullptr)
     cellInfoText->text = "Cell " + cell->Pos.ToString() + " " + std::string(engine::json::EnumName(cell->GetCellType()));
-  if (auto* parkable = dynamic_cast<ICarParkable*>(cell)) {
-    const engine::Handle<LE_CellSetting> self(this);
-    parkable->OnAssignCarCallback = [self] {
-      if (LE_CellSetting* alive = self.get()) alive->RefreshCar();
-    };
-  }
-  Show(true);
-  RefreshCar();
-  RefreshWall();
-}
-
-// The colours and the car mechanics show while the inspected cell holds a car.
-void LE_CellSetting::RefreshCar() {
-  const auto* parkable = dynamic_cast<const ICarParkable*>(currentCell_.get());
-  std::shared_ptr<CarContent> car = parkable != nullptr ? parkable->GetCarContent() : nullptr;
-  if (carColors != nullptr) carColors->SetActive(car != nullptr);
-  if (carMechanicSettingView == nullptr) return;
-  carMechanicSettingView->gameObject().SetActive(car != nullptr);
-  carMechanicSettingView->OnInspectingMechanicContent(car);
-}
-
-// The lane-blocker buttons show while the inspected cell is a wall.
-void LE_CellSetting::RefreshWall() {
-  if (wallMechanicSettingView == nullptr) return;
-  const auto* wall = dynamic_cast<const LE_WallCell*>(currentCell_.get());
-  wallMechanicSettingView->gameObject().SetActive(wall != nullptr);
-  wallMechanicSettingView->OnInspectingMechanicContent(wall != nullptr ? wall->CellContent() : nullptr);
-}
-
-void LE_CellSetting::OnClickCarColor(ContentColor color) {
-  const auto* parkable = dynamic_cast<const ICarParkable*>(currentCell_.get());
-  std::shared_ptr<CarContent> car = parkable != nullptr ? parkable->GetCarContent() : nullptr;
-  if (car && car->Color != color) car->UpdateColor(color);
 }
 
 void LE_CellSetting::OnClickArrow(ArrowDirection direction) {

@@ -15,6 +15,8 @@
 #include "engine/ui/layout_group.hpp"
 #include "tools/editor/le_boot.hpp"
 #include "tools/editor/le_cell_setting.hpp"
+#include "tools/editor/le_cell_setting_views.hpp"
+#include "tools/editor/le_color_module.hpp"
 #include "tools/editor/le_game_manager.hpp"
 #include "tools/editor/le_grid_manager.hpp"
 #include "tools/editor/le_level_folder.hpp"
@@ -33,8 +35,8 @@ namespace {
 
 using engine::GameObject;
 
-constexpr int kScreenWidth = 3000;
-constexpr int kScreenHeight = 1500;
+constexpr int kScreenWidth = 4200;
+constexpr int kScreenHeight = 1600;
 constexpr float kPanelsX = 1700;  // right of the widest grid the main panel accepts
 
 engine::RectTransform* Place(GameObject* object, float x, float y, float width, float height) {
@@ -244,6 +246,80 @@ LE_WallMechanicSettingView* BuildWallMechanics(GameObject* panel) {
   return view;
 }
 
+// A colour picker: its buttons in a row from (x, y), named PREFIX and the
+// colour.
+LE_ColorModule* BuildColorModule(const char* name, GameObject* parent, const std::string& prefix, float x, float y) {
+  GameObject* object = GameObject::CreateUI(name, parent);
+  Fill(object);
+  auto* module = object->AddComponent<LE_ColorModule>();
+  module->buttonPrefix = prefix;
+  module->optionsContainer = object;
+  module->optionNoneSprite = "le_color_none";
+  module->optionButtonTemplate = {"ColorButton", [x, y](GameObject* container) {
+    GameObject* button = GameObject::CreateUI("ColorButton", container);
+    Place(button, x + 110 * static_cast<float>(container->childCount() - 1), y, 100, 60);
+    auto* color = button->AddComponent<LE_ColorButton>();
+    color->colorImage = button->AddComponent<engine::Image>();
+    button->AddComponent<engine::Button>()->targetGraphic = color->colorImage;
+    GameObject* selection = GameObject::CreateUI("Selection", button);
+    color->selectionImage = selection->AddComponent<engine::Image>();
+    color->selectionImage->sprite = "le_color_selected";
+    color->selectionImage->raycastTarget = false;
+    return color;
+  }};
+  object->SetActive(false);
+  return module;
+}
+
+constexpr float kTunnelX = 3000;
+
+LE_CellSettingTunnelModule* BuildTunnelModule(GameObject* parent) {
+  GameObject* object = GameObject::CreateUI("TunnelModule", parent);
+  Fill(object);
+  auto* module = object->AddComponent<LE_CellSettingTunnelModule>();
+  module->carCountText = Label("TunnelCount", object, kTunnelX, -180);
+  Button("TunnelPrevious", object, "<", kTunnelX + 320, -180, Call(module, &LE_CellSettingTunnelModule::OnClickPreviousButton), 60);
+  Button("TunnelNext", object, ">", kTunnelX + 390, -180, Call(module, &LE_CellSettingTunnelModule::OnClickNextButton), 60);
+  module->cellViewActiveContainer = GameObject::CreateUI("TunnelCars", object);
+  Fill(module->cellViewActiveContainer);
+  module->cellViewPoolContainer = GameObject::CreateUI("TunnelPool", object);
+  module->cellViewPoolContainer->SetActive(false);
+  module->cellViewTemplate = {"TunnelCar", [](GameObject* container) {
+    GameObject* object = GameObject::CreateUI("TunnelCar", container);
+    Fill(object);
+    auto* row = object->AddComponent<LE_TunnelCarCellView>();
+    const float y = -260;
+    engine::Button* main = Button("Car", object, "", kTunnelX, y, Call(row, &LE_TunnelCarCellView::OnClickMain), 80);
+    row->carId = GameObject::CreateUI("CarId", &main->gameObject())->AddComponent<engine::Text>();
+    row->namedButtons.push_back({&main->gameObject(), ""});
+    GameObject* car = GameObject::CreateUI("CarImage", object);
+    Place(car, kTunnelX + 90, y, 60, 60);
+    auto* carImage = car->AddComponent<engine::Image>();
+    carImage->raycastTarget = false;
+    row->carVisual = car->AddComponent<LE_Car>();
+    row->carVisual->carImage = carImage;
+    GameObject* selected = GameObject::CreateUI("Selected", object);
+    Place(selected, kTunnelX, y - 62, 80, 16);
+    auto* mark = selected->AddComponent<engine::Image>();
+    mark->sprite = "le_row_selected";
+    mark->raycastTarget = false;
+    row->selectedObj = selected;
+    const std::pair<const char*, void (LE_TunnelCarCellView::*)()> buttons[] = {
+        {"Delete", &LE_TunnelCarCellView::OnClickDelete},     {"Up", &LE_TunnelCarCellView::OnClickMoveUp},
+        {"Down", &LE_TunnelCarCellView::OnClickMoveDown},     {"AddAbove", &LE_TunnelCarCellView::OnClickAddAbove},
+        {"AddBelow", &LE_TunnelCarCellView::OnClickAddBelow}};
+    float x = kTunnelX + 160;
+    for (const auto& [suffix, click] : buttons) {
+      engine::Button* button = Button(suffix, object, suffix, x, y, Call(row, click), 140);
+      row->namedButtons.push_back({&button->gameObject(), suffix});
+      x += 150;
+    }
+    return row;
+  }};
+  object->SetActive(false);
+  return module;
+}
+
 LE_CellSetting* BuildCellSetting(GameObject* screen) {
   engine::CanvasGroup* group = nullptr;
   GameObject* panel = Panel("CellSetting", screen, &group);
@@ -251,22 +327,34 @@ LE_CellSetting* BuildCellSetting(GameObject* screen) {
   setting->canvasGroup = group;
   setting->cellLibrary = LE_CellLibrary::Default();
   setting->cellInfoText = Label("CellInfo", panel, kPanelsX, -760);
-  GameObject* colors = GameObject::CreateUI("CarColors", panel);
-  Fill(colors);
-  float x = kPanelsX;
-  for (const LE_ContentColorInfo& info : setting->carConfig->ColorConfigs) {
-    const std::string name = "Color" + std::string(engine::json::EnumName(info.Color));
-    const engine::Handle<LE_CellSetting> held(setting);
-    const ContentColor color = info.Color;
-    engine::Button* button = Button(name.c_str(), colors, "", x, -840, [held, color] {
-      if (LE_CellSetting* alive = held.get()) alive->OnClickCarColor(color);
-    }, 100);
-    static_cast<engine::Image*>(button->targetGraphic.get())->sprite = info.DisplaySprite;
-    x += 110;
-  }
-  setting->carColors = colors;
-  setting->carMechanicSettingView = BuildCarMechanics(panel);
-  setting->wallMechanicSettingView = BuildWallMechanics(panel);
+
+  GameObject* carObject = GameObject::CreateUI("CarPanel", panel);
+  Fill(carObject);
+  auto* car = carObject->AddComponent<LE_CarSettingView>();
+  car->colorModule = BuildColorModule("CarColors", carObject, "Color", kPanelsX, -840);
+  car->carMechanicSettingView = BuildCarMechanics(carObject);
+  car->carMechanicSettingView->gameObject().SetActive(true);
+  setting->carSettingView = car;
+
+  GameObject* wallObject = GameObject::CreateUI("WallView", panel);
+  Fill(wallObject);
+  auto* wall = wallObject->AddComponent<LE_WallCellSettingView>();
+  wall->wallMechanicSettingView = BuildWallMechanics(wallObject);
+  wall->wallMechanicSettingView->gameObject().SetActive(true);
+
+  GameObject* curtainObject = GameObject::CreateUI("CurtainView", panel);
+  Fill(curtainObject);
+  auto* curtain = curtainObject->AddComponent<LE_CurtainCellSettingView>();
+  curtain->curtainColorModule = BuildColorModule("CurtainColors", curtainObject, "Curtain", kPanelsX, -1420);
+  curtain->carSettingView = car;
+
+  GameObject* tunnelObject = GameObject::CreateUI("TunnelView", panel);
+  Fill(tunnelObject);
+  auto* tunnel = tunnelObject->AddComponent<LE_TunnelCellSettingView>();
+  tunnel->tunnelModule = BuildTunnelModule(tunnelObject);
+  tunnel->carSettingView = car;
+
+  setting->cellSettingViews = {wall, curtain, tunnel};
   return setting;
 }
 
