@@ -25,3 +25,12 @@ check "a locked area is picked on the grid, listed and fenced" 0 \
   "${editorb_area}show\n" editor --data "$editorb_data"
 check "its analysis says what is wrong" 0 $'^message Error Locked area break count must be greater than 0$' \
   "${editorb_area}type Area1BreakCount -2\nclick Area1Analyze\n" editor --data "$editorb_data"
+
+# A tunnel's queue: cars added, coloured, reordered, and the grid's count.
+editorb_tunnel='type WidthInput 3\ntype HeightInput 2\nclick New\ncell 1 1\nkey RightArrow\nkey RightArrow\nclick Car0AddAbove\nclick Car1AddAbove\nclick ColorBlue\nclick BoxButton\n'
+check "a tunnel's queue is edited row by row" 0 $'^    TunnelCount "3 cars"$\n^    Car2 \\[2\\] tap$\n^    CarImage <le_car_blue>$\n^      LE_MysteriousBox\\(Clone\\) <le_mysterious_box>$\n^# +\\[v3\\] +#$' \
+  "${editorb_tunnel}show\n" editor --data "$editorb_data"
+check "a queued car moved down the queue keeps its colour and mechanics" 0 $'^    Car1 \\[1\\] tap$\n^    CarImage <le_car_blue>$\n^        BreakCount "1"$' \
+  "${editorb_tunnel}click Car2Down\nclick Car0Delete\nshow\n" editor --data "$editorb_data"
+check "a curtain's colour and its hidden car" 0 $'^    CurtainGreen tap$\n^    ColorRed tap$\n^\\[~gR\\]' \
+  'type WidthInput 3\ntype HeightInput 2\nclick New\ncell 0 1\nkey RightArrow\nkey Enter\nclick CurtainGreen\nshow\n' editor --data "$editorb_data"
