@@ -34,3 +34,22 @@ check "a queued car moved down the queue keeps its colour and mechanics" 0 $'^  
   "${editorb_tunnel}click Car2Down\nclick Car0Delete\nshow\n" editor --data "$editorb_data"
 check "a curtain's colour and its hidden car" 0 $'^    CurtainGreen tap$\n^    ColorRed tap$\n^\\[~gR\\]' \
   'type WidthInput 3\ntype HeightInput 2\nclick New\ncell 0 1\nkey RightArrow\nkey Enter\nclick CurtainGreen\nshow\n' editor --data "$editorb_data"
+
+# 2. A level with every cell type and every mechanic (a tunnel with a queue
+# of three, a curtain and its key, a mysterious box, a propeller, both lane
+# blockers, a chain of three, a locked area with a door) loads with its
+# widgets, inspectors and queue, and saves back as exactly the same file.
+mkdir -p "$editorb_data/every/Levels"
+cat >"$work/every.json" <<'LEVEL'
+{"Name":"every","Level":7,"Width":5,"Height":5,"Time":0,"Difficulty":"Normal","Cells":[{"Pos":{"X":0,"Y":0},"Content":{"Type":"Parking"}},{"Pos":{"X":0,"Y":1},"Content":{"Type":"Parking","CarContent":{"Color":"Red","Mechanics":[{"MechanicType":"Key","Color":"Blue"}]}}},{"Pos":{"X":0,"Y":2},"Content":{"Type":"Curtain","CurtainColor":"Blue","CarContent":{"Color":"Green"}}},{"Pos":{"X":0,"Y":3},"Content":{"Type":"Parking","CarContent":{"Color":"Yellow","Mechanics":[{"MechanicType":"Chain","ChainId":1}]}}},{"Pos":{"X":0,"Y":4},"Content":{"Type":"Wall"}},{"Pos":{"X":1,"Y":0},"Content":{"Type":"Parking"}},{"Pos":{"X":1,"Y":1},"Content":{"Type":"Parking","CarContent":{"Color":"Red","Mechanics":[{"MechanicType":"MysteriousBox","BreakCount":2}]}}},{"Pos":{"X":1,"Y":2},"Content":{"Type":"Parking","CarContent":{"Color":"Green"}}},{"Pos":{"X":1,"Y":3},"Content":{"Type":"Parking","CarContent":{"Color":"Yellow","Mechanics":[{"MechanicType":"Chain","ChainId":1}]}}},{"Pos":{"X":1,"Y":4},"Content":{"Type":"Wall"}},{"Pos":{"X":2,"Y":0},"Content":{"Type":"Parking"}},{"Pos":{"X":2,"Y":1},"Content":{"Type":"Parking","CarContent":{"Color":"Red","Mechanics":[{"MechanicType":"Propeller"}]}}},{"Pos":{"X":2,"Y":2},"Content":{"Type":"Parking","CarContent":{"Color":"Green"}}},{"Pos":{"X":2,"Y":3},"Content":{"Type":"Parking","CarContent":{"Color":"Yellow","Mechanics":[{"MechanicType":"Chain","ChainId":1}]}}},{"Pos":{"X":2,"Y":4},"Content":{"Type":"Wall"}},{"Pos":{"X":3,"Y":0},"Content":{"Type":"Parking"}},{"Pos":{"X":3,"Y":1},"Content":{"Type":"Parking"}},{"Pos":{"X":3,"Y":2},"Content":{"Type":"Parking"}},{"Pos":{"X":3,"Y":3},"Content":{"Type":"Wall","Mechanics":[{"MechanicType":"LaneBlockerBreak","ContentDirection":"Left","BlockerState":0,"BlockRange":1,"BreakCount":1}]}},{"Pos":{"X":3,"Y":4},"Content":{"Type":"Wall","Mechanics":[{"MechanicType":"LaneBlockerBasic","ContentDirection":"Right","BlockerState":1,"BlockRange":1}]}},{"Pos":{"X":4,"Y":0},"Content":{"Type":"Parking"}},{"Pos":{"X":4,"Y":1},"Content":{"Type":"Parking"}},{"Pos":{"X":4,"Y":2},"Content":{"Type":"Parking"}},{"Pos":{"X":4,"Y":3},"Content":{"Type":"Parking"}},{"Pos":{"X":4,"Y":4},"Content":{"Type":"Tunnel","Direction":"Down","CarQueue":[{"Color":"Purple"},{"Color":"Purple"},{"Color":"Purple"}]}}],"LockedAreas":[{"Type":1,"BreakCount":1,"ExitDirection":"Down","Area":[{"X":3,"Y":1},{"X":3,"Y":2}],"Doors":[{"X":3,"Y":1}]}]}
+LEVEL
+"$velmora" level encode "$work/every.json" -o "$editorb_data/every/Levels/every.json"
+check "a level with every mechanic loads with its widgets, inspectors and queue" 0 \
+  $'^loaded every$\n^# +# +# +#>1o +v3$\n^Y&1 +Y&1 +Y&1 +#<1x:1 +\\.$\n^~bG +G +G +\\.= +\\.$\n^R\\+b +R\\*2 +R@ +\\.=v +\\.$
+^    Car2 \\[2\\] tap$\n^    CarImage <le_car_purple>$\n^    BreakBlockerSelected <le_option_selected>$\n^    BreakBlockerCount "1"$
+^    Area1CellCount "2"$\n^    Area1DoorCount "1"$\n^    Area1BreakCount "1" type$\n^    KeyIcon <le_key_blue>$\n^saved again\\.json$' \
+  'click Levels\nclick every\nshow\ncell 4 4\nshow\ncell 3 3\nclick LockedAreasTab\nshow\ncell 0 1\nshow\nclick Main\ntype NameInput again\nclick Save\n' \
+  editor --data "$editorb_data/every"
+every_saved=$("$velmora" level decode "$editorb_data/every/Levels/again.json" 2>&1)
+[[ ${every_saved/\"Name\":\"again\"/\"Name\":\"every\"} == "$(cat "$work/every.json")" ]] ||
+  { echo "FAIL the level with every mechanic saves back as the same file: $every_saved"; failures=$((failures + 1)); }
