@@ -57,3 +57,27 @@ every_saved=$("$velmora" level decode "$editorb_data/every/Levels/again.json" 2>
 check "the saved level with every mechanic plays and is won" 0 $'^merged R$\n^merged Y$\n^merged P$\n^won$' \
   'tap 0 1\ntap 2 1\ntap 0 2\ntap 1 2\ntap 2 2\nwait 1\ntap 1 1\nwait 1\ntap 0 3\nwait 1\ntap 4 3\nwait 1\ntap 4 3\nwait 1\ntap 4 3\nwait 2\n' \
   play --file "$editorb_data/every/Levels/again.json" --data "$editorb_data/every-play"
+
+# 1. The same level built on an empty grid through the editor's commands
+# alone, saved: the file is exactly that level.
+editorb_built='type WidthInput 5\ntype HeightInput 5\nclick New\n'
+for x in 0 1 2 3 4; do editorb_built+="cell $x 0\nkey UpArrow\n"; done
+editorb_built+='cell 0 1\nkey UpArrow\nkey Enter\nclick KeyButton\nclick KeyNext\nclick KeyNext\n'
+editorb_built+='cell 1 1\nkey UpArrow\nkey Enter\nclick BoxButton\n'
+editorb_built+='cell 2 1\nkey UpArrow\nkey Enter\nclick PropellerButton\n'
+editorb_built+='cell 0 2\nkey RightArrow\nkey Enter\nclick ColorGreen\n'
+for x in 1 2; do editorb_built+="cell $x 2\nkey UpArrow\nkey Enter\nclick ColorGreen\n"; done
+for x in 0 1 2; do editorb_built+="cell $x 3\nkey UpArrow\nkey Enter\nclick ColorYellow\nclick ChainButton\ntype ChainIdInput 1\n"; done
+for cell in '3 1' '4 1' '3 2' '4 2' '4 3'; do editorb_built+="cell $cell\nkey UpArrow\n"; done
+editorb_built+='cell 3 3\nclick BreakBlockerButton\nclick BreakPrevious\nclick BreakMore\n'
+editorb_built+='cell 3 4\nclick BasicBlockerButton\nclick BasicState\n'
+editorb_built+='cell 4 4\nkey RightArrow\nkey RightArrow\nclick Car0AddAbove\nclick Car1AddAbove\n'
+for car in 0 1 2; do editorb_built+="click Car$car\nclick ColorPurple\n"; done
+editorb_built+='click LockedAreasTab\nclick AddAreaButton\nclick Area1Cells\nhold CtrlCmd\ncell 3 1\ncell 3 2\nrelease CtrlCmd\n'
+editorb_built+='click Area1Doors\nhold CtrlCmd\ncell 3 1\nrelease CtrlCmd\ntype Area1BreakCount 1\n'
+editorb_built+='click MainTab\ntype NameInput built\ntype LevelInput 7\ntype TimeInput 0\nclick Save\n'
+check "a level with every mechanic is built through the editor's commands and saved" 0 '^saved built\.json$' \
+  "$editorb_built" editor --data "$editorb_data/built"
+every_built=$("$velmora" level decode "$editorb_data/built/Levels/built.json" 2>&1)
+[[ ${every_built/\"Name\":\"built\"/\"Name\":\"every\"} == "$(cat "$work/every.json")" ]] ||
+  { echo "FAIL the level built with every mechanic is exactly the level file: $every_built"; failures=$((failures + 1)); }
