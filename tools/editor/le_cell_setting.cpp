@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/log.hpp"
 #include "engine/json/enum_names.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "kit/ui/ui_extensions.hpp"
@@ -12,6 +13,7 @@ namespace Velmora::LevelEditor {
 engine::Task<void> LE_CellSetting::Init() {
   cellTypeList_.clear();
   for (const LE_BaseCellConfig& config : cellLibrary.Cells) cellTypeList_.push_back(config.Type);
+  SetCurrentType(CellType::Wall, false);
   selectedListener_ = LE_GridManager::OnCellSelectedCallback.Add(
       std::function<void(LE_Cell*)>([this](LE_Cell* cell) { OnCellSelected(cell); }));
   loadedListener_ = LE_GridManager::OnLevelLoadedCallback.Add(
@@ -40,6 +42,7 @@ void LE_CellSetting::OnClickEscape() {
 
 void LE_CellSetting::OnCellSelected(LE_Cell* cell) {
   Show(true);
+  if (cell != nullptr) SetCurrentType(cell->GetCellType(), false);
   FocusSetting(cell);
 }
 
@@ -65,27 +68,47 @@ void LE_CellSetting::FocusSetting(LE_Cell* cell) {
 }
 
 void LE_CellSetting::OnClickArrow(ArrowDirection direction) {
-  const LE_Cell* cell = currentCell_.get();
-  const LE_GridManager* grid = LE_GridManager::Instance();
-  if (cell == nullptr || grid == nullptr || grid->SelectedCell() != cell || cellTypeList_.empty()) return;
   switch (direction) {
-    case ArrowDirection::Up: ChangeType(CellType::Parking); return;
-    case ArrowDirection::Down: ChangeType(CellType::Wall); return;
-    case ArrowDirection::Left:
-    case ArrowDirection::Right: {
-      const auto found = std::find(cellTypeList_.begin(), cellTypeList_.end(), cell->GetCellType());
-      const auto count = static_cast<std::ptrdiff_t>(cellTypeList_.size());
-      const std::ptrdiff_t at = found == cellTypeList_.end() ? 0 : found - cellTypeList_.begin();
-      const std::ptrdiff_t step = direction == ArrowDirection::Left ? count - 1 : 1;
-      ChangeType(cellTypeList_[static_cast<std::size_t>((at + step) % count)]);
-      return;
-    }
+    case ArrowDirection::Up: SetCurrentType(CellType::Parking); return;
+    case ArrowDirection::Down: SetCurrentType(CellType::Wall); return;
+    case ArrowDirection::Left: OnClickPreviousTypeButton(); return;
+    case ArrowDirection::Right: OnClickNextTypeButton(); return;
   }
 }
 
-void LE_CellSetting::ChangeType(CellType type) {
+void LE_CellSetting::OnClickNextTypeButton() { StepType(1); }
+void LE_CellSetting::OnClickPreviousTypeButton() { StepType(-1); }
+
+void LE_CellSetting::StepType(int step) {
+  if (cellTypeList_.empty()) return;
+  const int count = static_cast<int>(cellTypeList_.size());
+  currentCellTypeIndex_ = (count + currentCellTypeIndex_ + step) % count;
+  currentCellType_ = cellTypeList_[static_cast<std::size_t>(currentCellTypeIndex_)];
+  OnCellTypeChanged(currentCellType_);
+}
+
+// A type not in the list is logged and taken as the list's first place;
+// `announce` also asks the grid for it.
+void LE_CellSetting::SetCurrentType(CellType type, bool announce) {
+  currentCellType_ = type;
+  const auto found = std::find(cellTypeList_.begin(), cellTypeList_.end(), type);
+  if (found == cellTypeList_.end()) {
+    engine::Log::Error("Selected cell type " + std::string(engine::json::EnumName(type)) + " not found in cell type list!");
+    currentCellTypeIndex_ = 0;
+  } else {
+    currentCellTypeIndex_ = static_cast<int>(found - cellTypeList_.begin());
+  }
+  if (announce) OnCellTypeChanged(type);
+}
+
+// The grid replaces the selected cell (none selected: it ignores this).
+void LE_CellSetting::OnCellTypeChanged(CellType type) {
   LE_BaseCellConfig config;
-  if (cellLibrary.TryGetCellConfig(type, config)) OnCellTypeChangedCallback.Invoke(config);
+  if (!cellLibrary.TryGetCellConfig(type, config)) {
+    engine::Log::Error("Cell config not found for type " + std::string(engine::json::EnumName(type)));
+    return;
+  }
+  OnCellTypeChangedCallback.Invoke(config);
 }
 
 }  // namespace Velmora::LevelEditor

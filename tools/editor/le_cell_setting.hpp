@@ -34,6 +34,11 @@ class LE_CellSetting : public engine::Component {
   engine::Task<void> Init();
   // Escape: the inspector hides.
   void OnClickEscape();
+  // The two type buttons (and Right, Left): the next or previous type of the
+  // list, round, for the selected cell.
+  void OnClickNextTypeButton();
+  void OnClickPreviousTypeButton();
+  CellType CurrentCellType() const { return currentCellType_; }
 
  protected:
   void OnDestroy() override;
@@ -43,10 +48,14 @@ class LE_CellSetting : public engine::Component {
   void FocusSetting(LE_Cell* cell);
   void HideViews();
   void OnClickArrow(ArrowDirection direction);
-  void ChangeType(CellType type);
+  void StepType(int step);
+  void SetCurrentType(CellType type, bool announce = true);
+  void OnCellTypeChanged(CellType type);
   void Show(bool shown);
 
   std::vector<CellType> cellTypeList_;
+  CellType currentCellType_ = CellType::Wall;
+  int currentCellTypeIndex_ = 0;
   engine::Handle<LE_Cell> currentCell_;
   MulticastEvent<LE_Cell*>::HandlerId selectedListener_ = 0;
   MulticastEvent<const std::shared_ptr<LevelData>&>::HandlerId loadedListener_ = 0;

@@ -327,6 +327,8 @@ LE_CellSetting* BuildCellSetting(GameObject* screen) {
   setting->canvasGroup = group;
   setting->cellLibrary = LE_CellLibrary::Default();
   setting->cellInfoText = Label("CellInfo", panel, kPanelsX, -760);
+  Button("PreviousTypeButton", panel, "<", kPanelsX + 320, -760, Call(setting, &LE_CellSetting::OnClickPreviousTypeButton), 60);
+  Button("NextTypeButton", panel, ">", kPanelsX + 390, -760, Call(setting, &LE_CellSetting::OnClickNextTypeButton), 60);
 
   GameObject* carObject = GameObject::CreateUI("CarPanel", panel);
   Fill(carObject);

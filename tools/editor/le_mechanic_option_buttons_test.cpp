@@ -115,3 +115,31 @@ TEST_F(MechanicOptionTest, AWallOffersBothLaneBlockers) {
 
 }  // namespace
 }  // namespace Velmora::LevelEditor
+
+namespace Velmora::LevelEditor {
+namespace {
+
+TEST_F(EditorFixture, TheTypeButtonsStepTheSelectedCellsTypeRoundAndWithoutASelectionOnlyTheInspectors) {
+  grid->GenerateGrid(1, 1);
+  LE_CellSetting* inspector = ui->screenSetting->CellSetting;
+  Click(0, 0);  // a wall
+  std::vector<CellType> types;
+  for (int i = 0; i < 3; ++i) {
+    inspector->OnClickNextTypeButton();
+    Step();
+    types.push_back(grid->SelectedCell()->GetCellType());
+  }
+  EXPECT_EQ(types, (std::vector<CellType>{CellType::Curtain, CellType::Tunnel, CellType::Parking}));
+  inspector->OnClickPreviousTypeButton();
+  Step();
+  EXPECT_EQ(grid->SelectedCell()->GetCellType(), CellType::Tunnel);
+  LE_InputManager::OnClickEscapeCallback.Invoke();
+  Step();
+  inspector->OnClickNextTypeButton();
+  Step();
+  EXPECT_EQ(inspector->CurrentCellType(), CellType::Parking);
+  EXPECT_EQ(CellAt(0, 0)->GetCellType(), CellType::Tunnel);
+}
+
+}  // namespace
+}  // namespace Velmora::LevelEditor
