@@ -220,19 +220,21 @@ void LE_LockedAreaSettingView::OnClickDropDownDoors() {
 }
 
 void LE_LockedAreaSettingView::OnClickClearLockedArea() {
-  if (!area_ || !area_->Area) return;
-  LE_LockedAreaVisualHandler::SetActiveHighlight(&*area_->Area, false);
-  LE_LockedAreaVisualHandler::SetActiveLockedAreaBorder(&*area_->Area, false);
-  area_->Area->clear();
-  RebuildRows(*area_->Area, lockedAreaCellTexts_, lockedAreaCellParent, lockedAreaCountText);
+  if (area_) ClearList(area_->Area, lockedAreaCellTexts_, lockedAreaCellParent, lockedAreaCountText);
 }
 
 void LE_LockedAreaSettingView::OnClickClearDoor() {
-  if (!area_ || !area_->Doors) return;
-  LE_LockedAreaVisualHandler::SetActiveHighlight(&*area_->Doors, false);
-  LE_LockedAreaVisualHandler::SetActiveLockedAreaBorder(&*area_->Doors, false);
-  area_->Doors->clear();
-  RebuildRows(*area_->Doors, doorCellTexts_, doorCellParent, doorsCountText);
+  if (area_) ClearList(area_->Doors, doorCellTexts_, doorCellParent, doorsCountText);
+}
+
+// Nothing without a list.
+void LE_LockedAreaSettingView::ClearList(std::optional<std::vector<CellPosition>>& list, Rows& rows,
+                                         engine::GameObject* parent, engine::Text* count) {
+  if (!list) return;
+  LE_LockedAreaVisualHandler::SetActiveHighlight(&*list, false);
+  LE_LockedAreaVisualHandler::SetActiveLockedAreaBorder(&*list, false);
+  list->clear();
+  RebuildRows(*list, rows, parent, count);
 }
 
 void LE_LockedAreaSettingView::OnBreakCountSubmit(const std::string& text) {

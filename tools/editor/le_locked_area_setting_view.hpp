@@ -9,6 +9,7 @@
 // deletes it. The area record is the level's own, edited in place.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,6 +84,7 @@ class LE_LockedAreaSettingView : public engine::Component {
   void RebuildRows(const std::vector<CellPosition>& list, Rows& rows, engine::GameObject* parent, engine::Text* count);
   void UpdateRows(const std::vector<CellPosition>& list, Rows& rows, engine::GameObject* parent, engine::Text* count);
   void UpdateColorDisplay();
+  void ClearList(std::optional<std::vector<CellPosition>>& list, Rows& rows, engine::GameObject* parent, engine::Text* count);
 
   LE_LockedAreaSettingConfig config_;
   std::shared_ptr<Velmora::LockedAreaContent> area_;

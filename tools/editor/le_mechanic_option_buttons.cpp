@@ -7,24 +7,10 @@
 
 namespace Velmora::LevelEditor {
 
-namespace {
-
-void ShowArrows(engine::GameObject* previous, engine::GameObject* next, bool shown) {
-  if (previous != nullptr) previous->SetActive(shown);
-  if (next != nullptr) next->SetActive(shown);
-}
-
-}  // namespace
-
 void LE_MysteriousBoxOptionButton::Init() {
-  LE_MechanicOptionButtonOf::Init();
+  LE_SwitchableOptionButton::Init();
   MaxOptionIndex = config != nullptr ? config->MaxBreakCount : 0;
   if (breakCountText != nullptr) breakCountText->text = "0";
-}
-
-void LE_MysteriousBoxOptionButton::ResetView() {
-  LE_MechanicOptionButtonOf::ResetView();
-  UpdateVisual(nullptr);
 }
 
 void LE_MysteriousBoxOptionButton::UpdateVisual(MysteriousBoxContent* content) {
@@ -35,13 +21,8 @@ void LE_MysteriousBoxOptionButton::UpdateVisual(MysteriousBoxContent* content) {
 }
 
 void LE_MysteriousBoxOptionButton::OnClick() {
-  LE_MechanicOptionButtonOf::OnClick();
+  LE_SwitchableOptionButton::OnClick();
   if (mechanicContent) CurrentOptionIndex = mechanicContent->BreakCount;
-}
-
-void LE_MysteriousBoxOptionButton::SetSelected(bool selected) {
-  LE_MechanicOptionButtonOf::SetSelected(selected);
-  ShowArrows(previousBtn, nextBtn, selected);
 }
 
 void LE_MysteriousBoxOptionButton::OnClickNext() {
@@ -60,17 +41,12 @@ void LE_MysteriousBoxOptionButton::SendCount() {
 }
 
 void LE_KeyOptionButton::Init() {
-  LE_MechanicOptionButtonOf::Init();
+  LE_SwitchableOptionButton::Init();
   CurrentOptionIndex = config != nullptr ? static_cast<int>(config->DefaultColor) : 0;
   MaxOptionIndex = 0;
   if (config != nullptr)
     for (const LE_KeyConfigData& row : config->KeyConfigs)
       MaxOptionIndex = std::max(MaxOptionIndex, static_cast<int>(row.ContentColor));
-  UpdateVisual(nullptr);
-}
-
-void LE_KeyOptionButton::ResetView() {
-  LE_MechanicOptionButtonOf::ResetView();
   UpdateVisual(nullptr);
 }
 
@@ -86,13 +62,8 @@ void LE_KeyOptionButton::UpdateVisual(KeyContent* content) {
 }
 
 void LE_KeyOptionButton::OnClick() {
-  LE_MechanicOptionButtonOf::OnClick();
+  LE_SwitchableOptionButton::OnClick();
   if (mechanicContent) CurrentOptionIndex = static_cast<int>(mechanicContent->Color);
-}
-
-void LE_KeyOptionButton::SetSelected(bool selected) {
-  LE_MechanicOptionButtonOf::SetSelected(selected);
-  ShowArrows(previousBtn, nextBtn, selected);
 }
 
 void LE_KeyOptionButton::OnClickNext() { Step(1); }

@@ -26,17 +26,31 @@ class ICanSwitchOption {
   virtual void OnClickNext() = 0;
 };
 
-class LE_MysteriousBoxOptionButton : public LE_MechanicOptionButtonOf<MysteriousBoxContent, LE_MysteriousBoxConfig>,
-                                     public ICanSwitchOption {
+// A button whose arrows (shown while it is selected) step its value; its
+// reset look is its drawing with no record.
+template <class T1, class T2>
+class LE_SwitchableOptionButton : public LE_MechanicOptionButtonOf<T1, T2>, public ICanSwitchOption {
  public:
-  engine::Text* breakCountText = nullptr;
   engine::GameObject* previousBtn = nullptr;
   engine::GameObject* nextBtn = nullptr;
 
+  void ResetView() override {
+    LE_MechanicOptionButtonOf<T1, T2>::ResetView();
+    this->UpdateVisual(nullptr);
+  }
+  void SetSelected(bool selected) override {
+    LE_MechanicOptionButtonOf<T1, T2>::SetSelected(selected);
+    if (previousBtn != nullptr) previousBtn->SetActive(selected);
+    if (nextBtn != nullptr) nextBtn->SetActive(selected);
+  }
+};
+
+class LE_MysteriousBoxOptionButton : public LE_SwitchableOptionButton<MysteriousBoxContent, LE_MysteriousBoxConfig> {
+ public:
+  engine::Text* breakCountText = nullptr;
+
   void Init() override;
-  void ResetView() override;
   void OnClick() override;
-  void SetSelected(bool selected) override;
   void OnClickPrevious() override;
   void OnClickNext() override;
 
@@ -47,16 +61,12 @@ class LE_MysteriousBoxOptionButton : public LE_MechanicOptionButtonOf<Mysterious
   void SendCount();
 };
 
-class LE_KeyOptionButton : public LE_MechanicOptionButtonOf<KeyContent, LE_KeyConfig>, public ICanSwitchOption {
+class LE_KeyOptionButton : public LE_SwitchableOptionButton<KeyContent, LE_KeyConfig> {
  public:
   engine::Image* keyBackgroundImg = nullptr;
-  engine::GameObject* previousBtn = nullptr;
-  engine::GameObject* nextBtn = nullptr;
 
   void Init() override;
-  void ResetView() override;
   void OnClick() override;
-  void SetSelected(bool selected) override;
   void OnClickPrevious() override;
   void OnClickNext() override;
 
