@@ -228,6 +228,7 @@ void LE_GridManager::HandleOnCellTypeChanged(const LE_BaseCellConfig& chosen) {
   cell->InitDefault(x, y, true);
   Store({x, y}, cell);
   if (gridLayoutGroup != nullptr) gridLayoutGroup->RebuildLayout();
+  lockedAreaManager_.RedrawAreasAt({x, y});
   OnCellSelectedCallback.Invoke(cell);
 }
 

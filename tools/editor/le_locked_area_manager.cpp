@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/editor/le_locked_area_setting.hpp"
+#include "tools/editor/le_locked_area_visual.hpp"
 #include "tools/editor/le_ui_manager.hpp"
 
 namespace Velmora::LevelEditor {
@@ -33,6 +34,14 @@ void LE_LockedAreaManager::AddLockedArea(std::shared_ptr<LockedAreaContent> area
 
 void LE_LockedAreaManager::RemoveLockedArea(const std::shared_ptr<LockedAreaContent>& area) {
   std::erase(areas_, area);
+}
+
+void LE_LockedAreaManager::RedrawAreasAt(CellPosition position) const {
+  const auto holds = [position](const std::optional<std::vector<CellPosition>>& list) {
+    return list && std::find(list->begin(), list->end(), position) != list->end();
+  };
+  for (const auto& area : areas_)
+    if (area && (holds(area->Area) || holds(area->Doors))) LE_LockedAreaVisualHandler::UpdateVisuals(*area);
 }
 
 std::optional<LockedAreaList> LE_LockedAreaManager::GetLockedAreas() const {

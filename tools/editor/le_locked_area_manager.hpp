@@ -18,6 +18,9 @@ class LE_LockedAreaManager {
   // A missing area, or one already listed, is ignored.
   void AddLockedArea(std::shared_ptr<LockedAreaContent> area);
   void RemoveLockedArea(const std::shared_ptr<LockedAreaContent>& area);
+  // The fences and doors of the areas holding `position` drawn again: its
+  // cell view was replaced.
+  void RedrawAreasAt(CellPosition position) const;
   // None when there are none.
   std::optional<LockedAreaList> GetLockedAreas() const;
 

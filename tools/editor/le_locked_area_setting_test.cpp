@@ -99,6 +99,17 @@ TEST_F(LockedAreaTest, AOneCellAreaWithItsDoorIsGoodAndFencedWithTheDoorDown) {
   EXPECT_EQ(Fence(0, 1), "");
 }
 
+TEST_F(LockedAreaTest, ACellOfAnAreaGivenAnotherTypeKeepsItsFenceAndDoor) {
+  view->Area()->Area->push_back({1, 1});
+  view->Area()->Doors->push_back({1, 1});
+  LE_LockedAreaVisualHandler::UpdateVisuals(*view->Area());
+  Click(1, 1);
+  LE_CellSetting::OnCellTypeChangedCallback.Invoke(Config(CellType::Parking));
+  Step();
+  EXPECT_EQ(grid->SelectedCell()->GetCellType(), CellType::Parking);
+  EXPECT_EQ(Fence(1, 1), "=v");
+}
+
 TEST_F(LockedAreaTest, TheAnalysisNamesTheProblem) {
   struct Case {
     int breakCount;
