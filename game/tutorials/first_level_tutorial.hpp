@@ -14,7 +14,7 @@
 #include "engine/core/object.hpp"
 #include "game/tutorials/level_tutorial.hpp"
 #include "game/tutorials/tutorial_camera_canvas.hpp"
-#include "game/tutorials/tutorial_piece.hpp"
+#include "game/tutorials/tutorial_asset_part.hpp"
 
 namespace Velmora::Gameplay {
 class Car;

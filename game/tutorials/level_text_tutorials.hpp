@@ -8,7 +8,7 @@
 
 #include "engine/core/math.hpp"
 #include "game/tutorials/level_tutorial.hpp"
-#include "game/tutorials/tutorial_piece.hpp"
+#include "game/tutorials/tutorial_asset_part.hpp"
 
 namespace Velmora::Tutorials {
 

@@ -1,4 +1,4 @@
-#include "game/tutorials/tutorial_piece.hpp"
+#include "game/tutorials/tutorial_asset_part.hpp"
 
 #include <exception>
 
