@@ -127,25 +127,32 @@ TEST_F(NewPlayerTutorialTest, AHandThatFailsToLoadIsLeftOutAndTheRestWorks) {
 
 class TextLevelTest : public NewPlayerTutorialTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(TextLevelTest, ItsTextStandsAboveTheParkingAreaAndNoCellIsForced) {
-  {
-    const int level = GetParam();
-    StartAsNewPlayer(level);
-    const engine::Vector3 area = scene.parking->transform().position();
-    LevelTutorial* tutorial = scene.gameplay->CurrentTutorial();
-    const bool expectedKind = level == 2 ? dynamic_cast<Level2Tutorial*>(tutorial) != nullptr
-                                         : dynamic_cast<Level3Tutorial*>(tutorial) != nullptr;
-    ASSERT_TRUE(expectedKind) << "level " << level;
-    const TutorialPiece* text = &static_cast<InstructionTextTutorial*>(tutorial)->InstructionText();
-    ASSERT_NE(text->Object(), nullptr);
-    const engine::Vector3 at = text->Object()->transform().position();
-    const engine::Vector3 expected = level == 2 ? engine::Vector3{area.x, area.y + 7, area.z} : engine::Vector3{area.x, 7.1f, 0};
-    EXPECT_FLOAT_EQ(at.x, expected.x);
-    EXPECT_FLOAT_EQ(at.y, expected.y);
-    EXPECT_FLOAT_EQ(at.z, expected.z);
-    EXPECT_TRUE(text->Object()->activeSelf());
-    EXPECT_EQ(TapOnce(0, 2), TapResult::Moving) << "levels 2 and 3 force no cell";
-  }
+TEST_P(TextLevelTest, ItsTextStandsAboveTheParkingAreaAndNoCellIsForcedUntilTheNextLevelStart) {
+  const int level = GetParam();
+  StartAsNewPlayer(level);
+  const engine::Vector3 area = scene.parking->transform().position();
+  LevelTutorial* tutorial = scene.gameplay->CurrentTutorial();
+  const bool expectedKind = level == 2 ? dynamic_cast<Level2Tutorial*>(tutorial) != nullptr
+                                       : dynamic_cast<Level3Tutorial*>(tutorial) != nullptr;
+  ASSERT_TRUE(expectedKind) << "level " << level;
+  const TutorialPiece* text = &static_cast<InstructionTextTutorial*>(tutorial)->InstructionText();
+  ASSERT_NE(text->Object(), nullptr);
+  const engine::Vector3 at = text->Object()->transform().position();
+  const engine::Vector3 expected = level == 2 ? engine::Vector3{area.x, area.y + 7, area.z} : engine::Vector3{area.x, 7.1f, 0};
+  EXPECT_FLOAT_EQ(at.x, expected.x);
+  EXPECT_FLOAT_EQ(at.y, expected.y);
+  EXPECT_FLOAT_EQ(at.z, expected.z);
+  EXPECT_TRUE(text->Object()->activeSelf());
+  EXPECT_EQ(TapOnce(0, 2), TapResult::Moving) << "levels 2 and 3 force no cell";
+
+  const std::size_t held = engine::Assets::LiveLoads();
+  Settle();
+  scene.game->ReplayGame();
+  engine.RunFor(1);
+  EXPECT_EQ(scene.gameplay->CurrentTutorial(), nullptr);
+  EXPECT_EQ(engine::Assets::LiveLoads(), held - 1) << "the text's handle is released";
+  EXPECT_FALSE(Lists(level == 2 ? "Level2TutorialText \"Three cars of a colour merge\""
+                                : "Level3TutorialText \"Keep the slots free: seven cars fill them\""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, TextLevelTest, ::testing::Values(2, 3));

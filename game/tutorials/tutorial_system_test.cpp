@@ -12,6 +12,7 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "game/gameplay/game_manager.hpp"
+#include "kit/data/user_data_manager.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace Velmora::Tutorials {
@@ -92,6 +93,16 @@ class TutorialSystemTest : public EngineFixture {
       return object;
     });
     system->library->LocalTypeTutorialTaskLib.push_back({type, name});
+  }
+  // The template of level tutorial `id`, listed in the dictionary.
+  void AuthorLevelTutorial(ELevelTutorialId id, std::vector<std::shared_ptr<TutorialStepBase>> steps) {
+    const std::string name = "LevelTutorial" + std::to_string(static_cast<int>(id));
+    engine::Templates::Register(name, [steps](engine::GameObject* parent) {
+      engine::GameObject* object = engine::GameObject::Create("Task", parent);
+      object->AddComponent<BaseTutorialTask>()->steps = steps;
+      return object;
+    });
+    system->library->TutorialDictionary.push_back({id, name});
   }
   void Await(engine::Task<void> task) {
     ASSERT_TRUE(engine.RunUntil([&] { return task.IsCompleted(); }, 5));
@@ -179,6 +190,60 @@ TEST_F(TutorialSystemTest, ACancelledTaskUndoesItsRunningStepAndALateStartTouche
   RunFrames(10);
   EXPECT_FALSE(locked) << "a start that runs on stops at the cancel";
   EXPECT_EQ(button->gameObject().GetComponent<engine::Canvas>(), nullptr);
+}
+
+TEST(TutorialTaskLibraryTest, ALevelFindsTheTemplateOfTheFirstCompositeWhoseIdIsAuthored) {
+  const auto id = [](int value) { return static_cast<ELevelTutorialId>(value); };
+  TutorialTaskLibrary library;
+  library.TutorialDictionary = {{id(3), "Three"}, {id(7), "Seven"}, {id(3), "LaterThree"}};
+  library.TutorialRemoteComposites = {{5, id(9)}, {5, id(3)}, {5, id(7)}, {6, id(7)}, {8, id(9)}};
+  struct Case {
+    int level;
+    std::string taskRef;  // empty: no tutorial
+  };
+  for (const Case& c : {Case{5, "Three"}, Case{6, "Seven"}, Case{8, ""}, Case{4, ""}}) {
+    std::string taskRef = "stale";
+    EXPECT_EQ(library.TryGetValue(c.level, taskRef), !c.taskRef.empty()) << "level " << c.level;
+    EXPECT_EQ(taskRef, c.taskRef) << "level " << c.level;
+    EXPECT_EQ(library.IsTutorialLevel(c.level), !c.taskRef.empty()) << "level " << c.level;
+  }
+}
+
+TEST_F(TutorialSystemTest, TheAfterSetupHookAwaitsThePlayersLevelTutorialUntilItEndsOrAWinCutsItShort) {
+  auto users = engine::GameObject::Create("Users")->AddComponent<ZIDeroRor::Data::UserDataManager>();
+  auto step = std::make_shared<NotedStep>("level", journal);
+  AuthorLevelTutorial(ELevelTutorialId::NewPlayer, {step});
+  AuthorLevelTutorial(static_cast<ELevelTutorialId>(4), {});
+  system->library->TutorialRemoteComposites = {{12, ELevelTutorialId::NewPlayer}, {13, static_cast<ELevelTutorialId>(4)}};
+
+  users->SetCurrentLevel(11);
+  Await(system->ExecuteAfterSetup());
+  EXPECT_TRUE(journal.empty()) << "a level without a tutorial starts nothing";
+
+  users->SetCurrentLevel(12);
+  engine::Task<void> run = system->ExecuteAfterSetup();
+  RunFrames(2);
+  EXPECT_EQ(journal, (Journal{"start level"}));
+  EXPECT_FALSE(run.IsCompleted());
+  step->CompleteStep();
+  Await(std::move(run));
+  EXPECT_EQ(system->CurrentTask(), nullptr);
+
+  engine::Task<void> cut = system->ExecuteAfterSetup();
+  RunFrames(1);
+  game->OnWinLevel.Invoke();
+  Await(std::move(cut));
+  EXPECT_EQ(system->CurrentTask(), nullptr);
+
+  users->SetCurrentLevel(13);
+  Await(system->ExecuteAfterSetup());  // a task without steps ends during its start
+
+  // The level-start form starts without waiting.
+  system->OnNumericLevelStarted_CheckStartTutorial(12);
+  EXPECT_NE(system->CurrentTask(), nullptr);
+  EXPECT_FALSE(system->CheckTutorialLibraryAndTryStartIfAny(11));
+  EXPECT_TRUE(system->CheckTutorialLibraryAndTryStartIfAny(12));
+  EXPECT_EQ(journal, (Journal{"start level", "start level", "start level", "start level"}));
 }
 
 }  // namespace
