@@ -65,11 +65,11 @@ engine::Task<bool> FirstLevelTutorial::LoadInstructionTextAsset() {
 }
 
 engine::Task<bool> FirstLevelTutorial::LoadDimCanvasAsset() {
-  if (!co_await canvasPiece_.Load(TUTORIAL_CAMERA_CANVAS, kCanvasSortOrder)) co_return false;
-  canvasPiece_.SetActive(true);
-  auto* canvas = canvasPiece_.Object()->AddComponent<TutorialCameraCanvas>();
+  if (!co_await canvasPart_.Load(TUTORIAL_CAMERA_CANVAS, kCanvasSortOrder)) co_return false;
+  canvasPart_.SetActive(true);
+  auto* canvas = canvasPart_.Object()->AddComponent<TutorialCameraCanvas>();
   tutorialCameraCanvas_ = canvas;
-  co_await canvas->Init(canvasPiece_.Content().Glow);
+  co_await canvas->Init(canvasPart_.Content().Glow);
   co_return true;
 }
 
@@ -101,7 +101,7 @@ Gameplay::Car* FirstLevelTutorial::GetCurrentFocusCar() const {
 
 void FirstLevelTutorial::SetHighlightCar(Gameplay::Car* car) {
   if (car == nullptr) return;
-  if (car->carSprite != nullptr) car->carSprite->SetSortingLayerName(TutorialPiece::kTopLayer);
+  if (car->carSprite != nullptr) car->carSprite->SetSortingLayerName(TutorialAssetPart::kTopLayer);
   highlightedCars_.emplace_back(car);
   if (TutorialCameraCanvas* canvas = tutorialCameraCanvas_.get())
     canvas->ShowCarGlowAtPosition(car->CarConfigData().GlowColor, car->transform().position());
@@ -138,14 +138,14 @@ void FirstLevelTutorial::SoftEnd() {
 
 void FirstLevelTutorial::EndTutorial() {
   Unsubscribe();
-  canvasPiece_.Release();
+  canvasPart_.Release();
   firstTutorialText_.Release();
   handTutorial_.Release();
   tutorialCells_.clear();
   for (const engine::Handle<Gameplay::Car>& car : highlightedCars_) ClearHighlightCar(car.get());
   highlightedCars_.clear();
   if (TutorialCameraCanvas* canvas = tutorialCameraCanvas_.get()) engine::Tweens::KillTarget(canvas->group);
-  canvasPiece_.Destroy();
+  canvasPart_.Destroy();
   firstTutorialText_.Destroy();
   DestroyHand();
 }

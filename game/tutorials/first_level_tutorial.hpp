@@ -4,8 +4,8 @@
 // (3, 2), which glows, and an instruction text shows; only that cell takes a
 // tap. That tap (the soft end) fades the dim away, brings back the in-game
 // screen and the header and puts the text on the car layer, where it stays
-// for the rest of the level. Its pieces are the assets "TutorialCameraCanvas",
-// "FirstTutorialText" and "Hand_NonAnim"; a piece that fails to load is left
+// for the rest of the level. Its parts are the assets "TutorialCameraCanvas",
+// "FirstTutorialText" and "Hand_NonAnim"; a part that fails to load is left
 // out and the rest works.
 
 #include <optional>
@@ -44,7 +44,7 @@ class FirstLevelTutorial : public LevelTutorial {
   static void ClearHighlightCar(Gameplay::Car* car);
   void DestroyHand();
 
-  const TutorialPiece& InstructionText() const { return firstTutorialText_; }
+  const TutorialAssetPart& InstructionText() const { return firstTutorialText_; }
   TutorialCameraCanvas* CameraCanvas() const { return tutorialCameraCanvas_.get(); }
   bool IsSoftEnd() const { return isSoftEnd_; }
 
@@ -55,9 +55,9 @@ class FirstLevelTutorial : public LevelTutorial {
   void SoftEnd();
   void Unsubscribe();
 
-  TutorialPiece canvasPiece_;
-  TutorialPiece firstTutorialText_;
-  TutorialPiece handTutorial_;
+  TutorialAssetPart canvasPart_;
+  TutorialAssetPart firstTutorialText_;
+  TutorialAssetPart handTutorial_;
   engine::Handle<TutorialCameraCanvas> tutorialCameraCanvas_;
   engine::Handle<Gameplay::GridManager> gridManager_;
   engine::Handle<Gameplay::ParkingSlotManager> parkingSlotManager_;

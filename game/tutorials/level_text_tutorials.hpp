@@ -18,7 +18,7 @@ class InstructionTextTutorial : public LevelTutorial {
   engine::Task<void> Init(Gameplay::ParkingSlotManager* parkingSlotManager, Gameplay::GridManager* gridManager) override;
   void StartTutorial() override { instructionText_.SetActive(true); }
   void EndTutorial() override;
-  const TutorialPiece& InstructionText() const { return instructionText_; }
+  const TutorialAssetPart& InstructionText() const { return instructionText_; }
 
  protected:
   explicit InstructionTextTutorial(std::string key) : key_(std::move(key)) {}
@@ -26,7 +26,7 @@ class InstructionTextTutorial : public LevelTutorial {
 
  private:
   std::string key_;
-  TutorialPiece instructionText_;
+  TutorialAssetPart instructionText_;
 };
 
 class Level2Tutorial : public InstructionTextTutorial {

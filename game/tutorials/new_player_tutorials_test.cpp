@@ -93,7 +93,7 @@ TEST_F(NewPlayerTutorialTest, LevelOneTakesOnlyTheForcedTapWhichEndsTheGuidedPar
   EXPECT_EQ(TapOnce(0, 2), TapResult::Moving) << "every cell takes a tap again";
 }
 
-TEST_F(NewPlayerTutorialTest, TheNextLevelStartRemovesLevelOnesPiecesAndAReplayHasNoTutorial) {
+TEST_F(NewPlayerTutorialTest, TheNextLevelStartRemovesLevelOnesPartsAndAReplayHasNoTutorial) {
   StartAsNewPlayer();
   engine::Handle<Car> forced(CarOn(3, 2));
   const std::size_t held = engine::Assets::LiveLoads();
@@ -135,7 +135,7 @@ TEST_P(TextLevelTest, ItsTextStandsAboveTheParkingAreaAndNoCellIsForcedUntilTheN
   const bool expectedKind = level == 2 ? dynamic_cast<Level2Tutorial*>(tutorial) != nullptr
                                        : dynamic_cast<Level3Tutorial*>(tutorial) != nullptr;
   ASSERT_TRUE(expectedKind) << "level " << level;
-  const TutorialPiece* text = &static_cast<InstructionTextTutorial*>(tutorial)->InstructionText();
+  const TutorialAssetPart* text = &static_cast<InstructionTextTutorial*>(tutorial)->InstructionText();
   ASSERT_NE(text->Object(), nullptr);
   const engine::Vector3 at = text->Object()->transform().position();
   const engine::Vector3 expected = level == 2 ? engine::Vector3{area.x, area.y + 7, area.z} : engine::Vector3{area.x, 7.1f, 0};

@@ -11,9 +11,9 @@
 
 namespace Velmora::Tutorials {
 
-TutorialPiece::~TutorialPiece() { Destroy(); }
+TutorialAssetPart::~TutorialAssetPart() { Destroy(); }
 
-engine::Task<bool> TutorialPiece::Load(std::string key, int sortOrder) {
+engine::Task<bool> TutorialAssetPart::Load(std::string key, int sortOrder) {
   try {
     handle_ = co_await engine::Assets::LoadAsync(key);
     content_ = {};
@@ -40,16 +40,16 @@ engine::Task<bool> TutorialPiece::Load(std::string key, int sortOrder) {
   co_return true;
 }
 
-void TutorialPiece::SetActive(bool active) {
+void TutorialAssetPart::SetActive(bool active) {
   if (engine::GameObject* object = Object()) object->SetActive(active);
 }
 
-void TutorialPiece::SetSortingLayer(const std::string& layer) {
+void TutorialAssetPart::SetSortingLayer(const std::string& layer) {
   if (engine::GameObject* object = Object())
     if (auto* sorting = object->GetComponent<engine::SortingGroup>()) sorting->SetSortingLayerName(layer);
 }
 
-void TutorialPiece::Destroy() {
+void TutorialAssetPart::Destroy() {
   if (engine::GameObject* object = Object()) engine::Destroy(object);
   object_ = nullptr;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // TutorialCameraCanvas: the dim canvas of the first level's tutorial, at the
-// root of the "TutorialCameraCanvas" piece. It dims the board (its group's
+// root of the "TutorialCameraCanvas" part. It dims the board (its group's
 // opacity, 0 until faded in) and shows a glow in a car's colour under the car
 // the player must tap. It takes no touches: the tap reaches the board.
 
