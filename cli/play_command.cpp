@@ -54,8 +54,8 @@ GameplayScene CreateSceneWithAppScreens() {
 // One play session: the scene, its loop and what it has printed.
 class Session {
  public:
-  explicit Session(std::FILE* out)
-      : out_(out), scene_(CreateSceneWithAppScreens()), lines_(scene_, [this](const std::string& line) { Print(line); }) {
+  Session(std::FILE* out, Velmora::Cli::ScriptClock* clock)
+      : out_(out), clock_(clock), scene_(CreateSceneWithAppScreens()), lines_(scene_, [this](const std::string& line) { Print(line); }) {
     // The frame ticks of the app's first scene: timed screens (the
     // soft-loading screen's countdown) run on them.
     engine::GameObject::Create("GameUpdater")->AddComponent<GameUpdater>(1.0f);
@@ -134,6 +134,15 @@ class Session {
 
   void Wait(double seconds) {
     for (double t = 0; t < seconds - 1e-9; t += kFrame) Step();
+  }
+
+  // The clock jumps, then a second of game time plays, so every second tick
+  // has seen the jump.
+  void MoveClock(const std::string& text, const std::string& where) {
+    if (clock_ == nullptr) throw std::runtime_error(where + ": clock: no clock is set (start with --clock ISO)");
+    clock_->Move(text, where);
+    Print("clock " + clock_->Describe());
+    Wait(1);
   }
 
   void Show() { lines_.Show(); }
@@ -250,6 +259,7 @@ class Session {
   }
 
   void Step() {
+    if (clock_ != nullptr) clock_->Step(kFrame);
     engine_.Step(kFrame);
     lines_.AfterStep();
   }
@@ -265,6 +275,7 @@ class Session {
   }
 
   std::FILE* out_;
+  Velmora::Cli::ScriptClock* clock_;
   engine::Engine engine_;
   GameplayScene scene_;
   LevelRunLines lines_;
@@ -298,6 +309,7 @@ const Command kCommands[] = {
        session.UseBooster(ZIDeroRor::Data::ItemType::ExtraSlot, "ExtraSlot");
      }},
     Velmora::Cli::WaitCommand<Session>("lets game time run (at most a day)"),
+    Velmora::Cli::ClockCommand<Session>(),
     {"show", "", "the board, slots: and bonus:", 0, [](Session& session, const Args&, const std::string&) { session.Show(); }},
     {"ui", "", "the text view of the UI (the header, screens, popups)", 0,
      [](Session& session, const Args&, const std::string&) { session.ShowUI(); }},
@@ -340,8 +352,9 @@ CLI::Validator LevelNumber() {
 
 }  // namespace
 
-long long PlayScript(std::istream& commands, std::FILE* out, int level, const std::string& file, bool interactive) {
-  Session session(out);
+long long PlayScript(std::istream& commands, std::FILE* out, int level, const std::string& file, bool interactive,
+                     Velmora::Cli::ScriptClock* clock) {
+  Session session(out, clock);
   if (!file.empty())
     session.PlayFile(file);
   else
@@ -360,11 +373,12 @@ long long PlayScript(std::istream& commands, std::FILE* out, int level, const st
 
 PlayCommand::PlayCommand(CLI::App& app) {
   play_ = app.add_subcommand(
-      "play", "play a level from commands (help lists them): tap X Y, bonus N, magnet, shuffle, slot, wait SECONDS, show, ui, click NAME, continue, continue-ad, retry, quit");
+      "play", "play a level from commands (help lists them): tap X Y, bonus N, magnet, shuffle, slot, wait SECONDS, clock MOVE, show, ui, click NAME, continue, continue-ad, retry, quit");
   auto* level = play_->add_option("--level", level_, "play the player's level N")->check(LevelNumber());
   play_->add_option("--file", file_, "play a level file (enciphered or JSON)")->excludes(level);
   play_->add_option("--data", data_, Velmora::Cli::kDataFolderHelp);
   play_->add_option("--script", script_, "read the commands from this file instead of standard input");
+  play_->add_option("--clock", clock_, Velmora::Cli::kClockHelp);
   play_->add_flag("--interactive", interactive_,
                   "after each command play on until the board settles and show it; a won level goes on to the next");
 }
@@ -382,7 +396,8 @@ int PlayCommand::Run() const {
       engine::DataFolder::SetPath(data_);
       engine::Prefs::Reload();
     }
-    PlayScript(script_.empty() ? std::cin : scriptFile, stdout, level_, file_, interactive_);
+    const std::unique_ptr<Velmora::Cli::ScriptClock> clock = Velmora::Cli::ClockOf(clock_);
+    PlayScript(script_.empty() ? std::cin : scriptFile, stdout, level_, file_, interactive_, clock.get());
     engine::BackgroundWriter::Shared().Drain();
   } catch (const std::exception& error) {
     engine::BackgroundWriter::Shared().Drain();

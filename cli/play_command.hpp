@@ -1,5 +1,5 @@
 #pragma once
-// `velmora play [--level N | --file PATH] [--data DIR] [--script FILE]`: a
+// `velmora play [--level N | --file PATH] [--data DIR] [--script FILE] [--clock ISO]`: a
 // text front end over the real level run. It taps cells through the device,
 // steps game time at 60 frames per second, and prints one line per event as
 // it happens (the format is documented in the README; scripts rely on it).
@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <istream>
 #include <string>
+
+#include "cli/script_clock.hpp"
 
 class PlayCommand {
  public:
@@ -27,12 +29,14 @@ class PlayCommand {
   std::string file_;
   std::string data_;
   std::string script_;
+  std::string clock_;
   bool interactive_ = false;
 };
 
 // The session behind `velmora play`: plays the player's level `level` (0: the
 // current one) or the level file `file`, runs `commands`, writes the event
 // lines to `out` and gives the frames the loop ran from the level's start.
-// `interactive` plays on after each command (see --interactive). Bad input throws.
+// `interactive` plays on after each command (see --interactive); `clock` is
+// the clock the session runs and moves, if one is set. Bad input throws.
 long long PlayScript(std::istream& commands, std::FILE* out, int level, const std::string& file,
-                     bool interactive = false);
+                     bool interactive = false, Velmora::Cli::ScriptClock* clock = nullptr);

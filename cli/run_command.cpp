@@ -45,7 +45,8 @@ constexpr double kSettleSeconds = 60;
 // One app session: the engine, the booted app and what it has printed.
 class AppSession : public Velmora::Cli::ShellSession {
  public:
-  AppSession(std::FILE* out, std::FILE* err) : ShellSession(out), err_(err) {
+  AppSession(std::FILE* out, std::FILE* err, Velmora::Cli::ScriptClock* clock)
+      : ShellSession(out), err_(err), clock_(clock) {
     // A script plays the same on a busy machine: file work asked in a frame
     // finishes in that frame.
     engine_.SetWorkerBarrier([] { engine::BackgroundWriter::Shared().Drain(); });
@@ -82,6 +83,16 @@ class AppSession : public Velmora::Cli::ShellSession {
   void Click(const std::string& name) {
     const engine::UI::ClickResult result = engine::UI::Click(name);
     if (!result.taken) Print(result.reason);
+    Settle();
+  }
+
+  // The clock jumps, then a second of game time plays, so every second tick
+  // has seen the jump.
+  void MoveClock(const std::string& text, const std::string& where) {
+    if (clock_ == nullptr) throw std::runtime_error(where + ": clock: no clock is set (start with --clock ISO)");
+    clock_->Move(text, where);
+    Print("clock " + clock_->Describe());
+    Wait(1);
     Settle();
   }
 
@@ -130,6 +141,7 @@ class AppSession : public Velmora::Cli::ShellSession {
   }
 
   void Step() override {
+    if (clock_ != nullptr) clock_->Step(kFrame);
     engine_.Step(kFrame);
     Observe();
   }
@@ -233,6 +245,7 @@ class AppSession : public Velmora::Cli::ShellSession {
   }
 
   std::FILE* err_;
+  Velmora::Cli::ScriptClock* clock_;
   engine::CapturedLog log_;
   engine::Engine engine_{engine::Engine::Options{.firstScene = "Main", .seed = 0}};
   Velmora::App::Boot* boot_ = nullptr;
@@ -265,6 +278,7 @@ const Command kCommands[] = {
     Velmora::Cli::ClickCommand<AppSession>(),
     Velmora::Cli::TapCommand<AppSession>("a finger's tap on cell (X, Y) of the level being played"),
     Velmora::Cli::WaitCommand<AppSession>("lets game time run (at most a day)"),
+    Velmora::Cli::ClockCommand<AppSession>(),
     {"help", "", "lists the commands", 0, PrintHelp},
     {"quit", "", "ends the session (as does Ctrl-D)", 0, [](AppSession&, const Args&, const std::string&) {}},
 };
@@ -273,20 +287,22 @@ void PrintHelp(AppSession& session, const Args&, const std::string&) { session.P
 
 }  // namespace
 
-bool RunApp(std::istream& commands, std::FILE* out, std::FILE* err, bool greet) {
-  AppSession session(out, err);
+bool RunApp(std::istream& commands, std::FILE* out, std::FILE* err, bool greet, Velmora::Cli::ScriptClock* clock) {
+  AppSession session(out, err, clock);
   if (greet) session.PrintLines({Velmora::Cli::kGreeting});
   return Velmora::Cli::RunCommandLines(kCommands, session, commands, err, "velmora run");
 }
 
 RunCommand::RunCommand(CLI::App& app) {
-  run_ = app.add_subcommand("run", "the whole app at the terminal (the default; help lists its commands): show, click NAME, tap X Y, wait SECONDS, quit");
+  run_ = app.add_subcommand("run", "the whole app at the terminal (the default; help lists its commands): show, click NAME, tap X Y, wait SECONDS, clock MOVE, quit");
   run_->add_option("--data", data_, Velmora::Cli::kDataFolderHelp);
   run_->add_option("--script", script_, "read the commands from this file instead of standard input");
+  run_->add_option("--clock", clock_, Velmora::Cli::kClockHelp);
 }
 
 int RunCommand::Run() const {
-  return Velmora::Cli::RunShell(script_, data_, "velmora run", [](std::istream& commands, bool atTerminal) {
-    return RunApp(commands, stdout, stderr, atTerminal);
+  return Velmora::Cli::RunShell(script_, data_, "velmora run", [this](std::istream& commands, bool atTerminal) {
+    const std::unique_ptr<Velmora::Cli::ScriptClock> clock = Velmora::Cli::ClockOf(clock_);
+    return RunApp(commands, stdout, stderr, atTerminal, clock.get());
   });
 }

@@ -1,8 +1,8 @@
 #pragma once
-// `velmora [run] [--data DIR] [--script FILE]`: the whole app at a terminal.
+// `velmora [run] [--data DIR] [--script FILE] [--clock ISO]`: the whole app at a terminal.
 // It boots the real app (Boot, its scenes and managers, the records in the
 // data folder), then reads commands from standard input or the script, one
-// per line: show, click NAME, tap X Y, wait SECONDS, help, quit. Game time runs
+// per line: show, click NAME, tap X Y, wait SECONDS, clock MOVE, help, quit. Game time runs
 // at 60 frames per second while a command plays out. It prints one line per
 // event a player would notice, as it happens (README; scripts rely on it).
 
@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <istream>
 #include <string>
+
+#include "cli/script_clock.hpp"
 
 class RunCommand {
  public:
@@ -26,9 +28,12 @@ class RunCommand {
   CLI::App* run_ = nullptr;
   std::string data_;
   std::string script_;
+  std::string clock_;
 };
 
 // The session behind `velmora run`: boots, runs `commands`, writes the lines
 // to `out` (errors to `err`); false when a command was bad. `greet`: first
-// says how to get help and how to end (a person at a terminal).
-bool RunApp(std::istream& commands, std::FILE* out, std::FILE* err, bool greet = false);
+// says how to get help and how to end (a person at a terminal). `clock`: the
+// clock the session runs and moves, if one is set.
+bool RunApp(std::istream& commands, std::FILE* out, std::FILE* err, bool greet = false,
+            Velmora::Cli::ScriptClock* clock = nullptr);

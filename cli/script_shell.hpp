@@ -9,11 +9,13 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "cli/script_clock.hpp"
 #include "cli/script_commands.hpp"
 #include "cli/script_numbers.hpp"
 #include "engine/core/engine.hpp"
@@ -45,6 +47,25 @@ ScriptCommand<Session> WaitCommand(const char* what) {
   return {"wait", "SECONDS", what, 1, [](Session& session, const std::vector<std::string>& args, const std::string& where) {
             session.Wait(ParseSeconds(args[1], where));
           }};
+}
+
+// `clock`, for a session with MoveClock(text, where).
+template <class Session>
+ScriptCommand<Session> ClockCommand() {
+  return {"clock", "+90m|+1d|ISO", "moves the clock set by --clock (s, m, h, d; - goes back) or sets it", 1,
+          [](Session& session, const std::vector<std::string>& args, const std::string& where) {
+            session.MoveClock(args[1], where);
+          }};
+}
+
+// The help of the shells' --clock option.
+inline constexpr const char* kClockHelp =
+    "set the device clock to this ISO instant (2027-03-01T09:00:00Z; an offset such as +02:00 sets the zone); it "
+    "runs on with game time, `clock` moves it, and the corrected time reads it";
+
+// The clock of --clock, or none; a bad text throws its one-line error.
+inline std::unique_ptr<ScriptClock> ClockOf(const std::string& text) {
+  return text.empty() ? nullptr : std::make_unique<ScriptClock>(text);
 }
 
 // The printing and the waiting a shell's session shares: one line at a time,

@@ -42,6 +42,7 @@ void RealTimeUtility::TakeReference(engine::DateTime now) {
 }
 
 engine::DateTime RealTimeUtility::Reference() {
+  if (useSetClock_) return engine::DeviceClock::Current()->Now() - SinceStart();
   if (!hasReference_) TakeReference(engine::DeviceClock::Current()->Now());
   return now_;
 }
@@ -61,6 +62,7 @@ void RealTimeUtility::Reset() {
   hasReference_ = false;
   isInited_ = false;
   timeOut_ = false;
+  useSetClock_ = false;
 }
 
 engine::Task<void> RealTimeUtility::TimeOut() {
@@ -84,6 +86,12 @@ engine::Task<bool> RealTimeUtility::Fetch() {
 }
 
 engine::Task<void> RealTimeUtility::Init() {
+  if (useSetClock_) {
+    isInited_ = true;
+    OnFetchedSuccess.Invoke();
+    co_await TimeOut();  // start-up waits its second as with a service
+    co_return;
+  }
   Reference();
   engine::Task<void> timeOut = TimeOut();
   engine::Task<bool> fetch = Fetch();

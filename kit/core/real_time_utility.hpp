@@ -11,6 +11,10 @@
 // time without an offset, which is read as that zone's time and converted to
 // the device's zone, so a fetched time and a device time can be compared.
 // The service's base URL is the setting "time_service_url".
+//
+// A clock a script or test set (UseSetClock) is taken as the true time: the
+// corrected time reads the device clock as it stands, jumps included, the
+// time service is never asked, and Init counts the time as fetched.
 
 #include <string>
 
@@ -36,7 +40,11 @@ class RealTimeUtility {
 
   static inline MulticastEvent<> OnFetchedSuccess;
 
-  // Back to the state of a fresh run (device reference, nothing fetched).
+  static void UseSetClock(bool set) { useSetClock_ = set; }
+  static bool UsesSetClock() { return useSetClock_; }
+
+  // Back to the state of a fresh run (device reference, nothing fetched, the
+  // time service asked).
   static void Reset();
 
  private:
@@ -49,4 +57,5 @@ class RealTimeUtility {
   static inline engine::DateTime now_;
   static inline bool isInited_ = false;
   static inline bool timeOut_ = false;
+  static inline bool useSetClock_ = false;
 };

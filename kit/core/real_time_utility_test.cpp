@@ -128,3 +128,32 @@ TEST_F(RealTimeTest, AFailingServiceIsAskedEveryTwoSecondsAndTheDeviceClockServe
   EXPECT_TRUE(RealTimeUtility::HasFetched());
   EXPECT_EQ(RealTimeUtility::GetCurrentTime().Hour(), 7) << "midnight in Chicago is 07:00 in Paris";
 }
+
+TEST_F(RealTimeTest, ASetClockIsReadAsItStandsAndNoServiceIsAsked) {
+  LoopbackServer service;
+  std::atomic<int> requests{0};
+  service.server().Get("/api/timezone/zone", [&](const httplib::Request&, httplib::Response& response) {
+    ++requests;
+    response.set_content(R"({"currentLocalTime":"2026-12-27T00:00:00"})", "application/json");
+  });
+  service.Start();
+  UseService(service.BaseUrl());
+  RealTimeUtility::UseSetClock(true);
+
+  int fetched = 0;
+  RealTimeUtility::OnFetchedSuccess.Add(std::function<void()>([&] { ++fetched; }));
+  engine::Task<void> init = RealTimeUtility::Init();
+  EXPECT_TRUE(RealTimeUtility::HasFetched()) << "a set clock is the true time";
+  RunSettled(59.0 / 60);
+  EXPECT_FALSE(init.IsCompleted()) << "start-up still waits its second";
+  RunSettled(3);
+  EXPECT_TRUE(init.IsCompleted());
+  EXPECT_EQ(requests.load(), 0);
+  EXPECT_EQ(fetched, 1);
+
+  clock->Advance(engine::TimeSpan::FromMinutes(90));  // the phone's clock jumps
+  EXPECT_EQ(RealTimeUtility::GetCurrentTime(), DateTime(2026, 12, 27, 12, 30, 0, 0, DateTimeKind::Local));
+  EXPECT_EQ(RealTimeUtility::NextDay(), DateTime(2026, 12, 28, 0, 0, 0, 0, DateTimeKind::Local));
+  RealTimeUtility::Reset();
+  EXPECT_FALSE(RealTimeUtility::UsesSetClock());
+}
