@@ -143,7 +143,8 @@ TEST_F(OnWinFlowTest, RemoveAdsHeldOffersNoBundle) {
 
 TEST_F(OnWinFlowTest, AWinThatCompletesAChapterEndsItsSequenceBeforeTheFirstFeature) {
   auto* chapters = Started<Features::Chapters::ChapterManager>("Chapters");
-  chapters->levelsPerChapter = 1;
+  chapters->config = std::make_shared<Features::Chapters::ChapterConfig>();
+  chapters->config->chapterInfos = {{1, 1, {}}, {2, 10, {}}};
   struct ChapterEvent : Features::DailyReward::EventDailyReward {
     engine::Task<void> CheckAndShowUI() override {
       Note("popup in chapter " + std::to_string(Features::Chapters::ChapterManager::Instance()->GetCurrentChapter()));

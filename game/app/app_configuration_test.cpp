@@ -91,7 +91,7 @@ TEST_F(AppConfigurationTest, NoManagerTheStartUpCreatesIsLeftWithoutItsConfigura
   auto* hearts = Manager<Features::Hearts::HeartManager>();
   EXPECT_EQ(hearts->MaxHeart, 6);
   EXPECT_EQ(hearts->heartConfig->TimeRefreshInMinutes, 20);
-  EXPECT_NE(Manager<Features::Chapters::ChapterManager>()->chapterConfig, nullptr);
+  EXPECT_NE(Manager<Features::Chapters::ChapterManager>()->config, nullptr);
   EXPECT_EQ(Manager<Features::Leagues::LeaguesManager>()->config->DurationInWeeks, 3);
   EXPECT_FALSE(Manager<Features::LeaderBoard::GlobalLeaderBoardManager>()->config->CanShowUI);
   EXPECT_NE(Manager<::ShopManager>()->shopPackageRemoteConfig, nullptr);
@@ -170,7 +170,7 @@ TEST_F(AppConfigurationTest, EachRemoteTargetIsTheInstanceItsManagerReads) {
        true},
       {Key::piggy_bank_config, piggy->config.get(),
        ByKey<Features::PiggyBank::PiggyBankConfig>(CONST::PIGGY_BANK_CONFIG_PATH), piggy->config->CoinPerLevel == 21},
-      {Key::chapter_config, chapters->chapterConfig.get(),
+      {Key::chapter_config, chapters->config.get(),
        ByKey<Features::Chapters::ChapterConfig>(CONST::CHAPTER_CONFIG_PATH), true},
   };
   for (const RegisteredTarget& target : targets) {

@@ -117,6 +117,8 @@ class AppSessionFixture : public ::testing::Test {
     StartSession();
     RunUntilOpened();
     engine->RunFor(0.5);
+    // The chapter widget holds the input while its bar first fills.
+    engine->RunUntil([] { return !ZIDeroRor::UI::BaseUIManager::Instance()->IsBlocked(); }, 3);
     return ZIDeroRor::UI::BaseUIManager::Instance()->GetExistScrollScreen<ScrollScreenHome>();
   }
 

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "game/gameplay/car_config.hpp"
 #include "game/level/level_enums.hpp"
@@ -36,11 +37,21 @@ struct LevelEvents {
   static inline MulticastEvent<> OnFirstTryEnded;
 };
 
-// The one thing the level run asks of a feature while it sets a level up:
-// the look of the car skin in use for a colour. The skin collection answers
-// while it lives; without an answer a car takes its colour's own look.
+// The board's chapter theme: the sprite over the parking area and the
+// board's background.
+struct ChapterTheme {
+  std::string inGame;
+  std::string background;
+};
+
+// What the level run asks of features while it sets a level up: the look of
+// the car skin in use for a colour (the skin collection answers while it
+// lives; without an answer a car takes its colour's own look), and the
+// chapter's theme (the chapters answer; without an answer the board keeps
+// its sprites).
 struct LevelQueries {
   static inline std::function<std::optional<CarConfigData>(ContentColor)> CarSkinInUse;
+  static inline std::function<std::optional<ChapterTheme>()> ChapterThemeInUse;
 };
 
 }  // namespace Velmora::Gameplay

@@ -19,6 +19,8 @@ ParkingSlotManager* CreateParkingArea(engine::GameObject* parkingArea, CarFactor
   manager->spriteRenderer = picture->AddComponent<engine::SpriteRenderer>();
   manager->spriteRenderer->sprite = "parking_slots";
   manager->spriteRenderer->size = {static_cast<float>(slotCount), 1};
+  manager->chapterTheme = GameObject::Create("ChapterTheme", parkingArea)->AddComponent<engine::SpriteRenderer>();
+  manager->chapterBgTheme = GameObject::Create("ChapterBackground", parkingArea)->AddComponent<engine::SpriteRenderer>();
 
   for (int i = 0; i < slotCount; ++i) {
     GameObject* slotObject = GameObject::Create("ParkingSlot" + std::to_string(i), parkingArea);

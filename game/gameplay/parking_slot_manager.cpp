@@ -1,5 +1,7 @@
 #include "game/gameplay/parking_slot_manager.hpp"
 
+#include "game/gameplay/level_events.hpp"
+
 #include <algorithm>
 #include <string>
 
@@ -9,6 +11,7 @@
 #include "game/gameplay/car.hpp"
 #include "game/gameplay/car_factory.hpp"
 #include "game/gameplay/grid_manager.hpp"
+#include "game/gameplay/level_events.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/services/audio_manager.hpp"
 
@@ -382,8 +385,11 @@ void ParkingSlotManager::Clear() {
 }
 
 void ParkingSlotManager::UpdateChapterTheme() {
-  // The in-game chapter art comes from the chapter manager, which does not
-  // exist in this build yet: the sprites stay as they are.
+  if (!LevelQueries::ChapterThemeInUse) return;
+  const std::optional<ChapterTheme> theme = LevelQueries::ChapterThemeInUse();
+  if (!theme) return;
+  if (chapterTheme != nullptr) chapterTheme->sprite = theme->inGame;
+  if (chapterBgTheme != nullptr) chapterBgTheme->sprite = theme->background;
 }
 
 }  // namespace Velmora::Gameplay

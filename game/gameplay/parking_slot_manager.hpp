@@ -55,6 +55,7 @@ class ParkingSlotManager : public engine::Component {
   std::shared_ptr<const MergeAnimationConfig> mergeAnimationConfig;
   engine::SpriteRenderer* spriteRenderer = nullptr;  // the parking area's picture
   std::vector<ParkingSlot*> parkingSlots;            // slot i is entry i
+  // The chapter's theme over the parking area and the board's background.
   engine::SpriteRenderer* chapterTheme = nullptr;
   engine::SpriteRenderer* chapterBgTheme = nullptr;
 

@@ -1,16 +1,27 @@
 #pragma once
-// ChapterConfig: the chapters' settings, loaded by the asset key
-// "ChapterConfig" and overwritten from the remote key "chapter_config". Its
-// fields come with the chapters feature.
+// ChapterConfig: the chapters in order (row k-1 holds chapter k), each with
+// the won levels that complete it and its reward. Loaded by the asset key
+// "ChapterConfig" and overwritten from the remote key "chapter_config".
 
-#include <tuple>
+#include <vector>
 
 #include "engine/json/fields.hpp"
+#include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
 namespace Velmora::Features::Chapters {
 
-class ChapterConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<ChapterConfig> {};
-inline auto VelmoraFields(::engine::json::Tag<ChapterConfig>) { return std::tuple<>{}; }
+struct ChapterInfo {
+  int chapter = 0;  // counted from 1
+  int levelInChapter = 0;
+  std::vector<ZIDeroRor::Data::Item> itemsReward;
+};
+VELMORA_FIELDS(ChapterInfo, chapter, levelInChapter, itemsReward)
+
+class ChapterConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<ChapterConfig> {
+ public:
+  std::vector<ChapterInfo> chapterInfos;
+};
+VELMORA_FIELDS(ChapterConfig, chapterInfos)
 
 }  // namespace Velmora::Features::Chapters

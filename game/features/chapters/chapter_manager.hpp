@@ -1,91 +1,97 @@
 #pragma once
-// ChapterManager: the chapters the player's levels are grouped in. For now
-// what start-up, the home screen and the after-win flow ask: its Init, the
-// current chapter, the home screen's chapter widget (held, not owned) and a
-// won level's step of the chapter's progress, whose new chapter gets its
-// own music; the chapter record, its rewards and its popups come with the
-// chapters feature.
+// ChapterManager: the chapters the player's won levels are grouped in. It
+// owns the chapter configuration (by key "ChapterConfig", the instance the
+// remote values overwrite), the chapters' art (authored) and the saved record
+// UserChapter; it only references the home screen's chapter widget, which the
+// home screen hands it. A won level moves the current chapter's progress on;
+// a completed chapter moves to the next chapter and saves that before its
+// reward is paid, so a run stopped between the two never pays twice. Past
+// the configured chapters each new chapter replays a drawn one.
+// It is the music's chapter source, tells the board its chapter's art
+// through the level run's theme query while it lives, and broadcasts
+// UpdateIngameChapterTheme after the chapter changed. Input is blocked while
+// a chapter sequence runs and released however the sequence ends.
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
-#include <string>
-
-#include "engine/core/log.hpp"
-#include "engine/tasks/awaitables.hpp"
+#include "engine/core/object.hpp"
 #include "engine/tasks/task.hpp"
 #include "game/features/chapters/chapter_config.hpp"
-#include "game/ui/home_widgets.hpp"
+#include "game/features/chapters/chapter_img_config.hpp"
+#include "game/features/chapters/user_chapter.hpp"
+#include "kit/core/multicast_event.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/data/const.hpp"
 #include "kit/data/shipped_config.hpp"
 #include "kit/services/audio_manager.hpp"
-#include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::Features::Chapters {
 
-// The chapter widget of the home screen; its Init hands it to the chapters
-// and shows the current chapter.
-class ChapterUIManager : public UI::HomeChapterWidget {
- public:
-  void Init() override;
-  bool IsInited() const { return inited_; }
-  int CurrentChapter() const override;
+class ChapterUIManager;
+using ZIDeroRor::Data::Item;
 
- private:
-  bool inited_ = false;
-};
-
-// It is the music's chapter source: each chapter has its own tracks.
 class ChapterManager : public SingletonComponent<ChapterManager>, public ZIDeroRor::IChapterSource {
  public:
-  // The shipped configuration (by key "ChapterConfig"), the instance the
-  // remote values overwrite.
-  std::shared_ptr<ChapterConfig> chapterConfig =
+  std::shared_ptr<ChapterConfig> config =
       ShippedConfigByKey<ChapterConfig>(ZIDeroRor::Data::CONST::CHAPTER_CONFIG_PATH);
-  ChapterUIManager* chapterUI = nullptr;
-  // Authored: the levels of one chapter.
-  int levelsPerChapter = 10;
+  std::shared_ptr<UserChapter> data = std::make_shared<UserChapter>(ZIDeroRor::Data::CONST::CHAPTER_DATA_PATH);
+  std::shared_ptr<const ChapterImgConfig> chapterImgConfig = ShippedConfig<ChapterImgConfig>();
+  // The home screen's widget; empty until the home screen has initialised.
+  engine::Handle<ChapterUIManager> chapterUIManager;
+  MulticastEvent<> onChapterCompleted;
 
-  int GetCurrentChapter() const override { return currentChapter_; }
-  int ChapterProgress() const { return progress_; }
+  // A won level: the after-win flow awaits it before its entries.
+  engine::Task<void> IncreaseChapterProgress();
+  // Settles the completed chapter; with `playAnim` it shows the popup.
+  engine::Task<void> CompletedChapterAsync(bool playAnim);
+  // The widget's first display (a chapter completed outside a win is settled
+  // there without a popup).
+  engine::Task<void> ChapterUISpawned();
 
-  // One more level of the chapter, with the input blocked while the bar
-  // moves; a completed chapter moves on to the next before this completes.
-  engine::Task<void> IncreaseChapterProgress() {
-    using ZIDeroRor::UI::BaseUIManager;
-    if (BaseUIManager::HasInstance()) BaseUIManager::Instance()->Block(true);
-    ++progress_;
-    co_await engine::NextFrame();
-    if (progress_ >= levelsPerChapter) {
-      progress_ = 0;
-      ++currentChapter_;
-      OnChapterCompleted_UpdateMusic();
-      co_await engine::NextFrame();
-    }
-    if (BaseUIManager::HasInstance()) BaseUIManager::Instance()->Block(false);
-  }
+  bool CheckChapterCompleted() const;
+  int GetCurrentChapter() const override { return data->CurrentChapter; }
+  int GetCurrentProgress() const { return data->CurrentChapterProgress; }
+  // The level count of the progress key's chapter; 0 (logged) without a row.
+  int GetLevelInChapter() const;
+  // The reward of that chapter number (0: the current chapter); none (logged)
+  // without a row.
+  std::optional<std::vector<Item>> GetChapterRewardItems(int chapter) const;
+  // The row and the art of the display key's chapter; nullptr (logged) without one.
+  const ChapterInfo* GetChapterInfo() const;
+  const ChapterImgInfo* GetChapterImgInfo() const;
+
+  void ClaimItem();
+  void SetUIReward();
+  void IncreaseCurrentChapter();
+  int SetCachedRandomChapter();
+  void SetCurrentProgress(int value);
+  void ChangeBackgroundChapter();
+  void CheckAndUpdataOldData();
+  int TotalLevelsUntilCurrentChapter(int chapter) const;
+  void Save();
+
+  int ChapterCount() const { return config ? static_cast<int>(config->chapterInfos.size()) : 0; }
+
+ protected:
+  void Awake() override;
+  engine::Task<void> OnInited() override;
+  void OnDestroy() override;
 
  private:
-  // The new chapter picks its music.
-  void OnChapterCompleted_UpdateMusic() const {
-    using ZIDeroRor::AudioManager;
-    if (!AudioManager::HasInstance()) return;
-    AudioManager::Instance()->OnChapterChanged(currentChapter_);
-    engine::Log::Info("<color=cyan>Chapter " + std::to_string(currentChapter_) +
-                      " completed - Music selection updated</color>");
-  }
+  // The chapter just finished moves on (saved, a replay drawn when
+  // `drawFrom` < CurrentChapter), then its reward is paid; returns the reward.
+  std::optional<std::vector<Item>> AdvanceAndClaim(int drawFrom);
+  void ClaimRewards(const std::optional<std::vector<Item>>& rewards);
+  void OnChapterCompleted_UpdateMusic();
+  float Fill(int levels) const;
 
-  int currentChapter_ = 1;
-  int progress_ = 0;
+  std::map<int, ChapterInfo> dictChapterInfos;
+  std::map<int, ChapterImgInfo> dictChapterImgInfos;
+  MulticastEvent<>::HandlerId musicHandler_ = 0;
+  bool loaded_ = false;
 };
-
-inline void ChapterUIManager::Init() {
-  if (ChapterManager::HasInstance()) ChapterManager::Instance()->chapterUI = this;
-  inited_ = true;
-}
-
-inline int ChapterUIManager::CurrentChapter() const {
-  return ChapterManager::HasInstance() ? ChapterManager::Instance()->GetCurrentChapter() : 0;
-}
 
 }  // namespace Velmora::Features::Chapters

@@ -2,6 +2,8 @@
 
 #include "game/features/chapters/chapter_config.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
+#include "game/features/chapters/chapter_ui_manager.hpp"
+#include "game/features/chapters/chapters_templates.hpp"
 #include "game/features/flow_steps.hpp"
 #include "kit/data/const.hpp"
 #include "kit/services/audio_manager.hpp"
@@ -24,9 +26,8 @@ class Adapter : public Feature {
     AddManager<ChapterManager>(setup, "ChapterManager");
     if (ZIDeroRor::AudioManager::HasInstance()) ZIDeroRor::AudioManager::Instance()->chapterSource = ChapterManager::Instance();
   }
-  void AddHomeWidgets(HomeScreenParts& home) override {
-    home.chapterUI = engine::GameObject::CreateUI("Chapter", home.panelTop)->AddComponent<ChapterUIManager>();
-  }
+  void RegisterTemplates() override { RegisterChapterTemplates(); }
+  void AddHomeWidgets(HomeScreenParts& home) override { home.chapterUI = AddChapterWidget(home.panelTop); }
   BootStep StartStep() const override { return BootStep::AfterAnalytics; }
   engine::Task<void> Start() override { return AwaitInit<ChapterManager>(); }
 
