@@ -21,12 +21,11 @@ engine::Task<void> CarFactory::OnInited() {
 
 std::optional<CarConfigData> CarFactory::LookOf(ContentColor color) const {
   std::optional<CarConfigData> look;
-  if (LevelQueries::CarSkinInUse) {
-    look = LevelQueries::CarSkinInUse(color);
-    if (look && !look->CarVisualEyeTemplate)
-      engine::Log::Error("Car skin look of color " + engine::json::EnumText(color) + " has no eye template");
-  }
-  if (!look) look = carConfig.TryGetCarConfig(color);
+  const std::optional<CarConfigData> standard = carConfig.TryGetCarConfig(color);
+  if (LevelQueries::CarSkinInUse) look = LevelQueries::CarSkinInUse(color);
+  // A skin without eyes of its own wears its colour's.
+  if (look && !look->CarVisualEyeTemplate && standard) look->CarVisualEyeTemplate = standard->CarVisualEyeTemplate;
+  if (!look) look = standard;
   if (!look)
     engine::Log::Error("Can not get car config data of color: " + engine::json::EnumText(color) +
                        ", failed to init car");

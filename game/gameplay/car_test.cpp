@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/tweens.hpp"
-#include "game/features/collection/collection_manager.hpp"
+#include "game/gameplay/car.hpp"
+#include "game/gameplay/level_events.hpp"
 #include "game/gameplay/board_test_support.hpp"
 #include "game/gameplay/skid_mark.hpp"
 
@@ -157,21 +158,19 @@ TEST_F(BoardFixture, AColourWithoutALookTakesNoCar) {
   EXPECT_EQ(board.carFactory->CountActive(), 0);
 }
 
-TEST_F(BoardFixture, ASkinInUseOverridesTheConfigForItsColourOnly) {
-  auto* collection =
-      engine::GameObject::Create("Collection")->AddComponent<Features::Collection::CollectionManager>();
+TEST_F(BoardFixture, ASkinInUseOverridesTheConfigForItsColourOnlyAndWearsItsColoursEyes) {
   CarConfigData gold = DefaultCarLook(ContentColor::Red);
   gold.Down = "gold_down";
   gold.CarVisualEyeTemplate = {};
-  collection->SetSkinLook("gold", gold);
-  collection->SetSkinInUse(ContentColor::Red, "gold");
-  collection->SetSkinInUse(ContentColor::Blue, "lost");
+  LevelQueries::CarSkinInUse = [gold](ContentColor color) -> std::optional<CarConfigData> {
+    return color == ContentColor::Red ? std::optional<CarConfigData>(gold) : std::nullopt;
+  };
 
   Car* red = board.carFactory->GetCar(CarOf('R'));
   EXPECT_EQ(red->carSprite->sprite, "gold_down");
-  EXPECT_TRUE(log.ContainsPart("has no eye template"));
+  EXPECT_NE(red->gameObject().GetComponentInChildren<CarVisualEye>(true), nullptr) << "the colour's eyes";
   EXPECT_EQ(board.carFactory->GetCar(CarOf('B'))->carSprite->sprite, "car_blue_down");
-  EXPECT_EQ(board.carFactory->GetCar(CarOf('G'))->carSprite->sprite, "car_green_down");
+  LevelQueries::CarSkinInUse = {};
 }
 
 class CarMechanics : public BoardFixture {

@@ -1,8 +1,7 @@
 #include "game/features/collection/collection_feature.hpp"
 
 #include "game/features/collection/collection_manager.hpp"
-#include "game/features/collection/scroll_screen_collection.hpp"
-#include "game/ui/template_parts.hpp"
+#include "game/features/collection/collection_templates.hpp"
 
 namespace Velmora::Features::Collection {
 
@@ -15,12 +14,7 @@ class Adapter : public Feature {
     AddManager<CollectionManager>(setup, "CollectionManager");
     CollectionManager::ConnectMenuBar();
   }
-  void RegisterTemplates() override {
-    UI::TemplateParts::Register<ScrollScreenCollection>(ZIDeroRor::UI::UIType::ScrollScreen,
-                                                        [](engine::GameObject* object, auto*) {
-                                                          UI::TemplateParts::AddText("Title", object, "Collection");
-                                                        });
-  }
+  void RegisterTemplates() override { RegisterCollectionTemplates(); }
   BootStep StartStep() const override { return BootStep::AfterHeader; }
   engine::Task<void> Start() override { return AwaitInit<CollectionManager>(); }
 };

@@ -1,6 +1,6 @@
 #pragma once
 // The car-skin collection as the app reaches it: its manager, started after
-// the header.
+// the header, the menu bar's unlock level, and its scroll screen's template.
 
 #include "game/features/feature.hpp"
 
