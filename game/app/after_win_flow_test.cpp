@@ -142,9 +142,11 @@ TEST_F(OnWinFlowTest, RemoveAdsHeldOffersNoBundle) {
 }
 
 TEST_F(OnWinFlowTest, AWinThatCompletesAChapterEndsItsSequenceBeforeTheFirstFeature) {
-  auto* chapters = Started<Features::Chapters::ChapterManager>("Chapters");
+  auto* chapters = engine::GameObject::Create("Chapters")->AddComponent<Features::Chapters::ChapterManager>();
   chapters->config = std::make_shared<Features::Chapters::ChapterConfig>();
   chapters->config->chapterInfos = {{1, 1, {}}, {2, 10, {}}};
+  engine::Task<void> init = chapters->Init();
+  ASSERT_TRUE(engine.RunUntil([&] { return init.IsCompleted(); }, 1));
   struct ChapterEvent : Features::DailyReward::EventDailyReward {
     engine::Task<void> CheckAndShowUI() override {
       Note("popup in chapter " + std::to_string(Features::Chapters::ChapterManager::Instance()->GetCurrentChapter()));

@@ -209,7 +209,11 @@ void PopupChapterCompleted::PlayClosingAnimation() {
 }
 
 void PopupChapterCompleted::Hide() {
-  if (GameHeaderController::HasInstance()) GameHeaderController::Instance()->UpdateCoin();
+  // The reward was stored without a count up: the header shows it now.
+  if (GameHeaderController::HasInstance()) {
+    GameHeaderController::Instance()->UpdateCoin();
+    GameHeaderController::Instance()->UpdateStar();
+  }
   ListenerManager::Instance().Broadcast(ListenType::BackHome);
   if (GameHeaderView* header = Header()) header->SwitchPreviousHeaderWithAnimation();
   BasePopup::Hide();

@@ -30,6 +30,7 @@ CollectionItemUI* Card(GameObject* row, int slot) {
   GameObject* object = GameObject::CreateUI("Skin", row);
   object->rectTransform()->anchoredPosition = {static_cast<float>(slot - 1) * 340, 0};
   object->rectTransform()->sizeDelta = {320, 300};
+  object->AddComponent<engine::CanvasGroup>();  // the text view lists each card under its name
   auto* card = object->AddComponent<CollectionItemUI>();
   card->frameItem = Picture("Frame", object, "skin_frame_lock");
   card->frameSprites = {"skin_frame_lock", "skin_frame_unlock", "skin_frame_selected"};
