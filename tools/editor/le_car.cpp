@@ -1,22 +1,9 @@
 #include "tools/editor/le_car.hpp"
 
-#include <cctype>
-
 #include "engine/core/log.hpp"
 #include "engine/json/enum_names.hpp"
 
 namespace Velmora::LevelEditor {
-
-std::vector<LE_ContentColorInfo> ColorSprites(const std::string& prefix) {
-  std::vector<LE_ContentColorInfo> sprites;
-  for (int value = static_cast<int>(ContentColor::Red); value <= static_cast<int>(ContentColor::Cyan); ++value) {
-    const auto color = static_cast<ContentColor>(value);
-    std::string name(engine::json::EnumName(color));
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    sprites.push_back({color, prefix + name});
-  }
-  return sprites;
-}
 
 bool TryGetColorInfo(const std::vector<LE_ContentColorInfo>& infos, ContentColor color, LE_ContentColorInfo& info) {
   for (const LE_ContentColorInfo& entry : infos)
@@ -31,11 +18,6 @@ bool LE_CarConfig::TryGetCarColorConfig(ContentColor color, LE_ContentColorInfo&
   return TryGetColorInfo(ColorConfigs, color, info);
 }
 
-const LE_CarConfig& LE_CarConfig::Default() {
-  static const LE_CarConfig config{ColorSprites("le_car_")};
-  return config;
-}
-
 void LE_Car::Init() {
   color_ = ContentColor::None;
   mechanics_.reset();
@@ -44,7 +26,7 @@ void LE_Car::Init() {
 
 void LE_Car::UpdateMechanicVisual(std::shared_ptr<MechanicList> mechanics) {
   mechanics_ = std::move(mechanics);
-  widgets_.Update(&gameObject(), mechanics_.get());
+  widgets_.Update(mechanicLibrary.get(), &gameObject(), mechanics_.get());
 }
 
 void LE_Car::UpdateColor(ContentColor color) {

@@ -17,7 +17,7 @@ namespace Velmora::LevelEditor {
 
 class LE_CarSettingView : public engine::Component {
  public:
-  const LE_CarConfig* carConfig = &LE_CarConfig::Default();
+  std::shared_ptr<const LE_CarConfig> carConfig;
   LE_CarMechanicSettingView* carMechanicSettingView = nullptr;
   LE_ColorModule* colorModule = nullptr;
 

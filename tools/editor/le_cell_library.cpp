@@ -56,22 +56,62 @@ Cell* MakeCell(GameObject* parent, const std::string& name, const std::string& s
 }
 
 template <class Cell>
-void AddCarView(Cell* cell) {
+void AddCarView(Cell* cell, const LE_CellLooks& looks) {
   engine::Image* image = AddImage("Car", &cell->gameObject(), "");
   image->raycastTarget = false;
   cell->carVisual = image->gameObject().template AddComponent<LE_Car>();
   cell->carVisual->carImage = image;
+  cell->carVisual->carConfig = looks.carConfig;
+  cell->carVisual->mechanicLibrary = looks.mechanicLibrary;
   image->gameObject().SetActive(false);
 }
 
 template <class Cell>
-engine::Template<LE_Cell> CellTemplate(const std::string& name, const std::string& sprite,
-                                       void (*extra)(Cell*) = nullptr) {
-  return {name, [name, sprite, extra](GameObject* parent) -> LE_Cell* {
+engine::Template<LE_Cell> CellTemplate(const std::string& name, const std::string& sprite, const LE_CellLooks& looks,
+                                       void (*extra)(Cell*, const LE_CellLooks&) = nullptr) {
+  return {name, [name, sprite, looks, extra](GameObject* parent) -> LE_Cell* {
             Cell* cell = MakeCell<Cell>(parent, name, sprite);
-            if (extra != nullptr) extra(cell);
+            if (extra != nullptr) extra(cell, looks);
             return cell;
           }};
+}
+
+void AddCurtainParts(LE_CurtainCell* cell, const LE_CellLooks& looks) {
+  AddCarView(cell, looks);
+  cell->curtainCellConfig = looks.curtainCellConfig;
+  cell->coverImage = AddImage("Cover", &cell->gameObject(), "le_curtain_blue");
+  cell->coverImage->raycastTarget = false;
+}
+
+void AddTunnelParts(LE_TunnelCell* cell, const LE_CellLooks& /*looks*/) {
+  cell->tunnelImage = AddImage("Tunnel", &cell->gameObject(), cell->verticalSprite);
+  cell->tunnelImage->raycastTarget = false;
+  cell->carCountText = GameObject::CreateUI("Count", &cell->gameObject())->AddComponent<engine::Text>();
+  cell->carCountText->text = "1";
+  GameObject* direction = GameObject::CreateUI("DirectionButton", &cell->gameObject());
+  direction->rectTransform()->sizeDelta = {40, 40};
+  auto* image = direction->AddComponent<engine::Image>();
+  image->sprite = "le_direction";
+  cell->carDirectionButton = direction->AddComponent<engine::Button>();
+  cell->carDirectionButton->targetGraphic = image;
+  engine::Handle<LE_TunnelCell> held(cell);
+  cell->carDirectionButton->onClick.AddListener([held] {
+    if (LE_TunnelCell* alive = held.get()) alive->OnClickChangeDirection();
+  });
+  direction->SetActive(false);
+}
+
+// The template of each cell type.
+engine::Template<LE_Cell> TemplateOf(CellType type, const LE_CellLooks& looks) {
+  switch (type) {
+    case CellType::Parking: return CellTemplate<LE_ParkingCell>("LE_ParkingCell", "le_road", looks, AddCarView);
+    case CellType::Wall:
+      return CellTemplate<LE_WallCell>("LE_WallCell", "le_wall", looks,
+                                       [](LE_WallCell* cell, const LE_CellLooks& with) { cell->mechanicLibrary = with.mechanicLibrary; });
+    case CellType::Curtain: return CellTemplate<LE_CurtainCell>("LE_CurtainCell", "le_road", looks, AddCurtainParts);
+    case CellType::Tunnel: return CellTemplate<LE_TunnelCell>("LE_TunnelCell", "le_road", looks, AddTunnelParts);
+  }
+  return {};
 }
 
 }  // namespace
@@ -85,32 +125,9 @@ bool LE_CellLibrary::TryGetCellConfig(CellType type, LE_BaseCellConfig& config) 
   return false;
 }
 
-LE_CellLibrary LE_CellLibrary::Default() {
+LE_CellLibrary LE_CellLibrary::Build(const LE_CellLibraryData& data, const LE_CellLooks& looks) {
   LE_CellLibrary library;
-  library.Cells.push_back({CellType::Parking, CellTemplate<LE_ParkingCell>("LE_ParkingCell", "le_road", AddCarView)});
-  library.Cells.push_back({CellType::Wall, CellTemplate<LE_WallCell>("LE_WallCell", "le_wall")});
-  library.Cells.push_back({CellType::Curtain, CellTemplate<LE_CurtainCell>("LE_CurtainCell", "le_road", [](LE_CurtainCell* cell) {
-                             AddCarView(cell);
-                             cell->coverImage = AddImage("Cover", &cell->gameObject(), "le_curtain_blue");
-                             cell->coverImage->raycastTarget = false;
-                           })});
-  library.Cells.push_back({CellType::Tunnel, CellTemplate<LE_TunnelCell>("LE_TunnelCell", "le_road", [](LE_TunnelCell* cell) {
-                             cell->tunnelImage = AddImage("Tunnel", &cell->gameObject(), cell->verticalSprite);
-                             cell->tunnelImage->raycastTarget = false;
-                             cell->carCountText = GameObject::CreateUI("Count", &cell->gameObject())->AddComponent<engine::Text>();
-                             cell->carCountText->text = "1";
-                             GameObject* direction = GameObject::CreateUI("DirectionButton", &cell->gameObject());
-                             direction->rectTransform()->sizeDelta = {40, 40};
-                             auto* image = direction->AddComponent<engine::Image>();
-                             image->sprite = "le_direction";
-                             cell->carDirectionButton = direction->AddComponent<engine::Button>();
-                             cell->carDirectionButton->targetGraphic = image;
-                             engine::Handle<LE_TunnelCell> held(cell);
-                             cell->carDirectionButton->onClick.AddListener([held] {
-                               if (LE_TunnelCell* alive = held.get()) alive->OnClickChangeDirection();
-                             });
-                             direction->SetActive(false);
-                           })});
+  for (const LE_CellConfigData& entry : data.Cells) library.Cells.push_back({entry.Type, TemplateOf(entry.Type, looks)});
   return library;
 }
 

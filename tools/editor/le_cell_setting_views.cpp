@@ -60,9 +60,9 @@ void LE_CurtainCellSettingView::InspectCurrent() {
   LE_CurtainCell* cell = currentCell.get();
   if (cell == nullptr || !cell->CellContent()) return;
   const std::shared_ptr<CurtainContent>& curtain = cell->CellContent();
-  if (curtainColorModule != nullptr) {
+  if (curtainColorModule != nullptr && Config != nullptr) {
     curtainColorModule->InspectTarget(curtain);
-    curtainColorModule->UpdateOptions(&CurtainConfigs, curtain->CurtainColor);
+    curtainColorModule->UpdateOptions(&Config->CurtainConfigs, curtain->CurtainColor);
   }
   if (carSettingView != nullptr) carSettingView->OnInspectingCell(curtain->CarContent);
   Show();

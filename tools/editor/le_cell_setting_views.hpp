@@ -59,7 +59,7 @@ class LE_WallCellSettingView : public LE_BaseCellSettingViewOf<LE_WallCell> {
 
 class LE_CurtainCellSettingView : public LE_BaseCellSettingViewOf<LE_CurtainCell> {
  public:
-  std::vector<LE_ContentColorInfo> CurtainConfigs = ColorSprites("le_curtain_");
+  std::shared_ptr<const LE_CurtainCellConfig> Config;  // the curtain colours offered
   LE_ColorModule* curtainColorModule = nullptr;
   LE_CarSettingView* carSettingView = nullptr;
 

@@ -9,11 +9,6 @@ bool LE_CurtainCellConfig::TryGetCurtainConfig(ContentColor color, LE_ContentCol
   return TryGetColorInfo(CurtainConfigs, color, info);
 }
 
-const LE_CurtainCellConfig& LE_CurtainCellConfig::Default() {
-  static const LE_CurtainCellConfig config{ColorSprites("le_curtain_")};
-  return config;
-}
-
 void LE_CurtainCell::InitDefault(int x, int y, bool focus) {
   if (carVisual != nullptr) carVisual->Init();
   LE_CellOf::InitDefault(x, y, focus);

@@ -2,7 +2,9 @@
 // LE_CurtainCell: a curtain of one colour, maybe hiding one car. Enter on the
 // selected cell gives it a new red car when it has none.
 
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/editor/le_car_cell.hpp"
@@ -10,16 +12,18 @@
 
 namespace Velmora::LevelEditor {
 
+// The curtain colours: each with its cover's sprite, authored in
+// "Config/LE_CurtainCellConfig" (a new asset lists no colour).
 struct LE_CurtainCellConfig {
+  static constexpr std::string_view kResourcePath = "Config/LE_CurtainCellConfig";
   std::vector<LE_ContentColorInfo> CurtainConfigs;
   bool TryGetCurtainConfig(ContentColor color, LE_ContentColorInfo& info) const;
-  // "le_curtain_red", … for every colour but None.
-  static const LE_CurtainCellConfig& Default();
 };
+VELMORA_FIELDS(LE_CurtainCellConfig, CurtainConfigs)
 
 class LE_CurtainCell : public LE_CellOf<CurtainContent>, public ICarParkable, public LE_CarHolder {
  public:
-  const LE_CurtainCellConfig* curtainCellConfig = &LE_CurtainCellConfig::Default();
+  std::shared_ptr<const LE_CurtainCellConfig> curtainCellConfig;
   engine::Image* coverImage = nullptr;
 
   ContentColor CurtainColor() const { return curtainColor_; }

@@ -25,6 +25,7 @@
 #include "tools/editor/le_main_setting.hpp"
 #include "tools/editor/le_mechanic_config.hpp"
 #include "tools/editor/le_mechanic_option_buttons.hpp"
+#include "tools/editor/le_shipped_config.hpp"
 #include "tools/editor/le_tool_bar.hpp"
 #include "tools/editor/le_ui_parts.hpp"
 #include "tools/editor/le_ui_manager.hpp"
@@ -147,11 +148,13 @@ GameObject* Column(const char* name, GameObject* parent, float x) {
   return column;
 }
 
-LE_LevelHelper* BuildLevelHelper(GameObject* screen) {
+LE_LevelHelper* BuildLevelHelper(GameObject* screen, const LE_ShippedConfig& shipped) {
   engine::CanvasGroup* group = nullptr;
   GameObject* panel = Panel("LevelHelper", screen, &group);
   auto* helper = panel->AddComponent<LE_LevelHelper>();
   helper->canvasGroup = group;
+  helper->carConfig = shipped.carConfig;
+  helper->keyConfig = shipped.mechanicLibrary->GetOrNew<LE_KeyConfig>();
   helper->carInfoHolder = Column("Cars", panel, kPanelsX);
   helper->keyInfoHolder = Column("Keys", panel, kPanelsX + 400);
   helper->reportHolder = Column("Report", panel, kPanelsX + 800);
@@ -203,17 +206,16 @@ void AddArrows(Option* option, const std::string& prefix, float x, float y) {
 
 constexpr float kMechanicsY = -1180;
 
-LE_CarMechanicSettingView* BuildCarMechanics(GameObject* panel) {
+LE_CarMechanicSettingView* BuildCarMechanics(GameObject* panel, const LE_MechanicLibrary& library) {
   GameObject* object = GameObject::CreateUI("CarMechanics", panel);
   Fill(object);
   auto* view = object->AddComponent<LE_CarMechanicSettingView>();
-  const LE_MechanicLibrary& library = LE_MechanicLibrary::Default();
   auto* box = AddOption<LE_MysteriousBoxOptionButton>(object, "Box", "Box", kPanelsX, kMechanicsY,
-                                                      library.Get<LE_MysteriousBoxConfig>(MechanicType::MysteriousBox));
+                                                      library.GetOrNew<LE_MysteriousBoxConfig>());
   AddArrows(box, "Box", kPanelsX, kMechanicsY);
   box->breakCountText = Label("BoxCount", &box->gameObject(), kPanelsX + 260, kMechanicsY);
   const float keyX = kPanelsX + 420;
-  auto* key = AddOption<LE_KeyOptionButton>(object, "Key", "Key", keyX, kMechanicsY, library.Get<LE_KeyConfig>(MechanicType::Key));
+  auto* key = AddOption<LE_KeyOptionButton>(object, "Key", "Key", keyX, kMechanicsY, library.GetOrNew<LE_KeyConfig>());
   AddArrows(key, "Key", keyX, kMechanicsY);
   GameObject* background = GameObject::CreateUI("KeyBackground", &key->gameObject());
   Place(background, keyX + 260, kMechanicsY, 60, 60);
@@ -221,9 +223,9 @@ LE_CarMechanicSettingView* BuildCarMechanics(GameObject* panel) {
   key->keyBackgroundImg->sprite = "le_key_background";
   key->keyBackgroundImg->raycastTarget = false;
   auto* propeller = AddOption<LE_PropellerOptionButton>(object, "Propeller", "Propeller", kPanelsX + 840, kMechanicsY,
-                                                        library.Get<LE_PropellerConfig>(MechanicType::Propeller));
+                                                        library.GetOrNew<LE_PropellerConfig>());
   const float chainY = kMechanicsY - 100;
-  auto* chain = AddOption<LE_ChainOptionButton>(object, "Chain", "Chain", kPanelsX, chainY, library.Get<LE_ChainConfig>(MechanicType::Chain));
+  auto* chain = AddOption<LE_ChainOptionButton>(object, "Chain", "Chain", kPanelsX, chainY, library.GetOrNew<LE_ChainConfig>());
   chain->chainIdInputField = Input("ChainIdInput", &chain->gameObject(), chainY);
   chain->chainIdInputField->gameObject().rectTransform()->anchoredPosition = {kPanelsX + 190, chainY};
   view->mechanicOptionViews = {box, key, propeller, chain};
@@ -231,15 +233,14 @@ LE_CarMechanicSettingView* BuildCarMechanics(GameObject* panel) {
   return view;
 }
 
-LE_WallMechanicSettingView* BuildWallMechanics(GameObject* panel) {
+LE_WallMechanicSettingView* BuildWallMechanics(GameObject* panel, const LE_MechanicLibrary& library) {
   GameObject* object = GameObject::CreateUI("WallMechanics", panel);
   Fill(object);
   auto* view = object->AddComponent<LE_WallMechanicSettingView>();
-  const LE_MechanicLibrary& library = LE_MechanicLibrary::Default();
   auto* basic = AddOption<LE_LaneBlockerBasicOptionButton>(object, "BasicBlocker", "Blocker", kPanelsX, kMechanicsY,
-                                                           library.Get<LE_LaneBlockerBasicConfig>(MechanicType::LaneBlockerBasic));
+                                                           library.GetOrNew<LE_LaneBlockerBasicConfig>());
   auto* breakable = AddOption<LE_LaneBlockerBreakOptionButton>(object, "BreakBlocker", "Break blocker", kPanelsX + 420, kMechanicsY,
-                                                               library.Get<LE_LaneBlockerBreakConfig>(MechanicType::LaneBlockerBreak));
+                                                               library.GetOrNew<LE_LaneBlockerBreakConfig>());
   breakable->breakCountText = Label("BreakBlockerCount", &breakable->gameObject(), kPanelsX + 610, kMechanicsY);
   view->mechanicOptionViews = {basic, breakable};
   object->SetActive(false);
@@ -273,7 +274,7 @@ LE_ColorModule* BuildColorModule(const char* name, GameObject* parent, const std
 
 constexpr float kTunnelX = 3000;
 
-LE_CellSettingTunnelModule* BuildTunnelModule(GameObject* parent) {
+LE_CellSettingTunnelModule* BuildTunnelModule(GameObject* parent, const LE_ShippedConfig& shipped) {
   GameObject* object = GameObject::CreateUI("TunnelModule", parent);
   Fill(object);
   auto* module = object->AddComponent<LE_CellSettingTunnelModule>();
@@ -284,7 +285,7 @@ LE_CellSettingTunnelModule* BuildTunnelModule(GameObject* parent) {
   Fill(module->cellViewActiveContainer);
   module->cellViewPoolContainer = GameObject::CreateUI("TunnelPool", object);
   module->cellViewPoolContainer->SetActive(false);
-  module->cellViewTemplate = {"TunnelCar", [](GameObject* container) {
+  module->cellViewTemplate = {"TunnelCar", [looks = LE_CellLooks{shipped.carConfig, nullptr, shipped.mechanicLibrary}](GameObject* container) {
     GameObject* object = GameObject::CreateUI("TunnelCar", container);
     Fill(object);
     auto* row = object->AddComponent<LE_TunnelCarCellView>();
@@ -298,6 +299,8 @@ LE_CellSettingTunnelModule* BuildTunnelModule(GameObject* parent) {
     carImage->raycastTarget = false;
     row->carVisual = car->AddComponent<LE_Car>();
     row->carVisual->carImage = carImage;
+    row->carVisual->carConfig = looks.carConfig;
+    row->carVisual->mechanicLibrary = looks.mechanicLibrary;
     GameObject* selected = GameObject::CreateUI("Selected", object);
     Place(selected, kTunnelX, y - 62, 80, 16);
     auto* mark = selected->AddComponent<engine::Image>();
@@ -320,12 +323,12 @@ LE_CellSettingTunnelModule* BuildTunnelModule(GameObject* parent) {
   return module;
 }
 
-LE_CellSetting* BuildCellSetting(GameObject* screen) {
+LE_CellSetting* BuildCellSetting(GameObject* screen, const LE_ShippedConfig& shipped) {
   engine::CanvasGroup* group = nullptr;
   GameObject* panel = Panel("CellSetting", screen, &group);
   auto* setting = panel->AddComponent<LE_CellSetting>();
   setting->canvasGroup = group;
-  setting->cellLibrary = LE_CellLibrary::Default();
+  setting->cellLibrary = shipped.cellLibrary;
   setting->cellInfoText = Label("CellInfo", panel, kPanelsX, -760);
   Button("PreviousTypeButton", panel, "<", kPanelsX + 320, -760, Call(setting, &LE_CellSetting::OnClickPreviousTypeButton), 60);
   Button("NextTypeButton", panel, ">", kPanelsX + 390, -760, Call(setting, &LE_CellSetting::OnClickNextTypeButton), 60);
@@ -333,27 +336,29 @@ LE_CellSetting* BuildCellSetting(GameObject* screen) {
   GameObject* carObject = GameObject::CreateUI("CarPanel", panel);
   Fill(carObject);
   auto* car = carObject->AddComponent<LE_CarSettingView>();
+  car->carConfig = shipped.carConfig;
   car->colorModule = BuildColorModule("CarColors", carObject, "Color", kPanelsX, -840);
-  car->carMechanicSettingView = BuildCarMechanics(carObject);
+  car->carMechanicSettingView = BuildCarMechanics(carObject, *shipped.mechanicLibrary);
   car->carMechanicSettingView->gameObject().SetActive(true);
   setting->carSettingView = car;
 
   GameObject* wallObject = GameObject::CreateUI("WallView", panel);
   Fill(wallObject);
   auto* wall = wallObject->AddComponent<LE_WallCellSettingView>();
-  wall->wallMechanicSettingView = BuildWallMechanics(wallObject);
+  wall->wallMechanicSettingView = BuildWallMechanics(wallObject, *shipped.mechanicLibrary);
   wall->wallMechanicSettingView->gameObject().SetActive(true);
 
   GameObject* curtainObject = GameObject::CreateUI("CurtainView", panel);
   Fill(curtainObject);
   auto* curtain = curtainObject->AddComponent<LE_CurtainCellSettingView>();
+  curtain->Config = shipped.curtainCellConfig;
   curtain->curtainColorModule = BuildColorModule("CurtainColors", curtainObject, "Curtain", kPanelsX, -1420);
   curtain->carSettingView = car;
 
   GameObject* tunnelObject = GameObject::CreateUI("TunnelView", panel);
   Fill(tunnelObject);
   auto* tunnel = tunnelObject->AddComponent<LE_TunnelCellSettingView>();
-  tunnel->tunnelModule = BuildTunnelModule(tunnelObject);
+  tunnel->tunnelModule = BuildTunnelModule(tunnelObject, shipped);
   tunnel->carSettingView = car;
 
   setting->cellSettingViews = {wall, curtain, tunnel};
@@ -412,11 +417,12 @@ LE_LockedAreaSettingView* BuildLockedAreaView(GameObject* parent, int number) {
   return view;
 }
 
-LE_LockedAreaSetting* BuildLockedAreaSetting(GameObject* screen) {
+LE_LockedAreaSetting* BuildLockedAreaSetting(GameObject* screen, const LE_LockedAreaSettingConfig& config) {
   engine::CanvasGroup* group = nullptr;
   GameObject* panel = Panel("LockedAreaSetting", screen, &group);
   auto* setting = panel->AddComponent<LE_LockedAreaSetting>();
   setting->canvasGroup = group;
+  setting->config = config;
   Button("AddAreaButton", panel, "Add Area", kPanelsX, -180, Call(setting, &LE_LockedAreaSetting::OnClickAddButton));
   setting->lockedAreaSettingViewParent = panel;
   setting->lockedAreaSettingViewPf = BuildLockedAreaView;
@@ -441,6 +447,7 @@ void AddTab(ZIDeroRor::UI::TabSystem* tabs, GameObject* bar, const char* name, c
 
 void BuildEditorScene() {
   engine::Screen::SetResolution(kScreenWidth, kScreenHeight);
+  const LE_ShippedConfig shipped = LE_ShippedConfig::Load();
   // The grid, left.
   GameObject* gridCanvas = RootCanvas("LevelGrid", 0);
   GameObject* holder = GameObject::CreateUI("LevelHolder", gridCanvas);
@@ -448,7 +455,7 @@ void BuildEditorScene() {
   auto* grid = GameObject::Create("LE_GridManager")->AddComponent<LE_GridManager>();
   grid->levelHolder = holder;
   grid->gridLayoutGroup = holder->AddComponent<engine::GridLayoutGroup>();
-  grid->cellLibrary = LE_CellLibrary::Default();
+  grid->cellLibrary = shipped.cellLibrary;
   auto* input = GameObject::Create("LE_InputManager")->AddComponent<LE_InputManager>();
   input->inputActions = LE_InputManager::CreateEditorActions();
   auto* levels = GameObject::Create("LE_LevelManager")->AddComponent<LE_LevelManager>();
@@ -462,9 +469,9 @@ void BuildEditorScene() {
   ui->screenSetting = screen;
   screen->MainSetting = BuildMainSetting(screenObject);
   screen->LevelFolder = BuildLevelFolder(screenObject);
-  screen->LevelHelper = BuildLevelHelper(screenObject);
-  screen->CellSetting = BuildCellSetting(screenObject);
-  screen->LockedAreaSetting = BuildLockedAreaSetting(screenObject);
+  screen->LevelHelper = BuildLevelHelper(screenObject, shipped);
+  screen->CellSetting = BuildCellSetting(screenObject, shipped);
+  screen->LockedAreaSetting = BuildLockedAreaSetting(screenObject, *shipped.lockedAreaSettingConfig);
 
   GameObject* bar = GameObject::CreateUI("OptionBar", screenObject);
   Fill(bar);

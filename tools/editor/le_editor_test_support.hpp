@@ -48,9 +48,10 @@ class EditorFixture : public EngineFixture {
     LE_InputManager::OnClickEnterCallback.Invoke();
     dynamic_cast<ICarParkable*>(grid->SelectedCell())->GetCarContent()->UpdateColor(color);
   }
-  static LE_BaseCellConfig Config(CellType type) {
+  // The shipped library's config of `type`.
+  LE_BaseCellConfig Config(CellType type) const {
     LE_BaseCellConfig config;
-    LE_CellLibrary::Default().TryGetCellConfig(type, config);
+    grid->cellLibrary.TryGetCellConfig(type, config);
     return config;
   }
   std::string Message() const { return ui->GetMessagePanel()->Message(); }

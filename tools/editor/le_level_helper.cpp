@@ -18,12 +18,6 @@ engine::Text* AddLabel(const char* name, engine::GameObject* parent) {
   return engine::GameObject::CreateUI(name, parent)->AddComponent<engine::Text>();
 }
 
-std::string Lower(ContentColor color) {
-  std::string name(engine::json::EnumName(color));
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name;
-}
-
 engine::GameObject* MakeRow(const char* name, engine::GameObject* holder) {
   engine::GameObject* row = engine::GameObject::CreateUI(name, holder);
   row->AddComponent<engine::CanvasGroup>();
@@ -54,7 +48,12 @@ void LE_LevelHelperCarInfo::UpdateData(const LevelAnalyserCarInfo& info) {
 
 void LE_LevelHelperKeyInfo::UpdateData(const LevelAnalyserKeyInfo& info) {
   color_ = info.Color;
-  if (keyImg != nullptr) keyImg->sprite = "le_key_" + Lower(info.Color);
+  LE_KeyConfigData row;
+  if (keyConfig != nullptr && keyConfig->TryGetKeyConfig(info.Color, row)) {
+    if (keyImg != nullptr) keyImg->sprite = row.KeySprite;
+  } else {
+    engine::Log::Error("Cannot find key config for " + std::string(engine::json::EnumName(info.Color)) + " key");
+  }
   if (keyText != nullptr) {
     keyText->text = std::to_string(info.TotalKey);
     keyText->color = info.TotalKey == 1 ? correctColor : errorColor;
@@ -80,6 +79,7 @@ LE_LevelHelperCarInfo* LE_LevelHelper::CarRow(ContentColor color) {
   if (const auto found = carInfos_.find(color); found != carInfos_.end()) return found->second;
   engine::GameObject* row = MakeRow("CarInfo", carInfoHolder);
   auto* info = row->AddComponent<LE_LevelHelperCarInfo>();
+  info->carConfig = carConfig;
   info->carImg = engine::GameObject::CreateUI("Car", row)->AddComponent<engine::Image>();
   info->totalCar = AddLabel("Total", row);
   info->excessCar = AddLabel("Excess", row);
@@ -91,6 +91,7 @@ LE_LevelHelperKeyInfo* LE_LevelHelper::KeyRow(ContentColor color) {
   if (const auto found = keyInfos_.find(color); found != keyInfos_.end()) return found->second;
   engine::GameObject* row = MakeRow("KeyInfo", keyInfoHolder);
   auto* info = row->AddComponent<LE_LevelHelperKeyInfo>();
+  info->keyConfig = keyConfig;
   info->keyImg = engine::GameObject::CreateUI("Key", row)->AddComponent<engine::Image>();
   info->keyText = AddLabel("Keys", row);
   info->groupText = AddLabel("Groups", row);

@@ -8,6 +8,7 @@
 // made once per colour and hidden when the colour leaves the level.
 
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
@@ -15,12 +16,13 @@
 #include "game/level/level_analyser.hpp"
 #include "tools/editor/le_base_ui_element.hpp"
 #include "tools/editor/le_car.hpp"
+#include "tools/editor/le_mechanic_config.hpp"
 
 namespace Velmora::LevelEditor {
 
 class LE_LevelHelperCarInfo : public engine::Component {
  public:
-  const LE_CarConfig* carConfig = &LE_CarConfig::Default();
+  std::shared_ptr<const LE_CarConfig> carConfig;
   engine::Image* carImg = nullptr;
   engine::Text* totalCar = nullptr;
   engine::Text* excessCar = nullptr;
@@ -36,6 +38,7 @@ class LE_LevelHelperCarInfo : public engine::Component {
 
 class LE_LevelHelperKeyInfo : public engine::Component {
  public:
+  std::shared_ptr<const LE_KeyConfig> keyConfig;
   engine::Image* keyImg = nullptr;
   engine::Text* keyText = nullptr;
   engine::Text* groupText = nullptr;
@@ -51,6 +54,8 @@ class LE_LevelHelperKeyInfo : public engine::Component {
 
 class LE_LevelHelper : public LE_BaseUIElement {
  public:
+  std::shared_ptr<const LE_CarConfig> carConfig;  // the car rows' pictures
+  std::shared_ptr<const LE_KeyConfig> keyConfig;  // the key rows' pictures
   engine::GameObject* carInfoHolder = nullptr;
   engine::GameObject* keyInfoHolder = nullptr;
   engine::GameObject* reportHolder = nullptr;

@@ -11,12 +11,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/core/color.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/template.hpp"
+#include "engine/json/color_fields.hpp"
+#include "engine/json/fields.hpp"
 #include "engine/ui/graphics.hpp"
 #include "engine/ui/input_field.hpp"
 #include "game/level/map_item.hpp"
@@ -26,11 +29,15 @@ namespace Velmora::LevelEditor {
 
 class LE_Cell;
 
+// The highlight colours an area view steps through, authored in
+// "Config/LE_LockedAreaSettingConfig"; these are a new asset's.
 struct LE_LockedAreaSettingConfig {
+  static constexpr std::string_view kResourcePath = "Config/LE_LockedAreaSettingConfig";
   std::vector<engine::Color> lockedAreaHighlightColors{
       {0.8f, 0.2f, 0.2f, 0.5f}, {0.2f, 0.8f, 0.2f, 0.5f}, {0.2f, 0.2f, 0.8f, 0.5f},
       {0.8f, 0.8f, 0.2f, 0.5f}, {0.8f, 0.4f, 0.8f, 0.5f}};
 };
+VELMORA_FIELDS(LE_LockedAreaSettingConfig, lockedAreaHighlightColors)
 
 class LE_LockedAreaSettingView : public engine::Component {
  public:

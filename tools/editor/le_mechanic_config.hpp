@@ -4,13 +4,19 @@
 // LE_KeyConfig also lists the key colours the editor offers, each with its
 // tint and sprite; LE_MysteriousBoxConfig the highest break count offered.
 // Rocket, Bomb, Magnet and MysteriousSkin have no config and so no widget.
+// The values are authored in "Config/LE_MechanicLibrary" (LE_MechanicLibraryData,
+// one entry per mechanic, each kind reading its own fields); the widget
+// templates are the editor's code, joined to the entries by type.
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.hpp"
 #include "engine/core/template.hpp"
+#include "engine/json/color_fields.hpp"
+#include "engine/json/fields.hpp"
 #include "game/level/level_enums.hpp"
 #include "tools/editor/le_mechanic.hpp"
 
@@ -40,6 +46,7 @@ struct LE_KeyConfigData {
   engine::Color Color;
   std::string KeySprite;
 };
+VELMORA_FIELDS(LE_KeyConfigData, ContentColor, Color, KeySprite)
 
 class LE_KeyConfig : public LE_MechanicConfigOf<MechanicType::Key> {
  public:
@@ -56,8 +63,30 @@ using LE_ChainConfig = LE_MechanicConfigOf<MechanicType::Chain>;
 using LE_LaneBlockerBasicConfig = LE_MechanicConfigOf<MechanicType::LaneBlockerBasic>;
 using LE_LaneBlockerBreakConfig = LE_MechanicConfigOf<MechanicType::LaneBlockerBreak>;
 
+// One authored entry: its type, its icon, and the fields of the kinds that
+// have more (the box's MaxBreakCount, the key's DefaultColor and KeyConfigs;
+// the other kinds leave them out). Defaults: a new asset's values.
+struct LE_MechanicConfigData {
+  Velmora::MechanicType MechanicType = Velmora::MechanicType::None;
+  std::string DefaultIcon;
+  int MaxBreakCount = 4;
+  ContentColor DefaultColor = ContentColor::Red;
+  std::vector<LE_KeyConfigData> KeyConfigs;
+};
+VELMORA_FIELDS(LE_MechanicConfigData, MechanicType, DefaultIcon, MaxBreakCount, DefaultColor, KeyConfigs)
+
+struct LE_MechanicLibraryData {
+  static constexpr std::string_view kResourcePath = "Config/LE_MechanicLibrary";
+  std::vector<LE_MechanicConfigData> Mechanics;
+};
+VELMORA_FIELDS(LE_MechanicLibraryData, Mechanics)
+
 struct LE_MechanicLibrary {
   std::vector<std::shared_ptr<const LE_BaseMechanicConfig>> Mechanics;
+
+  // Each authored entry as its kind with its widget template, in list order;
+  // an entry of a mechanic the editor cannot draw is logged and left out.
+  static LE_MechanicLibrary Build(const LE_MechanicLibraryData& data);
 
   // The first entry of `type`.
   bool TryGetMechanicConfig(MechanicType type, std::shared_ptr<const LE_BaseMechanicConfig>& config) const;
@@ -67,8 +96,13 @@ struct LE_MechanicLibrary {
     std::shared_ptr<const LE_BaseMechanicConfig> config;
     return TryGetMechanicConfig(type, config) ? std::dynamic_pointer_cast<const Config>(config) : nullptr;
   }
-  // The editor's six widgets, with every colour but None as a key colour.
-  static const LE_MechanicLibrary& Default();
+  // The entry of the kind's mechanic, or a new asset's config of that kind
+  // (no icon, no key colour) for an option button the library leaves out.
+  template <class Config>
+  std::shared_ptr<const Config> GetOrNew() const {
+    std::shared_ptr<const Config> config = Get<Config>(Config().MechanicType());
+    return config ? config : std::make_shared<const Config>();
+  }
 };
 
 }  // namespace Velmora::LevelEditor

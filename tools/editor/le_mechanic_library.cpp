@@ -1,6 +1,6 @@
 #include <algorithm>
-#include <cctype>
 
+#include "engine/core/log.hpp"
 #include "engine/json/enum_names.hpp"
 #include "tools/editor/le_lane_blocker_widgets.hpp"
 #include "tools/editor/le_mechanic_config.hpp"
@@ -26,29 +26,12 @@ Widget* MakeWidget(GameObject* parent, const std::string& name, const std::strin
 }
 
 template <class Config>
-std::shared_ptr<Config> MakeConfig(const std::string& icon, std::string name,
+std::shared_ptr<Config> MakeConfig(const LE_MechanicConfigData& data, std::string name,
                                    std::function<LE_Mechanic*(GameObject*)> build) {
   auto config = std::make_shared<Config>();
-  config->DefaultIcon = icon;
+  config->DefaultIcon = data.DefaultIcon;
   config->WidgetTemplate = {std::move(name), std::move(build)};
   return config;
-}
-
-std::string Lower(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
-// One row per colour but None, tinted by its place among the colours.
-std::vector<LE_KeyConfigData> KeyColors() {
-  std::vector<LE_KeyConfigData> rows;
-  for (int value = static_cast<int>(ContentColor::Red); value <= static_cast<int>(ContentColor::Cyan); ++value) {
-    const auto color = static_cast<ContentColor>(value);
-    const float shade = static_cast<float>(value) / 10.0f;
-    rows.push_back({color, engine::Color(shade, 1 - shade, 0.5f), "le_key_" + Lower(engine::json::EnumName(color))});
-  }
-  return rows;
 }
 
 // The length and direction buttons both lane blockers carry.
@@ -64,16 +47,23 @@ GameObject* AddBarButtons(Widget* widget, const std::string& prefix) {
   return buttons;
 }
 
-LE_MechanicLibrary Build() {
-  LE_MechanicLibrary library;
-  auto box = MakeConfig<LE_MysteriousBoxConfig>("le_icon_box", "LE_MysteriousBox", [](GameObject* parent) {
+std::shared_ptr<LE_MysteriousBoxConfig> MakeBox(const LE_MechanicConfigData& data) {
+  auto box = MakeConfig<LE_MysteriousBoxConfig>(data, "LE_MysteriousBox", [](GameObject* parent) {
     auto* widget = MakeWidget<LE_MysteriousBox>(parent, "LE_MysteriousBox", "le_mysterious_box");
     widget->breakCountText = AddText("BreakCount", &widget->gameObject());
     return widget;
   });
+  // Below 1 the arrows would step into negative counts.
+  if (data.MaxBreakCount >= 1) box->MaxBreakCount = data.MaxBreakCount;
+  else engine::Log::Error("MaxBreakCount of the mysterious box must be at least 1, not " + std::to_string(data.MaxBreakCount));
+  return box;
+}
+
+std::shared_ptr<LE_KeyConfig> MakeKey(const LE_MechanicConfigData& data) {
   auto key = std::make_shared<LE_KeyConfig>();
-  key->DefaultIcon = "le_icon_key";
-  key->KeyConfigs = KeyColors();
+  key->DefaultIcon = data.DefaultIcon;
+  key->DefaultColor = data.DefaultColor;
+  key->KeyConfigs = data.KeyConfigs;
   key->WidgetTemplate = {"LE_Key", [key = std::weak_ptr<const LE_KeyConfig>(key)](GameObject* parent) {
                            auto* widget = MakeWidget<LE_Key>(parent, "LE_Key", "");
                            widget->keyConfig = key.lock();
@@ -81,15 +71,11 @@ LE_MechanicLibrary Build() {
                            widget->keyIcon = AddImage("KeyIcon", &widget->gameObject(), "");
                            return widget;
                          }};
-  auto propeller = MakeConfig<LE_PropellerConfig>("le_icon_propeller", "LE_Propeller", [](GameObject* parent) {
-    return MakeWidget<LE_Propeller>(parent, "LE_Propeller", "le_propeller");
-  });
-  auto chain = MakeConfig<LE_ChainConfig>("le_icon_chain", "LE_Chain", [](GameObject* parent) {
-    auto* widget = MakeWidget<LE_Chain>(parent, "LE_Chain", "le_chain");
-    widget->chainIdText = AddText("ChainId", &widget->gameObject());
-    return widget;
-  });
-  auto basic = MakeConfig<LE_LaneBlockerBasicConfig>("le_icon_blocker", "LE_LaneBlockerBasic", [](GameObject* parent) {
+  return key;
+}
+
+std::shared_ptr<LE_BaseMechanicConfig> MakeLaneBlockerBasic(const LE_MechanicConfigData& data) {
+  return MakeConfig<LE_LaneBlockerBasicConfig>(data, "LE_LaneBlockerBasic", [](GameObject* parent) {
     auto* widget = MakeWidget<LE_LaneBlockerBasic>(parent, "LE_LaneBlockerBasic", "");
     GameObject* pivot = GameObject::CreateUI("BarPivot", &widget->gameObject());
     widget->barPivot = pivot->rectTransform();
@@ -98,7 +84,10 @@ LE_MechanicLibrary Build() {
     AddButton("BasicState", buttons, "Open/Close", Call(widget, &LE_LaneBlockerBasic::OnClickChangeBlockerState));
     return widget;
   });
-  auto breakable = MakeConfig<LE_LaneBlockerBreakConfig>("le_icon_blocker_break", "LE_LaneBlockerBreak", [](GameObject* parent) {
+}
+
+std::shared_ptr<LE_BaseMechanicConfig> MakeLaneBlockerBreak(const LE_MechanicConfigData& data) {
+  return MakeConfig<LE_LaneBlockerBreakConfig>(data, "LE_LaneBlockerBreak", [](GameObject* parent) {
     auto* widget = MakeWidget<LE_LaneBlockerBreak>(parent, "LE_LaneBlockerBreak", "");
     widget->barImage = AddImage("Bar", &widget->gameObject(), "le_blocker_bar_break");
     widget->unlockCountText = AddText("UnlockCount", &widget->gameObject());
@@ -107,8 +96,28 @@ LE_MechanicLibrary Build() {
     AddButton("BreakLess", buttons, "-1", Call(widget, &LE_LaneBlockerBreak::OnClickDecreaseBreakCount));
     return widget;
   });
-  library.Mechanics = {box, key, propeller, chain, basic, breakable};
-  return library;
+}
+
+// The config of the entry's kind with its widget; none for a mechanic the
+// editor has no widget of.
+std::shared_ptr<const LE_BaseMechanicConfig> MakeKind(const LE_MechanicConfigData& data) {
+  switch (data.MechanicType) {
+    case MechanicType::MysteriousBox: return MakeBox(data);
+    case MechanicType::Key: return MakeKey(data);
+    case MechanicType::Propeller:
+      return MakeConfig<LE_PropellerConfig>(data, "LE_Propeller", [](GameObject* parent) {
+        return MakeWidget<LE_Propeller>(parent, "LE_Propeller", "le_propeller");
+      });
+    case MechanicType::Chain:
+      return MakeConfig<LE_ChainConfig>(data, "LE_Chain", [](GameObject* parent) {
+        auto* widget = MakeWidget<LE_Chain>(parent, "LE_Chain", "le_chain");
+        widget->chainIdText = AddText("ChainId", &widget->gameObject());
+        return widget;
+      });
+    case MechanicType::LaneBlockerBasic: return MakeLaneBlockerBasic(data);
+    case MechanicType::LaneBlockerBreak: return MakeLaneBlockerBreak(data);
+    default: return nullptr;
+  }
 }
 
 }  // namespace
@@ -137,8 +146,12 @@ bool LE_MechanicLibrary::TryGetMechanicConfig(MechanicType type,
   return false;
 }
 
-const LE_MechanicLibrary& LE_MechanicLibrary::Default() {
-  static const LE_MechanicLibrary library = Build();
+LE_MechanicLibrary LE_MechanicLibrary::Build(const LE_MechanicLibraryData& data) {
+  LE_MechanicLibrary library;
+  for (const LE_MechanicConfigData& entry : data.Mechanics) {
+    if (std::shared_ptr<const LE_BaseMechanicConfig> config = MakeKind(entry)) library.Mechanics.push_back(std::move(config));
+    else engine::Log::Error("No editor widget for mechanic " + engine::json::EnumText(entry.MechanicType));
+  }
   return library;
 }
 

@@ -6,7 +6,8 @@
 
 namespace Velmora::LevelEditor {
 
-void LE_MechanicWidgetSet::Update(engine::GameObject* holder, const MechanicList* mechanics) {
+void LE_MechanicWidgetSet::Update(const LE_MechanicLibrary* library, engine::GameObject* holder,
+                                  const MechanicList* mechanics) {
   std::map<MechanicType, std::shared_ptr<MechanicContent>> listed;
   if (mechanics != nullptr)
     for (const auto& record : *mechanics)

@@ -20,10 +20,8 @@ namespace Velmora::LevelEditor {
 
 class LE_MechanicWidgetSet {
  public:
-  const LE_MechanicLibrary* library = &LE_MechanicLibrary::Default();
-
-  // Widgets are made under `holder`.
-  void Update(engine::GameObject* holder, const MechanicList* mechanics);
+  // Widgets are made from `library`'s templates under `holder`.
+  void Update(const LE_MechanicLibrary* library, engine::GameObject* holder, const MechanicList* mechanics);
   void Clear();
   // The lane blockers' buttons show while the owner is selected.
   void ShowButtons(bool shown);

@@ -12,7 +12,7 @@ void LE_WallCell::Select(bool value) {
 }
 
 void LE_WallCell::OnContentUpdate(WallContent* content) {
-  widgets_.Update(&gameObject(), content != nullptr ? content->Mechanics.get() : nullptr);
+  widgets_.Update(mechanicLibrary.get(), &gameObject(), content != nullptr ? content->Mechanics.get() : nullptr);
 }
 
 std::string LE_WallCell::WidgetToken() const {

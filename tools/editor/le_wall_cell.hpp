@@ -10,6 +10,8 @@ namespace Velmora::LevelEditor {
 
 class LE_WallCell : public LE_CellOf<WallContent> {
  public:
+  std::shared_ptr<const LE_MechanicLibrary> mechanicLibrary;
+
   CellType GetCellType() const override { return CellType::Wall; }
   // The record's clone: a new wall sharing the mechanic list.
   std::shared_ptr<CellData> GetCellData() const override;
