@@ -1,7 +1,7 @@
 #include "tools/editor/le_cell.hpp"
 
-#include "engine/tween/tweens.hpp"
 #include "tools/editor/le_locked_area_visual.hpp"
+#include "tools/editor/le_pulse.hpp"
 #include "tools/editor/le_tool_bar.hpp"
 
 namespace Velmora::LevelEditor {
@@ -40,18 +40,12 @@ void LE_Cell::Select(bool value) {
   isSelected_ = value;
   if (selectedGo == nullptr) return;
   selectedGo->SetActive(value);
-  engine::Transform& frame = selectedGo->transform();
-  engine::Tweens::KillTarget(frame);
-  frame.localScale = {1, 1, 1};
-  if (!value) return;
-  engine::Sequence pulse = engine::Sequence::Create();
-  pulse.Append(engine::Tweens::Scale(frame, 1.05f, 0.15f));
-  pulse.Append(engine::Tweens::Scale(frame, 1.f, 0.1f));
-  pulse.SetTarget(&frame.gameObject());
+  if (value) Pulse(selectedGo->transform(), 1.05f, 0.15f, 0.1f);
+  else StopPulse(selectedGo->transform());
 }
 
 void LE_Cell::OnDestroy() {
-  if (selectedGo != nullptr) engine::Tweens::KillTarget(selectedGo->transform());
+  if (selectedGo != nullptr) StopPulse(selectedGo->transform());
   LE_ToolBar::ToggleVisibleCallback.Remove(toggleListener_);
 }
 

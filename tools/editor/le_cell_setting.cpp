@@ -5,6 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/json/enum_names.hpp"
 #include "engine/tasks/awaitables.hpp"
+#include "engine/tween/tweens.hpp"
 #include "kit/ui/ui_extensions.hpp"
 #include "tools/editor/le_grid_manager.hpp"
 
@@ -14,6 +15,7 @@ engine::Task<void> LE_CellSetting::Init() {
   cellTypeList_.clear();
   for (const LE_BaseCellConfig& config : cellLibrary.Cells) cellTypeList_.push_back(config.Type);
   SetCurrentType(CellType::Wall, false);
+  UpdateCellInfoText(nullptr, false);
   selectedListener_ = LE_GridManager::OnCellSelectedCallback.Add(
       std::function<void(LE_Cell*)>([this](LE_Cell* cell) { OnCellSelected(cell); }));
   loadedListener_ = LE_GridManager::OnLevelLoadedCallback.Add(
@@ -27,6 +29,7 @@ engine::Task<void> LE_CellSetting::Init() {
 }
 
 void LE_CellSetting::OnDestroy() {
+  if (cellInfoText != nullptr) engine::Tweens::KillTarget(cellInfoText->transform());
   LE_GridManager::OnCellSelectedCallback.Remove(selectedListener_);
   LE_GridManager::OnLevelLoadedCallback.Remove(loadedListener_);
   LE_InputManager::OnClickArrowCallback.Remove(arrowListener_);
@@ -55,16 +58,29 @@ void LE_CellSetting::HideViews() {
 
 void LE_CellSetting::FocusSetting(LE_Cell* cell) {
   HideViews();
-  if (cell == nullptr) return;
-  if (cell->GetCellType() == CellType::Parking) {
+  if (cell != nullptr && cell->GetCellType() == CellType::Parking) {
     if (carSettingView != nullptr) carSettingView->OnInspectingCell(cell);
-  } else {
+  } else if (cell != nullptr) {
     for (LE_BaseCellSettingView* view : cellSettingViews)
       if (view != nullptr && view->Type() == cell->GetCellType() && view->Inspect(cell)) break;
   }
   currentCell_ = cell;
-  if (cellInfoText != nullptr)
-    cellInfoText->text = "Cell " + cell->Pos.ToString() + " " + std::string(engine::json::EnumName(cell->GetCellType()));
+  UpdateCellInfoText(cell, true);
+}
+
+// "Cell (3,5) Parking", punched when animated; "None" without a cell.
+void LE_CellSetting::UpdateCellInfoText(LE_Cell* cell, bool animate) {
+  if (cellInfoText == nullptr) return;
+  if (cell == nullptr) {
+    cellInfoText->text = "None";
+    return;
+  }
+  cellInfoText->text = "Cell " + cell->Pos.ToString() + " " + std::string(engine::json::EnumName(cell->GetCellType()));
+  engine::Transform& text = cellInfoText->transform();
+  text.localScale = {1, 1, 1};
+  if (!animate) return;
+  engine::Tweens::KillTarget(text);
+  engine::Tweens::PunchScale(text, {0.1f, 0.1f, 0.1f}, 0.3f, 1, 0.5f).SetEase(engine::Ease::OutBack);
 }
 
 void LE_CellSetting::OnClickArrow(ArrowDirection direction) {

@@ -1,6 +1,7 @@
 #pragma once
 // LE_CellSetting: the cell inspector. It follows the grid's selection and
-// names the selected cell ("Cell (3,5) Parking"), turns the arrow keys into
+// names the selected cell ("Cell (3,5) Parking", with a punch; "None"
+// before any), turns the arrow keys into
 // type changes (Up a road cell, Down a wall, Left and Right the previous and
 // next type of its list, which is the library's order), and shows the
 // setting view of the cell's type: the car panel for a road cell holding a
@@ -46,6 +47,7 @@ class LE_CellSetting : public engine::Component {
  private:
   void OnCellSelected(LE_Cell* cell);
   void FocusSetting(LE_Cell* cell);
+  void UpdateCellInfoText(LE_Cell* cell, bool animate);
   void HideViews();
   void OnClickArrow(ArrowDirection direction);
   void StepType(int step);

@@ -5,6 +5,8 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/world.hpp"
+#include "engine/tween/tweens.hpp"
+#include "tools/editor/le_pulse.hpp"
 
 namespace Velmora::LevelEditor {
 
@@ -37,6 +39,9 @@ LE_TunnelCarCellView& LE_TunnelCarCellView::WithId(int id) {
 
 void LE_TunnelCarCellView::SetSelected(bool selected) {
   if (selectedObj != nullptr) selectedObj->SetActive(selected);
+  if (containerTransform == nullptr) return;
+  if (selected) Pulse(*containerTransform, 1.1f, 0.15f, 0.15f);
+  else StopPulse(*containerTransform);
 }
 
 void LE_TunnelCarCellView::UpdateVisual(const Velmora::CarContent& car) {
@@ -44,6 +49,7 @@ void LE_TunnelCarCellView::UpdateVisual(const Velmora::CarContent& car) {
 }
 
 void LE_TunnelCarCellView::ResetCellView() {
+  if (containerTransform != nullptr) engine::Tweens::KillTarget(*containerTransform);
   if (carContent_ && listener_) carContent_->RemoveContentUpdatedListener(listener_);
   carContent_.reset();
   listener_.reset();

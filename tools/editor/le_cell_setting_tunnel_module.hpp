@@ -8,7 +8,8 @@
 // keeps at most 20 released rows. All edits change the tunnel's queue list
 // in place.
 // LE_TunnelCarCellView: one row: its position, its car drawn with its
-// colour and mechanics, redrawn on each change of that car.
+// colour and mechanics, redrawn on each change of that car; the selected row
+// pulses once.
 
 #include <memory>
 #include <optional>
@@ -30,6 +31,7 @@ class LE_CellSettingTunnelModule;
 class LE_TunnelCarCellView : public engine::Component {
  public:
   int Id = 0;
+  engine::Transform* containerTransform = nullptr;  // what pulses while selected
   engine::GameObject* selectedObj = nullptr;
   engine::Text* carId = nullptr;
   LE_Car* carVisual = nullptr;

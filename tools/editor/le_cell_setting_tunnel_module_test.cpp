@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world.hpp"
+#include "engine/tween/tweens.hpp"
 #include "engine/ui/text_view.hpp"
 #include "tools/editor/le_cell_setting_tunnel_module.hpp"
 #include "tools/editor/le_editor_test_support.hpp"
@@ -118,6 +119,21 @@ TEST_F(TunnelQueueTest, AnEmptyQueueShowsNoRowAndNoCarPanel) {
   EXPECT_TRUE(module->ActiveCellViews().empty());
   EXPECT_EQ(module->carCountText->text, "0 cars");
   EXPECT_FALSE(ui->screenSetting->CellSetting->carSettingView->gameObject().activeSelf());
+}
+
+TEST_F(TunnelQueueTest, TheSelectedRowPulsesAndARowLeftRestsAtOnce) {
+  TunnelWith({ContentColor::Red, ContentColor::Green, ContentColor::Blue});
+  ASSERT_NE(module, nullptr);
+  engine.RunFor(0.5);
+  module->OnClickTunnelCarButton(Row(1));
+  engine::Transform& selected = *Row(1).containerTransform;
+  EXPECT_EQ(Row(0).containerTransform->localScale, engine::Vector3(1, 1, 1));
+  EXPECT_FALSE(engine::Tweens::IsTweeningTarget(&Row(0).containerTransform->gameObject()));
+  engine.RunFor(0.15);
+  EXPECT_NEAR(selected.localScale.x, 1.1f, 0.01f);
+  engine.RunFor(0.2);
+  EXPECT_EQ(selected.localScale, engine::Vector3(1, 1, 1));
+  EXPECT_FALSE(engine::Tweens::IsTweeningTarget(&selected.gameObject()));
 }
 
 }  // namespace

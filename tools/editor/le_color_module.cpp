@@ -26,6 +26,8 @@ void LE_ColorButton::UpdateDisplayData(const std::any& displayData) {
 void LE_ColorButton::SetSelected(bool selected) {
   selected_ = selected;
   if (selectionImage != nullptr) selectionImage->color = selected ? selectedColor : normalColor;
+  if (selected) ScaleUpEffect();
+  else StopScaleUpEffect();
 }
 
 void LE_ColorModule::InspectTarget(std::shared_ptr<IColorable> target) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.hpp"
+#include "engine/tween/tweens.hpp"
 #include "tests/support/engine_fixture.hpp"
 #include "tools/editor/le_color_module.hpp"
 
@@ -16,6 +17,7 @@ class ColorModuleTest : public EngineFixture {
     module->optionButtonTemplate = {"ColorButton", [](engine::GameObject* parent) {
       engine::GameObject* button = engine::GameObject::CreateUI("ColorButton", parent);
       auto* color = button->AddComponent<LE_ColorButton>();
+      color->rootTransform = &button->transform();
       color->colorImage = button->AddComponent<engine::Image>();
       button->AddComponent<engine::Button>();
       return color;
@@ -67,6 +69,22 @@ TEST_F(ColorModuleTest, ADefaultNotOfferedKeepsTheSelectionAndAButtonPerValueIsR
   module->UpdateOptions(&none, ContentColor::Red);
   module->OnClickNext();  // nothing to step
   EXPECT_EQ(car->Color, ContentColor::Red);
+}
+
+TEST_F(ColorModuleTest, ThePickedButtonPulsesOnceAndALaterPickStopsItAtRest) {
+  module->UpdateOptions(&kRgb, ContentColor::Red);
+  engine::Transform& red = module->ButtonOf(ContentColor::Red)->transform();
+  engine::Transform& green = module->ButtonOf(ContentColor::Green)->transform();
+  engine.RunFor(0.1);
+  EXPECT_GT(red.localScale.x, 1.02f);
+  module->OnClickNext();
+  EXPECT_EQ(red.localScale, engine::Vector3(1, 1, 1));  // left at once, at rest
+  EXPECT_FALSE(engine::Tweens::IsTweeningTarget(&red.gameObject()));
+  engine.RunFor(0.15);
+  EXPECT_NEAR(green.localScale.x, 1.1f, 0.01f);
+  engine.RunFor(0.2);
+  EXPECT_EQ(green.localScale, engine::Vector3(1, 1, 1));
+  EXPECT_FALSE(engine::Tweens::IsTweeningTarget(&green.gameObject()));
 }
 
 }  // namespace

@@ -260,6 +260,7 @@ LE_ColorModule* BuildColorModule(const char* name, GameObject* parent, const std
     GameObject* button = GameObject::CreateUI("ColorButton", container);
     Place(button, x + 110 * static_cast<float>(container->childCount() - 1), y, 100, 60);
     auto* color = button->AddComponent<LE_ColorButton>();
+    color->rootTransform = &button->transform();
     color->colorImage = button->AddComponent<engine::Image>();
     button->AddComponent<engine::Button>()->targetGraphic = color->colorImage;
     GameObject* selection = GameObject::CreateUI("Selection", button);
@@ -289,6 +290,7 @@ LE_CellSettingTunnelModule* BuildTunnelModule(GameObject* parent, const LE_Shipp
     GameObject* object = GameObject::CreateUI("TunnelCar", container);
     Fill(object);
     auto* row = object->AddComponent<LE_TunnelCarCellView>();
+    row->containerTransform = &object->transform();
     const float y = -260;
     engine::Button* main = Button("Car", object, "", kTunnelX, y, Call(row, &LE_TunnelCarCellView::OnClickMain), 80);
     row->carId = GameObject::CreateUI("CarId", &main->gameObject())->AddComponent<engine::Text>();

@@ -2,7 +2,7 @@
 // IOptionButton<T>: a button standing for one option value T of a picker.
 // LE_OptionButton<T>: its base as a component: a click calls the selection
 // callback with the button's option; subclasses draw the display data and
-// the selection.
+// the selection, and pulse `rootTransform` (ScaleUpEffect) when picked.
 
 #include <any>
 #include <functional>
@@ -12,6 +12,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphics.hpp"
+#include "tools/editor/le_pulse.hpp"
 
 namespace Velmora::LevelEditor {
 
@@ -28,6 +29,7 @@ class IOptionButton {
 template <class T>
 class LE_OptionButton : public engine::Component, public IOptionButton<T> {
  public:
+  engine::Transform* rootTransform = nullptr;
   engine::Image* colorImage = nullptr;
   engine::Image* selectionImage = nullptr;
   engine::Color selectedColor{1, 1, 1, 1};
@@ -39,7 +41,7 @@ class LE_OptionButton : public engine::Component, public IOptionButton<T> {
     option_ = option;
     OnOptionSelected = std::move(onSelected);
     button_ = gameObject().GetComponent<engine::Button>();
-    if (button_ == nullptr) return;
+    if (!button_) return;
     const engine::Handle<LE_OptionButton> self(this);
     button_->onClick.AddListener([self] {
       if (LE_OptionButton* alive = self.get(); alive != nullptr && alive->OnOptionSelected)
@@ -47,9 +49,23 @@ class LE_OptionButton : public engine::Component, public IOptionButton<T> {
     });
   }
 
+ protected:
+  // Up to 1.1 and back, 0.15 s each way.
+  void ScaleUpEffect() {
+    if (rootTransform != nullptr) Pulse(*rootTransform, 1.1f, 0.15f, 0.15f);
+  }
+  // Back at rest: no pulse playing, scale 1.
+  void StopScaleUpEffect() {
+    if (rootTransform != nullptr) StopPulse(*rootTransform);
+  }
+  void OnDestroy() override {
+    if (engine::Button* alive = button_.get()) alive->onClick.RemoveAllListeners();
+    if (rootTransform != nullptr) StopPulse(*rootTransform);
+  }
+
  private:
   T option_{};
-  engine::Button* button_ = nullptr;
+  engine::Handle<engine::Button> button_;
 };
 
 }  // namespace Velmora::LevelEditor
