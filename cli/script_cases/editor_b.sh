@@ -26,6 +26,19 @@ check "a locked area is picked on the grid, listed and fenced" 0 \
 check "its analysis says what is wrong" 0 $'^message Error Locked area break count must be greater than 0$' \
   "${editorb_area}type Area1BreakCount -2\nclick Area1Analyze\n" editor --data "$editorb_data"
 
+# 3. Save refuses an invalid locked area, and a level the game could not
+# read (a width typed smaller than the grid), each with its message, and
+# writes nothing.
+editorb_valid='type WidthInput 3\ntype HeightInput 2\nclick New\n'
+for x in 0 1 2; do editorb_valid+="cell $x 0\nkey UpArrow\nkey Enter\n"; done
+editorb_refused="${editorb_valid}click LockedAreasTab\nclick AddAreaButton\nclick Area1Cells\nhold CtrlCmd\ncell 1 0\ncell 2 0\nrelease CtrlCmd\nclick Area1Doors\nhold CtrlCmd\ncell 1 0\nrelease CtrlCmd\n"
+editorb_refused+='type Area1BreakCount -2\nclick MainTab\ntype NameInput refused\ntype LevelInput 1\ntype TimeInput 0\nclick Save\n'
+editorb_refused+='click LockedAreasTab\ntype Area1BreakCount 2\nclick MainTab\ntype WidthInput 2\nclick Save\n'
+check "Save refuses an invalid locked area and a level the game could not read" 0 \
+  $'^message Error Locked area break count must be greater than 0$\n^message Error \\[LevelData\\] Cell 4 at \\(2,0\\) is outside the 2 by 2 board$' \
+  "$editorb_refused" editor --data "$editorb_data/refused"
+[[ ! -e $editorb_data/refused/Levels/refused.json ]] || { echo "FAIL a refused save wrote its file"; failures=$((failures + 1)); }
+
 # A tunnel's queue: cars added, coloured, reordered, and the grid's count.
 editorb_tunnel='type WidthInput 3\ntype HeightInput 2\nclick New\ncell 1 1\nkey RightArrow\nkey RightArrow\nclick Car0AddAbove\nclick Car1AddAbove\nclick ColorBlue\nclick BoxButton\n'
 check "a tunnel's queue is edited row by row" 0 $'^    TunnelCount "3 cars"$\n^    Car2 \\[2\\] tap$\n^    CarImage <le_car_blue>$\n^      LE_MysteriousBox\\(Clone\\) <le_mysterious_box>$\n^# +\\[v3\\] +#$' \

@@ -99,6 +99,16 @@ SaveResult LE_LevelManager::SaveLevel(std::string name, int level, int width, in
         LE_UIManager::ShowMessage(checked.Message, LE_MessageType::Error);
         return {SaveResultType::Failure, checked.Message};
       }
+  LevelData data(name, level, width, height, time, difficulty, std::move(cells));
+  data.LockedAreas = grid->GetLockedAreas();
+  // Nor is what the game's level reader refuses (a wall carrying a car's
+  // mechanic, a cell off the typed size, ...).
+  try {
+    CheckPlayable(data);
+  } catch (const LevelFormatError& refused) {
+    engine::Log::Error(refused.what());
+    return Refused(refused.what());
+  }
   if (fs::exists(path, error) && !overrideFile) {
     if (LE_UIManager* ui = LE_UIManager::Instance(); ui != nullptr && ui->GetSaveConfirmPanel() != nullptr) {
       const engine::Handle<LE_LevelManager> self(this);
@@ -112,8 +122,6 @@ SaveResult LE_LevelManager::SaveLevel(std::string name, int level, int width, in
     }
     return {SaveResultType::AlreadyExists, "File already exists! Asking for override!"};
   }
-  LevelData data(name, level, width, height, time, difficulty, std::move(cells));
-  data.LockedAreas = grid->GetLockedAreas();
   const engine::WriteResult written = engine::WriteFileAtomic(path, EncryptLevel(data));
   if (!written.Ok()) {
     engine::Log::Error("Failed to save level: " + written.error);

@@ -5,6 +5,7 @@
 #include "engine/io/files.hpp"
 #include "game/level/level_file.hpp"
 #include "tools/editor/le_editor_test_support.hpp"
+#include "tools/editor/le_wall_cell.hpp"
 
 namespace Velmora::LevelEditor {
 namespace {
@@ -82,7 +83,8 @@ TEST_F(LevelFilesTest, TheNumberChecksComeFirstLevelThenWidthThenHeight) {
     EXPECT_EQ(result.Message, c.message);
     EXPECT_EQ(Message(), c.message);
   }
-  EXPECT_EQ(Save("zero", 0, 0, 0).Type, SaveResultType::Success);
+  EXPECT_EQ(Save("zero", 0, 3, 1).Type, SaveResultType::Success);
+  EXPECT_EQ(Save("flat", 0, 3, 0).Type, SaveResultType::Failure);  // no side of 0: the game could not read it
 }
 
 TEST_F(LevelFilesTest, AnEmptyNameTakesTheLevelAndTheLocalTimeAndASecondSaveAsksToOverride) {
@@ -125,6 +127,20 @@ TEST_F(LevelFilesTest, AnInvalidLevelAndAnEmptyGridAreNotWritten) {
   EXPECT_THROW(Save("empty"), std::runtime_error);
   EXPECT_FALSE(fs::exists(Folder() / "bad.json"));
   EXPECT_FALSE(fs::exists(Folder() / "empty.json"));
+}
+
+TEST_F(LevelFilesTest, WhatTheGamesLevelReaderRefusesIsRefusedWithItsMessageAndNotWritten) {
+  grid->GenerateGrid(3, 2);
+  for (int x = 0; x < 3; ++x) PlaceCar(x, 0, ContentColor::Red);
+  EXPECT_EQ(Save("narrow", 1, 2, 2).Type, SaveResultType::Failure);  // a cell off the typed width
+  EXPECT_NE(Message().find("is outside the 2 by 2 board"), std::string::npos) << Message();
+  auto* wall = dynamic_cast<LE_WallCell*>(CellAt(1, 1));
+  ASSERT_NE(wall, nullptr);
+  wall->CellContent()->UpdateMechanic(MysteriousBoxContent().Default(), true);
+  EXPECT_EQ(Save("boxed", 1, 3, 2).Type, SaveResultType::Failure);
+  EXPECT_NE(Message().find("is a wall with a MysteriousBox, which only a car can carry"), std::string::npos) << Message();
+  EXPECT_FALSE(fs::exists(Folder() / "narrow.json"));
+  EXPECT_FALSE(fs::exists(Folder() / "boxed.json"));
 }
 
 }  // namespace

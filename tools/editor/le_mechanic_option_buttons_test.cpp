@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/world.hpp"
 #include "engine/ui/text_view.hpp"
 #include "tools/editor/le_editor_test_support.hpp"
 #include "tools/editor/le_wall_cell.hpp"
@@ -99,6 +100,17 @@ TEST_F(MechanicOptionTest, ACellWithoutACarOffersNoCarMechanic) {
   ASSERT_TRUE(cells);
   std::shared_ptr<CarContent> car;
   EXPECT_FALSE((*cells)[0]->Content->TryGetCurrentCar(car));  // the old car's propeller went with it
+}
+
+TEST_F(MechanicOptionTest, AMechanicTheCellCannotCarryIsRefusedWithAMessageAndChangesNothing) {
+  engine::Find<LE_CarMechanicSettingView>()->OnMechanicUpdate(LaneBlockerBasicContent().Default(), true);
+  EXPECT_EQ(Message(), "This cell cannot carry a LaneBlockerBasic");
+  EXPECT_FALSE(Car()->Mechanics);
+  CellAt(1, 0)->OnClickCell();
+  Step();
+  engine::Find<LE_WallMechanicSettingView>()->OnMechanicUpdate(MysteriousBoxContent().Default(), true);
+  EXPECT_EQ(Message(), "This cell cannot carry a MysteriousBox");
+  EXPECT_FALSE(dynamic_cast<LE_WallCell*>(CellAt(1, 0))->CellContent()->Mechanics);
 }
 
 TEST_F(MechanicOptionTest, AWallOffersBothLaneBlockers) {

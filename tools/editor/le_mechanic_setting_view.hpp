@@ -5,15 +5,18 @@
 // record's mechanics on the buttons of their types; a button's message goes
 // through the record's UpdateMechanic (which announces the change, so the
 // grid redraws) and then updates or resets that button. A mechanic without
-// a button here is neither shown nor changed.
+// a button here is neither shown nor changed: a message asking for one (a
+// car's mechanic on a wall) is refused and says so.
 
 #include <map>
 #include <memory>
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/json/enum_names.hpp"
 #include "game/level/cell_content.hpp"
 #include "tools/editor/le_mechanic_option_button.hpp"
+#include "tools/editor/le_ui_manager.hpp"
 
 namespace Velmora::LevelEditor {
 
@@ -48,11 +51,15 @@ class LE_MechanicSettingView : public engine::Component {
 
   void OnMechanicUpdate(const std::shared_ptr<MechanicContent>& content, bool isUpdate) {
     if (!updateableContent_ || !content) return;
-    updateableContent_->UpdateMechanic(content, isUpdate);
-    if (LE_MechanicOptionButton* button = ButtonOf(content)) {
-      if (isUpdate) button->UpdateViewWithContent(content);
-      else button->ResetView();
+    LE_MechanicOptionButton* button = ButtonOf(content);
+    if (button == nullptr) {
+      LE_UIManager::ShowMessage("This cell cannot carry a " + engine::json::EnumText(content->MechanicType()),
+                                LE_MessageType::Error);
+      return;
     }
+    updateableContent_->UpdateMechanic(content, isUpdate);
+    if (isUpdate) button->UpdateViewWithContent(content);
+    else button->ResetView();
   }
 
   const std::shared_ptr<T>& Inspected() const { return updateableContent_; }
