@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "kit/core/ui_rect_extensions.hpp"
 #include "tools/editor/le_grid_manager.hpp"
@@ -54,7 +55,7 @@ std::string LE_LaneBlocker<T>::BarToken() const {
 
 template <class T>
 void LE_LaneBlocker<T>::OnClickIncreaseLength() {
-  if (!this->mechanicContent) return;
+  if (!this->mechanicContent || this->mechanicContent->BlockRange == std::numeric_limits<int>::max()) return;
   ++this->mechanicContent->BlockRange;
   this->mechanicContent->NotifyContentUpdated();
 }
@@ -62,7 +63,8 @@ void LE_LaneBlocker<T>::OnClickIncreaseLength() {
 template <class T>
 void LE_LaneBlocker<T>::OnClickDecreaseLength() {
   if (!this->mechanicContent) return;
-  const int length = std::max(minLength, this->mechanicContent->BlockRange - 1);
+  const int range = this->mechanicContent->BlockRange;
+  const int length = range > minLength ? range - 1 : minLength;
   if (length == this->mechanicContent->BlockRange) return;
   this->mechanicContent->BlockRange = length;
   this->mechanicContent->NotifyContentUpdated();
@@ -120,14 +122,15 @@ void LE_LaneBlockerBreak::UpdateVisual(LaneBlockerBreakContent& content) {
 }
 
 void LE_LaneBlockerBreak::OnClickIncreaseBreakCount() {
-  if (!mechanicContent) return;
+  if (!mechanicContent || mechanicContent->BreakCount == std::numeric_limits<int>::max()) return;
   ++mechanicContent->BreakCount;
   mechanicContent->NotifyContentUpdated();
 }
 
 void LE_LaneBlockerBreak::OnClickDecreaseBreakCount() {
   if (!mechanicContent) return;
-  const int count = std::max(minBreakCount, mechanicContent->BreakCount - 1);
+  const int breaks = mechanicContent->BreakCount;
+  const int count = breaks > minBreakCount ? breaks - 1 : minBreakCount;
   if (count == mechanicContent->BreakCount) return;
   mechanicContent->BreakCount = count;
   mechanicContent->NotifyContentUpdated();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/ui/text_view.hpp"
 #include "game/level/level_json.hpp"
 #include "tools/editor/le_editor_test_support.hpp"
@@ -82,6 +84,22 @@ TEST_F(MechanicWidgetTest, TheBreakCountStopsAtItsMinimumAndIsShown) {
   widget->OnClickIncreaseBreakCount();
   EXPECT_EQ(widget->unlockCountText->text, "1");
   EXPECT_EQ(Wall()->WidgetToken(), ">1x:1");
+}
+
+TEST_F(MechanicWidgetTest, AtTheLimitsOfAnIntTheStepsStopInsteadOfWrapping) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  auto blocker = std::make_shared<LaneBlockerBreakContent>(ContentDirection::Right, kMax, kMax);
+  auto* widget = WallWith<LE_LaneBlockerBreak>(blocker);
+  widget->OnClickIncreaseLength();
+  widget->OnClickIncreaseBreakCount();
+  EXPECT_EQ(blocker->BlockRange, kMax);
+  EXPECT_EQ(blocker->BreakCount, kMax);
+  blocker->BlockRange = kMin;  // as a level file may hold them
+  blocker->BreakCount = kMin;
+  widget->OnClickDecreaseLength();
+  widget->OnClickDecreaseBreakCount();
+  EXPECT_EQ(blocker->BlockRange, 1);
+  EXPECT_EQ(blocker->BreakCount, 0);
 }
 
 TEST_F(MechanicWidgetTest, TheSelectedWallsBlockerButtonsShowAndHideWithTheSelection) {
