@@ -66,11 +66,6 @@ check "a level with every mechanic loads with its widgets, inspectors and queue"
 every_saved=$("$velmora" level decode "$editorb_data/every/Levels/again.json" 2>&1)
 [[ ${every_saved/\"Name\":\"again\"/\"Name\":\"every\"} == "$(cat "$work/every.json")" ]] ||
   { echo "FAIL the level with every mechanic saves back as the same file: $every_saved"; failures=$((failures + 1)); }
-# ... and the saved file plays through the real level run: this order wins.
-check "the saved level with every mechanic plays and is won" 0 $'^merged R$\n^merged Y$\n^merged P$\n^won$' \
-  'tap 0 1\ntap 2 1\ntap 0 2\ntap 1 2\ntap 2 2\nwait 1\ntap 1 1\nwait 1\ntap 0 3\nwait 1\ntap 4 3\nwait 1\ntap 4 3\nwait 1\ntap 4 3\nwait 2\n' \
-  play --file "$editorb_data/every/Levels/again.json" --data "$editorb_data/every-play"
-
 # 1. The same level built on an empty grid through the editor's commands
 # alone, saved: the file is exactly that level.
 editorb_built='type WidthInput 5\ntype HeightInput 5\nclick New\n'
@@ -94,3 +89,7 @@ check "a level with every mechanic is built through the editor's commands and sa
 every_built=$("$velmora" level decode "$editorb_data/built/Levels/built.json" 2>&1)
 [[ ${every_built/\"Name\":\"built\"/\"Name\":\"every\"} == "$(cat "$work/every.json")" ]] ||
   { echo "FAIL the level built with every mechanic is exactly the level file: $every_built"; failures=$((failures + 1)); }
+# ... and the level built plays through the real level run: this order wins.
+check "the level built with every mechanic plays and is won" 0 $'^merged R$\n^merged Y$\n^merged P$\n^won$' \
+  'tap 0 1\ntap 2 1\ntap 0 2\ntap 1 2\ntap 2 2\nwait 1\ntap 1 1\nwait 1\ntap 0 3\nwait 1\ntap 4 3\nwait 1\ntap 4 3\nwait 1\ntap 4 3\nwait 2\n' \
+  play --file "$editorb_data/built/Levels/built.json" --data "$editorb_data/every-play"

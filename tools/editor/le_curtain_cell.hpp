@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/json/fields.hpp"
 #include "tools/editor/le_car_cell.hpp"
 #include "tools/editor/le_cell.hpp"
 
