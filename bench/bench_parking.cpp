@@ -79,6 +79,15 @@ struct PlayedLargeBoard : Scene {
     // The front car of the middle column, at the centre of the screen.
     frontCar = camera->WorldToScreenPoint({bench::kLargeWidth / 2, bench::kLargeHeight / 2, 0});
     Rebuild();
+    // As in a running game, the world's searches have met their types before
+    // the first measured tap (a first search lists every component once).
+    Tap();
+    Rebuild();
+  }
+
+  void Tap() {
+    engine::Touchscreen::current()->Press({frontCar.x, frontCar.y});
+    engine.Step();
   }
 
   void Rebuild() {
@@ -104,8 +113,7 @@ void BM_TapToReservedSlotOnALargeBoard(benchmark::State& state) {
   bench::RunBesidePeer(
       state, 1,
       [&] {
-        engine::Touchscreen::current()->Press({scene.frontCar.x, scene.frontCar.y});
-        scene.engine.Step();
+        scene.Tap();
         reserved += scene.parking->GetCarsInParkingSlot().size();
       },
       [&] { scene.FlatSearch(); }, [&] { scene.Rebuild(); });

@@ -3,7 +3,8 @@
 // flat array of bytes (1 where a car may drive), searched, flooded and copied
 // with nothing else around it; and a loop that times a measured operation
 // and its peer in alternating batches, so both see the same machine load,
-// and reports both per call and their ratio.
+// and reports both per call and their ratio. Under callgrind started with
+// --collect-atstart=no, only the measured calls are collected.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,13 @@
 #include <vector>
 
 #include "game/level/level_data.hpp"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define VELMORA_BENCH_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define VELMORA_BENCH_COLLECT()
+#endif
 
 namespace bench {
 
@@ -111,7 +119,9 @@ void RunBesidePeer(benchmark::State& state, int batch, Measured measured, Peer p
       state.ResumeTiming();
     }
     const auto t0 = Clock::now();
+    VELMORA_BENCH_COLLECT();
     for (int i = 0; i < batch; ++i) measured();
+    VELMORA_BENCH_COLLECT();
     const auto t1 = Clock::now();
     for (int i = 0; i < peerBatch; ++i) peer();
     const auto t2 = Clock::now();
