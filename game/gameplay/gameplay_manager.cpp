@@ -15,7 +15,6 @@
 #include "game/gameplay/grid_manager.hpp"
 #include "game/gameplay/input_manager.hpp"
 #include "game/gameplay/parking_slot_manager.hpp"
-#include "game/gameplay/pathfinding.hpp"
 #include "game/gameplay/single_car_movement_handler.hpp"
 #include "game/level/level_json.hpp"
 #include "game/mechanics/chain.hpp"
@@ -190,8 +189,7 @@ TapResult GameplayManager::StartTap(Cell* cell, engine::Task<bool>& move) {
   move = singleCarMovementHandler_->HandleSingleCarMove(cell, car, holder);
   if (!move.IsCompleted() || move.Result()) return TapResult::Moving;
   std::vector<CellPosition> route;
-  const bool hasRoute =
-      PathFinding::Pathfinding::TryGetPath(gridManager->CreatePathfindingGrid(), cell->Position(), route);
+  const bool hasRoute = gridManager->TryGetPathToExit(cell->Position(), route);
   return hasRoute ? TapResult::Refused : TapResult::Stuck;
 }
 

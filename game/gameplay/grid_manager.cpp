@@ -496,6 +496,10 @@ PathFinding::PathfindingGrid GridManager::CreatePathfindingGrid() const {
   return grid;
 }
 
+bool GridManager::TryGetPathToExit(CellPosition start, std::vector<CellPosition>& path) const {
+  return exitRoutes_.TryGetPath(CreatePathfindingGrid(), start, path);
+}
+
 void GridManager::UpdateAllCarCanMoveVisual() {
   const bool afresh = exitRoutes_.Update(CreatePathfindingGrid());
   // Between passes a car's answer changes only where the routes say, and a

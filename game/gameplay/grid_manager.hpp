@@ -87,6 +87,9 @@ class GridManager : public SingletonComponent<GridManager>, private CellWatcher 
   // The cell under a world point; none for a NaN, infinite or far-out point.
   static std::optional<CellPosition> ConvertToCellPosition(float x, float y);
   PathFinding::PathfindingGrid CreatePathfindingGrid() const;
+  // The route Pathfinding::TryGetPath finds on the board as it is now; on a
+  // board unchanged since the last can-move pass, found along its routes.
+  bool TryGetPathToExit(CellPosition start, std::vector<CellPosition>& path) const;
   // Made with the first level that has locked areas; null before.
   const LockedAreaManager* GetLockedAreaManager() const { return lockedAreaManager_.get(); }
   void UpdateAllCarCanMoveVisual();

@@ -12,7 +12,8 @@ constexpr std::size_t kWord = sizeof(std::uint64_t);
 
 bool IsRoad(std::uint8_t cell) { return (cell & PathfindingGrid::kKindMask) == static_cast<int>(PathCell::Road); }
 
-// Reused by every pass: passes run on the main thread only and never nest.
+// Reused by every pass and search: both run on the main thread only and
+// never nest.
 std::vector<CellPosition>& Queue() {
   static std::vector<CellPosition> queue;
   return queue;
@@ -21,6 +22,19 @@ std::vector<CellPosition>& Queue() {
 std::vector<std::size_t>& Opened() {
   static std::vector<std::size_t> opened;
   return opened;
+}
+
+std::vector<int>& SearchQueue() {
+  static std::vector<int> queue;
+  return queue;
+}
+
+// The cell each searched cell was first stepped to from; -1 between
+// searches (a search puts back what it wrote).
+std::vector<int>& SearchFrom(std::size_t size) {
+  static std::vector<int> from;
+  if (from.size() != size) from.assign(size, -1);
+  return from;
 }
 
 }  // namespace
@@ -64,61 +78,122 @@ bool ExitRoutes::OnlyOpened(const PathfindingGrid& grid) const {
 }
 
 void ExitRoutes::FloodFromExitRow() {
-  reached_.assign(cells_.size(), 0);
+  distance_.assign(cells_.size(), kUnreached);
   const FlatCells flat = Flat();
   std::vector<CellPosition>& queue = Queue();
-  queue.resize(cells_.size());
-  std::size_t tail = 0;
+  queue.clear();
   for (int x = 0; x <= maxX_; ++x) {
     const int index = flat.Index(x, 0);
     if (!IsRoad(flat.cells[index])) continue;
-    reached_[index] = 1;
-    queue[tail++] = {x, 0};
+    distance_[index] = 0;
+    queue.push_back({x, 0});
   }
-  Flood(tail);
+  Flood(false);
 }
 
-// A cell newly reached is an opened one next to reached road (or on the exit
-// row): every way into the new part crosses a cell that opened.
+// An opened cell comes nearer when it is on the exit row or next to road
+// nearer than it was; every way that shortened crosses a cell that opened.
 void ExitRoutes::FloodFromOpened() {
   const FlatCells flat = Flat();
   std::vector<CellPosition>& queue = Queue();
-  queue.resize(cells_.size());
-  std::size_t tail = 0;
+  queue.clear();
   const int height = maxY_ + 1;
   for (const std::size_t index : Opened()) {
     const int x = static_cast<int>(index) / height;
     const int y = static_cast<int>(index) % height;
     touched_.push_back({x, y});
-    if (reached_[index] != 0 || !IsRoad(flat.cells[index])) continue;
-    bool joins = y == 0;
-    ForEachOpenNeighbour(flat, x, y, [&](int, int, int next) { joins = joins || reached_[next] != 0; });
-    if (!joins) continue;
-    reached_[index] = 1;
-    queue[tail++] = {x, y};
+    if (!IsRoad(flat.cells[index])) continue;
+    std::uint32_t nearest = y == 0 ? 0 : kUnreached;
+    ForEachOpenNeighbour(flat, x, y, [&](int, int, int next) {
+      if (distance_[next] != kUnreached) nearest = std::min(nearest, distance_[next] + 1);
+    });
+    if (nearest >= distance_[index]) continue;
+    if (distance_[index] == kUnreached) TouchAround({x, y});
+    distance_[index] = nearest;
+    queue.push_back({x, y});
   }
-  tail = Flood(tail);
-  for (std::size_t i = 0; i < tail; ++i) {
-    const CellPosition at = queue[i];
-    for (const auto& [dx, dy] : Pathfinding::Directions) touched_.push_back({at.X + dx, at.Y + dy});
+  Flood(true);
+}
+
+void ExitRoutes::TouchAround(CellPosition at) {
+  for (const auto& [dx, dy] : Pathfinding::Directions) touched_.push_back({at.X + dx, at.Y + dy});
+}
+
+// Edges are closed both ways, so walking out from the exit row's road over
+// road finds exactly the road from which a car could drive down to it, and
+// how far. From a fresh exit row each cell is queued once; from cells that
+// came nearer a cell may be queued again as a shorter way reaches it.
+void ExitRoutes::Flood(bool touchNewlyReached) {
+  std::vector<CellPosition>& queue = Queue();
+  std::uint32_t* distance = distance_.data();
+  const FlatCells flat = Flat();
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const CellPosition at = queue[head];
+    const std::uint32_t step = distance[flat.Index(at.X, at.Y)] + 1;
+    ForEachOpenNeighbour(flat, at.X, at.Y, [&](int x, int y, int next) {
+      if (distance[next] <= step || !IsRoad(flat.cells[next])) return;
+      if (touchNewlyReached && distance[next] == kUnreached) TouchAround({x, y});
+      distance[next] = step;
+      queue.push_back({x, y});
+    });
   }
 }
 
-// Edges are closed both ways, so walking out from reached road over road
-// finds exactly the road from which a car could drive down to it.
-std::size_t ExitRoutes::Flood(std::size_t tail) {
-  CellPosition* queue = Queue().data();
-  std::uint8_t* reached = reached_.data();
+bool ExitRoutes::TryGetPath(const PathfindingGrid& grid, CellPosition start, std::vector<CellPosition>& path) const {
+  if (grid.MaxX() != maxX_ || grid.MaxY() != maxY_ || grid.Cells() != cells_)
+    return Pathfinding::TryGetPath(grid, start, path);
+  return SearchAlongShortestRoutes(start, path);
+}
+
+// Breadth-first in the full search's order, stepping only onto road one step
+// nearer the exit than the cell it leaves. Every cell on a shortest route is
+// first reached, in the full search, from a cell on a shortest route, so the
+// cells left out never choose a route: the full search's route comes out.
+bool ExitRoutes::SearchAlongShortestRoutes(CellPosition start, std::vector<CellPosition>& path) const {
+  path.clear();
+  if (start.Y == 0) {
+    path.push_back(start);
+    return true;
+  }
   const FlatCells flat = Flat();
-  for (std::size_t head = 0; head < tail; ++head) {
-    const CellPosition at = queue[head];
-    ForEachOpenNeighbour(flat, at.X, at.Y, [&](int x, int y, int next) {
-      if (reached[next] != 0 || !IsRoad(flat.cells[next])) return;
-      reached[next] = 1;
-      queue[tail++] = {x, y};
+  if (start.X < 0 || start.Y < 0 || start.X > flat.maxX || start.Y > flat.maxY) return false;
+  const int first = flat.Index(start.X, start.Y);
+  if (static_cast<PathCell>(flat.cells[first] & PathfindingGrid::kKindMask) == PathCell::None) return false;
+  // The start need not be road itself: its way begins at its nearest neighbour.
+  std::uint32_t nearest = kUnreached;
+  ForEachOpenNeighbour(flat, start.X, start.Y, [&](int, int, int next) { nearest = std::min(nearest, distance_[next]); });
+  if (nearest == kUnreached) return false;
+
+  std::vector<int>& from = SearchFrom(cells_.size());
+  std::vector<int>& queue = SearchQueue();
+  queue.clear();
+  queue.push_back(first);
+  from[first] = first;
+  int goal = -1;
+  const int height = flat.maxY + 1;
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const int current = queue[head];
+    if (current != first && distance_[current] == 0) {
+      goal = current;
+      break;
+    }
+    const std::uint32_t nearer = current == first ? nearest : distance_[current] - 1;
+    ForEachOpenNeighbour(flat, current / height, current % height, [&](int, int, int next) {
+      if (distance_[next] != nearer || from[next] >= 0) return;
+      from[next] = current;
+      queue.push_back(next);
     });
   }
-  return tail;
+  if (goal >= 0) {
+    std::size_t length = 1;
+    for (int at = goal; at != first; at = from[at]) ++length;
+    path.resize(length);
+    std::size_t i = length;
+    for (int at = goal; at != first; at = from[at]) path[--i] = {at / height, at % height};
+    path[0] = start;
+  }
+  for (const int visited : queue) from[visited] = -1;
+  return goal >= 0;
 }
 
 }  // namespace Velmora::Gameplay::PathFinding

@@ -1,5 +1,6 @@
-// The board's kept snapshot, the one-pass can-move answers (fresh, and
-// carried from change to change) and the cars' looks against the plain way:
+// The board's kept snapshot, the one-pass can-move answers and the routes
+// searched along them (fresh, and carried from change to change) and the
+// cars' looks against the plain way:
 // a grid built from fresh GetCellData() records and the whole cell map,
 // searched once per start. Random boards with walls, lane
 // blockers, curtains, tunnels and gaps, played on for a while.
@@ -95,15 +96,29 @@ class SnapshotAgainstFreshRecords : public Testing::BoardFixture, public ::testi
     ASSERT_EQ(kept.Cells(), fresh.Cells());
     ASSERT_EQ(kept.BlockedCount(), fresh.BlockedCount());
     const ExitRoutes routes(kept);
-    carried_.Update(kept);
-    grid().UpdateAllCarCanMoveVisual();
     std::vector<CellPosition> keptPath;
     std::vector<CellPosition> freshPath;
+    // Routes kept from an older grid search this one in full.
+    for (int x = 0; x <= fresh.MaxX(); ++x) {
+      for (int y = 0; y <= fresh.MaxY(); ++y) {
+        EXPECT_EQ(carried_.TryGetPath(kept, {x, y}, keptPath), Pathfinding::TryGetPath(fresh, {x, y}, freshPath));
+        EXPECT_EQ(keptPath, freshPath) << x << "," << y << " by stale routes";
+      }
+    }
+    carried_.Update(kept);
+    grid().UpdateAllCarCanMoveVisual();
     for (int x = -1; x <= fresh.MaxX() + 1; ++x) {
       for (int y = -1; y <= fresh.MaxY() + 1; ++y) {
         const bool found = Pathfinding::TryGetPath(fresh, {x, y}, freshPath);
         EXPECT_EQ(Pathfinding::TryGetPath(kept, {x, y}, keptPath), found) << x << "," << y;
         EXPECT_EQ(keptPath, freshPath) << x << "," << y;
+        // Along the shortest routes: the very same route.
+        EXPECT_EQ(routes.TryGetPath(kept, {x, y}, keptPath), found) << x << "," << y;
+        EXPECT_EQ(keptPath, freshPath) << x << "," << y << " by fresh routes";
+        EXPECT_EQ(carried_.TryGetPath(kept, {x, y}, keptPath), found) << x << "," << y;
+        EXPECT_EQ(keptPath, freshPath) << x << "," << y << " by carried routes";
+        EXPECT_EQ(grid().TryGetPathToExit({x, y}, keptPath), found) << x << "," << y;
+        EXPECT_EQ(keptPath, freshPath) << x << "," << y << " by the board";
         EXPECT_EQ(routes.HasPath({x, y}), found) << x << "," << y;
         EXPECT_EQ(carried_.HasPath({x, y}), found) << x << "," << y;
         if (const Car* car = CarAt(x, y))
@@ -134,6 +149,31 @@ TEST_P(SnapshotAgainstFreshRecords, SeesTheBoardAsFreshRecordsWouldThroughoutPla
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SnapshotAgainstFreshRecords, ::testing::Range(1u, 41u));
+
+// Wide open road offers many routes of one length: the search along the
+// shortest routes picks the full search's from every start.
+TEST(ShortestRoutesSearch, PicksTheFullSearchsRouteOnLargeMostlyOpenBoards) {
+  std::mt19937 random(7);
+  for (int board = 0; board < 20; ++board) {
+    const int maxX = 14;
+    const int maxY = 24;
+    std::vector<std::uint8_t> cells(static_cast<std::size_t>(maxX + 1) * (maxY + 1));
+    for (std::uint8_t& cell : cells) {
+      const int roll = std::uniform_int_distribution<int>(0, 9)(random);
+      cell = static_cast<std::uint8_t>(roll < 7 ? PathCell::Road : roll < 9 ? PathCell::ParkedCar : PathCell::Blocked);
+    }
+    const PathfindingGrid grid(maxX, maxY, cells);
+    const ExitRoutes routes(grid);
+    std::vector<CellPosition> full;
+    std::vector<CellPosition> along;
+    for (int x = 0; x <= maxX; ++x) {
+      for (int y = 0; y <= maxY; ++y) {
+        EXPECT_EQ(routes.TryGetPath(grid, {x, y}, along), Pathfinding::TryGetPath(grid, {x, y}, full));
+        EXPECT_EQ(along, full) << "board " << board << " from " << x << "," << y;
+      }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace Velmora::Gameplay::PathFinding

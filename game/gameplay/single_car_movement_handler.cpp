@@ -5,7 +5,6 @@
 #include "game/gameplay/cell.hpp"
 #include "game/gameplay/grid_manager.hpp"
 #include "game/gameplay/parking_slot_manager.hpp"
-#include "game/gameplay/pathfinding.hpp"
 #include "kit/services/audio_manager.hpp"
 #include "kit/services/qd_haptics_manager.hpp"
 
@@ -21,9 +20,8 @@ engine::Task<bool> SingleCarMovementHandler::HandleSingleCarMove(Cell* cell, Car
     engine::Log::Error("[SingleCarMovementHandler] A move needs the grid, the parking area, a cell and its car");
     co_return false;
   }
-  const PathFinding::PathfindingGrid pathGrid = grid->CreatePathfindingGrid();
   std::vector<CellPosition> path;
-  if (!PathFinding::Pathfinding::TryGetPath(pathGrid, cell->Position(), path)) {
+  if (!grid->TryGetPathToExit(cell->Position(), path)) {
     car->PlayMoveStuckAnimation();
     co_return false;
   }
