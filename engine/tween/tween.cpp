@@ -406,7 +406,10 @@ void Finish(TweenCore& core, bool completed) {
   }
   auto waiters = std::move(core.waiters);
   core.waiters.clear();
-  for (const auto& waiter : waiters) Settle(waiter, gone);
+  for (const auto& waiter : waiters) {
+    waiter->registration.Dispose();
+    Settle(waiter, gone);
+  }
   // Callbacks may hold handles on this tween; dropping them breaks the cycle.
   core.onStart = nullptr;
   core.onUpdate = nullptr;
@@ -573,13 +576,6 @@ float Tween::Duration() const { return core_ ? static_cast<float>(core_->duratio
 float Tween::Elapsed() const { return core_ ? static_cast<float>(core_->elapsed) : 0.0f; }
 TweenId Tween::id() const { return core_ ? core_->id : TweenId{}; }
 
-namespace {
-// Holds the token registration for as long as the wait lasts.
-Task<void> AwaitWaiter(Task<void> done, [[maybe_unused]] CancellationRegistration registration) {
-  co_await done;
-}
-}  // namespace
-
 Task<void> Tween::AwaitCompletion(CancellationToken token) const {
   if (core_ == nullptr || !core_->active) return CompletedTask();
   if (core_->nested) {
@@ -592,16 +588,15 @@ Task<void> Tween::AwaitCompletion(CancellationToken token) const {
   }
   auto waiter = std::make_shared<detail::TweenWaiter>();
   core_->waiters.push_back(waiter);
-  Task<void> done = waiter->source.task();
-  CancellationRegistration registration;
   if (token.CanBeCanceled()) {
-    std::weak_ptr<detail::TweenCore> weak = core_;
-    registration = token.Register([weak, waiter] {
+    waiter->tween = core_;
+    // Disposed when the tween ends, so the token lets go of the waiter then.
+    waiter->registration = token.Register([waiter] {
       waiter->canceled = true;
-      if (auto core = weak.lock()) detail::Kill(*core, false);  // stops where it is
+      if (auto core = waiter->tween.lock()) detail::Kill(*core, false);  // stops where it is
     });
   }
-  return AwaitWaiter(std::move(done), std::move(registration));
+  return waiter->source.task();
 }
 
 // ---- Sequence

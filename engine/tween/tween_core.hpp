@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/tasks/cancellation.hpp"
 #include "engine/tasks/completion_source.hpp"
 #include "engine/tween/tween.hpp"
 
@@ -17,9 +18,14 @@ namespace engine::detail {
 // Every tweened value travels as up to four floats (float, Vector3, Color).
 using TweenValue = std::array<float, 4>;
 
+class TweenCore;
+
 struct TweenWaiter {
   CompletionSource<void> source;
   bool canceled = false;  // its token fired: it ends as cancelled
+  // While the wait lasts, the token's callback kills the tween where it is.
+  std::weak_ptr<TweenCore> tween;
+  CancellationRegistration registration;
 };
 
 class TweenCore : public std::enable_shared_from_this<TweenCore> {
