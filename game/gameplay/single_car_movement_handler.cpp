@@ -45,21 +45,16 @@ engine::Task<void> SingleCarMovementHandler::ExecuteCarMovement(engine::Handle<G
   ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::CarTap);
   grid->UpdateAllCarCanMoveVisual();
   const engine::CancellationToken level = parking->LevelCancellation();
-  co_await MoveCarToExit(car, std::move(path), level);
-  // A level cleared during the drive has released the car: it is no longer
-  // this move's to hand over.
-  if (!parking || level.IsCancellationRequested()) co_return;
-  parking->OnCarReachedExit(car);
-}
-
-engine::Task<void> SingleCarMovementHandler::MoveCarToExit(Car* car, std::vector<CellPosition> path,
-                                                           engine::CancellationToken level) {
   car->SetState(CarState::Moving);
   try {
     co_await car->MoveAlongPath(std::move(path), {}, level);
   } catch (const engine::OperationCanceledException&) {
-    // Cleared while driving: the caller drops the hand-over.
+    // Cleared while driving: the hand-over is dropped below.
   }
+  // A level cleared during the drive has released the car: it is no longer
+  // this move's to hand over.
+  if (!parking || level.IsCancellationRequested()) co_return;
+  parking->OnCarReachedExit(car);
 }
 
 }  // namespace Velmora::Gameplay

@@ -34,8 +34,6 @@ class SingleCarMovementHandler {
                                                engine::Handle<ParkingSlotManager> parking, int insertIndex, Car* car,
                                                Cell* cell, ICarAssignable* parkingCell,
                                                std::vector<CellPosition> path);
-  static engine::Task<void> MoveCarToExit(Car* car, std::vector<CellPosition> path,
-                                          engine::CancellationToken level);
 
   engine::Handle<GridManager> gridManager;
   engine::Handle<ParkingSlotManager> parkingSlotManager;
