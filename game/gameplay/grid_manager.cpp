@@ -579,7 +579,9 @@ void GridManager::OnCarMove(Cell* cell, Car* car) {
   if (car != nullptr) {
     car->OnCarMoved();
     car->OnTriggerMechanicCallback.Remove(Listener(this, &GridManager::OnMechanicTrigger));
-    std::erase(activeCars_, car);
+    // A car is listed once; those behind it close up in one move.
+    if (const auto listed = std::find(activeCars_.begin(), activeCars_.end(), car); listed != activeCars_.end())
+      activeCars_.erase(listed);
   }
   if (cell != nullptr) {
     const CellPosition pos = cell->Position();
