@@ -8,12 +8,14 @@
 #include "game/app/flow_test_support.hpp"
 #include "game/app/popups.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
-#include "game/features/daily_reward/daily_reward.hpp"
+#include "game/features/daily_reward/daily_reward_manager.hpp"
+#include "game/features/daily_reward/event_daily_reward.hpp"
 #include "game/features/good_delivery/good_delivery_manager.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/leagues/popup_leagues_unlock.hpp"
 #include "game/features/leagues/scroll_screen_leader_board.hpp"
-#include "game/features/lucky_spin/lucky_spin.hpp"
+#include "game/features/lucky_spin/event_lucky_spin.hpp"
+#include "game/features/lucky_spin/lucky_spin_manager.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
 #include "game/features/master_pass/event_master_pass.hpp"
 #include "game/features/master_pass/screen_master_pass.hpp"
@@ -173,7 +175,9 @@ class OnWinWheelTest : public OnWinFlowTest, public ::testing::WithParamInterfac
 
 TEST_P(OnWinWheelTest, TheWheelTutorialRunsOnlyAtItsUnlockLevelAndWaitsForTheWheel) {
   const WheelCase& c = GetParam();
-  Started<Features::LuckySpin::LuckySpinManager>("Wheel")->unlockLevel = 5;
+  auto* wheel = Started<Features::LuckySpin::LuckySpinManager>("Wheel");
+  wheel->config = std::make_shared<Features::LuckySpin::LuckySpinConfig>(*wheel->config);
+  wheel->config->LevelUnlock = 5;
   user->SetCurrentLevel(c.level);
   AddEvent<LuckySpin>("wheel");
   auto* tutorials = Started<TutorialSystem>("Tutorials");

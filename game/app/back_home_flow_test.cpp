@@ -6,8 +6,10 @@
 #include <stdexcept>
 
 #include "game/app/flow_test_support.hpp"
-#include "game/features/daily_reward/daily_reward.hpp"
-#include "game/features/lucky_spin/lucky_spin.hpp"
+#include "game/features/daily_reward/daily_reward_manager.hpp"
+#include "game/features/daily_reward/event_daily_reward.hpp"
+#include "game/features/lucky_spin/event_lucky_spin.hpp"
+#include "game/features/lucky_spin/lucky_spin_manager.hpp"
 #include "game/features/master_pass/event_master_pass.hpp"
 #include "game/features/piggy_bank/event_piggy_bank.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
@@ -169,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"daily popup"}},
         ConditionCase{"DailyRewardAlreadyShown", EventFlowType::DailyReward, kWithCondition,
                       [](T& t) {
-                        t.Daily()->firstTimeActiveEvent = false;
+                        t.Daily()->data->firstTimeActiveEvent = false;
                         t.AddEvent<DailyReward>("daily");
                       },
                       {}},

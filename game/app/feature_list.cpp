@@ -2,7 +2,6 @@
 
 #include "game/features/chapters/chapters_feature.hpp"
 #include "game/features/collection/collection_feature.hpp"
-#include "game/features/daily_quest/daily_quest_feature.hpp"
 #include "game/features/daily_reward/daily_reward_feature.hpp"
 #include "game/features/good_delivery/good_delivery_feature.hpp"
 #include "game/features/hearts/hearts_feature.hpp"
@@ -29,7 +28,6 @@ const std::vector<Features::Feature*>& FeatureList() {
       &Features::Hearts::HeartsFeature(),
       &Features::Offers::OffersFeature(),
       &Features::DailyReward::DailyRewardFeature(),
-      &Features::DailyQuest::DailyQuestFeature(),
       &Features::LuckySpin::LuckySpinFeature(),
       &Features::PiggyBank::PiggyBankFeature(),
       &Features::RoadRace::RoadRaceFeature(),

@@ -5,7 +5,8 @@
 #include <stdexcept>
 
 #include "game/app/flow_test_support.hpp"
-#include "game/features/daily_reward/daily_reward.hpp"
+#include "game/features/daily_reward/daily_reward_manager.hpp"
+#include "game/features/daily_reward/event_daily_reward.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
 #include "game/gameplay/game_manager.hpp"
 

@@ -216,6 +216,7 @@ bool GameManager::CheckCanUseBooster(ItemType itemType) {
 void GameManager::UseBooster(ItemType itemType) {
   if (gameplayManager != nullptr) gameplayManager->UseBooster(itemType);
   OnUseBooster.Invoke(itemType);
+  LevelEvents::OnBoosterUsed.Invoke(itemType);
 }
 
 void GameManager::GetLevelData() { RefreshLevelData().Forget(); }

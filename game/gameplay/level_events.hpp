@@ -14,7 +14,8 @@
 // popup shows, OnWinProgress. OnFirstTryEnded comes from the lose sequence
 // (LoseHandler::Execute, once the lose popup is up) and from a replay
 // (GameManager::ReplayGame), each right after the player's first-try flag
-// was cleared.
+// was cleared. OnBoosterUsed comes from GameManager::UseBooster, after the
+// booster has acted, with the booster's item type.
 
 #include <functional>
 #include <optional>
@@ -22,6 +23,7 @@
 
 #include "game/gameplay/car_config.hpp"
 #include "game/level/level_enums.hpp"
+#include "kit/data/item.hpp"
 #include "kit/core/multicast_event.hpp"
 
 namespace Velmora::Gameplay {
@@ -35,6 +37,8 @@ struct LevelEvents {
   static inline MulticastEvent<> OnWinProgress;
   // The level is no longer on its first try (lost, or played again).
   static inline MulticastEvent<> OnFirstTryEnded;
+  // A booster was used in the level (its item type).
+  static inline MulticastEvent<ZIDeroRor::Data::ItemType> OnBoosterUsed;
 };
 
 // The board's chapter theme: the sprite over the parking area and the

@@ -1,17 +1,32 @@
 #pragma once
 // DailyRewardConfig: the daily login reward's settings, loaded by the asset
 // key "DailyRewardConfig" and overwritten from the remote key
-// "daily_reward_config".
+// "daily_reward_config". Row k of DailyRewards is what the (k+1)-th claim of
+// the week pays.
+
+#include <vector>
 
 #include "engine/json/fields.hpp"
+#include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
 namespace Velmora::Features::DailyReward {
 
+struct DailyRewardItem {
+  std::vector<ZIDeroRor::Data::Item> rewards;
+};
+VELMORA_FIELDS(DailyRewardItem, rewards)
+
 class DailyRewardConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<DailyRewardConfig> {
  public:
-  int FreeRewardCooldownMinutes = 60;
+  // The event may start from this level on.
+  int LevelUnlock = 1;
+  bool IsActive = true;
+  // True: start on the device's clock without waiting for the web time.
+  bool UseLocalTime = true;
+  int FreeRewardCooldownMinutes = 60;  // carried; nothing reads it
+  std::vector<DailyRewardItem> DailyRewards;
 };
-VELMORA_FIELDS(DailyRewardConfig, FreeRewardCooldownMinutes)
+VELMORA_FIELDS(DailyRewardConfig, LevelUnlock, IsActive, UseLocalTime, FreeRewardCooldownMinutes, DailyRewards)
 
 }  // namespace Velmora::Features::DailyReward

@@ -1,7 +1,12 @@
 #include "game/features/daily_reward/daily_reward_feature.hpp"
 
-#include "game/features/daily_reward/daily_reward.hpp"
+#include <memory>
+
+#include "game/features/daily_reward/daily_quest_config.hpp"
 #include "game/features/daily_reward/daily_reward_config.hpp"
+#include "game/features/daily_reward/daily_reward_manager.hpp"
+#include "game/features/daily_reward/daily_reward_templates.hpp"
+#include "game/features/daily_reward/event_daily_reward.hpp"
 #include "game/features/flow_steps.hpp"
 #include "kit/data/const.hpp"
 #include "kit/services/qd_remote_config.hpp"
@@ -13,6 +18,7 @@ namespace {
 
 using EventFlow::EventFlowInfo;
 using EventFlow::EventFlowType;
+using Events::EventController;
 using Events::GameEventType;
 
 class Adapter : public Feature {
@@ -21,6 +27,23 @@ class Adapter : public Feature {
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
     loader.SetShippedTargetByKey<DailyRewardConfig>(RemoteConfigKey::daily_reward_config,
                                                     ZIDeroRor::Data::CONST::DAILY_REWARD_CONFIG_PATH);
+    loader.SetShippedTargetByKey<DailyQuestConfig>(RemoteConfigKey::daily_quest_config,
+                                                   ZIDeroRor::Data::CONST::DAILY_QUEST_CONFIG_PATH);
+  }
+  void RegisterTemplates() override { RegisterDailyRewardTemplates(); }
+  void AddHomeWidgets(HomeScreenParts& home) override { AddDailyRewardIcon(home.panelRight); }
+
+  // The event joins the controller's list and starts, spawning the daily
+  // managers when it runs, just before the controller's own start.
+  BootStep StartStep() const override { return BootStep::AfterShop; }
+  engine::Task<void> Start() override {
+    EventController* controller = EventController::Instance();
+    if (controller == nullptr) co_return;
+    auto event = std::make_unique<EventDailyReward>();
+    event->managersParent = engine::Handle<engine::GameObject>(&controller->gameObject());
+    EventDailyReward* added = event.get();
+    controller->events.push_back(std::move(event));
+    co_await added->Init();
   }
 
   bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {

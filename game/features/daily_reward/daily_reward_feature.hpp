@@ -1,5 +1,8 @@
 #pragma once
-// The daily reward as the app reaches it: its entries in the event flows.
+// The daily features as the app reaches them: the live event that spawns the
+// login reward's and the quests' managers, the daily popup's template, the
+// home icon, the remote values of both configurations and their entries in
+// the event flows.
 
 #include "game/features/feature.hpp"
 

@@ -1,8 +1,12 @@
 #include "game/features/lucky_spin/lucky_spin_feature.hpp"
 
+#include <memory>
+
 #include "game/features/flow_steps.hpp"
-#include "game/features/lucky_spin/lucky_spin.hpp"
+#include "game/features/lucky_spin/event_lucky_spin.hpp"
 #include "game/features/lucky_spin/lucky_spin_config.hpp"
+#include "game/features/lucky_spin/lucky_spin_manager.hpp"
+#include "game/features/lucky_spin/lucky_spin_templates.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
 #include "kit/data/const.hpp"
 #include "kit/services/qd_remote_config.hpp"
@@ -14,6 +18,7 @@ namespace {
 
 using EventFlow::EventFlowInfo;
 using EventFlow::EventFlowType;
+using Events::EventController;
 using Events::GameEventType;
 
 class Adapter : public Feature {
@@ -22,6 +27,21 @@ class Adapter : public Feature {
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
     loader.SetShippedTargetByKey<LuckySpinConfig>(RemoteConfigKey::lucky_spin_config,
                                                   ZIDeroRor::Data::CONST::LUCKY_SPIN_CONFIG_PATH);
+  }
+  void RegisterTemplates() override { RegisterLuckySpinTemplates(); }
+  void AddHomeWidgets(HomeScreenParts& home) override { AddLuckySpinIcon(home.panelRight); }
+
+  // The event joins the controller's list and starts, spawning the wheel's
+  // manager when it runs, just before the controller's own start.
+  BootStep StartStep() const override { return BootStep::AfterShop; }
+  engine::Task<void> Start() override {
+    EventController* controller = EventController::Instance();
+    if (controller == nullptr) co_return;
+    auto event = std::make_unique<EventLuckySpin>();
+    event->managersParent = engine::Handle<engine::GameObject>(&controller->gameObject());
+    EventLuckySpin* added = event.get();
+    controller->events.push_back(std::move(event));
+    co_await added->Init();
   }
 
   bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {
@@ -41,15 +61,12 @@ class Adapter : public Feature {
     }
   }
   engine::Task<bool> FlowStep(FlowMoment moment, EventFlowInfo info) override {
-    if (moment == FlowMoment::OnWin) return HandleEvent_LuckySpinWithTutorial(info);
+    if (moment == FlowMoment::OnWin)
+      return RunEventEntryWithTutorial<EventLuckySpin, PopupLuckySpin>(
+          info, GameEventType::LuckySpin,
+          [this] { return FlowCondition(FlowMoment::OnWin, EventFlowType::LuckySpin); },
+          Tutorials::TutorialType::LuckySpin, "screen luckyspin is null");
     return RunEventEntry<EventLuckySpin>(info, GameEventType::LuckySpin, FlowCondition(moment, info.Type));
-  }
-
- private:
-  engine::Task<bool> HandleEvent_LuckySpinWithTutorial(EventFlowInfo info) {
-    return RunEventEntryWithTutorial<EventLuckySpin, PopupLuckySpin>(
-        info, GameEventType::LuckySpin, [this] { return FlowCondition(FlowMoment::OnWin, EventFlowType::LuckySpin); },
-        Tutorials::TutorialType::LuckySpin, "screen luckyspin is null");
   }
 };
 

@@ -1,8 +1,8 @@
 #pragma once
-// The lucky wheel as the app reaches it: its entries in the event flows (at
-// app open, after a win with its tutorial, and on the way home) and the remote
-// value that overwrites its configuration. Its manager, wheel and popup come
-// with the lucky spin feature.
+// The lucky wheel as the app reaches it: its live event, which spawns its
+// manager, the popup's template, the home icon, its entries in the event
+// flows (at app open, after a win with its tutorial, on the way home) and the
+// remote value that overwrites its configuration.
 
 #include "game/features/feature.hpp"
 

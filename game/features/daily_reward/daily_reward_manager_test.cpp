@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/time/device_clock.hpp"
+#include "game/features/daily_reward/daily_reward_manager.hpp"
+#include "kit/core/real_time_utility.hpp"
+#include "kit/data/record_test_support.hpp"
+#include "kit/data/save_manager.hpp"
+#include "kit/data/user_data_manager.hpp"
+#include "tests/support/engine_fixture.hpp"
+
+using Velmora::Features::DailyReward::DailyRewardConfig;
+using Velmora::Features::DailyReward::DailyRewardItem;
+using Velmora::Features::DailyReward::DailyRewardManager;
+using ZIDeroRor::Data::Item;
+using ZIDeroRor::Data::ItemType;
+using ZIDeroRor::Data::UserDataManager;
+
+namespace {
+
+// Monday 2026-12-21, 10:00 in the device's zone (UTC+2).
+class DailyRewardTest : public EngineFixture {
+ protected:
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(
+      engine::DateTime(2026, 12, 21, 8, 0, 0, 0, engine::DateTimeKind::Utc),
+      engine::TimeZone::FixedOffset(engine::TimeSpan::FromHours(2)));
+  engine::ScopedDeviceClock scoped{clock};
+  std::shared_ptr<DailyRewardConfig> config = std::make_shared<DailyRewardConfig>();
+  UserDataManager* users = nullptr;
+  DailyRewardManager* daily = nullptr;
+
+  void SetUp() override {
+    RealTimeUtility::Reset();
+    for (int row = 0; row < 7; ++row) config->DailyRewards.push_back(DailyRewardItem{{Item(ItemType::Coin, 10 * (row + 1))}});
+    auto* app = engine::GameObject::Create("App");
+    auto init = app->AddComponent<ZIDeroRor::Save::SaveManager>()->Init();
+    ASSERT_TRUE(record_test::Finish(engine, init));
+    users = app->AddComponent<UserDataManager>();
+    Start();
+  }
+  void TearDown() override { RealTimeUtility::Reset(); }
+
+  // A start of the app on the clock's day: a fresh manager over the saved record.
+  void Start() {
+    if (daily != nullptr) {
+      engine::DestroyImmediate(&daily->gameObject());
+      record_test::Drain();
+    }
+    RealTimeUtility::Reset();
+    daily = engine::GameObject::Create("Daily")->AddComponent<DailyRewardManager>();
+    daily->config = config;
+    auto init = daily->Init();
+    ASSERT_TRUE(record_test::Finish(engine, init));
+    ASSERT_TRUE(daily->IsReady);
+  }
+  // The unfetched game clock reads the device's from its next reference on.
+  void ToDay(int day, int hour = 10) {
+    clock->SetLocalNow(engine::DateTime(2026, 12, day, hour, 0, 0, 0, engine::DateTimeKind::Local));
+    RealTimeUtility::Reset();
+  }
+  int Coins() { return users->GetAmountItem(ItemType::Coin); }
+};
+
+}  // namespace
+
+TEST_F(DailyRewardTest, TheFirstClaimStampsTodaysUtcMidnightAndPaysRowZeroOnce) {
+  EXPECT_TRUE(daily->CheckCanClaimDailyReward());
+  EXPECT_TRUE(daily->ClaimReward());
+  ASSERT_EQ(daily->data->DaysClaimReward.size(), 1u);
+  EXPECT_EQ(daily->data->DaysClaimReward[0], 1797811200) << "2026-12-21T00:00:00Z";
+  EXPECT_EQ(Coins(), 10);
+  EXPECT_FALSE(daily->ClaimReward()) << "a second tap the same day";
+  EXPECT_EQ(Coins(), 10);
+  record_test::Drain();
+  EXPECT_NE(record_test::DatJson(daily->data->FilePath()).find("\"DaysClaimReward\":[1797811200]"), std::string::npos);
+}
+
+TEST_F(DailyRewardTest, AWeekBegunOnConsecutiveDaysSurvivesAGapAndPaysTheNextRow) {
+  ASSERT_TRUE(daily->ClaimReward());  // Monday
+  ToDay(22);
+  ASSERT_TRUE(daily->ClaimReward());  // Tuesday
+  ToDay(25);
+  Start();  // Friday
+  EXPECT_EQ(daily->ClaimedDays(), 2);
+  ASSERT_TRUE(daily->ClaimReward());
+  EXPECT_EQ(Coins(), 10 + 20 + 30) << "row 2";
+  ToDay(26);
+  Start();
+  EXPECT_EQ(daily->ClaimedDays(), 0) << "Monday, Tuesday, Friday are not consecutive";
+}
+
+TEST_F(DailyRewardTest, ASingleClaimSurvivesOnlyUntilTheDayAfter) {
+  ASSERT_TRUE(daily->ClaimReward());
+  ToDay(22);
+  Start();
+  EXPECT_EQ(daily->ClaimedDays(), 1);
+  ToDay(23);
+  Start();
+  EXPECT_EQ(daily->ClaimedDays(), 0);
+}
+
+TEST_F(DailyRewardTest, SevenClaimsEndTheWeekPastMidnightTooAndTheNextStartRestartsIt) {
+  for (int day = 21; day <= 27; ++day) {
+    ToDay(day);
+    ASSERT_TRUE(daily->ClaimReward()) << "day " << day;
+  }
+  EXPECT_EQ(Coins(), 10 + 20 + 30 + 40 + 50 + 60 + 70);
+  ToDay(28, 0);
+  EXPECT_FALSE(daily->CheckCanClaimDailyReward()) << "the app ran past midnight: no eighth row";
+  EXPECT_FALSE(daily->ClaimReward());
+  ToDay(27, 23);
+  Start();
+  EXPECT_EQ(daily->ClaimedDays(), 0) << "a full week restarts at the next start, even the same day";
+  EXPECT_TRUE(daily->ClaimReward());
+}
+
+TEST_F(DailyRewardTest, ClaimsAreRefusedWithoutARowForThem) {
+  config->DailyRewards.resize(1);
+  ASSERT_TRUE(daily->ClaimReward());
+  ToDay(22);
+  Start();
+  EXPECT_TRUE(daily->CheckCanClaimDailyReward());
+  EXPECT_FALSE(daily->ClaimReward());
+  EXPECT_EQ(daily->ClaimedDays(), 1) << "nothing stamped";
+  EXPECT_TRUE(log.ContainsPart("No reward row 1"));
+}
+
+TEST_F(DailyRewardTest, ADamagedRecordIsKeptAsideAndTheWeekStartsAfresh) {
+  ASSERT_TRUE(daily->ClaimReward());
+  record_test::Drain();
+  record_test::WriteDat(daily->data->FilePath(), R"({"DaysClaimReward": "yesterday"})");
+  ToDay(22);
+  Start();
+  EXPECT_EQ(daily->ClaimedDays(), 0);
+  EXPECT_TRUE(daily->ClaimReward());
+}

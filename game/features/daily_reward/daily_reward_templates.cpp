@@ -1,0 +1,155 @@
+#include "game/features/daily_reward/daily_reward_templates.hpp"
+
+#include <string>
+
+#include "engine/io/config_resource.hpp"
+#include "game/features/daily_reward/daily_reward_icon.hpp"
+#include "game/features/daily_reward/popup_daily_reward.hpp"
+#include "game/ui/template_parts.hpp"
+#include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/pulse_scale_animator.hpp"
+
+namespace Velmora::Features::DailyReward {
+
+namespace {
+
+using engine::GameObject;
+using UI::TemplateParts::AddButton;
+using UI::TemplateParts::AddText;
+
+constexpr int kDayCells = 7;
+
+GameObject* Child(const char* name, GameObject* parent) { return GameObject::CreateUI(name, parent); }
+
+GameObject* Picture(const char* name, GameObject* parent, const char* sprite) {
+  GameObject* object = Child(name, parent);
+  auto* image = object->AddComponent<engine::Image>();
+  image->sprite = sprite;
+  image->raycastTarget = false;
+  return object;
+}
+
+// A button of its own place: column `column`, row `row` under the top strip.
+engine::Button* PlacedButton(const char* name, GameObject* parent, const char* label, int column, int row) {
+  engine::Button* button = AddButton(name, parent, label, column);
+  engine::RectTransform* rect = button->gameObject().rectTransform();
+  rect->anchoredPosition = {rect->anchoredPosition.x, -120.f - 100.f * static_cast<float>(row)};
+  return button;
+}
+
+engine::Template<ZIDeroRor::UI::ItemUI> RewardView() {
+  return {"Item", [](GameObject* parent) {
+            GameObject* object = Child("Item", parent);
+            auto* view = object->AddComponent<ZIDeroRor::UI::ItemUI>();
+            auto* icon = Child("Icon", object)->AddComponent<engine::Image>();
+            icon->raycastTarget = false;
+            view->itemSprite = icon;
+            view->quantity = AddText("Amount", object, "");
+            return view;
+          }};
+}
+
+DailyRewardItemUI* DayCell(int index, GameObject* parent, PopupDailyReward* popup) {
+  const std::string name = "Day" + std::to_string(index + 1);
+  GameObject* object = Child(name.c_str(), parent);
+  auto* cell = object->AddComponent<DailyRewardItemUI>();
+  cell->claimedTitle = &AddText("Title", object, "Day " + std::to_string(index + 1))->gameObject();
+  cell->readyToClaimTitle = &AddText("ReadyTitle", object, "Today")->gameObject();
+  cell->lastClaimTitle = &AddText("LastTitle", object, "Big Reward")->gameObject();
+  cell->spawnParent = Child("Rewards", object);
+  cell->itemPf = RewardView();
+  cell->claimedButtonGO = Picture("Claimed", object, "claimed");
+  cell->claimedIcon = Picture("ClaimedIcon", cell->claimedButtonGO, "check");
+  cell->claimedIcon->SetActive(false);
+  cell->notReadyToClaimButtonGO = Picture("Locked", object, "locked");
+  cell->lastClaimButtonGO = Picture("LastClaim", object, "last_claim");
+  const std::string claim = "Claim" + name;
+  cell->claimButton = PlacedButton(claim.c_str(), object, "Claim", 0, index);
+  cell->claimButton->interactable = false;
+  engine::Handle<PopupDailyReward> held(popup);
+  cell->claimButton->onClick.AddListener([held] {
+    if (PopupDailyReward* alive = held.get()) alive->ClaimDailyReward();
+  });
+  cell->animator = object->AddComponent<ZIDeroRor::UI::PulseScaleAnimator>();
+  cell->animator->ToggleAnim(false);
+  return cell;
+}
+
+engine::Template<DailyQuestItemUI> QuestRow() {
+  return {"Quest", [](GameObject* parent) {
+            const int row = static_cast<int>(parent->childCount());
+            GameObject* object = Child("Quest", parent);
+            auto* quest = object->AddComponent<DailyQuestItemUI>();
+            quest->descriptionTxt = AddText("Description", object, "");
+            quest->progressParent = Child("ProgressBar", object);
+            quest->progressText = AddText("Progress", quest->progressParent, "");
+            quest->inProgressButton = Picture("InProgress", object, "in_progress");
+            quest->itemSpawnerParent = Child("Rewards", object);
+            quest->itemPf = RewardView();
+            quest->claimTxt = &AddText("ClaimText", object, "Complete!")->gameObject();
+            quest->claimTxt->SetActive(false);
+            quest->claimButton = PlacedButton("ClaimButton", object, "Claim", 2, row);
+            quest->claimButton->gameObject().SetActive(false);
+            quest->claimedButton = Picture("Claimed", object, "claimed");
+            quest->claimedButton->SetActive(false);
+            return quest;
+          }};
+}
+
+void BuildPopup(GameObject* object, PopupDailyReward* popup) {
+  popup->itemSOConfig = engine::LoadSharedConfig<ZIDeroRor::Data::ItemSO>("Config/ItemSO", "PopupDailyReward");
+  AddText("Title", object, "Daily Reward");
+  engine::Button* rewardTab = AddButton("RewardTab", object, "Rewards", 0, popup, &PopupDailyReward::ShowDailyRewardPanel);
+  popup->dailyRewardActiveTabImg = Picture("Selected", &rewardTab->gameObject(), "tab_selected");
+  engine::Button* questTab = AddButton("QuestTab", object, "Quests", 1, popup, &PopupDailyReward::ShowDailyQuestPanel);
+  popup->dailyQuestActiveTabImg = Picture("Selected", &questTab->gameObject(), "tab_selected");
+  popup->dailyQuestActiveTabImg->SetActive(false);
+
+  GameObject* daily = Child("DailyPanel", object);
+  popup->dailyPanel = daily->AddComponent<engine::CanvasGroup>();
+  GameObject* cells = Child("Days", daily);
+  popup->progressDailyRewardItems = cells->AddComponent<ProgressDailyRewardItems>();
+  for (int i = 0; i < kDayCells; ++i) popup->progressDailyRewardItems->items.push_back(DayCell(i, cells, popup));
+  GameObject* bar = Child("ProgressBar", daily);
+  popup->dailyRewardProgressMark = bar->AddComponent<ProgressMark>();
+  for (int i = 0; i < kDayCells; ++i) {
+    GameObject* mark = Child(("Mark" + std::to_string(i + 1)).c_str(), bar);
+    auto* done = mark->AddComponent<ZIDeroRor::UI::UIMark>();
+    done->doneTrans = &Child("Done", mark)->transform();
+    popup->dailyRewardProgressMark->marks.push_back(done);
+  }
+  popup->dailyRewardProgressMark->progressText = AddText("Progress", bar, "0/7");
+
+  GameObject* quests = Child("QuestPanel", object);
+  popup->questPanel = quests->AddComponent<engine::CanvasGroup>();
+  popup->questPanel->alpha = 0;
+  popup->questLineParent = Child("Quests", quests);
+  popup->dailyQuestPf = QuestRow();
+  AddButton("CloseButton", object, "Close", 3, popup, &PopupDailyReward::OnClickClose);
+}
+
+}  // namespace
+
+void RegisterDailyRewardTemplates() {
+  UI::TemplateParts::Register<PopupDailyReward>(ZIDeroRor::UI::UIType::Popup, BuildPopup);
+  // Made anew at each show, so a new day shows its ready cell.
+  if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) ui->rmPopups.push_back("PopupDailyReward");
+}
+
+void AddDailyRewardIcon(GameObject* panel) {
+  engine::Button* button = AddButton("DailyRewardIcon", panel, "Daily", 0);
+  engine::RectTransform* rect = button->gameObject().rectTransform();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
+  rect->anchoredPosition = {-20, -300};
+  GameObject* object = &button->gameObject();
+  auto* icon = object->AddComponent<DailyRewardIcon>();
+  icon->notifierGO = Picture("Badge", object, "badge_red");
+  icon->notifierCountTxt = AddText("Count", icon->notifierGO, "0");
+  icon->notifierGO->SetActive(false);
+  engine::Handle<DailyRewardIcon> held(icon);
+  button->onClick.AddListener([held] {
+    if (DailyRewardIcon* alive = held.get()) alive->OnClickIcon();
+  });
+}
+
+}  // namespace Velmora::Features::DailyReward

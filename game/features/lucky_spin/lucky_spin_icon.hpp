@@ -1,0 +1,43 @@
+#pragma once
+// LuckySpinIcon: the wheel's home icon. Its badge shows while today's free
+// spin is left (updated when the manager binds it and at each BackHome); a
+// tap opens the wheel's popup when the manager exists.
+
+#include <functional>
+
+#include "engine/core/component.hpp"
+#include "engine/core/game_object.hpp"
+#include "engine/ui/graphics.hpp"
+#include "kit/core/multicast_event.hpp"
+
+namespace Velmora::Features::LuckySpin {
+
+class LuckySpinManager;
+
+class LuckySpinIcon : public engine::Component {
+ public:
+  static inline MulticastEvent<LuckySpinIcon*> OnIconSpawned;
+
+  // Authored.
+  engine::GameObject* notifierGO = nullptr;
+  engine::Text* progressTxt = nullptr;
+  bool IsLoadedPopup = false;
+
+  void BindDependencies(LuckySpinManager* manager);
+  void Init();
+  void UpdateNotify();
+  void OnClickIcon();
+  // Nothing raises it: the progress keeps its authored look.
+  void OnProgressUpdated_UpdateProgress(int current, int max);
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  std::function<void()> unsubscribe_;
+  bool announced_ = false;
+  bool listening_ = false;
+};
+
+}  // namespace Velmora::Features::LuckySpin

@@ -1,0 +1,87 @@
+#include "game/features/lucky_spin/lucky_spin_templates.hpp"
+
+#include <string>
+
+#include "engine/io/config_resource.hpp"
+#include "game/features/lucky_spin/lucky_spin_icon.hpp"
+#include "game/features/lucky_spin/popup_lucky_spin.hpp"
+#include "game/ui/template_parts.hpp"
+#include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/pulse_scale_animator.hpp"
+
+namespace Velmora::Features::LuckySpin {
+
+namespace {
+
+using engine::GameObject;
+using UI::TemplateParts::AddButton;
+using UI::TemplateParts::AddText;
+
+GameObject* Child(const char* name, GameObject* parent) { return GameObject::CreateUI(name, parent); }
+
+GameObject* Picture(const char* name, GameObject* parent, const char* sprite) {
+  GameObject* object = Child(name, parent);
+  auto* image = object->AddComponent<engine::Image>();
+  image->sprite = sprite;
+  image->raycastTarget = false;
+  return object;
+}
+
+void BuildPopup(GameObject* object, PopupLuckySpin* popup) {
+  popup->itemSOConfig = engine::LoadSharedConfig<ZIDeroRor::Data::ItemSO>("Config/ItemSO", "PopupLuckySpin");
+  AddText("Title", object, "Lucky Spin");
+  GameObject* wheel = Child("Wheel", object);
+  popup->drawRenderer = wheel->AddComponent<LuckySpinRenderer>();
+  popup->drawRenderer->itemSOConfig = popup->itemSOConfig;
+  popup->drawAnimation = wheel->AddComponent<LuckyDrawAnimation>();
+  popup->drawAnimation->spinBoard = &wheel->transform();
+  popup->drawAnimation->wheelAnimator = wheel->AddComponent<ZIDeroRor::UI::PulseScaleAnimator>();
+  popup->drawAnimation->wheelAnimator->ToggleAnim(false);
+  for (int i = 0; i < LuckyDrawAnimation::NumberOfItems; ++i) {
+    GameObject* slot = Child(("Slot" + std::to_string(i)).c_str(), wheel);
+    auto* view = slot->AddComponent<ZIDeroRor::UI::ItemUI>();
+    auto* icon = Child("Icon", slot)->AddComponent<engine::Image>();
+    icon->raycastTarget = false;
+    view->itemSprite = icon;
+    view->quantity = AddText("Amount", slot, "");
+    popup->drawRenderer->spinItems.push_back(view);
+  }
+  popup->resultTxt = AddText("Result", object, "");
+  engine::Button* coin = AddButton("SpinCoinButton", object, "Spin", 0, popup, &PopupLuckySpin::OnClickSpin);
+  popup->spinCoinBtn = &coin->gameObject();
+  popup->spinCoinCostTxt = AddText("Cost", popup->spinCoinBtn, "");
+  engine::Button* ads = AddButton("SpinAdsButton", object, "Watch Ad", 1, popup, &PopupLuckySpin::OnClickWatchAdsSpin);
+  popup->spinAdsBtn = &ads->gameObject();
+  popup->watchAdsTxt = AddText("Ads", popup->spinAdsBtn, "");
+  popup->freeSpinBtnActive = AddButton("FreeSpinButton", object, "Free Spin", 2, popup, &PopupLuckySpin::OnClickFreeSpin);
+  popup->freeSpinBtnUnactive = Picture("Used", &popup->freeSpinBtnActive->gameObject(), "free_spin_used");
+  popup->freeSpinBtnUnactive->SetActive(false);
+  popup->freeSpinTxt = AddText("FreeSpinIn", object, "");
+  popup->freeSpinTxt->gameObject().SetActive(false);
+  AddButton("CloseButton", object, "Close", 3, popup, &PopupLuckySpin::OnClickClose);
+}
+
+}  // namespace
+
+void RegisterLuckySpinTemplates() {
+  UI::TemplateParts::Register<PopupLuckySpin>(ZIDeroRor::UI::UIType::Popup, BuildPopup);
+  // Made anew at each show, so a new day's free spin is offered.
+  if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) ui->rmPopups.push_back("PopupLuckySpin");
+}
+
+void AddLuckySpinIcon(GameObject* panel) {
+  engine::Button* button = AddButton("LuckySpinIcon", panel, "Spin", 0);
+  engine::RectTransform* rect = button->gameObject().rectTransform();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
+  rect->anchoredPosition = {-20, -400};
+  GameObject* object = &button->gameObject();
+  auto* icon = object->AddComponent<LuckySpinIcon>();
+  icon->notifierGO = Picture("Badge", object, "badge_red");
+  icon->notifierGO->SetActive(false);
+  engine::Handle<LuckySpinIcon> held(icon);
+  button->onClick.AddListener([held] {
+    if (LuckySpinIcon* alive = held.get()) alive->OnClickIcon();
+  });
+}
+
+}  // namespace Velmora::Features::LuckySpin

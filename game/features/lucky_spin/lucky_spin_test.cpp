@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
+#include "engine/time/device_clock.hpp"
+#include "game/features/lucky_spin/lucky_spin_manager.hpp"
+#include "game/features/lucky_spin/popup_lucky_spin.hpp"
+#include "kit/core/real_time_utility.hpp"
+#include "kit/data/record_test_support.hpp"
+#include "kit/data/save_manager.hpp"
+#include "kit/data/user_data_manager.hpp"
+#include "tests/support/engine_fixture.hpp"
+
+using namespace Velmora::Features::LuckySpin;
+using ZIDeroRor::Data::Item;
+using ZIDeroRor::Data::ItemType;
+using ZIDeroRor::Data::UserDataManager;
+
+namespace {
+
+LuckySpinItem Prize(int slot, int weight, Item reward, bool once = false, std::vector<Item> box = {}) {
+  return LuckySpinItem{slot, once, WeightedReward{weight, reward}, std::move(box)};
+}
+
+TEST(LuckySpinDrawTest, TheDrawTakesTheFirstPrizeWhoseRunningWeightReachesR) {
+  const std::vector<LuckySpinItem> prizes = {Prize(0, 10, {ItemType::Coin, 1}), Prize(1, 20, {ItemType::Coin, 2}),
+                                             Prize(2, 30, {ItemType::Coin, 3})};
+  struct Case {
+    int r;
+    int slot;
+  };
+  for (const Case c : {Case{0, 0}, Case{10, 0}, Case{11, 1}, Case{30, 1}, Case{31, 2}, Case{60, 2}}) {
+    int bound = 0;
+    const auto result = GetLuckySpinItem(prizes, [&](int b) {
+      bound = b;
+      return c.r;
+    });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->OrderUI, c.slot) << "r = " << c.r;
+    EXPECT_EQ(bound, 61) << "r runs over 0..60";
+  }
+  EXPECT_FALSE(GetLuckySpinItem({}, {})) << "no candidate, no prize";
+}
+
+// Monday 2026-12-21, 10:00 UTC; the player holds 1000 coins.
+class LuckySpinTest : public EngineFixture {
+ protected:
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(
+      engine::DateTime(2026, 12, 21, 10, 0, 0, 0, engine::DateTimeKind::Utc));
+  engine::ScopedDeviceClock scoped{clock};
+  std::shared_ptr<LuckySpinConfig> config = std::make_shared<LuckySpinConfig>();
+  UserDataManager* users = nullptr;
+  LuckySpinManager* wheel = nullptr;
+  int nextR = 0;
+
+  void SetUp() override {
+    RealTimeUtility::Reset();
+    config->SpinCoinCost = 300;
+    config->WatchAdsCost = 3;
+    config->LuckySpinRewards = {Prize(0, 10, {ItemType::Coin, 500}), Prize(1, 10, {ItemType::Magnet, 2}, true),
+                                Prize(2, 10, {ItemType::GiftBox, 1}, false, {{ItemType::Coin, 40}, {ItemType::Shuffle, 1}})};
+    auto* app = engine::GameObject::Create("App");
+    auto init = app->AddComponent<ZIDeroRor::Save::SaveManager>()->Init();
+    ASSERT_TRUE(record_test::Finish(engine, init));
+    users = app->AddComponent<UserDataManager>();
+    users->Claim(Item(ItemType::Coin, 1000));
+    Start();
+  }
+  void TearDown() override { RealTimeUtility::Reset(); }
+
+  void Start() {
+    if (wheel != nullptr) {
+      engine::DestroyImmediate(&wheel->gameObject());
+      record_test::Drain();
+    }
+    RealTimeUtility::Reset();
+    wheel = engine::GameObject::Create("Wheel")->AddComponent<LuckySpinManager>();
+    wheel->config = config;
+    auto init = wheel->Init();
+    ASSERT_TRUE(record_test::Finish(engine, init));
+    wheel->luckySpinService->random = [this](int) { return nextR; };
+  }
+  void ToDay(int day) {
+    clock->SetUtcNow(engine::DateTime(2026, 12, day, 10, 0, 0, 0, engine::DateTimeKind::Utc));
+    RealTimeUtility::Reset();
+  }
+};
+
+}  // namespace
+
+TEST_F(LuckySpinTest, AOneTimePrizeIsWonOnceAndAGiftBoxCoinSpinPaysItsContentsAndItsPrice) {
+  nextR = 11;  // the magnet, claim-once
+  ASSERT_TRUE(wheel->luckySpinService->Coin().Spin());
+  EXPECT_EQ(users->GetAmountItem(ItemType::Magnet), 2);
+  EXPECT_EQ(wheel->data->OneTimeRewardIds, std::vector<int>{1});
+  nextR = 11;  // now the gift box: the magnet is no candidate
+  const auto box = wheel->luckySpinService->Coin().Spin();
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->OrderUI, 2);
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 1000 - 300 - 300 + 40) << "its coins granted with the spin";
+  EXPECT_EQ(users->GetAmountItem(ItemType::Shuffle), 1);
+  EXPECT_EQ(users->GetAmountItem(ItemType::GiftBox), 0);
+  EXPECT_EQ(wheel->data->TotalSpin, 2);
+  EXPECT_EQ(config->LuckySpinRewards.size(), 3u) << "the prizes stay as configured";
+}
+
+TEST_F(LuckySpinTest, ASpinWithNothingToDrawOrNotEnoughCoinsIsRefusedAndCostsNothing) {
+  config->LuckySpinRewards.clear();
+  EXPECT_FALSE(wheel->luckySpinService->Free().Spin());
+  EXPECT_FALSE(wheel->luckySpinService->Coin().Spin());
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 1000);
+  EXPECT_EQ(wheel->data->TotalSpin, 0);
+  EXPECT_TRUE(log.ContainsPart("No prize left to draw"));
+}
+
+TEST_F(LuckySpinTest, FreeSpinsPerWeekdayComeBackOnlyAfterTheSundayWasSeen) {
+  wheel->CheckFreeSpin();
+  ASSERT_FALSE(wheel->UsedFreeSpinToday());
+  wheel->FreeSpinClicked();  // Monday
+  EXPECT_TRUE(wheel->UsedFreeSpinToday());
+  ToDay(22);
+  wheel->CheckFreeSpin();
+  EXPECT_FALSE(wheel->UsedFreeSpinToday()) << "Tuesday's";
+  EXPECT_EQ(wheel->data->Weekday(0).dailyFreeSpin, 0);
+  ToDay(28);
+  wheel->CheckFreeSpin();
+  EXPECT_TRUE(wheel->UsedFreeSpinToday()) << "the next Monday, no Sunday seen between";
+  ToDay(27);
+  Start();
+  wheel->CheckFreeSpin();  // Sunday seen
+  ToDay(28);
+  wheel->CheckFreeSpin();
+  EXPECT_FALSE(wheel->UsedFreeSpinToday()) << "every entry back at 1";
+}
+
+TEST_F(LuckySpinTest, AdvertisementsCountTowardsASpinOnTodaysEntry) {
+  for (int ad = 1; ad <= 2; ++ad) {
+    wheel->IncreaseAdSpin();
+    EXPECT_EQ(wheel->GetCurrentWatchAds(), ad);
+    EXPECT_FALSE(wheel->CanAdSpins());
+  }
+  wheel->IncreaseAdSpin();
+  EXPECT_TRUE(wheel->CanAdSpins());
+  wheel->ResetAdSpin();
+  EXPECT_EQ(wheel->GetCurrentWatchAds(), 0);
+}
+
+TEST_F(LuckySpinTest, TheWheelTurnsFourTimesAndOnToThePrizesSlotInFiveSeconds) {
+  auto* object = engine::GameObject::Create("Wheel");
+  auto* animation = object->AddComponent<LuckyDrawAnimation>();
+  animation->spinBoard = &object->transform();
+  object->transform().localRotationZ = 90;
+  bool done = false;
+  animation->Rotate(3, [&] { done = true; }).Forget();
+  RunFrames(150);
+  EXPECT_FALSE(done);
+  RunFrames(160);
+  ASSERT_TRUE(done);
+  EXPECT_FLOAT_EQ(object->transform().localRotationZ, 1575) << "90 + 1440 + 135 - 90";
+  animation->Rotate(10, {}).Forget();
+  RunFrames(310);
+  EXPECT_FLOAT_EQ(std::fmod(object->transform().localRotationZ, 360.0f), 90) << "slot 10 is slot 2";
+}
+
+TEST(LuckySpinRendererTest, SlotsReadCoinsAsTheirNumberLivesInMinutesAndTheRestTimes) {
+  EXPECT_EQ(LuckySpinRenderer::AmountText({ItemType::Coin, 500}), "500");
+  EXPECT_EQ(LuckySpinRenderer::AmountText({ItemType::InfiniteHeart, 30}), "30m");
+  EXPECT_EQ(LuckySpinRenderer::AmountText({ItemType::Magnet, 2}), "x2");
+}
