@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/world.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "game/features/daily_reward/daily_reward_icon.hpp"
 #include "game/features/daily_reward/popup_daily_reward.hpp"
@@ -70,6 +71,7 @@ void DailyQuestManager::InitAfterFetchRemoteConfig() {
   bound_ = true;
   PopupDailyReward::OnPopupSpawned.Add(Listener(this, &DailyQuestManager::OnPopupSpawned_SetupDependencies));
   DailyRewardIcon::OnIconSpawned.Add(Listener(this, &DailyQuestManager::OnIconSpawned_SetupDependencies));
+  if (DailyRewardIcon* icon = engine::Find<DailyRewardIcon>()) OnIconSpawned_SetupDependencies(icon);
   if (!config->UseLocalTime && !RealTimeUtility::HasFetched()) {
     RealTimeUtility::OnFetchedSuccess.Add(Listener(this, &DailyQuestManager::OnFetchedTimeFirst));
     return;

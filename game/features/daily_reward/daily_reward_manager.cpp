@@ -1,6 +1,7 @@
 #include "game/features/daily_reward/daily_reward_manager.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/world.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "game/features/daily_reward/daily_reward_icon.hpp"
 #include "game/features/daily_reward/popup_daily_reward.hpp"
@@ -35,6 +36,9 @@ engine::Task<void> DailyRewardManager::OnInited() {
     Initialize();
   else
     RealTimeUtility::OnFetchedSuccess.Add(Listener(this, &DailyRewardManager::OnFetchedTimeFirst));
+  // An icon made before the manager (the home screen is built early) is
+  // bound now.
+  if (DailyRewardIcon* icon = engine::Find<DailyRewardIcon>()) OnIconSpawned_SetupDependencies(icon);
 }
 
 void DailyRewardManager::OnFetchedTimeFirst() {

@@ -137,11 +137,12 @@ void RegisterDailyRewardTemplates() {
 }
 
 void AddDailyRewardIcon(GameObject* panel) {
-  engine::Button* button = AddButton("DailyRewardIcon", panel, "Daily", 0);
-  engine::RectTransform* rect = button->gameObject().rectTransform();
+  // The badge sits beside the button, over it, so it shows on its own.
+  GameObject* object = Child("DailyRewardIcon", panel);
+  engine::RectTransform* rect = object->rectTransform();
   rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
   rect->anchoredPosition = {-20, -300};
-  GameObject* object = &button->gameObject();
+  engine::Button* button = AddButton("DailyRewardIconButton", object, "Daily", 0);
   auto* icon = object->AddComponent<DailyRewardIcon>();
   icon->notifierGO = Picture("Badge", object, "badge_red");
   icon->notifierCountTxt = AddText("Count", icon->notifierGO, "0");

@@ -226,6 +226,7 @@ void PopupDailyReward::Init() {
                        .Life(true)
                        .ExpandLeft(GameHeaderBuilder::Views({HeaderViewType::Coin}))
                        .ExpandRight(GameHeaderBuilder::Views({HeaderViewType::Lives}))
+                       .Interact(true)
                        .Build();
 }
 

@@ -1,5 +1,6 @@
 #include "game/features/lucky_spin/lucky_spin_manager.hpp"
 
+#include "engine/core/world.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "game/features/lucky_spin/lucky_spin_icon.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
@@ -22,6 +23,9 @@ engine::Task<void> LuckySpinManager::OnInited() {
   RealTimeUtility::OnFetchedSuccess.Add(Listener(this, &LuckySpinManager::OnFetchedTime));
   subscribed_ = true;
   SettleFreeSpinDay(data->FreeSpinDay);
+  // An icon made before the manager (the home screen is built early) is
+  // bound now.
+  if (LuckySpinIcon* icon = engine::Find<LuckySpinIcon>()) OnIconSpawned_SetupDependencies(icon);
   co_await engine::Yield();
 }
 

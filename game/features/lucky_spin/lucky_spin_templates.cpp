@@ -70,11 +70,12 @@ void RegisterLuckySpinTemplates() {
 }
 
 void AddLuckySpinIcon(GameObject* panel) {
-  engine::Button* button = AddButton("LuckySpinIcon", panel, "Spin", 0);
-  engine::RectTransform* rect = button->gameObject().rectTransform();
+  // The badge sits beside the button, over it, so it shows on its own.
+  GameObject* object = Child("LuckySpinIcon", panel);
+  engine::RectTransform* rect = object->rectTransform();
   rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
   rect->anchoredPosition = {-20, -400};
-  GameObject* object = &button->gameObject();
+  engine::Button* button = AddButton("LuckySpinIconButton", object, "Spin", 0);
   auto* icon = object->AddComponent<LuckySpinIcon>();
   icon->notifierGO = Picture("Badge", object, "badge_red");
   icon->notifierGO->SetActive(false);

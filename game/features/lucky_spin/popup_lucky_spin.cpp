@@ -114,6 +114,7 @@ void PopupLuckySpin::Init() {
   headerSettings = GameHeaderBuilder::Instance()
                        .Coin(true)
                        .ExpandLeft(GameHeaderBuilder::Views({HeaderViewType::Coin}))
+                       .Interact(true)
                        .Build();
 }
 

@@ -1,0 +1,37 @@
+# The daily features in velmora run: the daily popup's week and its claim,
+# the home icons' badges, the lucky wheel's free spin and its coin spin. Each
+# folder is primed at level 5, where both events have started.
+daily_folder() {
+  printf '' | "$velmora" play --level 5 --data "$work/$1" >/dev/null 2>&1
+}
+
+daily_folder daily-week
+check "the home icons show their badges and the daily popup its week; claiming day 1 pays row 0" 0 \
+  $'^      DailyRewardIconButton \\[Daily\\] tap$\n^        Count "1"$\n^      LuckySpinIconButton \\[Spin\\] tap$
+^shown PopupDailyReward$\n^      ReadyTitle "Today"$\n^      ClaimDay1 \\[Claim\\] tap$
+^      ClaimDay2 \\[Claim\\] refused: not interactable$\n^      LastClaim <last_claim>$\n^      Progress "0/7"$
+^coins 50$\n^      Claimed <claimed>$\n^      ClaimDay1 \\[Claim\\] refused: not interactable$\n^      Progress "1/7"$' \
+  'show\nclick DailyRewardIconButton\nshow\nclick ClaimDay1\nshow\n' run --data "$work/daily-week"
+check_absent "the day's claim is made once: the next start that day offers no cell" \
+  '^      Progress "1/7"$' '^      ReadyTitle "Today"$' \
+  'click DailyRewardIconButton\nshow\n' run --data "$work/daily-week"
+
+daily_folder daily-wheel
+check "the wheel's free spin turns to its prize, which the popup shows, and the button waits for tomorrow" 0 \
+  $'^shown PopupLuckySpin$\n^    FreeSpinButton \\[Free Spin\\] tap$\n^    Result "[^"]+"$
+^    FreeSpinButton \\[Free Spin\\] refused: not interactable$\n^    FreeSpinIn "Free Spin in: <color=yellow>[0-9][0-9]:[0-9][0-9]:[0-9][0-9]</color>"$' \
+  'click LuckySpinIconButton\nshow\nclick FreeSpinButton\nwait 6\nshow\n' run --data "$work/daily-wheel"
+check "a coin spin without the coins says so and opens the shop" 0 \
+  $'^toast Not enough coins!$\n^shown ScrollScreenShop$' \
+  'click LuckySpinIconButton\nclick SpinCoinButton\n' run --data "$work/daily-wheel"
+
+# Through the settable clock: day 1, a day later day 2, then the free spin.
+# Run only by a program that has the clock (`velmora run --clock ISO`, the
+# script command `clock +1d`).
+if printf 'help\n' | "$velmora" run --data "$work/daily-help" 2>&1 | grep -q '^clock'; then
+  daily_folder daily-clock
+  check "claims on two days of the settable clock, then the free spin" 0 \
+    $'^coins 50$\n^      ClaimDay2 \\[Claim\\] tap$\n^coins 150$\n^      Progress "2/7"$\n^    Result "[^"]+"$' \
+    'click DailyRewardIconButton\nclick ClaimDay1\nclick CloseButton\nclock +1d\nclick DailyRewardIconButton\nshow\nclick ClaimDay2\nshow\nclick CloseButton\nclick LuckySpinIconButton\nclick FreeSpinButton\nwait 6\nshow\n' \
+    run --clock 2026-12-21T10:00:00 --data "$work/daily-clock"
+fi
