@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       [](T& t) { t.Wheel(); t.AddEvent<LuckySpin>("wheel"); },
                       {"wheel popup"}},
         ConditionCase{"DailyRewardUnlockedTheFirstTime", EventFlowType::DailyReward, kWithCondition,
-                      [](T& t) { t.Daily(); t.AddEvent<DailyReward>("daily"); },
+                      [](T& t) { t.Level(4); t.Daily(); t.AddEvent<DailyReward>("daily"); },
                       {"daily popup"}},
         ConditionCase{"DailyRewardAlreadyShown", EventFlowType::DailyReward, kWithCondition,
                       [](T& t) {

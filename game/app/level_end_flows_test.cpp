@@ -86,10 +86,12 @@ class LevelEndFlowsTest : public AppSessionFixture {
 
   static GameManager* Game() { return GameManager::Instance(); }
   static Features::Events::EventController& Events() { return *Features::Events::EventController::Instance(); }
+  // First in the list, so the flows find it before the build's own event of
+  // its type.
   template <class Event>
   Event* AddEvent(std::unique_ptr<Event> event) {
     Event* held = event.get();
-    Events().events.push_back(std::move(event));
+    Events().events.insert(Events().events.begin(), std::move(event));
     return held;
   }
 
