@@ -25,6 +25,14 @@ check "a coin spin without the coins says so and opens the shop" 0 \
   $'^toast Not enough coins!$\n^shown ScrollScreenShop$' \
   'click LuckySpinIconButton\nclick SpinCoinButton\n' run --data "$work/daily-wheel"
 
+# Waiting for the web time (the remote value turns UseLocalTime off; the time
+# service does not answer): the icon says so instead of opening the popup.
+daily_folder daily-wait
+printf '{"daily_reward_config": {"UseLocalTime": false}}' >"$work/daily-wait.json"
+VELMORA_REMOTE_CONFIG_FILE=$work/daily-wait.json VELMORA_TIME_SERVICE_URL=http://127.0.0.1:9 check \
+  "the daily icon answers a tap with a notice until the web time has come" 0 \
+  $'^toast Fetching data...$' 'click DailyRewardIconButton\n' run --data "$work/daily-wait"
+
 # Through the settable clock: day 1, a day later day 2, then the free spin.
 # Run only by a program that has the clock (`velmora run --clock ISO`, the
 # script command `clock +1d`).

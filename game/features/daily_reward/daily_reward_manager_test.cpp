@@ -5,7 +5,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
 #include "engine/time/device_clock.hpp"
+#include "game/features/daily_reward/daily_quest_manager.hpp"
+#include "game/features/daily_reward/daily_reward_icon.hpp"
 #include "game/features/daily_reward/daily_reward_manager.hpp"
+#include "game/features/daily_reward/popup_daily_reward.hpp"
 #include "kit/core/real_time_utility.hpp"
 #include "kit/data/record_test_support.hpp"
 #include "kit/data/save_manager.hpp"
@@ -136,4 +139,46 @@ TEST_F(DailyRewardTest, ADamagedRecordIsKeptAsideAndTheWeekStartsAfresh) {
   Start();
   EXPECT_EQ(daily->ClaimedDays(), 0);
   EXPECT_TRUE(daily->ClaimReward());
+}
+
+TEST_F(DailyRewardTest, APopupMadeAfterFiveClaimsTodayShowsThemClaimedAndTheBadgeCountsWhatIsReady) {
+  using namespace Velmora::Features::DailyReward;
+  for (int day = 21; day <= 25; ++day) {
+    ToDay(day);
+    ASSERT_TRUE(daily->ClaimReward());
+  }
+  auto* object = engine::GameObject::CreateUI("Popup");
+  auto* popup = object->AddComponent<PopupDailyReward>();
+  popup->progressDailyRewardItems = object->AddComponent<ProgressDailyRewardItems>();
+  std::vector<DailyRewardItemUI*> cells;
+  for (int i = 0; i < 7; ++i)
+    cells.push_back(engine::GameObject::CreateUI("Day", object)->AddComponent<DailyRewardItemUI>());
+  popup->progressDailyRewardItems->items.assign(cells.begin(), cells.end());
+  popup->dailyRewardProgressMark = object->AddComponent<ProgressMark>();
+  for (int i = 0; i < 7; ++i)
+    popup->dailyRewardProgressMark->marks.push_back(engine::GameObject::CreateUI("Mark", object)->AddComponent<ZIDeroRor::UI::UIMark>());
+  daily->OnPopupSpawned_SetupDependencies(popup);
+  using S = DailyRewardClaimButtonState;
+  const std::vector<S> expected = {S::Claimed, S::Claimed, S::Claimed, S::Claimed, S::Claimed, S::Locked, S::LastClaim};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(cells[i]->State(), expected[i]) << "cell " << i;
+
+  // Two complete quests and no day to claim, then a new day.
+  auto* quests = engine::GameObject::Create("Quests")->AddComponent<DailyQuestManager>();
+  for (int i = 0; i < 3; ++i)
+    quests->data->userQuestData.push_back(UserQuestData{.questId = std::to_string(i), .targetAmount = 1, .currentAmount = i < 2 ? 1 : 0});
+  auto* iconObject = engine::GameObject::CreateUI("Icon");
+  auto* icon = iconObject->AddComponent<DailyRewardIcon>();
+  icon->notifierGO = engine::GameObject::CreateUI("Badge", iconObject);
+  icon->notifierCountTxt = icon->notifierGO->AddComponent<engine::Text>();
+  icon->UpdateNotify();
+  EXPECT_EQ(icon->notifierCountTxt->text, "2");
+  ToDay(26);
+  icon->UpdateNotify();
+  EXPECT_EQ(icon->notifierCountTxt->text, "3");
+  EXPECT_TRUE(icon->notifierGO->activeSelf());
+  for (auto& quest : quests->data->userQuestData) quest.isClaimed = true;
+  daily->ClaimReward();
+  icon->UpdateNotify();
+  EXPECT_FALSE(icon->notifierGO->activeSelf()) << "nothing to claim hides the badge";
+  EXPECT_EQ(cells[5]->State(), S::Claimed) << "the claim updates the popup's cells";
 }

@@ -169,3 +169,31 @@ TEST(LuckySpinRendererTest, SlotsReadCoinsAsTheirNumberLivesInMinutesAndTheRestT
   EXPECT_EQ(LuckySpinRenderer::AmountText({ItemType::InfiniteHeart, 30}), "30m");
   EXPECT_EQ(LuckySpinRenderer::AmountText({ItemType::Magnet, 2}), "x2");
 }
+
+TEST_F(LuckySpinTest, AFreeSpinBookedOnADayAfterTodayMovesToTodayAndGivesNoSecondSpin) {
+  // An earlier start on a clock a day ahead used Tuesday's free spin.
+  wheel->data->Weekday(1).dailyFreeSpin = 0;
+  wheel->data->FreeSpinDay = 1797897600;  // Tuesday 2026-12-22
+  wheel->data->today = 1;
+  wheel->data->Save();
+  Start();  // Monday on this clock
+  wheel->CheckFreeSpin();
+  EXPECT_TRUE(wheel->UsedFreeSpinToday()) << "Monday's entry is still 1, but the day's spin is gone";
+  EXPECT_EQ(wheel->data->FreeSpinDay, 1797811200);
+  ToDay(22);
+  wheel->CheckFreeSpin();
+  EXPECT_FALSE(wheel->UsedFreeSpinToday()) << "Tuesday keeps its own";
+}
+
+TEST_F(LuckySpinTest, AnOldRecordWithoutTheFreeSpinDayStillReads) {
+  record_test::Drain();
+  record_test::WriteDat(wheel->data->FilePath(),
+                        R"({"IsInited":true,"TotalSpin":4,"DailyFreeSpin":[{"dailyFreeSpin":0,"dailyWatchAdsSpin":2}],"today":0})");
+  Start();
+  EXPECT_EQ(wheel->data->TotalSpin, 4);
+  EXPECT_EQ(wheel->data->FreeSpinDay, 0);
+  EXPECT_TRUE(wheel->UsedFreeSpinToday()) << "Monday's entry says so";
+  EXPECT_EQ(wheel->GetCurrentWatchAds(), 2);
+  ToDay(22);
+  EXPECT_FALSE(wheel->UsedFreeSpinToday()) << "a short list is filled with fresh entries";
+}
