@@ -21,6 +21,11 @@ check "the wheel's free spin turns to its prize, which the popup shows, and the 
   $'^shown PopupLuckySpin$\n^    FreeSpinButton \\[Free Spin\\] tap$\n^    Result "[^"]+"$
 ^    FreeSpinButton \\[Free Spin\\] refused: not interactable$\n^    FreeSpinIn "Free Spin in: <color=yellow>[0-9][0-9]:[0-9][0-9]:[0-9][0-9]</color>"$' \
   'click LuckySpinIconButton\nshow\nclick FreeSpinButton\nwait 6\nshow\n' run --data "$work/daily-wheel"
+daily_folder daily-ads
+check "two rewarded ads count towards the advertisement spin and the third spins at once" 0 \
+  $'^    Ads "0/3"$\n^ad rewarded$\n^    Ads "2/3"$\n^ad rewarded$\n^    Ads "0/3"$\n^    Result "[^"]+"$' \
+  'click LuckySpinIconButton\nshow\nclick SpinAdsButton\nclick SpinAdsButton\nshow\nclick SpinAdsButton\nwait 6\nshow\n' \
+  run --data "$work/daily-ads"
 check "a coin spin without the coins says so and opens the shop" 0 \
   $'^toast Not enough coins!$\n^shown ScrollScreenShop$' \
   'click LuckySpinIconButton\nclick SpinCoinButton\n' run --data "$work/daily-wheel"

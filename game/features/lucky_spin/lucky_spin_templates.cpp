@@ -49,10 +49,10 @@ void BuildPopup(GameObject* object, PopupLuckySpin* popup) {
   popup->resultTxt = AddText("Result", object, "");
   engine::Button* coin = AddButton("SpinCoinButton", object, "Spin", 0, popup, &PopupLuckySpin::OnClickSpin);
   popup->spinCoinBtn = &coin->gameObject();
-  popup->spinCoinCostTxt = AddText("Cost", popup->spinCoinBtn, "");
+  popup->spinCoinCostTxt = AddText("Cost", object, "");
   engine::Button* ads = AddButton("SpinAdsButton", object, "Watch Ad", 1, popup, &PopupLuckySpin::OnClickWatchAdsSpin);
   popup->spinAdsBtn = &ads->gameObject();
-  popup->watchAdsTxt = AddText("Ads", popup->spinAdsBtn, "");
+  popup->watchAdsTxt = AddText("Ads", object, "");
   popup->freeSpinBtnActive = AddButton("FreeSpinButton", object, "Free Spin", 2, popup, &PopupLuckySpin::OnClickFreeSpin);
   popup->freeSpinBtnUnactive = Picture("Used", &popup->freeSpinBtnActive->gameObject(), "free_spin_used");
   popup->freeSpinBtnUnactive->SetActive(false);
