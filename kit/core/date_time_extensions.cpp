@@ -1,6 +1,8 @@
 #include "kit/core/date_time_extensions.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/time/device_clock.hpp"
@@ -124,3 +126,18 @@ std::string ToStringCountdown(engine::TimeSpan ts) {
 }
 
 }  // namespace DateTimeExtensions
+
+engine::DateTime DateTimeExtensions::AddMinutesSaturated(engine::DateTime time, double minutes) {
+  if (std::isnan(minutes)) return time;
+  const std::int64_t up = engine::DateTime::MaxTicks - time.Ticks();
+  const std::int64_t down = -time.Ticks();
+  const double span = minutes * static_cast<double>(engine::TimeSpan::TicksPerMinute);
+  std::int64_t ticks = 0;
+  if (span >= static_cast<double>(up))
+    ticks = up;
+  else if (span <= static_cast<double>(down))
+    ticks = down;
+  else
+    ticks = std::clamp<std::int64_t>(std::llround(span), down, up);
+  return engine::DateTime(time.Ticks() + ticks, time.Kind());
+}

@@ -38,6 +38,11 @@ std::string QDDateTimeToString(engine::DateTime dateTime);
 engine::DateTime QDStringToDateTime(std::string_view text);
 engine::DateTime QDStringToDateTime(const char* text);
 
+// `time` moved by `minutes` (fractions kept, to the tick), held within the
+// minimum and maximum date-times: a window that would end past the maximum
+// ends at it.
+engine::DateTime AddMinutesSaturated(engine::DateTime time, double minutes);
+
 // "01d 00h", "01h 00m" or "59m 59s", by the largest unit that is at least one.
 std::string ToStringCountdown(engine::TimeSpan ts);
 

@@ -13,11 +13,9 @@
 #include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
 #include "kit/services/config_asset_converter.hpp"
+#include "kit/services/offer_type.hpp"
 
 namespace ZIDeroRor::Offers {
-
-enum class OfferType : std::int32_t { None = 0, RemoveAdsBundle = 1, RemoveAdsBundleWithCoin = 2, SuperValuePack = 3 };
-VELMORA_ENUM_BY_NUMBER(OfferType, None, RemoveAdsBundle, RemoveAdsBundleWithCoin, SuperValuePack)
 
 class OfferConfig : public QDUtilities::QDConfigAssetOf<OfferConfig> {
  public:

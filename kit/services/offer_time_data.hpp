@@ -8,12 +8,18 @@
 
 #include "engine/json/fields.hpp"
 #include "engine/time/date_time.hpp"
+#include "engine/time/device_clock.hpp"
+#include "kit/services/offer_type.hpp"
 
-enum class OfferType : std::int32_t { None = 0, RemoveAdsBundle = 1, RemoveAdsBundleWithCoin = 2, SuperValuePack = 3 };
+using ZIDeroRor::Offers::OfferType;
 
 struct OfferTime {
   engine::DateTime StartTime;
   engine::DateTime ExpiredTime;
+
+  // The end is strictly before the device's local now.
+  bool IsExpired() const { return ExpiredTime < engine::DeviceClock::Current()->Now(); }
+  void Reset() { StartTime = ExpiredTime = engine::DateTime::MinValue(); }
 };
 
 struct OfferTimeData {

@@ -1,5 +1,6 @@
 #include "kit/services/shop_free_pack.hpp"
 
+#include "kit/core/date_time_extensions.hpp"
 #include "kit/core/game_updater.hpp"
 #include "kit/core/real_time_utility.hpp"
 #include "kit/data/user_data_manager.hpp"
@@ -54,10 +55,12 @@ void ShopFreePack::Tick() {
 }
 
 void ShopFreePack::ReceiveOffer() {
+  // The next time is saved before the claim: a run killed after the claim
+  // does not find the pack claimable again.
+  const engine::DateTime next = DateTimeExtensions::AddMinutesSaturated(RealTimeUtility::GetCurrentTime(), Config.ResetMinutes);
+  if (ShopManager::HasInstance()) ShopManager::Instance()->SetNextFreeOfferReceivedTime(next);
   if (ZIDeroRor::Data::UserDataManager::HasInstance())
     ZIDeroRor::Data::UserDataManager::Instance()->Claim(ZIDeroRor::Data::Item{Config.RewardType, Config.RewardAmount});
-  const engine::DateTime next = RealTimeUtility::GetCurrentTime() + engine::TimeSpan::FromMinutes(Config.ResetMinutes);
-  if (ShopManager::HasInstance()) ShopManager::Instance()->SetNextFreeOfferReceivedTime(next);
   OnOfferUnavailable.Invoke();
   ListenToTicks();
   OnClaimed.Invoke();

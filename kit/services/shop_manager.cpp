@@ -81,14 +81,20 @@ void ShopManager::ApplyRemoteRows(const ShopPackageRows& rows, ShopPackageList& 
   }
 }
 
-void ShopManager::TakePackage(std::string_view packageId, bool removesAds) {
+void ShopManager::TakePackage(std::string_view packageId, bool removesAds, bool oneTime) {
   std::shared_ptr<ShopPackage> package = GetShopPackage(packageId);
   if (!package) package = GetLosePackage(packageId);
-  if (removesAds) {
-    if (userShop->IsOwnedPackage(packageId)) return;
+  const bool owns = removesAds || oneTime || (package && package->Config.OneTime);
+  if (owns) {
+    if (userShop->IsOwnedPackage(packageId)) {
+      engine::Log::Warning("The package " + std::string(packageId) + " is owned already; it is not taken again");
+      return;
+    }
+    // Saved before anything is granted: a run killed after the grant still
+    // finds the package owned.
     userShop->AddOwnedPackage(packageId);
+    userShop->Save();
   }
-  if (package && package->Config.OneTime) userShop->AddOwnedPackage(packageId);
   OnPackageTaken.Invoke(std::string(packageId));
   userShop->Save();
   if (ZIDeroRor::Data::UserDataManager::HasInstance()) ZIDeroRor::Data::UserDataManager::Instance()->Save();

@@ -4,9 +4,9 @@
 // local lists (a known id takes the row and moves to its Order, clamped to
 // the list; an unknown id becomes a copy of the coin or bundle template), and
 // subscribes its grant first to OnPackageTaken, so the shop grants before any
-// other subscriber. TakePackage records owned one-time and remove-ads ids
-// (an owned remove-ads id is not taken again), raises OnPackageTaken, saves
-// and asks the leaderboard to send the player's data.
+// other subscriber. TakePackage records owned one-time and remove-ads ids and
+// saves them before it raises OnPackageTaken (an owned one is not taken
+// again), then saves and asks the leaderboard to send the player's data.
 // It holds the config, the remote record and the record it is given (the
 // owner keeps them alive, the free pack at least as long as the manager, so
 // whoever hears the pack may stop once the manager is gone); what it needs of
@@ -46,7 +46,8 @@ class ShopManager : public SingletonComponent<ShopManager> {
   std::shared_ptr<ShopBundlePackage> starterPackage;
   GameHooks gameHooks;
 
-  void TakePackage(std::string_view packageId, bool removesAds);
+  // `oneTime` marks a package the lists do not hold (an offer) as taken once.
+  void TakePackage(std::string_view packageId, bool removesAds, bool oneTime = false);
   void GrantPackage(std::string packageId);
 
   std::shared_ptr<ShopPackage> GetShopPackage(std::string_view id) const;

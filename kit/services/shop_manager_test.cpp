@@ -171,12 +171,31 @@ TEST_F(ShopManagerTest, TakingRecordsOwnedPackagesRaisesSavesAndAsksTheLeaderboa
   shop->TakePackage("once", false);
   shop->TakePackage("once", false);
   shop->TakePackage("noads", true);
-  EXPECT_EQ(shop->userShop->OwnedPackageIds, (std::vector<std::string>{"once", "noads"}));
-  EXPECT_EQ(taken, (std::vector<std::string>{"once", "once", "noads"}));
-  EXPECT_EQ(leaderboardRequests, 3);
+  shop->TakePackage("offer", false, true);
+  shop->TakePackage("offer", false, true);
+  shop->TakePackage("A", false);
+  shop->TakePackage("A", false);
+  EXPECT_EQ(shop->userShop->OwnedPackageIds, (std::vector<std::string>{"once", "noads", "offer"}));
+  EXPECT_EQ(taken, (std::vector<std::string>{"once", "noads", "offer", "A", "A"}))
+      << "an owned one-time package is refused; one that is not one-time may be taken again";
+  EXPECT_EQ(Coins(), 10 + 2 * 100);
+  EXPECT_EQ(leaderboardRequests, 5);
   EXPECT_TRUE(users->IsRemoveAds());
   engine::BackgroundWriter::Shared().Drain();
   EXPECT_TRUE(std::filesystem::exists(UserShopFile()));
+}
+
+TEST_F(ShopManagerTest, AOneTimePackageIsSavedOwnedBeforeItsGrantRuns) {
+  config.ShopPackages.push_back(Package("once", {{ItemType::Coin, 10}}, true));
+  Start();
+  std::string ownedAtGrant;
+  ShopManager::OnPackageTaken.Add(std::function<void(std::string)>([&](std::string) {
+    engine::BackgroundWriter::Shared().Drain();
+    ownedAtGrant = record_test::DatJson(UserShopFile());
+  }));
+  shop->TakePackage("once", false);
+  EXPECT_NE(ownedAtGrant.find(R"("OwnedPackageIds":["once"])"), std::string::npos)
+      << "a run killed during the grant finds it owned: " << ownedAtGrant;
 }
 
 TEST_F(ShopManagerTest, AnOwnedRemoveAdsPackageGrantsNothingAndSavesNothing) {
