@@ -20,6 +20,7 @@
 #include "game/features/master_pass/event_master_pass.hpp"
 #include "game/features/master_pass/screen_master_pass.hpp"
 #include "game/features/offers/offer_remove_ads_bundle.hpp"
+#include "game/features/offers/popup_remove_ads_bundle.hpp"
 #include "game/features/piggy_bank/event_piggy_bank.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
@@ -33,6 +34,7 @@ namespace {
 using Features::LuckySpin::PopupLuckySpin;
 using Features::Offers::OfferRemoveAdsBundle;
 using Features::Offers::PopupRemoveAdsBundle;
+using ZIDeroRor::Offers::OfferConfig;
 using Tutorials::TutorialSystem;
 using Tutorials::TutorialType;
 using ZIDeroRor::UI::UIType;
@@ -82,9 +84,13 @@ class OnWinFlowTest : public FlowFixtureOn<ZIDeroRor::AdsFixture> {
   }
 
   OfferRemoveAdsBundle* AddBundle() {
-    auto offer = std::make_unique<OfferRemoveAdsBundle>();
+    auto config = std::make_shared<OfferConfig>();
+    config->Type = ZIDeroRor::Offers::OfferType::RemoveAdsBundle;
+    config->PackageId = "RemoveAdsBundle";
+    config->Rewards = {{ZIDeroRor::Data::ItemType::RemoveAds, 1}};
+    auto offer = std::make_unique<OfferRemoveAdsBundle>(config);
     OfferRemoveAdsBundle* held = offer.get();
-    offers->offers.push_back(std::move(offer));
+    offers->AddOffer(std::move(offer));
     return held;
   }
 
@@ -286,7 +292,8 @@ using Race = ScriptedEvent<Features::RoadRace::RoadRaceTimeBasedEvent>;
 using Daily = ScriptedEvent<Features::DailyReward::EventDailyReward>;
 const auto kFillBank = [](W& t) {
   auto* bank = t.Bank();
-  bank->coinsPerLevel = bank->maxCoins;
+  bank->config->LevelUnlock = 1;
+  bank->config->CoinPerLevel = bank->MaxCoin();
   bank->OnWin_AddPiggyBankProgress();
   return bank;
 };
@@ -299,9 +306,9 @@ INSTANTIATE_TEST_SUITE_P(
         OnWinConditionCase{"PiggyBankNotFull", EventFlowType::PiggyBank, kWithCondition,
                            [](W& t) { t.Bank(); t.AddEvent<PiggyBank>("bank"); }, {}},
         OnWinConditionCase{"PiggyBankOpenedBefore", EventFlowType::PiggyBank, kWithCondition,
-                           [](W& t) { kFillBank(t)->firstTimeOpenEvent = false; t.AddEvent<PiggyBank>("bank"); }, {}},
+                           [](W& t) { kFillBank(t)->userPiggyBank->FirstTimeOpenEvent = false; t.AddEvent<PiggyBank>("bank"); }, {}},
         OnWinConditionCase{"PiggyBankLocked", EventFlowType::PiggyBank, kWithCondition,
-                           [](W& t) { kFillBank(t)->unlockLevel = 99; t.AddEvent<PiggyBank>("bank"); }, {}},
+                           [](W& t) { kFillBank(t)->config->LevelUnlock = 99; t.AddEvent<PiggyBank>("bank"); }, {}},
         OnWinConditionCase{"GoodDeliveryBeforeTheFirstJoin", EventFlowType::GoodDelivery, kWithCondition,
                            [](W& t) { t.Delivery(); t.AddEvent<Delivery>("delivery"); }, {"delivery popup"}},
         OnWinConditionCase{"GoodDeliveryAfterTheFirstJoin", EventFlowType::GoodDelivery, kWithCondition,

@@ -19,7 +19,8 @@
 #include "game/features/leaderboard/global_leader_board_manager.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/offers/offer_controller.hpp"
-#include "game/features/piggy_bank/piggy_bank_manager.hpp"
+#include "game/features/events/event_controller.hpp"
+#include "game/features/piggy_bank/event_piggy_bank.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/gameplay/gameplay_manager.hpp"
@@ -126,7 +127,8 @@ const void* ByKey(const std::string& assetKey) {
 
 TEST_F(AppConfigurationTest, EachRemoteTargetIsTheInstanceItsManagerReads) {
   UseRemoteValues(R"({
-    "offer_config": {"Offers": [{"$type": "OfferConfig", "Type": 1, "LevelUnlock": 4}]},
+    "offer_config": {"Offers": [{"$type": "OfferConfig", "Type": 1, "PackageId": "RemoveAdsBundle", "LevelUnlock": 4,
+                                 "Rewards": [{"Type": 5, "Amount": 1}]}]},
     "road_race_config": {"TotalLevels": 7},
     "piggy_bank_config": {"CoinPerLevel": 21}
   })");
@@ -147,7 +149,9 @@ TEST_F(AppConfigurationTest, EachRemoteTargetIsTheInstanceItsManagerReads) {
   auto* leagues = Manager<Features::Leagues::LeaguesManager>();
   auto* leaderBoard = Manager<Features::LeaderBoard::GlobalLeaderBoardManager>();
   auto* hearts = Manager<Features::Hearts::HeartManager>();
-  auto* piggy = Manager<Features::PiggyBank::PiggyBankManager>();
+  // The piggy bank's manager waits for its event to start: the event holds the config.
+  auto* piggy = Manager<Features::Events::EventController>()->GetEvent<Features::PiggyBank::EventPiggyBank>(
+      Features::Events::GameEventType::PiggyBank);
   auto* chapters = Manager<Features::Chapters::ChapterManager>();
   for (const void* manager : std::initializer_list<const void*>{ads, game, scene, flows, offers, cloud, race, delivery,
                                                                 leagues, leaderBoard, hearts, piggy, chapters})
@@ -158,7 +162,7 @@ TEST_F(AppConfigurationTest, EachRemoteTargetIsTheInstanceItsManagerReads) {
       {Key::game_config, flows->gameConfig.get(), Shared<Tutorial::GameConfig>(), true},
       {Key::gameplay_config, game->gamePlayConfig.get(), Shared<Gameplay::GamePlayConfig>(), true},
       {Key::offer_config, offers->RemoteOfferConfigs.get(), Shared<ZIDeroRor::Offers::OfferRemoteConfigPacks>(),
-       offers->RemoteOfferConfigs->Offers.size() == 1 && offers->RemoteOfferConfigs->Offers[0]->LevelUnlock == 4},
+       offers->RemoteOfferConfigs->Offers.empty() && offers->OfferConfigs[0]->LevelUnlock == 4},
       {Key::cloud_level_config, cloud->cloudConfig.get(), Shared<QDCloudLevelConfig>(), true},
       {Key::cloud_level_config, scene->gameplay->levelCloudConfig.get(), Shared<QDCloudLevelConfig>(), true},
       {Key::level_config, scene->gameplay->levelConfig.get(), Shared<Gameplay::LevelConfig>(), true},
@@ -168,8 +172,8 @@ TEST_F(AppConfigurationTest, EachRemoteTargetIsTheInstanceItsManagerReads) {
       {Key::global_leader_board_config, leaderBoard->config.get(), Shared<GlobalLeaderBoardConfig>(), true},
       {Key::lives_config, hearts->heartConfig.get(), ByKey<Features::Hearts::HeartConfig>(CONST::HEART_CONFIG_PATH),
        true},
-      {Key::piggy_bank_config, piggy->config.get(),
-       ByKey<Features::PiggyBank::PiggyBankConfig>(CONST::PIGGY_BANK_CONFIG_PATH), piggy->config->CoinPerLevel == 21},
+      {Key::piggy_bank_config, piggy->Config().get(),
+       ByKey<Features::PiggyBank::PiggyBankConfig>(CONST::PIGGY_BANK_CONFIG_PATH), piggy->Config()->CoinPerLevel == 21},
       {Key::chapter_config, chapters->config.get(),
        ByKey<Features::Chapters::ChapterConfig>(CONST::CHAPTER_CONFIG_PATH), true},
   };

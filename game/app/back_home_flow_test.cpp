@@ -144,7 +144,8 @@ TEST_P(BackHomeConditionTest, TheConditionIsTakenBeforeTheStartStep) {
 using T = BackHomeConditionTest;
 const auto kFullBank = [](T& t) {
   auto* bank = t.Bank();
-  bank->coinsPerLevel = bank->maxCoins;
+  bank->config->LevelUnlock = 1;
+  bank->config->CoinPerLevel = bank->MaxCoin();
   bank->OnWin_AddPiggyBankProgress();
 };
 
@@ -156,10 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{"PiggyBankRunningAndFullTheFirstTime", EventFlowType::PiggyBank, kWithCondition,
                       [](T& t) { kFullBank(t); t.AddEvent<PiggyBank>("bank"); }, {"bank popup"}},
         ConditionCase{"PiggyBankUnlockedNotRunningIsStartedThenShown", EventFlowType::PiggyBank,
-                      kStart | kWithCondition, [](T& t) { t.Level(5); t.AddEvent<PiggyBank>("bank", false); },
+                      kStart | kWithCondition, [](T& t) { t.Level(6); t.AddEvent<PiggyBank>("bank", false); },
                       {"bank started", "bank popup"}},
         ConditionCase{"PiggyBankNotRunningBelowItsUnlockLevel", EventFlowType::PiggyBank, kStart | kWithCondition,
-                      [](T& t) { t.Level(2); t.AddEvent<PiggyBank>("bank", false)->unlockLevel = 3; },
+                      [](T& t) { t.Level(2); t.AddEvent<PiggyBank>("bank", false)->Config()->LevelUnlock = 3; },
                       {"bank started"}},
         ConditionCase{"LuckySpinRunningNeedsItsManager", EventFlowType::LuckySpin, kWithCondition,
                       [](T& t) { t.AddEvent<LuckySpin>("wheel"); }, {}},

@@ -43,7 +43,9 @@ using LuckySpin = ScriptedEvent<Features::LuckySpin::EventLuckySpin>;
 
 class ScriptedOffer : public Features::Offers::BaseOffer {
  public:
-  ScriptedOffer() : BaseOffer(OfferType::RemoveAdsBundle) {}
+  ScriptedOffer() : BaseOffer(std::make_shared<ZIDeroRor::Offers::OfferConfig>()) {
+    Config->Type = OfferType::RemoveAdsBundle;
+  }
   bool showsPopup = false;
 
   bool TryStartOffer(bool fromInit) override {
@@ -184,7 +186,7 @@ TEST_F(OpenAppFlowTest, AControllerThatHasNotFinishedItsStartIsNeverCalled) {
 TEST_F(OpenAppFlowTest, AnOfferBlocksInputOnlyWhenItsPopupShowed) {
   auto offer = std::make_unique<ScriptedOffer>();
   ScriptedOffer* held = offer.get();
-  offers->offers.push_back(std::move(offer));
+  offers->AddOffer(std::move(offer));
   Finish(Run({{EventFlowType::OfferRemoveAdsBundle, kStart | kShow | kWithCondition}}));
   EXPECT_EQ(journal(), Journal{"offer started at app open"}) << "no condition at app open: one show, no popup";
 

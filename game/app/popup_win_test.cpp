@@ -260,7 +260,7 @@ TEST_P(PiggyBankIconTest, TheIconShowsWhileTheEventIsVisibleAndItsButtonOpensThe
   }
   if (c.manager) {
     auto* bank = engine::GameObject::Create("PiggyBank")->AddComponent<Features::PiggyBank::PiggyBankManager>();
-    if (c.full) bank->maxCoins = 0;
+    if (c.full) bank->userPiggyBank->PiggyCoin = bank->MaxCoin();
   }
   Win();
   ASSERT_EQ(popup->extras.size(), 1u) << "the piggy bank's icon is the build's one extra";

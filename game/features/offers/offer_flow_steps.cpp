@@ -9,6 +9,8 @@
 #include "engine/tasks/awaitables.hpp"
 #include "game/features/flow_steps.hpp"
 #include "game/features/offers/offer_remove_ads_bundle.hpp"
+#include "game/features/offers/offer_controller.hpp"
+#include "game/features/offers/popup_remove_ads_bundle.hpp"
 #include "game/level/game_config.hpp"
 #include "kit/data/shipped_config.hpp"
 #include "kit/data/user_data_manager.hpp"

@@ -1,42 +1,30 @@
 #pragma once
-// The remove-ads bundle offer as the after-win flow drives it: its popup, the
-// event raised when the player takes the bundle, and the show that completes
-// when the popup hides. Its windows, price and rewards come with the offers
-// feature.
+// OfferRemoveAdsBundle: the remove-ads bundle, the one kind of offer (remove
+// ads alone, or with coins). It is visible only while the player still sees
+// ads; its popup is PopupRemoveAdsBundle, shown by itself once per
+// installation (the flag "<type>_OfferPanel" is set once the popup has
+// hidden, so a run that ends with the popup up shows it again). Taking it
+// raises OnTaken, grants, and hides its home icon.
 
-#include "engine/tasks/task.hpp"
-#include "game/features/offers/offer_controller.hpp"
+#include "game/features/offers/base_offer.hpp"
 #include "kit/core/multicast_event.hpp"
-#include "kit/ui/base_popup.hpp"
-#include "kit/ui/base_ui_manager.hpp"
-#include "kit/ui/ui_extensions.hpp"
 
 namespace Velmora::Features::Offers {
 
-// The bundle's popup, also opened by the banner strip's close button. Its two
-// offers come with the offers feature; its close button hides it.
-class PopupRemoveAdsBundle : public ZIDeroRor::UI::BasePopup {
- public:
-  void OnClickClose() {
-    ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
-    Hide();
-  }
-};
-
 class OfferRemoveAdsBundle : public BaseOffer {
  public:
-  OfferRemoveAdsBundle() : BaseOffer(OfferType::RemoveAdsBundle) {}
+  explicit OfferRemoveAdsBundle(std::shared_ptr<OfferConfig> config);
 
-  // Raised once the player has taken the bundle and its rewards were granted.
+  // Raised when the player takes the bundle, before the grant.
   MulticastEvent<> OnTaken;
 
-  // Shows the bundle popup and completes when it hides; asked while the
-  // popup is already up, it shows nothing more and completes on that hide.
-  engine::Task<void> ShowPopup() {
-    using ZIDeroRor::UI::BaseUIManager;
-    if (!BaseUIManager::HasInstance()) return engine::CompletedTask();
-    return BaseUIManager::Instance()->ShowPopupAndWaitForHideAsync<PopupRemoveAdsBundle>();
-  }
+  bool IsVisibleActive() const override;
+  // Shows the bundle popup and completes when it hides (at once without the
+  // UI manager).
+  engine::Task<void> ShowPopup() override;
+  void HidePopup() override;
+  void OnOfferTaken(const std::string& packageId) override;
+  engine::Task<bool> CheckAndShowOffer() override;
 };
 
 }  // namespace Velmora::Features::Offers

@@ -3,12 +3,27 @@
 #include "engine/core/world.hpp"
 #include "game/features/offers/offer_controller.hpp"
 #include "game/features/offers/offer_flow_steps.hpp"
+#include "game/features/offers/offer_list.hpp"
 #include "game/features/offers/offer_remove_ads_bundle.hpp"
-#include "game/ui/template_parts.hpp"
+#include "game/features/offers/offers_templates.hpp"
+#include "game/features/offers/popup_remove_ads_bundle.hpp"
+#include "game/features/offers/ui_offer_icon_controller.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/ui/banner_ad_container.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::Features::Offers {
+
+OfferController* CreateOfferController(engine::GameObject* parent) {
+  auto* controller = engine::GameObject::Create("OfferController", parent)->AddComponent<OfferController>();
+  const std::shared_ptr<OfferList> shipped = ShippedConfig<OfferList>();
+  for (const OfferConfig& config : shipped->Offers) {
+    auto offer = std::make_unique<OfferRemoveAdsBundle>(std::make_shared<OfferConfig>(config));
+    offer->OfferIcon = OfferIconTemplate();
+    controller->AddOffer(std::move(offer));
+  }
+  return controller;
+}
 
 namespace {
 
@@ -18,24 +33,19 @@ using EventFlow::EventFlowType;
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "Offers"; }
-  // The banner strip's button offers the remove-ads bundle.
+  // The banner strip's close button offers the remove-ads bundle.
   void CreateManagers(FeatureSetup& setup) override {
-    AddManager<OfferController>(setup, "OfferController");
+    CreateOfferController(setup.managers);
     if (auto* strip = engine::Find<ZIDeroRor::UI::BannerAdContainer>())
       strip->showRemoveAdsOffer = [] {
         if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) ui->ShowPopup<PopupRemoveAdsBundle>().Forget();
       };
   }
-  void RegisterTemplates() override {
-    UI::TemplateParts::Register<PopupRemoveAdsBundle>(
-        ZIDeroRor::UI::UIType::Popup, [](engine::GameObject* object, PopupRemoveAdsBundle* popup) {
-          UI::TemplateParts::AddText("Title", object, "Remove Ads");
-          UI::TemplateParts::AddButton("CloseButton", object, "Close", 0, popup, &PopupRemoveAdsBundle::OnClickClose);
-        });
-  }
+  void RegisterTemplates() override { RegisterOfferTemplates(); }
   void AddHomeWidgets(HomeScreenParts& home) override {
-    home.offerIconController =
-        engine::GameObject::CreateUI("OfferIcons", home.panelLeft)->AddComponent<UIOfferIconController>();
+    auto* icons = engine::GameObject::CreateUI("OfferIcons", home.panelLeft)->AddComponent<UIOfferIconController>();
+    icons->defaultHolder = &icons->gameObject();
+    home.offerIconController = icons;
   }
   BootStep StartStep() const override { return BootStep::AfterShop; }
   engine::Task<void> Start() override { return AwaitInit<OfferController>(); }
