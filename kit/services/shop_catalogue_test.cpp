@@ -17,12 +17,20 @@ std::vector<std::string> Ids(const ShopPackageList& list) {
 
 class ShopCatalogueTest : public EngineFixture {};
 
-TEST_F(ShopCatalogueTest, TheShippedCatalogueSellsRemoveAdsBundlesAndCoinsAndALosePackage) {
+TEST_F(ShopCatalogueTest, TheShippedCatalogueSellsRemoveAdsBundlesADailyBundleAWeekCoinsAndALosePackage) {
   const std::optional<ShopCatalogue> shipped = ShopCatalogue::Load();
   ASSERT_TRUE(shipped.has_value());
   const ShopConfig& config = shipped->config;
-  EXPECT_EQ(Ids(config.ShopPackages), (std::vector<std::string>{"RemoveAds", "StarterPack", "BoosterBundle", "MegaBundle",
-                                                                "Coins1000", "Coins5000", "Coins12000"}));
+  EXPECT_EQ(Ids(config.ShopPackages),
+            (std::vector<std::string>{"RemoveAds", "StarterPack", "BoosterBundle", "MegaBundle", "DailyMonday",
+                                      "DailyTuesday", "DailyWednesday", "DailyThursday", "DailyFriday", "DailySaturday",
+                                      "DailySunday", "Coins1000", "Coins5000", "Coins12000"}));
+  for (int order = 2; order <= 8; ++order) {
+    const auto* daily = dynamic_cast<const ShopBundlePackage*>(config.ShopPackages[order + 2].get());
+    ASSERT_NE(daily, nullptr);
+    EXPECT_EQ(daily->type, UIPackageType::Daily);
+    EXPECT_EQ(daily->Config.Order, order) << "a daily bundle's Order is its weekday, Monday 2 to Sunday 8";
+  }
   EXPECT_EQ(config.GetRemoveAdsPackage(), config.ShopPackages[0]);
   EXPECT_NE(dynamic_cast<ShopRemoveAdsPackage*>(config.ShopPackages[0].get()), nullptr);
   for (const auto& package : config.ShopPackages) {

@@ -7,6 +7,7 @@
 #include "kit/ui/shop_cards.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_view.hpp"
+#include "kit/core/real_time_utility.hpp"
 #include "kit/services/shop_manager.hpp"
 
 namespace Velmora::Features::Shop {
@@ -74,24 +75,45 @@ engine::GameObject* ScrollScreenShop::SectionOf(UIPackageType type) const {
     case UIPackageType::Lives: return livePackParent;
     case UIPackageType::RemoveAds: return removeAdsPackParent;
     case UIPackageType::Bundle: return bundlePackParent;
+    case UIPackageType::Daily: return dailyOfferParent;
     default: return nullptr;
   }
+}
+
+int ScrollScreenShop::GetUserLocalDay() {
+  const engine::DayOfWeek day = RealTimeUtility::GetCurrentTime().DayOfWeek();
+  return day == engine::DayOfWeek::Sunday ? 8 : static_cast<int>(day) + 1;
+}
+
+bool ScrollScreenShop::IsEligibleForDailyPackage() const {
+  const ShopManager* shop = Shop();
+  return shop != nullptr && shop->HasStarterPackage();
+}
+
+void ScrollScreenShop::TryActivateDailyPackage() {
+  if (dailyOfferParent != nullptr) dailyOfferParent->SetActive(IsEligibleForDailyPackage());
 }
 
 void ScrollScreenShop::BuildCards() {
   ShopManager* shop = Shop();
   if (shop == nullptr || shop->shopConfig == nullptr) return;
   std::map<UIPackageType, std::vector<engine::Transform*>> sections;
+  const int today = GetUserLocalDay();
+  bool dailyBuilt = false;
   for (const std::shared_ptr<ShopPackage>& package : shop->shopConfig->ShopPackages) {
     if (!package || !package->Config.IsActive || uiShopPackages.contains(package->Config.PackageId)) continue;
-    if (const auto* bundle = dynamic_cast<const ShopBundlePackage*>(package.get())) {
-      // The daily offers are not sold here.
-      if (bundle->type == UIPackageType::Daily) continue;
-      if (package->Config.OneTime && shop->IsOwned(package->Config.PackageId)) continue;
+    const auto* bundle = dynamic_cast<const ShopBundlePackage*>(package.get());
+    UIPackageType kind = UIPackageType::Bundle;
+    if (bundle != nullptr && bundle->type == UIPackageType::Daily) {
+      if (dailyBuilt || package->Config.Order != today) continue;
+      dailyBuilt = true;
+      kind = UIPackageType::Daily;
+    } else if (bundle != nullptr && package->Config.OneTime && shop->IsOwned(package->Config.PackageId)) {
+      continue;
     }
     BaseUIShopPackage* card = BuildShopCard(package->ShopCardTemplate, package, shopSO, nullptr);
     if (card == nullptr) continue;
-    const UIPackageType kind = dynamic_cast<const ShopBundlePackage*>(package.get()) ? UIPackageType::Bundle : card->PackageType();
+    if (bundle == nullptr) kind = card->PackageType();
     if (engine::GameObject* section = SectionOf(kind)) {
       card->gameObject().SetParent(section, false);
       sections[kind].push_back(&card->transform());
@@ -100,9 +122,11 @@ void ScrollScreenShop::BuildCards() {
     }
     uiShopPackages[package->Config.PackageId] = card;
   }
+  TryActivateDailyPackage();
   UpdatePackageStates();
   orderedUIShopPackages.clear();
-  for (UIPackageType kind : {UIPackageType::RemoveAds, UIPackageType::Bundle, UIPackageType::Single, UIPackageType::Lives})
+  for (UIPackageType kind :
+       {UIPackageType::RemoveAds, UIPackageType::Daily, UIPackageType::Bundle, UIPackageType::Single, UIPackageType::Lives})
     for (engine::Transform* card : sections[kind]) orderedUIShopPackages.push_back(card);
   RebuildLayout();
 }
@@ -111,7 +135,8 @@ void ScrollScreenShop::BuildCards() {
 // stacks them.
 void ScrollScreenShop::RebuildLayout() {
   isScheduleToRebuildLayout = false;
-  for (engine::GameObject* section : {removeAdsPackParent, bundlePackParent, coinPackParent, livePackParent, parentPackageContainer})
+  for (engine::GameObject* section :
+       {removeAdsPackParent, dailyOfferParent, bundlePackParent, coinPackParent, livePackParent, parentPackageContainer})
     if (engine::LayoutGroup* layout = section != nullptr ? section->GetComponent<engine::LayoutGroup>() : nullptr)
       layout->RebuildLayout();
 }
@@ -125,7 +150,7 @@ void ScrollScreenShop::OnBeforeShowScreen() {
   if (GameHeaderView* header = Header()) header->SwitchHeaderWithAnimation(headerSettings);
   BaseScrollScreen::OnBeforeShowScreen();
   if (uiFreePackage != nullptr) uiFreePackage->OnShow();
-  if (isScheduleToRebuildLayout) RebuildLayout();
+  RefreshBeforeShow();
   ShowPackages(0.35f);
 }
 
@@ -133,8 +158,15 @@ void ScrollScreenShop::ShowOverlay() {
   BaseScrollScreen::ShowOverlay();
   if (uiFreePackage != nullptr) uiFreePackage->OnShow();
   if (GameHeaderView* header = Header()) header->SwitchHeaderWithAnimation(inGameHeaderSettings);
-  if (isScheduleToRebuildLayout) RebuildLayout();
+  RefreshBeforeShow();
   ShowPackages(0.35f);
+}
+
+// What was taken elsewhere (the settings popup, an offer) shows as it stands now.
+void ScrollScreenShop::RefreshBeforeShow() {
+  UpdatePackageStates();
+  TryActivateDailyPackage();
+  if (isScheduleToRebuildLayout) RebuildLayout();
 }
 
 void ScrollScreenShop::ShowPackages(float duration) {
@@ -202,6 +234,7 @@ void ScrollScreenShop::HandlePackageTaken(const std::string& packageId) {
     card->transform().localScale = {0, 0, 0};
     card->gameObject().SetActive(false);
     isScheduleToRebuildLayout = true;
+    TryActivateDailyPackage();
     return;
   }
   RemoveCard(engine::Handle<BaseUIShopPackage>(card)).Forget();
@@ -214,7 +247,9 @@ engine::Task<void> ScrollScreenShop::RemoveCard(engine::Handle<BaseUIShopPackage
   if (alive == nullptr) co_return;
   co_await engine::Tweens::Scale(alive->transform(), 0.0f, 0.4f).AwaitCompletion();
   if (BaseUIShopPackage* still = card.get()) still->gameObject().SetActive(false);
-  if (self) self->RebuildLayout();
+  if (!self) co_return;
+  self->TryActivateDailyPackage();
+  self->RebuildLayout();
 }
 
 }  // namespace Velmora::Features::Shop

@@ -2,11 +2,14 @@
 // ScrollScreenShop: the shop, the left-most screen of the strip, also opened
 // over a level (as the UI manager's individual view) when the player lacks
 // coins. It builds one card per active package of the shop list into its
-// sections by card kind (remove-ads, bundles, coins, lives; a one-time bundle
-// already owned is left out), once the shop manager's lists are ready, and
-// refreshes their take state: owned cards (and remove-ads cards while the
-// player is ad-free) show "Owned", the others can be taken. A taken package
-// marks every remove-ads card owned, or makes its one-time card shrink away.
+// sections by card kind (remove-ads, the daily offer, bundles, coins, lives;
+// a one-time bundle already owned is left out; of the daily bundles only the
+// first whose Order is today's number), once the shop manager's lists are
+// ready, and refreshes their take state on every show: owned cards (and
+// remove-ads cards while the player is ad-free) show "Owned", the others can
+// be taken. The daily section shows once the starter bundle is owned. A taken
+// package marks every remove-ads card owned, or makes its one-time card
+// shrink away (taking the starter bundle reveals the daily offer at once).
 // Its header: coins and lives on the strip (the bar takes no touches), the
 // coins, stars and close-shop button over a level; the previous header comes
 // back when it leaves. The free pack card shows from the screen's template.
@@ -40,6 +43,7 @@ class ScrollScreenShop : public ZIDeroRor::UI::BaseScrollScreen {
   const ShopSO* shopSO = nullptr;
   engine::GameObject* parentPackageContainer = nullptr;
   engine::GameObject* removeAdsPackParent = nullptr;
+  engine::GameObject* dailyOfferParent = nullptr;
   engine::GameObject* bundlePackParent = nullptr;
   engine::GameObject* coinPackParent = nullptr;
   engine::GameObject* livePackParent = nullptr;
@@ -53,6 +57,12 @@ class ScrollScreenShop : public ZIDeroRor::UI::BaseScrollScreen {
 
   void InitUIPackages();
   void UpdatePackageStates();
+  // The daily section shows once the starter bundle is owned.
+  void TryActivateDailyPackage();
+  bool IsEligibleForDailyPackage() const;
+  // Today on the corrected clock in the device's zone: Monday 2 ... Sunday 8,
+  // the Order of that day's daily bundle.
+  static int GetUserLocalDay();
   void ShowPackages(float duration);
   void SetOwnedAllRemoveAds();
   void HandlePackageTaken(const std::string& packageId);
@@ -66,6 +76,7 @@ class ScrollScreenShop : public ZIDeroRor::UI::BaseScrollScreen {
 
  private:
   void BuildCards();
+  void RefreshBeforeShow();
   void RebuildLayout();
   engine::GameObject* SectionOf(UIPackageType type) const;
   engine::Task<void> HideOverTheLevel();

@@ -169,6 +169,7 @@ GameObject* BuildScrollScreenShop(GameObject* parent) {
   });
 
   shop->removeAdsPackParent = SectionOf("RemoveAdsPacks", packages);
+  shop->dailyOfferParent = SectionOf("DailyOffer", packages);
   shop->bundlePackParent = SectionOf("BundlePacks", packages);
   shop->coinPackParent = SectionOf("CoinPacks", packages);
   shop->livePackParent = SectionOf("LivePacks", packages);

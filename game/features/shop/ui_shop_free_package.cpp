@@ -3,7 +3,7 @@
 #include "game/ui/velmora_particle_system.hpp"
 #include "kit/core/date_time_extensions.hpp"
 #include "kit/services/shop_manager.hpp"
-#include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/input_block.hpp"
 
 namespace Velmora::Features::Shop {
 
@@ -52,18 +52,15 @@ void UIShopFreePackage::ShowWaiting() {
 
 engine::Task<void> UIShopFreePackage::OnClickReceive() {
   if (freePack == nullptr || !freePack->CanReceivedFreeOffer()) co_return;
-  ZIDeroRor::UI::BaseUIManager* ui = ZIDeroRor::UI::BaseUIManager::Existing();
-  if (ui != nullptr) ui->Block(true);
+  // Held until the flight has landed, or the card went: the input comes back either way.
+  const ZIDeroRor::UI::InputBlock block;
+  const ZIDeroRor::Data::Item reward{freePack->Config.RewardType, freePack->Config.RewardAmount};
   freePack->ReceiveOffer();
-  // The flight is of coins whatever the pack pays.
   using Particles::VelmoraParticleSystem;
   if (VelmoraParticleSystem::HasInstance()) {
     const engine::Vector3 from = iconImage != nullptr ? iconImage->transform().position() : transform().position();
-    co_await VelmoraParticleSystem::Instance()
-        ->CreateItemUIParticleToHeaderView(ZIDeroRor::Data::ItemType::Coin, from, kFlightCoins, true)
-        .Play();
+    co_await VelmoraParticleSystem::Instance()->CreateItemUIParticleToHeaderView(reward, from, reward.Amount, true).Play();
   }
-  if (ZIDeroRor::UI::BaseUIManager* still = ZIDeroRor::UI::BaseUIManager::Existing()) still->Block(false);
 }
 
 }  // namespace Velmora::Features::Shop

@@ -3,8 +3,9 @@
 // shows it hears the pack: available, the button reads "Free", takes taps and
 // pulses; waiting, it reads the countdown to the next claim ("Loading..."
 // until the server time is known) and takes none. A tap claims the pack and
-// flies coins from the card's icon into the header, with input blocked until
-// they land. The amount shown is the pack's reward. Its widgets are children
+// flies what it paid (its type and amount) from the card's icon into the
+// header, with input blocked until they land or the card goes. The amount
+// shown is the pack's reward. Its widgets are children
 // set by the screen's template; the pack is the shop manager's.
 
 #include "engine/core/component.hpp"
@@ -20,8 +21,6 @@ namespace Velmora::Features::Shop {
 
 class UIShopFreePackage : public engine::Component {
  public:
-  static constexpr int kFlightCoins = 20;
-
   // Authored.
   engine::Button* button = nullptr;
   engine::Text* buttonText = nullptr;
