@@ -115,6 +115,7 @@ void BuildGamePlayScene() {
   GameObject* features = GameObject::Create("Features");
   Features::FeatureSetup setup{features};
   for (Features::Feature* feature : FeatureList()) feature->CreateManagers(setup);
+  ConnectFeatures();
   if (ShopManager::HasInstance())
     ShopManager::Instance()->gameHooks.isGameLose = [] {
       return Gameplay::GameManager::HasInstance() && Gameplay::GameManager::Instance()->IsGameLose();

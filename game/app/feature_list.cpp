@@ -11,7 +11,9 @@
 #include "game/features/master_pass/master_pass_feature.hpp"
 #include "game/features/offers/offers_feature.hpp"
 #include "game/features/piggy_bank/piggy_bank_feature.hpp"
+#include "game/features/piggy_bank/piggy_bank_manager.hpp"
 #include "game/features/profile/profile_feature.hpp"
+#include "game/features/profile/profile_manager.hpp"
 #include "game/features/road_race/road_race_feature.hpp"
 #include "game/features/shop/shop_feature.hpp"
 
@@ -54,6 +56,19 @@ Features::Feature* LevelStartRefuser() {
   for (Features::Feature* feature : FeatureList())
     if (!feature->CanStartLevel()) return feature;
   return nullptr;
+}
+
+void ConnectFeatures() {
+  static const bool connected = [] {
+    Features::PiggyBank::PiggyBankManager::OnPiggyBankOpened.Add(std::function<void()>([] {
+      using Features::Profile::ProfileManager;
+      if (!ProfileManager::HasInstance()) return;
+      ProfileManager::Instance()->AddStatValue(Features::Profile::StatsEnum::PiggyBank, 1);
+      ProfileManager::Instance()->Save();
+    }));
+    return true;
+  }();
+  (void)connected;
 }
 
 engine::Task<void> StartFeatures(Features::BootStep step) {

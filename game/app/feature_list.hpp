@@ -21,6 +21,10 @@ void PayForLevelExit();
 // The first feature that refuses a level start now; none when all allow it.
 Features::Feature* LevelStartRefuser();
 
+// Connects what one feature tells another (an opened piggy bank counts in
+// the profile's statistics); once per program.
+void ConnectFeatures();
+
 // Awaits the start of every feature whose start-up step is `step`, in order.
 engine::Task<void> StartFeatures(Features::BootStep step);
 

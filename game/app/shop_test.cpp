@@ -1,19 +1,31 @@
-// The shop as the app builds it: the shipped catalogue on the shop tab, the
-// grant path behind its cards, the free pack and the tab's badge, and the
-// header it shows on the strip and over a level.
+// The shop and the economy as the app builds them: the shipped catalogue on
+// the shop tab, the grant path behind its cards, the daily bundle, the free
+// pack, its card and the tab's badge, the header the shop shows on the strip
+// and over a level, the piggy bank's event, home icon and opening, and the
+// remove-ads bundles behind the banner strip's close button.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/io/settings.hpp"
+#include "engine/time/device_clock.hpp"
 #include "engine/ui/text_view.hpp"
+#include "game/app/app_scenes.hpp"
 #include "game/app/boot_test_support.hpp"
 #include "game/app/popups.hpp"
+#include "game/features/offers/popup_remove_ads_bundle.hpp"
+#include "game/features/piggy_bank/piggy_bank_manager.hpp"
+#include "game/features/profile/profile_manager.hpp"
 #include "game/features/shop/popup_package_rewards.hpp"
 #include "game/features/shop/scroll_screen_shop.hpp"
 #include "game/gameplay/game_manager.hpp"
+#include "game/gameplay/gameplay_scene.hpp"
+#include "game/gameplay/level_events.hpp"
 #include "game/ui/game_header_view.hpp"
 #include "kit/services/shop_manager.hpp"
+#include "kit/ui/banner_ad_container.hpp"
 #include "tests/support/loopback_server.hpp"
 
 namespace Velmora::App::Testing {
@@ -28,6 +40,31 @@ using ZIDeroRor::UI::BaseUIManager;
 
 class ShopInAppTest : public AppSessionFixture {
  protected:
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+
+  ShopInAppTest() { engine::DeviceClock::SetCurrent(clock); }
+  ~ShopInAppTest() override {
+    EndSession();
+    engine::DeviceClock::SetCurrent(nullptr);
+  }
+  // A player at level 5 whose next session reads its time from `service`.
+  void ReopenHomeWithServedTime(LoopbackServer& service) {
+    service.server().Get("/api/timezone/zone", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(R"({"currentLocalTime":"2026-12-27T06:30:00"})", "application/json");
+    });
+    service.Start();
+    ReopenHomeAt(5);
+    setenv("VELMORA_TIME_SERVICE_URL", service.BaseUrl().c_str(), 1);
+    engine::Settings::Reload();
+    StartSession();
+    RunUntilOpened();
+    ASSERT_TRUE(engine->RunUntil([] { return RealTimeUtility::HasFetched(); }, 10));
+  }
+  std::string ViewLine(const std::string& part) const {
+    for (const std::string& line : engine::UI::TextView())
+      if (line.find(part) != std::string::npos) return line;
+    return "";
+  }
   ScrollScreenShop* Shop() const { return BaseUIManager::Instance()->GetExistScrollScreen<ScrollScreenShop>(); }
   bool ViewHas(const std::string& line) const {
     const std::vector<std::string> lines = engine::UI::TextView();
@@ -35,7 +72,7 @@ class ShopInAppTest : public AppSessionFixture {
   }
   void Click(const std::string& name, double seconds = 1) {
     const engine::UI::ClickResult result = engine::UI::Click(name);
-    ASSERT_TRUE(result) << result.reason;
+    ASSERT_TRUE(result) << name << ": " << result.reason;
     engine->RunFor(seconds);
   }
   const UI::Header::GameHeaderSettings& HeaderShown() const { return GameHeaderView::Instance()->HeaderSettingsStack.back(); }
@@ -117,16 +154,7 @@ TEST_F(ShopInAppTest, OverALevelTheShopShowsCloseShopWhichGivesTheLevelBack) {
 
 TEST_F(ShopInAppTest, TheShopTabsBadgeShowsWhileTheFreePackCanBeClaimed) {
   LoopbackServer service;
-  service.server().Get("/api/timezone/zone", [](const httplib::Request&, httplib::Response& response) {
-    response.set_content(R"({"currentLocalTime":"2026-12-27T06:30:00"})", "application/json");
-  });
-  service.Start();
-  ReopenHomeAt(5);
-  setenv("VELMORA_TIME_SERVICE_URL", service.BaseUrl().c_str(), 1);
-  engine::Settings::Reload();
-  StartSession();
-  RunUntilOpened();
-  ASSERT_TRUE(engine->RunUntil([] { return RealTimeUtility::HasFetched(); }, 10));
+  ReopenHomeWithServedTime(service);
   engine->RunFor(1.5);
   EXPECT_TRUE(ViewHas("FreePackBadge <badge_free>"));
 
@@ -136,6 +164,99 @@ TEST_F(ShopInAppTest, TheShopTabsBadgeShowsWhileTheFreePackCanBeClaimed) {
   EXPECT_EQ(Coins(), 20);
   EXPECT_FALSE(ViewHas("FreePackBadge"));
   EXPECT_TRUE(ViewHas("FreePackButton [03h 59m] refused"));
+}
+
+TEST_F(ShopInAppTest, TheDailyBundleIsTodaysAndShowsOnceTheStarterBundleIsOwned) {
+  struct Day {
+    engine::DateTime noon;
+    const char* today;
+    const char* other;
+  } days[] = {{engine::DateTime(2026, 12, 27, 12, 0, 0, 0, engine::DateTimeKind::Utc), "DailySunday", "DailyMonday"},
+              {engine::DateTime(2026, 12, 28, 12, 0, 0, 0, engine::DateTimeKind::Utc), "DailyMonday", "DailySunday"}};
+  for (const Day& day : days) {
+    SCOPED_TRACE(day.today);
+    clock->SetUtcNow(day.noon);
+    ReopenHomeAt(5);
+    Click("ShopTab");
+    ScrollScreenShop* shop = Shop();
+    ASSERT_TRUE(shop->Cards().contains(day.today));
+    EXPECT_FALSE(shop->Cards().contains(day.other));
+    EXPECT_FALSE(shop->dailyOfferParent->activeSelf()) << "hidden until the starter bundle is owned";
+    EXPECT_FALSE(ViewHas(std::string(day.today) + "Button"));
+  }
+  Click("StarterPackButton");
+  Click("CloseButton");
+  ScrollScreenShop* shop = Shop();
+  EXPECT_FALSE(shop->Cards().at("StarterPack")->gameObject().activeSelf()) << "a one-time bundle taken while shown goes";
+  EXPECT_TRUE(shop->dailyOfferParent->activeSelf());
+  EXPECT_TRUE(ViewHas("DailyMondayButton [Get] tap"));
+}
+
+TEST_F(ShopInAppTest, TheFreePackCardCountsDownFromFourHoursToFreeAndPaysWhatItsRecordSays) {
+  LoopbackServer service;
+  ReopenHomeWithServedTime(service);
+  Click("ShopTab", 1.1);
+  EXPECT_TRUE(ViewHas("FreePackButton [Free] tap")) << "never claimed: free within a tick";
+  const int coins = Coins();
+  Click("FreePackButton", 0);
+  EXPECT_EQ(Coins(), coins + 20);
+  EXPECT_TRUE(ViewHas("FreePackButton [04h 00m] refused")) << ViewLine("FreePackButton");
+  engine->Step(1.5);
+  EXPECT_TRUE(ViewHas("FreePackButton [03h 59m] refused"));
+  const ShopFreePack* pack = ShopManager::Instance()->GetShopFreePack();
+  const double left = pack->GetFreeOfferRemainingTime().TotalSeconds();
+  ASSERT_GT(left, 14390);
+  for (double stepped = 0; stepped + 60 < left - 1; stepped += 60) engine->Step(60);
+  engine->Step(std::fmod(left - 1, 60.0));
+  EXPECT_FALSE(ViewHas("FreePackButton [Free]")) << "a second short of four hours: " << ViewLine("FreePackButton");
+  engine->Step(1.2);
+  EXPECT_TRUE(ViewHas("FreePackButton [Free] tap")) << ViewLine("FreePackButton");
+  EXPECT_FALSE(BaseUIManager::Instance()->IsBlocked()) << "the flight gave the input back";
+}
+
+TEST_F(ShopInAppTest, ThePiggyBankStartsAtItsLevelFillsByWinsAndItsHomeIconOpensIt) {
+  ReopenHomeAt(6);
+  ASSERT_TRUE(Features::PiggyBank::PiggyBankManager::HasInstance()) << "the open-app flow started the event";
+  auto* bank = Features::PiggyBank::PiggyBankManager::Instance();
+  EXPECT_TRUE(ViewHas("PiggyIconProgress \"0/700\""));
+  bank->CHEAT_SetPiggyCoin(690);
+  Gameplay::LevelEvents::OnWinProgress.Invoke();
+  EXPECT_TRUE(ViewHas("PiggyIconProgress \"Full\""));
+
+  Click("PiggyBankIcon");
+  EXPECT_TRUE(ViewHas("OpenPiggyBankButton [Open] tap"));
+  const int coins = Coins();
+  auto* profile = Features::Profile::ProfileManager::Instance();
+  const int opened = profile->GetStatValue(Features::Profile::StatsEnum::PiggyBank);
+  Click("OpenPiggyBankButton", 4);
+  EXPECT_EQ(Coins(), coins + 1500);
+  EXPECT_EQ(profile->GetStatValue(Features::Profile::StatsEnum::PiggyBank), opened + 1);
+  EXPECT_EQ(bank->PiggyCoin(), 0);
+  EXPECT_FALSE(BaseUIManager::Instance()->IsBlocked());
+  EXPECT_TRUE(ViewHas("Message \"Win level to fill it\""));
+}
+
+TEST_F(ShopInAppTest, TheBannerStripsCloseButtonOpensTheRemoveAdsBundleWhoseTakenSideReadsOwned) {
+  ReopenHomeAt(12);
+  ZIDeroRor::UI::BannerAdContainer* strip = LoadedGameplayScene()->bannerStrip;
+  ASSERT_NE(strip, nullptr);
+  strip->HandleCloseButton();
+  engine->RunFor(1);
+  auto* popup = BaseUIManager::Instance()->GetExistPopup<Features::Offers::PopupRemoveAdsBundle>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_FALSE(popup->IsHide());
+  EXPECT_TRUE(ViewHas("RemoveAdsBundleButton [Get] tap"));
+  EXPECT_TRUE(ViewHas("RemoveAdsBundleWithCoinButton [Get] tap"));
+  Click("RemoveAdsBundleButton");
+  EXPECT_TRUE(UserDataManager::Instance()->IsRemoveAds());
+  EXPECT_TRUE(popup->IsHide()) << "the grant hides the popup";
+  BaseUIManager::Instance()->ShowPopup<Features::Offers::PopupRemoveAdsBundle>().Forget();
+  engine->RunFor(1);
+  EXPECT_TRUE(ViewHas("RemoveAdsBundleWithCoinButton [Owned] refused")) << "the second bundle removes ads too";
+  const int coins = Coins();
+  popup->OnClickTakeRight();
+  engine->RunFor(1);
+  EXPECT_EQ(Coins(), coins) << "not granted again";
 }
 
 }  // namespace

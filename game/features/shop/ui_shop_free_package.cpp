@@ -7,6 +7,18 @@
 
 namespace Velmora::Features::Shop {
 
+namespace {
+
+// The saved next time drops the fraction of its second: a countdown counts
+// every second begun, so a fresh claim reads its whole period.
+engine::TimeSpan WholeSecondsLeft(engine::TimeSpan left) {
+  const std::int64_t second = engine::TimeSpan::TicksPerSecond;
+  const std::int64_t ticks = left.Ticks();
+  return engine::TimeSpan(ticks > 0 ? (ticks + second - 1) / second * second : ticks);
+}
+
+}  // namespace
+
 void UIShopFreePackage::OnShow() {
   if (freePack == nullptr) return;
   if (amountText != nullptr) amountText->text = std::to_string(freePack->Config.RewardAmount);
@@ -45,7 +57,8 @@ void UIShopFreePackage::ShowWaiting() {
   if (button != nullptr) button->interactable = false;
   if (buttonText != nullptr) {
     const bool ready = freePack != nullptr && freePack->IsReady();
-    buttonText->text = ready ? DateTimeExtensions::ToStringCountdown(freePack->GetFreeOfferRemainingTime()) : "Loading...";
+    buttonText->text = ready ? DateTimeExtensions::ToStringCountdown(WholeSecondsLeft(freePack->GetFreeOfferRemainingTime()))
+                             : "Loading...";
   }
   if (buttonAnimator != nullptr) buttonAnimator->ToggleAnim(false);
 }
