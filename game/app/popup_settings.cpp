@@ -7,6 +7,7 @@
 #include "game/app/popup_retry_level.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_view.hpp"
+#include "game/ui/shop_access.hpp"
 #include "kit/services/audio_manager.hpp"
 #include "kit/services/qd_haptics_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
@@ -54,6 +55,7 @@ void PopupSettings::Init() {
   SetMark(m_DeactivateMusicGO, IsMusicOn());
   SetMark(m_DeactivateVibrateGO, IsHapticOn());
   headerSettings = GameHeaderBuilder::Instance().Avatar(true).Life(true).Coin(true).Star(true).Interact(false).Build();
+  if (UI::ShopAccess::InitSettingsPackages) UI::ShopAccess::InitSettingsPackages(&gameObject());
 }
 
 void PopupSettings::RegisterButtons() {

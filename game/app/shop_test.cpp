@@ -197,9 +197,11 @@ TEST_F(ShopInAppTest, TheFreePackCardCountsDownFromFourHoursToFreeAndPaysWhatIts
   ReopenHomeWithServedTime(service);
   Click("ShopTab", 1.1);
   EXPECT_TRUE(ViewHas("FreePackButton [Free] tap")) << "never claimed: free within a tick";
+  // What the pack's record pays is what flies into the header.
+  ShopManager::Instance()->GetShopFreePack()->Config.RewardAmount = 35;
   const int coins = Coins();
   Click("FreePackButton", 0);
-  EXPECT_EQ(Coins(), coins + 20);
+  EXPECT_EQ(Coins(), coins + 35);
   EXPECT_TRUE(ViewHas("FreePackButton [04h 00m] refused")) << ViewLine("FreePackButton");
   engine->Step(1.5);
   EXPECT_TRUE(ViewHas("FreePackButton [03h 59m] refused"));
@@ -212,6 +214,7 @@ TEST_F(ShopInAppTest, TheFreePackCardCountsDownFromFourHoursToFreeAndPaysWhatIts
   engine->Step(1.2);
   EXPECT_TRUE(ViewHas("FreePackButton [Free] tap")) << ViewLine("FreePackButton");
   EXPECT_FALSE(BaseUIManager::Instance()->IsBlocked()) << "the flight gave the input back";
+  EXPECT_TRUE(ViewHas("Coins \"" + std::to_string(coins + 35) + "\"")) << "the header counted what flew";
 }
 
 TEST_F(ShopInAppTest, ThePiggyBankStartsAtItsLevelFillsByWinsAndItsHomeIconOpensIt) {

@@ -9,12 +9,18 @@
 
 class ShopSO;
 
+namespace engine {
+class GameObject;
+}
+
 namespace Velmora::UI {
 
 struct ShopAccess {
   static inline std::function<void(bool overLevel)> Open;
   static inline std::function<void()> Close;
   static inline std::function<const ShopSO*()> Visuals;
+  // Builds the settings popup's package cards under `popup`, once.
+  static inline std::function<void(engine::GameObject* popup)> InitSettingsPackages;
 };
 
 }  // namespace Velmora::UI

@@ -110,9 +110,16 @@ TEST_F(FreePackTest, AClaimPaysStoresTheNextTimeAndTheCountdownEndsInAvailableAg
   engine.RunFor(1.1);
   ASSERT_TRUE(pack.CanReceivedFreeOffer());
 
+  std::string recordAtClaim;
+  users->OnItemDataUpdated.Add(std::function<void(ItemType, std::int32_t)>([&](ItemType, std::int32_t) {
+    record_test::Drain();
+    recordAtClaim = record_test::DatJson(ZIDeroRor::Data::data_store::FilePathOf("UserShop"));
+  }));
   pack.ReceiveOffer();
   EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 20);
   EXPECT_EQ(claimed, 1);
+  EXPECT_NE(recordAtClaim.find(R"("nextFreeOfferReceivedTime":"2026-12-27)"), std::string::npos)
+      << "the next time is saved before the pack pays: " << recordAtClaim;
   EXPECT_FALSE(pack.CanReceivedFreeOffer());
   // The saved time keeps whole seconds: just under four hours are left.
   EXPECT_EQ(DateTimeExtensions::ToStringCountdown(pack.GetFreeOfferRemainingTime()), "03h 59m");

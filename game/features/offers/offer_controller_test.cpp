@@ -7,6 +7,9 @@
 
 #include "game/features/offers/offer_remove_ads_bundle.hpp"
 #include "game/features/offers/offers_templates.hpp"
+#include "game/features/offers/popup_remove_ads_bundle.hpp"
+#include "kit/data/prefs_extension.hpp"
+#include "kit/ui/base_ui_manager.hpp"
 #include "game/features/offers/ui_offer_icon_controller.hpp"
 #include "kit/core/game_updater.hpp"
 #include "kit/core/listener_manager.hpp"
@@ -196,6 +199,28 @@ TEST_F(OfferControllerTest, TakingAnOfferGrantsItsOwnRewardsOnceUnlessTheShopSel
   EXPECT_EQ(Amount(ItemType::Coin), 5) << "the shop's package is granted, not the offer's 2000";
   EXPECT_EQ(adsRemoved, 2);
   ListenerManager::Instance().Unregister(ListenType::PurchaseRemoveAds, Listener(&ear, &Ear::Heard));
+}
+
+TEST_F(OfferControllerTest, TheBundleShowsItselfOnceTheFirstTimeItIsVisibleAndOnlyAfterItsPopupHid) {
+  RegisterOfferTemplates();
+  Start(10);
+  session->AddComponent<ZIDeroRor::UI::BaseUIManager>();
+  Init();
+  auto first = Bundle()->CheckAndShowOffer();
+  RunFrames(3);
+  auto* popup = ZIDeroRor::UI::BaseUIManager::Instance()->GetExistPopup<PopupRemoveAdsBundle>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(first.IsCompleted()) << "the check waits for the popup";
+  EXPECT_FALSE(PrefsExtension::GetBool("RemoveAdsBundle_OfferPanel")) << "set only once the popup has hidden";
+  popup->OnClickClose();
+  ASSERT_TRUE(record_test::Finish(engine, first));
+  EXPECT_TRUE(first.Result());
+  EXPECT_TRUE(PrefsExtension::GetBool("RemoveAdsBundle_OfferPanel"));
+  auto second = Bundle()->CheckAndShowOffer();
+  ASSERT_TRUE(record_test::Finish(engine, second));
+  EXPECT_FALSE(second.Result());
+  EXPECT_TRUE(popup->IsHide());
+  engine::Templates::Clear();
 }
 
 }  // namespace

@@ -163,6 +163,10 @@ TEST_F(PiggyBankTest, TheHomeIconReadsFullWithItsBadgeAndTheCountAgainOnceOpened
   bank->OpenPiggyBank("PiggyBank");
   EXPECT_EQ(icon->progressText->text, "0/700");
   EXPECT_FALSE(icon->badge->activeSelf());
+  engine::DestroyImmediate(&icon->gameObject());
+  engine.RunFor(6);
+  Wins(1);
+  EXPECT_EQ(bank->PiggyCoin(), 15) << "the loop and the binding went with the icon";
 }
 
 TEST_F(PiggyBankTest, AConfigSwitchedOffMakesNoBankAndOneWithoutRewardsPaysTheDefault) {

@@ -3,6 +3,7 @@
 #include "engine/io/config_resource.hpp"
 #include "game/features/shop/popup_package_rewards.hpp"
 #include "game/features/shop/scroll_screen_shop.hpp"
+#include "game/features/shop/settings_packages_controller.hpp"
 #include "game/features/shop/shop_templates.hpp"
 #include "game/ui/shop_access.hpp"
 #include "kit/data/shipped_config.hpp"
@@ -61,6 +62,13 @@ class Adapter : public Feature {
         ui->ShowScrollScreen<ScrollScreenShop>({}, true, {});
     };
     UI::ShopAccess::Visuals = &ShopAssets::Visuals;
+    UI::ShopAccess::InitSettingsPackages = [](engine::GameObject* popup) {
+      engine::GameObject* packages = engine::GameObject::CreateUI("SettingsPackages", popup);
+      auto* controller = packages->AddComponent<SettingsPackagesController>();
+      controller->packageParent = packages;
+      controller->shopSO = ShopAssets::Visuals();
+      controller->Init();
+    };
     UI::ShopAccess::Close = [] {
       BaseUIManager* ui = BaseUIManager::Existing();
       if (auto* shop = ui != nullptr ? ui->GetExistScrollScreen<ScrollScreenShop>() : nullptr) shop->Hide();
