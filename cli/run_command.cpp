@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <stdexcept>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/io/background_writer.hpp"
 #include "engine/io/data_folder.hpp"
 #include "engine/io/prefs.hpp"
+#include "engine/net/web_request.hpp"
 #include "engine/sdk/mediation.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/app/app_scenes.hpp"
@@ -96,6 +98,12 @@ class AppSession : public Velmora::Cli::ShellSession {
     Settle();
   }
 
+  void Type(const std::string& name, const std::string& text) {
+    const engine::UI::ClickResult result = engine::UI::Type(name, text);
+    if (!result.taken) Print(result.reason);
+    Settle();
+  }
+
   void Tap(int x, int y) {
     if (!InLevel()) {
       Print("tap " + Velmora::CellPosition{x, y}.ToString() + " ignored");
@@ -130,6 +138,12 @@ class AppSession : public Velmora::Cli::ShellSession {
   }
 
   bool IsBusy() const {
+    // A server's answer is awaited in real time: the frames wait a little for
+    // it, so a script plays the same however fast the answer comes.
+    if (engine::WebRequest::InFlight() > 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return true;
+    }
     const Velmora::Gameplay::GameplayScene* scene = Velmora::App::LoadedGameplayScene();
     if (scene != nullptr && InLevel() && IsBoardBusy(*scene)) return true;
     if (GameManager* game = Game(); game != nullptr && game->IsEndingLevel()) return true;
@@ -276,6 +290,7 @@ const Command kCommands[] = {
     {"show", "", "the text view of the UI; in a level also the board, slots: and bonus:", 0,
      [](AppSession& session, const Args&, const std::string&) { session.Show(); }},
     Velmora::Cli::ClickCommand<AppSession>(),
+    Velmora::Cli::TypeCommand<AppSession>(),
     Velmora::Cli::TapCommand<AppSession>("a finger's tap on cell (X, Y) of the level being played"),
     Velmora::Cli::WaitCommand<AppSession>("lets game time run (at most a day)"),
     Velmora::Cli::ClockCommand<AppSession>(),
@@ -294,7 +309,7 @@ bool RunApp(std::istream& commands, std::FILE* out, std::FILE* err, bool greet, 
 }
 
 RunCommand::RunCommand(CLI::App& app) {
-  run_ = app.add_subcommand("run", "the whole app at the terminal (the default; help lists its commands): show, click NAME, tap X Y, wait SECONDS, clock MOVE, quit");
+  run_ = app.add_subcommand("run", "the whole app at the terminal (the default; help lists its commands): show, click NAME, type NAME TEXT, tap X Y, wait SECONDS, clock MOVE, quit");
   run_->add_option("--data", data_, Velmora::Cli::kDataFolderHelp);
   run_->add_option("--script", script_, "read the commands from this file instead of standard input");
   run_->add_option("--clock", clock_, Velmora::Cli::kClockHelp);

@@ -29,8 +29,8 @@ inline std::string JoinWords(const std::vector<std::string>& args, std::size_t f
   return joined;
 }
 
-// The commands the shells share, for a session with Click(name), Tap(x, y)
-// and Wait(seconds).
+// The commands the shells share, for a session with Click(name), Tap(x, y),
+// Type(name, text) and Wait(seconds).
 template <class Session>
 ScriptCommand<Session> ClickCommand() {
   return {"click", "NAME", "taps the visible button of that object name or label", kWords,
@@ -40,6 +40,13 @@ template <class Session>
 ScriptCommand<Session> TapCommand(const char* what) {
   return {"tap", "X Y", what, 2, [](Session& session, const std::vector<std::string>& args, const std::string& where) {
             session.Tap(ParseInt(args[1], where), ParseInt(args[2], where));
+          }};
+}
+template <class Session>
+ScriptCommand<Session> TypeCommand() {
+  return {"type", "NAME TEXT", "types TEXT (maybe empty) into the visible input field NAME", kWords,
+          [](Session& session, const std::vector<std::string>& args, const std::string&) {
+            session.Type(args[1], JoinWords(args, 2));
           }};
 }
 template <class Session>

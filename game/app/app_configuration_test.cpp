@@ -94,7 +94,7 @@ TEST_F(AppConfigurationTest, NoManagerTheStartUpCreatesIsLeftWithoutItsConfigura
   EXPECT_EQ(hearts->heartConfig->TimeRefreshInMinutes, 20);
   EXPECT_NE(Manager<Features::Chapters::ChapterManager>()->config, nullptr);
   EXPECT_EQ(Manager<Features::Leagues::LeaguesManager>()->config->DurationInWeeks, 3);
-  EXPECT_FALSE(Manager<Features::LeaderBoard::GlobalLeaderBoardManager>()->config->CanShowUI);
+  EXPECT_FALSE(Manager<Features::GlobalLeaderBoard::GlobalLeaderBoardManager>()->config->CanShowUI);
   EXPECT_NE(Manager<::ShopManager>()->shopPackageRemoteConfig, nullptr);
 
   // The loading screen has ended: the configs held by key are released by
@@ -147,7 +147,7 @@ TEST_F(AppConfigurationTest, EachRemoteTargetIsTheInstanceItsManagerReads) {
   auto* race = Manager<Features::RoadRace::RoadRaceManager>();
   auto* delivery = Manager<Features::GoodDelivery::GoodDeliveryManager>();
   auto* leagues = Manager<Features::Leagues::LeaguesManager>();
-  auto* leaderBoard = Manager<Features::LeaderBoard::GlobalLeaderBoardManager>();
+  auto* leaderBoard = Manager<Features::GlobalLeaderBoard::GlobalLeaderBoardManager>();
   auto* hearts = Manager<Features::Hearts::HeartManager>();
   // The piggy bank's manager waits for its event to start: the event holds the config.
   auto* piggy = Manager<Features::Events::EventController>()->GetEvent<Features::PiggyBank::EventPiggyBank>(

@@ -39,7 +39,7 @@ class BootTest : public AppSessionFixture {
   // Every later manager the gameplay scene does not hold itself.
   void ProbeEveryLaterManager(bool leaderBoardFails = false, bool heartFails = false) {
     Probe<Features::Chapters::ChapterManager>();
-    Probe<Features::LeaderBoard::GlobalLeaderBoardManager>(leaderBoardFails);
+    Probe<Features::GlobalLeaderBoard::GlobalLeaderBoardManager>(leaderBoardFails);
     Probe<Features::Hearts::HeartManager>(heartFails);
     Probe<::ShopManager>();
     Probe<Features::Offers::OfferController>();

@@ -26,7 +26,7 @@ const std::vector<Features::Feature*>& FeatureList() {
   static const std::vector<Features::Feature*> features = {
       &Features::Chapters::ChaptersFeature(),
       &Features::Profile::ProfileFeature(),
-      &Features::LeaderBoard::LeaderBoardFeature(),
+      &Features::GlobalLeaderBoard::LeaderBoardFeature(),
       &Features::Hearts::HeartsFeature(),
       &Features::Offers::OffersFeature(),
       &Features::DailyReward::DailyRewardFeature(),

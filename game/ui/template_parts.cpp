@@ -1,5 +1,7 @@
 #include "game/ui/template_parts.hpp"
 
+#include <map>
+
 namespace Velmora::UI::TemplateParts {
 
 engine::Text* AddText(const char* name, engine::GameObject* parent, const std::string& text) {
@@ -28,5 +30,16 @@ engine::Button* AddButton(const char* name, engine::GameObject* parent, const ch
   AddText("Label", object, label);
   return button;
 }
+
+namespace {
+std::map<std::string, std::vector<Extension>>& Extensions() {
+  static std::map<std::string, std::vector<Extension>> extensions;
+  return extensions;
+}
+}  // namespace
+
+void Extend(const std::string& className, Extension build) { Extensions()[className].push_back(std::move(build)); }
+
+const std::vector<Extension>& ExtensionsOf(const std::string& className) { return Extensions()[className]; }
 
 }  // namespace Velmora::UI::TemplateParts

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/button.hpp"
@@ -44,6 +45,13 @@ T* AddLoseProgressPanel(engine::GameObject* row, const char* name, const char* t
 // Fills its parent, as an element's root and its full-screen parts do.
 void Stretch(engine::RectTransform& rect);
 
+// The parts other features add to an element's template, named by its class
+// (the global tab on the leaderboard screen, whose class the adding feature
+// cannot include), built after the element's own, in the order added.
+using Extension = std::function<void(engine::GameObject*)>;
+void Extend(const std::string& className, Extension build);
+const std::vector<Extension>& ExtensionsOf(const std::string& className);
+
 template <typename T>
 void Register(ZIDeroRor::UI::UIType layer, std::function<void(engine::GameObject*, T*)> build = {}) {
   using ZIDeroRor::UI::BaseUIManager;
@@ -53,6 +61,7 @@ void Register(ZIDeroRor::UI::UIType layer, std::function<void(engine::GameObject
     Stretch(*object->rectTransform());
     T* element = object->AddComponent<T>();
     if (build) build(object, element);
+    for (const Extension& extension : ExtensionsOf(name)) extension(object);
     return object;
   });
 }

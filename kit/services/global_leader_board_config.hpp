@@ -1,7 +1,9 @@
 #pragma once
 // GlobalLeaderBoardConfig: where the leaderboard server is and the key its
 // requests are signed with, overwritten from the remote key
-// "global_leader_board_config". Both are deployment values: empty in code.
+// "global_leader_board_config". Both are deployment values: empty in code
+// and in the shipped file; the manager takes them from the settings
+// "server_url" and "leaderboard_share_key" where the config leaves them empty.
 // Its log form hides the key.
 
 #include <string>
@@ -15,11 +17,14 @@ class GlobalLeaderBoardConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<G
  public:
   static constexpr std::string_view kResourcePath = "Config/GlobalLeaderBoardConfig";
 
-  bool Active = true;
-  bool ActiveSyncUser = true;
-  bool CanShowUI = true;
   std::string BaseURL;
   std::string ShareKey;
+  bool Active = true;                    // the board: score upload and board fetch
+  bool ActiveSyncUser = true;            // the cloud copy: fetched, uploaded and used
+  bool CanShowUI = true;                 // the global tab may show
+  bool ActiveOverwriteUserData = false;  // the cloud copy may replace local data at start-up
+
+  bool CanDisplayUI() const { return Active && CanShowUI; }
 
   void LogToJson() const override {
     GlobalLeaderBoardConfig shown = *this;
@@ -27,4 +32,4 @@ class GlobalLeaderBoardConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<G
     engine::Log::Info(shown.ToJson());
   }
 };
-VELMORA_FIELDS(GlobalLeaderBoardConfig, Active, ActiveSyncUser, CanShowUI, BaseURL, ShareKey)
+VELMORA_FIELDS(GlobalLeaderBoardConfig, BaseURL, ShareKey, Active, ActiveSyncUser, CanShowUI, ActiveOverwriteUserData)

@@ -1,8 +1,15 @@
 #include "game/features/profile/profile_manager.hpp"
 
+#include <cmath>
+
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/time/device_clock.hpp"
 #include "game/gameplay/level_events.hpp"
 #include "kit/core/listener.hpp"
+#include "kit/core/string_extensions.hpp"
+#include "kit/data/json_extensions.hpp"
+#include "kit/data/prefs_extension.hpp"
 #include "kit/data/user_data_manager.hpp"
 
 namespace Velmora::Features::Profile {
@@ -19,6 +26,7 @@ void ProfileManager::Awake() {
   LevelEvents::OnLevelWon.Add(Listener(this, &ProfileManager::UpdateWinStreak));
   LevelEvents::OnWonLevelSaved.Add(Listener(this, &ProfileManager::CheckForUnlock));
   LevelEvents::OnFirstTryEnded.Add(Listener(this, &ProfileManager::ResetWinStreak));
+  PlayerProfile::SetCurrent(this);
 }
 
 void ProfileManager::OnDestroy() {
@@ -26,12 +34,31 @@ void ProfileManager::OnDestroy() {
   LevelEvents::OnLevelWon.Remove(Listener(this, &ProfileManager::UpdateWinStreak));
   LevelEvents::OnWonLevelSaved.Remove(Listener(this, &ProfileManager::CheckForUnlock));
   LevelEvents::OnFirstTryEnded.Remove(Listener(this, &ProfileManager::ResetWinStreak));
+  GameEventDispatcher::Unsubscribe(EGameEventName::GameState, Listener(this, &ProfileManager::OnChangeGameState));
+  OnChangeName.Clear();
+  if (PlayerProfile::Current() == this) PlayerProfile::SetCurrent(nullptr);
   SingletonComponent::OnDestroy();
 }
 
 engine::Task<void> ProfileManager::OnInited() {
   co_await ZIDeroRor::Data::InitAndLoad(userProfile);
   loaded_ = true;
+  CheckForUnlock();
+  InitName();
+  InitJoinDate();
+  GameEventDispatcher::Subscribe(EGameEventName::GameState, Listener(this, &ProfileManager::OnChangeGameState));
+}
+
+void ProfileManager::InitName() {
+  if (!userProfile->UserName.empty()) return;
+  userProfile->UserName = "User" + std::to_string(engine::Random::Range(1000, 9999));
+  Save();
+}
+
+void ProfileManager::InitJoinDate() {
+  if (!userProfile->JoinDate.empty()) return;
+  userProfile->JoinDate = engine::DeviceClock::Current()->Now().ToString("MM/yyyy");
+  Save();
 }
 
 void ProfileManager::Save() {
@@ -40,6 +67,36 @@ void ProfileManager::Save() {
     return;
   }
   userProfile->Save();
+}
+
+void ProfileManager::UpdateName(const std::string& name) {
+  userProfile->UserName = name;
+  userProfile->HasChangedName = true;
+  Save();
+  OnChangeName.Invoke(name);
+}
+
+void ProfileManager::RestoreName(const std::string& name, bool hasChangedName) {
+  userProfile->UserName = name;
+  userProfile->HasChangedName = hasChangedName;
+  Save();
+  OnChangeName.Invoke(name);
+}
+
+std::string ProfileManager::UserProfileDataJson() const { return JsonExtensions::ToJson(*userProfile); }
+
+bool ProfileManager::TryOverwriteData(const std::string& json) { return userProfile->TryOverwriteData(json); }
+
+ProfileImageIndexData ProfileManager::GetProfileImageIndexData() const {
+  return {userProfile->AvatarUsedIdx, userProfile->BackgroundUsedIdx, userProfile->FrameUsedIdx};
+}
+
+ProfileImageIndexData ProfileManager::GetRandomProfileImageIndexData() {
+  // The catalogue's shipped ids: avatars 1 to 15, backgrounds 1 to 10, frames 1 to 9.
+  const int avatar = engine::Random::Range(1, 16);
+  const int background = engine::Random::Range(1, 11);
+  const int frame = engine::Random::Range(1, 10);
+  return {avatar, background, frame};
 }
 
 void ProfileManager::AddStatValue(StatsEnum type, int addValue) {
@@ -54,6 +111,13 @@ void ProfileManager::SetStatValue(StatsEnum type, int value) {
   Save();
 }
 
+std::string ProfileManager::GetStatValueString(StatsEnum type) {
+  const int value = GetStatValue(type);
+  if (type == StatsEnum::WinRate) return std::to_string(value) + "%";
+  if (type == StatsEnum::PlayTime) return StringExtensions::ConvertSecondsToTimeFormat(value);
+  return std::to_string(value);
+}
+
 void ProfileManager::UpdateWinStreak() {
   const int streak = ++userProfile->CurrentWinStreak;
   if (userProfile->GetStatValue(StatsEnum::BestWinStreak) < streak)
@@ -65,9 +129,34 @@ void ProfileManager::ResetWinStreak() {
   Save();
 }
 
+void ProfileManager::AddPlayTime(engine::TimeSpan span) {
+  const double seconds = std::trunc(span.TotalSeconds());
+  if (seconds > 0) userProfile->AddStatValue(StatsEnum::PlayTime, static_cast<int>(std::min(seconds, 2147483647.0)));
+}
+
+void ProfileManager::UpdatePiggyBank() { userProfile->AddStatValue(StatsEnum::PiggyBank, 1); }
+
+// The level run's state by its name ("GameStart"), so the profile needs
+// nothing of the level run's headers.
+void ProfileManager::OnChangeGameState(const EventData& eventData) {
+  const engine::DateTime now = engine::DeviceClock::Current()->Now();
+  if (eventData.text == "Initial" || eventData.text == "GameStart") {
+    startLevelTime = now;
+  } else if (eventData.text == "GameLost" || eventData.text == "GameWon") {
+    AddPlayTime(now - startLevelTime);
+  }
+}
+
 void ProfileManager::CheckForUnlock() {
   ++unlockChecks_;
   Save();
+}
+
+bool ProfileManager::GetNotify() const { return PrefsExtension::GetBool(KEY_NOTIFY, true); }
+
+void ProfileManager::SetNotify(bool flag) {
+  PrefsExtension::SetBool(KEY_NOTIFY, flag);
+  OnNotify.Invoke(flag);
 }
 
 }  // namespace Velmora::Features::Profile

@@ -1,10 +1,10 @@
 #pragma once
-// ProfileManager: the owner of the player profile. For now: its record, its
-// load and save, the statistics and the win streak, which follows the level
-// run's events while the manager lives (a win counts before the level moves
-// on, the unlocks follow the saved move, a lost or replayed level ends the
-// streak); the profile's names, images and play time come with the profile
-// feature.
+// ProfileManager: the owner of the player profile, and the profile the other
+// features see (PlayerProfile) while it lives. It keeps the win streak with
+// the level run's events (a win counts before the level moves on, the unlocks
+// follow the saved move, a lost or replayed level ends the streak), the play
+// time with the level run's states, the statistics, and gives a new player a
+// name ("User" and four digits) and a join month.
 //
 // Init loads the record (Init, then its `.dat` file); a record that cannot be
 // read is logged by the store, kept aside, and the profile goes on with the
@@ -12,8 +12,13 @@
 // has not loaded the profile cannot write over the saved one. Main thread only.
 
 #include <memory>
+#include <string>
 
+#include "engine/time/date_time.hpp"
+#include "game/features/player_profile.hpp"
 #include "game/features/profile/user_profile.hpp"
+#include "kit/core/game_event_dispatcher.hpp"
+#include "kit/core/multicast_event.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/data/first_try_statistics.hpp"
 
@@ -23,8 +28,14 @@ class UserDataManager;
 
 namespace Velmora::Features::Profile {
 
-class ProfileManager : public SingletonComponent<ProfileManager>, public ZIDeroRor::Data::IFirstTryStatistics {
+class ProfileManager : public SingletonComponent<ProfileManager>,
+                       public ZIDeroRor::Data::IFirstTryStatistics,
+                       public PlayerProfile {
  public:
+  static constexpr const char* KEY_NOTIFY = "Profile_Notify";
+
+  MulticastEvent<bool> OnNotify;
+  MulticastEvent<const std::string&> OnChangeName;
   std::shared_ptr<::UserProfile> userProfile = std::make_shared<::UserProfile>();
 
   // Has the player record's owner keep its first-try statistics here
@@ -34,22 +45,44 @@ class ProfileManager : public SingletonComponent<ProfileManager>, public ZIDeroR
   // Writes the record to its `.dat` file, once it has been loaded.
   void Save();
 
+  const std::string& JoinDate() const { return userProfile->JoinDate; }
+
   void AddStatValue(StatsEnum type, int addValue);
   int GetStatValue(StatsEnum type);
   void SetStatValue(StatsEnum type, int value);
+  // "78%" for the win rate, "1h 2m" for the play time, the number otherwise.
+  std::string GetStatValueString(StatsEnum type);
 
   // Streak + 1, raising BestWinStreak when exceeded; does not save.
   void UpdateWinStreak();
   // Streak = 0; saves.
   void ResetWinStreak();
-  // Unlocks what the player's current level has earned (the avatars, frames
-  // and backgrounds come with the profile feature); saves.
+  // The span's whole seconds onto PlayTime; does not save.
+  void AddPlayTime(engine::TimeSpan span);
+  // PiggyBank + 1; does not save.
+  void UpdatePiggyBank();
+  // Unlocks what the player's current level has earned; saves.
   void CheckForUnlock();
   int UnlockChecks() const { return unlockChecks_; }
+
+  // Images were unlocked since the player last looked (a missing key: true).
+  bool GetNotify() const;
+  void SetNotify(bool flag);
 
   int FirstTryWins() override { return GetStatValue(StatsEnum::FirstTryWin); }
   void AddFirstTryWin() override { AddStatValue(StatsEnum::FirstTryWin, 1); }
   void SetWinRate(int rate) override { SetStatValue(StatsEnum::WinRate, rate); }
+
+  const std::string& UserName() const override { return userProfile->UserName; }
+  bool HasChangedName() const override { return userProfile->HasChangedName; }
+  void UpdateName(const std::string& name) override;
+  void RestoreName(const std::string& name, bool hasChangedName) override;
+  std::string UserProfileDataJson() const override;
+  bool TryOverwriteData(const std::string& json) override;
+  void RefreshData() override {}
+  ProfileImageIndexData GetProfileImageIndexData() const override;
+  ProfileImageIndexData GetCurrentlyEquippedProfileImageIndexData() const { return GetProfileImageIndexData(); }
+  ProfileImageIndexData GetRandomProfileImageIndexData() override;
 
  protected:
   engine::Task<void> OnInited() override;
@@ -57,6 +90,11 @@ class ProfileManager : public SingletonComponent<ProfileManager>, public ZIDeroR
   void OnDestroy() override;
 
  private:
+  void InitName();
+  void InitJoinDate();
+  void OnChangeGameState(const EventData& eventData);
+
+  engine::DateTime startLevelTime;
   int unlockChecks_ = 0;
   bool loaded_ = false;
 };

@@ -1,0 +1,73 @@
+#pragma once
+// The global board's list on the leaderboard screen's second tab: the first
+// 100 players of the monthly board, in the server's order, the player's own
+// row marked and the list scrolled to it (two rows below the top). A load
+// runs at most once per 5 s unless forced; a failed load keeps the rows of
+// the last good one on screen (and in cellData), so nothing shown is ever
+// looked up in an emptied list. Main thread only.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/tasks/task.hpp"
+#include "engine/time/date_time.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphics.hpp"
+#include "kit/services/leaderboard_messages.hpp"
+
+namespace Velmora::Features::GlobalLeaderBoard {
+
+class GlobalLeaderBoardManager;
+
+struct UserCellData {
+  int rank = 0;  // 0-based place
+  std::string userName;
+  int score = 0;
+  bool isYourScore = false;
+  int avatarIndex = 1;
+  int backgroundIndex = 1;
+  int frameIndex = 2;
+};
+
+// One row: place, name, level, the profile picture's ids and its look (the
+// top three their own, the player's row below them its own).
+class UserCellView : public engine::Component {
+ public:
+  UserCellData cellData;
+  engine::Text* rank = nullptr;
+  engine::Text* userName = nullptr;
+  engine::Text* score = nullptr;
+  engine::Text* look = nullptr;
+  engine::Text* picture = nullptr;
+  engine::Text* yourMark = nullptr;  // shown on the player's own row
+
+  void SetData(const UserCellData& row);
+};
+
+class GlobalLeaderBoardScrollController : public engine::Component {
+ public:
+  static constexpr int kMaxRows = 100;
+  static constexpr int kRowHeight = 180;
+
+  std::vector<UserCellData> cellData;
+  engine::GameObject* list = nullptr;  // the rows' parent
+  engine::CanvasGroup* spinner = nullptr;
+  engine::DateTime lastestUpdateData = engine::DateTime::MinValue();
+  // Where the list stands: the first row shown (JumpToJourRank).
+  int scrollIndex = 0;
+
+  engine::Task<void> LoadData(bool force);
+  void JumpToJourRank();
+  int GetNumberOfCells() const { return static_cast<int>(cellData.size()); }
+
+  // The rows of an answer as the list shows them.
+  static std::vector<UserCellData> RowsOf(const QDAPI::LeaderBoardDataResponse& answer, const std::string& deviceId);
+
+ private:
+  void ReloadData();
+  int loads_ = 0;
+};
+
+}  // namespace Velmora::Features::GlobalLeaderBoard

@@ -1,0 +1,45 @@
+#pragma once
+// PlayerProfile: what the features that show or send the player's identity
+// (the global leaderboard, and the leagues and the road race for their rows)
+// use of the profile, without including its folder. The profile's manager
+// installs itself as the current profile while it lives.
+
+#include <string>
+
+namespace Velmora::Features {
+
+// The three image ids of one player, real or simulated (catalogue ids).
+struct ProfileImageIndexData {
+  int AvatarIdx = 1;
+  int BackgroundIdx = 1;
+  int FrameIdx = 2;
+};
+
+class PlayerProfile {
+ public:
+  virtual ~PlayerProfile() = default;
+
+  virtual const std::string& UserName() const = 0;
+  virtual bool HasChangedName() const = 0;
+  // The name taken, HasChangedName set, saved; tells the name's listeners.
+  virtual void UpdateName(const std::string& name) = 0;
+  // Puts back a name and its flag as they were (a change the server refused); saved.
+  virtual void RestoreName(const std::string& name, bool hasChangedName) = 0;
+  // The record as compact JSON text, as the cloud copy carries it.
+  virtual std::string UserProfileDataJson() const = 0;
+  // The cloud copy's record over the local one (all or nothing), saved.
+  virtual bool TryOverwriteData(const std::string& json) = 0;
+  // Unlocks the images the record now lists.
+  virtual void RefreshData() = 0;
+  virtual ProfileImageIndexData GetProfileImageIndexData() const = 0;
+  virtual ProfileImageIndexData GetRandomProfileImageIndexData() = 0;
+
+  // The profile of this run; null while no profile manager lives.
+  static PlayerProfile* Current() { return current_; }
+  static void SetCurrent(PlayerProfile* profile) { current_ = profile; }
+
+ private:
+  static inline PlayerProfile* current_ = nullptr;
+};
+
+}  // namespace Velmora::Features
