@@ -2,10 +2,12 @@
 # The program as a user runs it: from another folder, on a fresh data folder,
 # with bad input. Usage: cli_test.sh path/to/velmora path/to/a/level.json
 # path/to/cloud_file_server (the loopback file host, tests/support)
+# path/to/leaderboard_server (the loopback leaderboard server, tests/support)
 set -uo pipefail
 velmora=$(realpath "$1")
 level_source=$(realpath "$2")
 cloud_file_server=$(realpath "$3")
+leaderboard_server=$(realpath "$4")
 work=$(mktemp -d)
 # serve_folder FOLDER: the loopback file host serves FOLDER until serve_stop
 # or the end of the test; served_base is its address, empty when it did not
@@ -162,7 +164,7 @@ check "after the loop the header shows the coins of the saved record" 0 $'^     
 
 # Each topic's cases live in their own file beside this one; they share
 # check, check_absent, row_level, install_level, serve_folder, serve_stop,
-# $velmora, $level_source, $cloud_file_server and $work.
+# $velmora, $level_source, $cloud_file_server, $leaderboard_server and $work.
 for cases in "$(dirname "$(realpath "$0")")"/script_cases/*.sh; do
   [[ -e $cases ]] && source "$cases"
 done

@@ -1,0 +1,57 @@
+# The global leaderboard against the loopback leaderboard server, which keeps
+# players by device id and checks every request's signature under the key the
+# app is given through its settings (VELMORA_SERVER_URL,
+# VELMORA_LEADERBOARD_SHARE_KEY). The leaderboard screen opens from level 10.
+board_key=script-key
+board_pid=""
+board_stop() {
+  if [[ -n $board_pid ]]; then
+    kill "$board_pid" 2>/dev/null
+    wait "$board_pid" 2>/dev/null
+  fi
+  board_pid=""
+}
+trap 'board_stop; serve_stop; rm -rf "$work"' EXIT
+"$leaderboard_server" serve "$board_key" >"$work/board.port" &
+board_pid=$!
+board_port=""
+for _ in $(seq 200); do
+  read -r _ board_port <"$work/board.port" 2>/dev/null
+  [[ -n $board_port ]] && break
+  sleep 0.1
+done
+
+if [[ -z $board_port ]]; then
+  echo "FAIL the loopback leaderboard server did not start"
+  failures=$((failures + 1))
+else
+  board_run() {
+    VELMORA_SERVER_URL=http://127.0.0.1:$board_port VELMORA_LEADERBOARD_SHARE_KEY=$board_key check "$@"
+  }
+  # A player at level 11, whose level 11 is three red cars.
+  row_level 11 "$work/board11.json" Red Red Red
+  install_level "$work/board" 11 "$work/board11.json"
+  printf '' | "$velmora" play --level 11 --data "$work/board" >/dev/null 2>&1
+  win11='click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick Continue\nwait 2\n'
+  board_run "a won level, then the global tab: the name popup refuses a filtered word, takes a good name and the board shows the player's row with the new level" 0 \
+    $'^won$\n^shown ScrollScreenLeaderBoard$\n^shown PopupChangeUserName$\n^    NameInput "User[0-9]{4}" type$
+^toast Your name hasn\'t changed$\n^hidden PopupChangeUserName$\n^      Row1$\n^        Rank "1"$
+^        UserName "Ana"$\n^        Score "12"$\n^        Look "gold"$\n^        You "You"$' \
+    "${win11}click RanksTab\nclick GlobalTab\nshow\ntype NameInput Damn Cat\nclick Save\ntype NameInput Ana\nclick Save\nwait 2\nshow\n" \
+    run --data "$work/board"
+  board_run "a chosen name opens the board at once" 0 $'^        UserName "Ana"$' \
+    'click RanksTab\nclick GlobalTab\nwait 2\nshow\n' run --data "$work/board"
+
+  # A reinstall keeps the device id and starts at level 1: the cloud copy
+  # at level 12 comes back, so the app opens home on level 12.
+  mkdir -p "$work/reinstall"
+  cp "$work/board/device_id" "$work/reinstall/device_id"
+  board_run "a reinstall restores the cloud copy that is further along" 0 $'^      LevelText "Level 12"$' \
+    'show\n' run --data "$work/reinstall"
+
+  # Another key: the server refuses every request; the app plays on.
+  VELMORA_SERVER_URL=http://127.0.0.1:$board_port VELMORA_LEADERBOARD_SHARE_KEY=wrong-key check \
+    "a server that refuses the signature leaves the game as it is" 0 \
+    $'^\\[Error\\] API Error \\(POST /players/sync\\)\n^\\[BOOT\\] 26$\n^level 1$' 'show\n' run --data "$work/board-wrong-key"
+fi
+board_stop
