@@ -1,5 +1,6 @@
 #include "game/features/profile/profile_manager.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.hpp"
@@ -110,6 +111,8 @@ void ProfileManager::SetStatValue(StatsEnum type, int value) {
   userProfile->SetStatValue(type, value);
   Save();
 }
+
+void ProfileManager::SetWinRate(int rate) { SetStatValue(StatsEnum::WinRate, std::clamp(rate, 0, 100)); }
 
 std::string ProfileManager::GetStatValueString(StatsEnum type) {
   const int value = GetStatValue(type);

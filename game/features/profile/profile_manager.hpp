@@ -71,7 +71,9 @@ class ProfileManager : public SingletonComponent<ProfileManager>,
 
   int FirstTryWins() override { return GetStatValue(StatsEnum::FirstTryWin); }
   void AddFirstTryWin() override { AddStatValue(StatsEnum::FirstTryWin, 1); }
-  void SetWinRate(int rate) override { SetStatValue(StatsEnum::WinRate, rate); }
+  // Kept within 0..100, also when first-try wins outnumber the levels (a
+  // profile restored from another device's copy).
+  void SetWinRate(int rate) override;
 
   const std::string& UserName() const override { return userProfile->UserName; }
   bool HasChangedName() const override { return userProfile->HasChangedName; }
