@@ -10,6 +10,7 @@
 #include "kit/core/listener.hpp"
 #include "kit/core/string_extensions.hpp"
 #include "kit/data/json_extensions.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/data/prefs_extension.hpp"
 #include "kit/data/user_data_manager.hpp"
 
@@ -44,10 +45,50 @@ void ProfileManager::OnDestroy() {
 engine::Task<void> ProfileManager::OnInited() {
   co_await ZIDeroRor::Data::InitAndLoad(userProfile);
   loaded_ = true;
+  BuildImages();
   CheckForUnlock();
   InitName();
   InitJoinDate();
   GameEventDispatcher::Subscribe(EGameEventName::GameState, Listener(this, &ProfileManager::OnChangeGameState));
+}
+
+void ProfileManager::BuildImages() {
+  profileImageConfig = ShippedConfig<ProfileImageConfig>();
+  auto save = [this] { Save(); };
+  avatarService_ = std::make_unique<ProfileImageService>(ProfileImageType::Avatar, userProfile, profileImageConfig->AvatarItems, save);
+  backgroundService_ =
+      std::make_unique<ProfileImageService>(ProfileImageType::Background, userProfile, profileImageConfig->BackgroundItems, save);
+  frameService_ =
+      std::make_unique<ProfileImageService>(ProfileImageType::Frame, userProfile, profileImageConfig->FrameProfileImageItems, save);
+  avatars_ = avatarService_->CreateImages();
+  backgrounds_ = backgroundService_->CreateImages();
+  frames_ = frameService_->CreateImages();
+  avatarService_->Init(avatars_);
+  backgroundService_->Init(backgrounds_);
+  frameService_->Init(frames_);
+}
+
+std::string ProfileManager::IconOf(const ProfileImages& images, int id) {
+  for (const auto& image : images)
+    if (image->Index() == id) return image->Icon();
+  return images.empty() ? std::string() : images.front()->Icon();
+}
+
+void ProfileManager::RefreshData() {
+  for (ProfileImageService* service : {avatarService_.get(), backgroundService_.get(), frameService_.get()})
+    if (service != nullptr) service->RefreshUnlockedState();
+}
+
+void ProfileManager::InitialSelect() {
+  for (ProfileImageService* service : {avatarService_.get(), backgroundService_.get(), frameService_.get()})
+    if (service != nullptr)
+      if (BaseProfileImage* equipped = service->GetCurrentEquipped()) equipped->OnSelected.Invoke(false);
+}
+
+void ProfileManager::OnActivatePremium() {
+  for (ProfileImageService* service : {avatarService_.get(), backgroundService_.get(), frameService_.get()})
+    if (service != nullptr) service->UnlockFirstOfType(UnlockType::MasterPassPremium);
+  Save();
 }
 
 void ProfileManager::InitName() {
@@ -93,11 +134,16 @@ ProfileImageIndexData ProfileManager::GetProfileImageIndexData() const {
 }
 
 ProfileImageIndexData ProfileManager::GetRandomProfileImageIndexData() {
-  // The catalogue's shipped ids: avatars 1 to 15, backgrounds 1 to 10, frames 1 to 9.
-  const int avatar = engine::Random::Range(1, 16);
-  const int background = engine::Random::Range(1, 11);
-  const int frame = engine::Random::Range(1, 10);
-  return {avatar, background, frame};
+  // Drawn in this order; a kind without images keeps the default id.
+  auto draw = [](const ProfileImages& images, int fallback) {
+    if (images.empty()) return fallback;
+    return images[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(images.size())))]->Index();
+  };
+  ProfileImageIndexData data;
+  data.AvatarIdx = draw(avatars_, data.AvatarIdx);
+  data.BackgroundIdx = draw(backgrounds_, data.BackgroundIdx);
+  data.FrameIdx = draw(frames_, data.FrameIdx);
+  return data;
 }
 
 void ProfileManager::AddStatValue(StatsEnum type, int addValue) {
@@ -151,7 +197,11 @@ void ProfileManager::OnChangeGameState(const EventData& eventData) {
 }
 
 void ProfileManager::CheckForUnlock() {
-  ++unlockChecks_;
+  const int level = ZIDeroRor::Data::UserDataManager::HasInstance()
+                        ? ZIDeroRor::Data::UserDataManager::Instance()->CurrentLevel()
+                        : 0;
+  for (ProfileImageService* service : {avatarService_.get(), backgroundService_.get(), frameService_.get()})
+    if (service != nullptr) service->IterativeUnlock(level);
   Save();
 }
 

@@ -16,6 +16,7 @@
 
 #include "engine/time/date_time.hpp"
 #include "game/features/player_profile.hpp"
+#include "game/features/profile/profile_images.hpp"
 #include "game/features/profile/user_profile.hpp"
 #include "kit/core/game_event_dispatcher.hpp"
 #include "kit/core/multicast_event.hpp"
@@ -37,6 +38,7 @@ class ProfileManager : public SingletonComponent<ProfileManager>,
   MulticastEvent<bool> OnNotify;
   MulticastEvent<const std::string&> OnChangeName;
   std::shared_ptr<::UserProfile> userProfile = std::make_shared<::UserProfile>();
+  std::shared_ptr<ProfileImageConfig> profileImageConfig;
 
   // Has the player record's owner keep its first-try statistics here
   // (whichever profile is registered then).
@@ -61,9 +63,24 @@ class ProfileManager : public SingletonComponent<ProfileManager>,
   void AddPlayTime(engine::TimeSpan span);
   // PiggyBank + 1; does not save.
   void UpdatePiggyBank();
-  // Unlocks what the player's current level has earned; saves.
+  // Unlocks what the player's current level and the free rows give; saves.
   void CheckForUnlock();
-  int UnlockChecks() const { return unlockChecks_; }
+  // The first premium image of each kind, when the season pass's premium
+  // track opens; saves.
+  void OnActivatePremium();
+  // Marks the equipped image of each kind, without feedback.
+  void InitialSelect();
+
+  const ProfileImages& Avatars() const { return avatars_; }
+  const ProfileImages& Backgrounds() const { return backgrounds_; }
+  const ProfileImages& Frames() const { return frames_; }
+  ProfileImageService& AvatarService() { return *avatarService_; }
+  ProfileImageService& BackgroundService() { return *backgroundService_; }
+  ProfileImageService& FrameService() { return *frameService_; }
+  // The icon of the image of that id, else of the kind's first image.
+  std::string GetAvatarSpriteFromIndex(int id) const { return IconOf(avatars_, id); }
+  std::string GetBackgroundSpriteFromIndex(int id) const { return IconOf(backgrounds_, id); }
+  std::string GetFrameSpriteFromIndex(int id) const { return IconOf(frames_, id); }
 
   // Images were unlocked since the player last looked (a missing key: true).
   bool GetNotify() const;
@@ -81,7 +98,7 @@ class ProfileManager : public SingletonComponent<ProfileManager>,
   void RestoreName(const std::string& name, bool hasChangedName) override;
   std::string UserProfileDataJson() const override;
   bool TryOverwriteData(const std::string& json) override;
-  void RefreshData() override {}
+  void RefreshData() override;
   ProfileImageIndexData GetProfileImageIndexData() const override;
   ProfileImageIndexData GetCurrentlyEquippedProfileImageIndexData() const { return GetProfileImageIndexData(); }
   ProfileImageIndexData GetRandomProfileImageIndexData() override;
@@ -92,12 +109,15 @@ class ProfileManager : public SingletonComponent<ProfileManager>,
   void OnDestroy() override;
 
  private:
+  void BuildImages();
+  static std::string IconOf(const ProfileImages& images, int id);
   void InitName();
   void InitJoinDate();
   void OnChangeGameState(const EventData& eventData);
 
   engine::DateTime startLevelTime;
-  int unlockChecks_ = 0;
+  std::unique_ptr<ProfileImageService> avatarService_, backgroundService_, frameService_;
+  ProfileImages avatars_, backgrounds_, frames_;
   bool loaded_ = false;
 };
 

@@ -64,7 +64,11 @@ TEST_F(ProfileManagerTest, AFirstStartNamesThePlayerAndDatesTheJoinAndALaterStar
   EXPECT_LE(number, 9998);
   EXPECT_FALSE(profile->HasChangedName());
   EXPECT_EQ(profile->JoinDate(), "03/2026");
-  EXPECT_EQ(&*PlayerProfile::Current() == profile, true);
+  EXPECT_EQ(PlayerProfile::Current(), profile);
+  // The shipped catalogue's free images and those of level 1.
+  EXPECT_EQ(profile->userProfile->AvatarsUnlocked, (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(profile->userProfile->FramesUnlocked, (std::vector<int>{1, 2}));
+  EXPECT_EQ(profile->FrameService().GetCurrentEquipped()->Index(), 2);
 
   const std::string name = profile->UserName();
   clock->Advance(engine::TimeSpan::FromDays(60));
