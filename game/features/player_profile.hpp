@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "engine/tasks/task.hpp"
+
 namespace Velmora::Features {
 
 // The three image ids of one player, real or simulated (catalogue ids).
@@ -40,6 +42,22 @@ class PlayerProfile {
 
  private:
   static inline PlayerProfile* current_ = nullptr;
+};
+
+// The server side of a nickname change, as the profile's name field reaches
+// it: the leaderboard manager installs itself while it lives.
+class NicknameService {
+ public:
+  virtual ~NicknameService() = default;
+  // Stores and sends the name; false (the old name kept) when refused.
+  virtual engine::Task<bool> UpdateUserNameData(std::string userName) = 0;
+  virtual engine::Task<bool> SavePlayerScoreToLeaderBoard() = 0;
+
+  static NicknameService* Current() { return current_; }
+  static void SetCurrent(NicknameService* service) { current_ = service; }
+
+ private:
+  static inline NicknameService* current_ = nullptr;
 };
 
 }  // namespace Velmora::Features

@@ -79,7 +79,13 @@ engine::Task<void> GlobalLeaderBoardManager::OnInited() {
   co_await SingletonComponent::OnInited();
 }
 
+void GlobalLeaderBoardManager::Awake() {
+  SingletonComponent::Awake();
+  NicknameService::SetCurrent(this);
+}
+
 void GlobalLeaderBoardManager::OnDestroy() {
+  if (NicknameService::Current() == this) NicknameService::SetCurrent(nullptr);
   UnregisterEvents();
   SingletonComponent::OnDestroy();
 }

@@ -24,6 +24,7 @@
 
 #include "engine/tasks/task.hpp"
 #include "game/features/leaderboard/sync_user_data.hpp"
+#include "game/features/player_profile.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/data/shipped_config.hpp"
 #include "kit/services/api_manager.hpp"
@@ -32,7 +33,7 @@
 
 namespace Velmora::Features::GlobalLeaderBoard {
 
-class GlobalLeaderBoardManager : public SingletonComponent<GlobalLeaderBoardManager> {
+class GlobalLeaderBoardManager : public SingletonComponent<GlobalLeaderBoardManager>, public NicknameService {
  public:
   static constexpr std::string_view kServerUrlSetting = "server_url";
   static constexpr std::string_view kShareKeySetting = "leaderboard_share_key";
@@ -53,8 +54,8 @@ class GlobalLeaderBoardManager : public SingletonComponent<GlobalLeaderBoardMana
   // Uploads the cloud copy; false when it was not sent or the server refused.
   engine::Task<bool> UpdateUserData();
   // Stores the name and uploads; on a failed upload the old name stays.
-  engine::Task<bool> UpdateUserNameData(std::string userName);
-  engine::Task<bool> SavePlayerScoreToLeaderBoard();
+  engine::Task<bool> UpdateUserNameData(std::string userName) override;
+  engine::Task<bool> SavePlayerScoreToLeaderBoard() override;
   engine::Task<std::optional<QDAPI::LeaderBoardDataResponse>> GetGlobalLeaderBoard();
 
   // The nickname; "user_" and the id's first 7 characters stored first when empty.
@@ -73,6 +74,7 @@ class GlobalLeaderBoardManager : public SingletonComponent<GlobalLeaderBoardMana
 
  protected:
   engine::Task<void> OnInited() override;
+  void Awake() override;
   void OnDestroy() override;
 
  private:

@@ -1,5 +1,7 @@
 #include "game/features/profile/profile_feature.hpp"
 
+#include "engine/ui/input_field.hpp"
+#include "game/features/nickname_rules.hpp"
 #include "game/features/profile/popup_profile.hpp"
 #include "game/features/profile/profile_manager.hpp"
 #include "game/ui/game_header_view.hpp"
@@ -9,6 +11,36 @@
 namespace Velmora::Features::Profile {
 
 namespace {
+
+using UI::TemplateParts::AddButton;
+using UI::TemplateParts::AddText;
+
+engine::CanvasGroup* AddPage(const char* name, engine::GameObject* parent) {
+  return engine::GameObject::CreateUI(name, parent)->AddComponent<engine::CanvasGroup>();
+}
+
+void BuildPopup(engine::GameObject* object, PopupProfile* popup) {
+  AddButton("AvatarButton", object, "Avatar", 0, popup, &PopupProfile::OnClickAvatar);
+  AddButton("EditButton", object, "Edit", 1, popup, &PopupProfile::OnClickEdit);
+  AddButton("CloseButton", object, "Close", 2, popup, &PopupProfile::OnClickClose);
+  popup->statsTab = AddPage("StatsTab", object);
+  engine::GameObject* stats = &popup->statsTab->gameObject();
+  popup->nameText = AddText("NameText", stats, "");
+  popup->levelText = AddText("LevelText", stats, "");
+  popup->joinText = AddText("JoinDate", stats, "");
+  popup->statsList = engine::GameObject::CreateUI("Stats", stats);
+  popup->editTab = AddPage("EditTab", object);
+  engine::GameObject* edit = &popup->editTab->gameObject();
+  popup->nameInput = engine::GameObject::CreateUI("NameInput", edit)->AddComponent<engine::InputField>();
+  popup->nameInput->characterLimit = NicknameRules::kMaxCharLength;
+  AddButton("ChangeButton", edit, "Change", 3, popup, &PopupProfile::OnClickChange);
+  AddButton("AvatarTab", edit, "Avatars", 4, popup, &PopupProfile::OnClickAvatarTab);
+  AddButton("BackgroundTab", edit, "Backgrounds", 5, popup, &PopupProfile::OnClickBackgroundTab);
+  AddButton("FrameTab", edit, "Frames", 6, popup, &PopupProfile::OnClickFrameTab);
+  popup->groups[0] = AddPage("Avatars", edit);
+  popup->groups[1] = AddPage("Backgrounds", edit);
+  popup->groups[2] = AddPage("Frames", edit);
+}
 
 class Adapter : public Feature {
  public:
@@ -23,7 +55,7 @@ class Adapter : public Feature {
   BootStep StartStep() const override { return BootStep::AfterPlayerRecord; }
   engine::Task<void> Start() override { return AwaitInit<ProfileManager>(); }
   void RegisterTemplates() override {
-    UI::TemplateParts::Register<PopupProfile>(ZIDeroRor::UI::UIType::Popup);
+    UI::TemplateParts::Register<PopupProfile>(ZIDeroRor::UI::UIType::Popup, BuildPopup);
     UI::Header::GameHeaderView::OpenProfile = [] {
       if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) ui->ShowPopup<PopupProfile>().Forget();
     };
