@@ -7,6 +7,8 @@
 #include "engine/time/device_clock.hpp"
 #include "game/features/nickname_rules.hpp"
 #include "game/features/profile/nickname_database_so.hpp"
+#include "game/features/profile/popup_profile.hpp"
+#include "game/ui/template_parts.hpp"
 #include "game/gameplay/level_events.hpp"
 #include "kit/data/record_test_support.hpp"
 #include "kit/data/save_manager.hpp"
@@ -16,6 +18,7 @@
 namespace Velmora::Features::Profile {
 namespace {
 
+using ZIDeroRor::Data::ItemType;
 using ZIDeroRor::Data::UserDataManager;
 
 class ProfileManagerTest : public EngineFixture {
@@ -130,6 +133,41 @@ TEST_F(ProfileManagerTest, AChangedNameIsSavedAndToldAndTheNotifyFlagStartsSet) 
   EXPECT_EQ(profile->UserName(), "Ana");
   EXPECT_TRUE(profile->HasChangedName());
   EXPECT_FALSE(profile->GetNotify());
+}
+
+// The picker's entry of the first coin avatar of the shipped catalogue (500).
+TEST_F(ProfileManagerTest, AnImageBoughtWithExactlyItsPriceIsPaidOnceAndThenEquipped) {
+  std::shared_ptr<BaseProfileImage> image;
+  for (const auto& candidate : profile->Avatars())
+    if (candidate->UnlockType() == UnlockType::Coins) {
+      image = candidate;
+      break;
+    }
+  ASSERT_TRUE(image);
+  ASSERT_EQ(image->Value(), 500);
+  auto* object = engine::GameObject::CreateUI("Entry");
+  auto* entry = object->AddComponent<UIProfileImage>();
+  entry->lockText = UI::TemplateParts::AddText("Lock", object, "");
+  entry->selectObj = UI::TemplateParts::AddText("Selected", object, "");
+  entry->Init(image);
+  EXPECT_TRUE(entry->lockText->gameObject().activeSelf());
+
+  users->SetItem(ItemType::Coin, 499);
+  entry->OnClick();
+  EXPECT_FALSE(image->IsUnlocked()) << "too few coins";
+  users->SetItem(ItemType::Coin, 500);
+  entry->OnClick();
+  EXPECT_TRUE(image->IsUnlocked());
+  EXPECT_FALSE(entry->lockText->gameObject().activeSelf());
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 0);
+  users->SetItem(ItemType::Coin, 500);
+  entry->OnClick();  // now it equips, and is not paid again
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 500);
+  EXPECT_EQ(profile->userProfile->AvatarUsedIdx, image->Index());
+  EXPECT_TRUE(entry->selectObj->gameObject().activeSelf());
+  StartProfile();
+  EXPECT_EQ(profile->userProfile->AvatarUsedIdx, image->Index());
+  EXPECT_TRUE(profile->AvatarService().IsUnlocked(image->Index()));
 }
 
 TEST(NicknameRulesTest, ANameNeedsThreeToTenAsciiLettersDigitsOrBlanksAndNoFilteredWord) {
