@@ -138,12 +138,8 @@ class AppSession : public Velmora::Cli::ShellSession {
   }
 
   bool IsBusy() const {
-    // A server's answer is awaited in real time: the frames wait a little for
-    // it, so a script plays the same however fast the answer comes.
-    if (engine::WebRequest::InFlight() > 0) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      return true;
-    }
+    // A command has not played out while a server's answer is awaited.
+    if (engine::WebRequest::InFlight() > 0) return true;
     const Velmora::Gameplay::GameplayScene* scene = Velmora::App::LoadedGameplayScene();
     if (scene != nullptr && InLevel() && IsBoardBusy(*scene)) return true;
     if (GameManager* game = Game(); game != nullptr && game->IsEndingLevel()) return true;
@@ -157,6 +153,9 @@ class AppSession : public Velmora::Cli::ShellSession {
   void Step() override {
     if (clock_ != nullptr) clock_->Step(kFrame);
     engine_.Step(kFrame);
+    // A frame lasts at least a millisecond while a server's answer is awaited,
+    // so game time does not race ahead of the loopback servers' answers.
+    if (engine::WebRequest::InFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Observe();
   }
 

@@ -42,6 +42,16 @@ else
   board_run "a chosen name opens the board at once" 0 $'^        UserName "Ana"$' \
     'click RanksTab\nclick GlobalTab\nwait 2\nshow\n' run --data "$work/board"
 
+  # The profile popup from the header's avatar: the stats, then the edit tab,
+  # where a free avatar is equipped, a locked one tells its level, and the
+  # name field refuses a filtered word and sends a good name to the board.
+  board_run "the profile popup shows the stats, equips an avatar and sends a new name to the board" 0 \
+    $'^shown PopupProfile$\n^    StatsTab$\n^      NameText "Ana"$\n^      LevelText "12"$\n^        Name "Win Rate"$
+^        Value "9%"$\n^          SelectButton \\[avatar_1\\] tap$\n^          Lock "Level 15"$\n^toast Unlock at level 15!$
+^toast Your name hasn\'t changed$\n^hidden PopupProfile$\n^        UserName "Bo Car"$' \
+    'click AvatarButton\nshow\nclick EditButton\nclick avatar_1\nshow\nclick avatar_6\ntype NameInput Crap Car\nclick Change\ntype NameInput Bo Car\nclick Change\nclick Close\nclick Close\nclick RanksTab\nclick GlobalTab\nwait 2\nshow\n' \
+    run --data "$work/board"
+
   # A reinstall keeps the device id and starts at level 1: the cloud copy
   # at level 12 comes back, so the app opens home on level 12.
   mkdir -p "$work/reinstall"
