@@ -134,24 +134,6 @@ void UIProfileImage::AnimationUnlock() {
 
 void UIProfileImage::ShowUnlocked() { lockText->gameObject().SetActive(false); }
 
-std::vector<StatsEnum> PopupProfile::ShownStats() {
-  return {StatsEnum::FirstTryWin, StatsEnum::WinRate,  StatsEnum::BestWinStreak,
-          StatsEnum::WinRace,     StatsEnum::PlayTime, StatsEnum::PiggyBank};
-}
-
-std::string PopupProfile::StatName(StatsEnum type) {
-  switch (type) {
-    case StatsEnum::BestWinStreak: return "Best Win Streak";
-    case StatsEnum::FirstTryWin: return "First Try Wins";
-    case StatsEnum::WinRate: return "Win Rate";
-    case StatsEnum::WinRace: return "Races Won";
-    case StatsEnum::PlayTime: return "Play Time";
-    case StatsEnum::PiggyBank: return "Piggy Banks";
-    case StatsEnum::ComingSoon: break;
-  }
-  return kComingSoon;
-}
-
 void PopupProfile::Init() {
   BasePopup::Init();
   ProfileManager* manager = Manager();
@@ -204,10 +186,13 @@ void PopupProfile::ShowStats() {
   levelText->text = std::to_string(Users() != nullptr ? Users()->CurrentLevel() : 0);
   joinText->text = manager->JoinDate();
   while (statsList->childCount() > 0) engine::DestroyImmediate(statsList->GetChild(0));
-  for (StatsEnum type : ShownStats()) {
+  std::vector<StatsEnum> shown = config.LevelStats;
+  shown.insert(shown.end(), config.GeneralStats.begin(), config.GeneralStats.end());
+  for (StatsEnum type : shown) {
     engine::GameObject* row = engine::GameObject::CreateUI("Stat", statsList);
     row->AddComponent<engine::CanvasGroup>();
-    UI::TemplateParts::AddText("Name", row, StatName(type));
+    row->AddComponent<engine::Image>()->sprite = spriteConfig.GetSprite(type);
+    UI::TemplateParts::AddText("Name", row, spriteConfig.GetString(type));
     UI::TemplateParts::AddText("Value", row, manager->GetStatValueString(type));
   }
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/graphics.hpp"
 #include "engine/ui/input_field.hpp"
 #include "game/features/profile/profile_images.hpp"
+#include "game/features/profile/profile_stats_config.hpp"
 #include "game/features/profile/user_profile.hpp"
 #include "game/ui/game_header_settings.hpp"
 #include "kit/ui/base_popup.hpp"
@@ -69,9 +70,8 @@ class PopupProfile : public ZIDeroRor::UI::BasePopup {
   void OnClickChange();
   void SelectTab(ProfileImageType type);
 
-  // What the stats list shows, in order.
-  static std::vector<StatsEnum> ShownStats();
-  static std::string StatName(StatsEnum type);
+  ProfileStatsConfig config = ProfileStatsConfig::Load();
+  StatsS0 spriteConfig = StatsS0::Load();
 
  private:
   void SelectEditTab();
