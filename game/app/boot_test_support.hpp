@@ -107,6 +107,12 @@ class AppSessionFixture : public ::testing::Test {
     ASSERT_TRUE(engine->RunUntil([&] { return boot->IsOpenAppDone(); }, 30));
   }
 
+  // The chapter widget holds the input while its bar first fills.
+  void RunUntilHomeTakesInput() {
+    engine->RunFor(0.5);
+    engine->RunUntil([] { return !ZIDeroRor::UI::BaseUIManager::Instance()->IsBlocked(); }, 3);
+  }
+
   // A player at `level` who has played before: one session saves the level,
   // the next opens the app home. The home screen as it shows.
   ScrollScreenHome* ReopenHomeAt(int level) {
@@ -116,9 +122,7 @@ class AppSessionFixture : public ::testing::Test {
     ZIDeroRor::Data::UserDataManager::Instance()->Save();
     StartSession();
     RunUntilOpened();
-    engine->RunFor(0.5);
-    // The chapter widget holds the input while its bar first fills.
-    engine->RunUntil([] { return !ZIDeroRor::UI::BaseUIManager::Instance()->IsBlocked(); }, 3);
+    RunUntilHomeTakesInput();
     return ZIDeroRor::UI::BaseUIManager::Instance()->GetExistScrollScreen<ScrollScreenHome>();
   }
 

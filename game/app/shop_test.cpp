@@ -59,6 +59,7 @@ class ShopInAppTest : public AppSessionFixture {
     StartSession();
     RunUntilOpened();
     ASSERT_TRUE(engine->RunUntil([] { return RealTimeUtility::HasFetched(); }, 10));
+    RunUntilHomeTakesInput();
   }
   std::string ViewLine(const std::string& part) const {
     for (const std::string& line : engine::UI::TextView())
