@@ -26,9 +26,11 @@ check "two rewarded ads count towards the advertisement spin and the third spins
   $'^    Ads "0/3"$\n^ad rewarded$\n^    Ads "2/3"$\n^ad rewarded$\n^    Ads "0/3"$\n^    Result "[^"]+"$' \
   'click LuckySpinIconButton\nshow\nclick SpinAdsButton\nclick SpinAdsButton\nshow\nclick SpinAdsButton\nwait 6\nshow\n' \
   run --data "$work/daily-ads"
+# A folder of its own: the free spin above may have paid the coins.
+daily_folder daily-coins
 check "a coin spin without the coins says so and opens the shop" 0 \
   $'^toast Not enough coins!$\n^shown ScrollScreenShop$' \
-  'click LuckySpinIconButton\nclick SpinCoinButton\n' run --data "$work/daily-wheel"
+  'click LuckySpinIconButton\nclick SpinCoinButton\n' run --data "$work/daily-coins"
 
 # Waiting for the web time (the remote value turns UseLocalTime off; the time
 # service does not answer): the icon says so instead of opening the popup.

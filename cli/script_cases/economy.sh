@@ -23,7 +23,7 @@ serve_stop
 # Two wins fill a bank that takes 350 coins a level (a remote value): levels
 # 6 and 7 are three red cars each; the first full bank opens its popup after
 # the win, and home its icon reads "Full".
-printf '{"piggy_bank_config":{"CoinPerLevel":350}}' >"$work/economy-piggy.json"
+printf '{"piggy_bank_config":{"CoinPerLevel":350},"daily_reward_config":{"IsActive":false}}' >"$work/economy-piggy.json"
 printf '' | "$velmora" play --level 6 --data "$work/economy-piggy" >/dev/null 2>&1
 for level in 6 7; do
   row_level "$level" "$work/economy-red-$level.json" Red Red Red

@@ -25,8 +25,10 @@ if [[ -z $board_port ]]; then
   echo "FAIL the loopback leaderboard server did not start"
   failures=$((failures + 1))
 else
+  # The daily reward stays off, so its popup does not cover home after a win.
+  printf '{"daily_reward_config":{"IsActive":false}}' >"$work/board-remote.json"
   board_run() {
-    VELMORA_SERVER_URL=http://127.0.0.1:$board_port VELMORA_LEADERBOARD_SHARE_KEY=$board_key check "$@"
+    VELMORA_REMOTE_CONFIG_FILE="$work/board-remote.json" VELMORA_SERVER_URL=http://127.0.0.1:$board_port VELMORA_LEADERBOARD_SHARE_KEY=$board_key check "$@"
   }
   # A player at level 11, whose level 11 is three red cars.
   row_level 11 "$work/board11.json" Red Red Red
