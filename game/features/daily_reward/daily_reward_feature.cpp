@@ -11,6 +11,7 @@
 #include "kit/data/const.hpp"
 #include "kit/services/qd_remote_config.hpp"
 #include "kit/services/remote_config_key.hpp"
+#include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::Features::DailyReward {
 
@@ -29,6 +30,11 @@ class Adapter : public Feature {
                                                     ZIDeroRor::Data::CONST::DAILY_REWARD_CONFIG_PATH);
     loader.SetShippedTargetByKey<DailyQuestConfig>(RemoteConfigKey::daily_quest_config,
                                                    ZIDeroRor::Data::CONST::DAILY_QUEST_CONFIG_PATH);
+  }
+  // Made anew at each show, so a new day's cell or free spin is offered
+  // in the same run; the UI manager exists from here on.
+  void CreateManagers(FeatureSetup&) override {
+    if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) ui->rmPopups.push_back("PopupDailyReward");
   }
   void RegisterTemplates() override { RegisterDailyRewardTemplates(); }
   void AddHomeWidgets(HomeScreenParts& home) override { AddDailyRewardIcon(home.panelRight); }

@@ -132,8 +132,6 @@ void BuildPopup(GameObject* object, PopupDailyReward* popup) {
 
 void RegisterDailyRewardTemplates() {
   UI::TemplateParts::Register<PopupDailyReward>(ZIDeroRor::UI::UIType::Popup, BuildPopup);
-  // Made anew at each show, so a new day shows its ready cell.
-  if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) ui->rmPopups.push_back("PopupDailyReward");
 }
 
 void AddDailyRewardIcon(GameObject* panel) {

@@ -11,6 +11,7 @@
 #include "kit/data/const.hpp"
 #include "kit/services/qd_remote_config.hpp"
 #include "kit/services/remote_config_key.hpp"
+#include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::Features::LuckySpin {
 
@@ -27,6 +28,11 @@ class Adapter : public Feature {
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
     loader.SetShippedTargetByKey<LuckySpinConfig>(RemoteConfigKey::lucky_spin_config,
                                                   ZIDeroRor::Data::CONST::LUCKY_SPIN_CONFIG_PATH);
+  }
+  // Made anew at each show, so a new day's cell or free spin is offered
+  // in the same run; the UI manager exists from here on.
+  void CreateManagers(FeatureSetup&) override {
+    if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) ui->rmPopups.push_back("PopupLuckySpin");
   }
   void RegisterTemplates() override { RegisterLuckySpinTemplates(); }
   void AddHomeWidgets(HomeScreenParts& home) override { AddLuckySpinIcon(home.panelRight); }

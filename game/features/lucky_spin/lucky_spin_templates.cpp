@@ -65,8 +65,6 @@ void BuildPopup(GameObject* object, PopupLuckySpin* popup) {
 
 void RegisterLuckySpinTemplates() {
   UI::TemplateParts::Register<PopupLuckySpin>(ZIDeroRor::UI::UIType::Popup, BuildPopup);
-  // Made anew at each show, so a new day's free spin is offered.
-  if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) ui->rmPopups.push_back("PopupLuckySpin");
 }
 
 void AddLuckySpinIcon(GameObject* panel) {
