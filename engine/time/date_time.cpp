@@ -161,6 +161,12 @@ DateTime DateTime::Add(TimeSpan span) const {
   return DateTime(ticks, kind_);
 }
 
+DateTime DateTime::AddSaturating(TimeSpan span) const {
+  std::int64_t ticks;
+  if (__builtin_add_overflow(ticks_, span.Ticks(), &ticks)) ticks = span.Ticks() < 0 ? 0 : MaxTicks;
+  return DateTime(std::clamp<std::int64_t>(ticks, 0, MaxTicks), kind_);
+}
+
 DateTime DateTime::AddMonths(int months) const {
   const Civil c = CivilFromDays(ticks_ / TimeSpan::TicksPerDay - UnixEpochDays);
   const std::int64_t total = static_cast<std::int64_t>(c.year) * 12 + (c.month - 1) + months;

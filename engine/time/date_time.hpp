@@ -117,6 +117,9 @@ class DateTime {
   TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
 
   DateTime Add(TimeSpan span) const;
+  // The same, held at MinValue or MaxValue instead of leaving the range
+  // (a window that runs "for ever" prolonged once more).
+  DateTime AddSaturating(TimeSpan span) const;
   DateTime AddTicks(std::int64_t ticks) const { return Add(TimeSpan(ticks)); }
   DateTime AddMilliseconds(double value) const { return Add(TimeSpan::FromMilliseconds(value)); }
   DateTime AddSeconds(double value) const { return Add(TimeSpan::FromSeconds(value)); }

@@ -113,6 +113,13 @@ TEST(DateTimeTest, ArithmeticAndComparison) {
   EXPECT_THROW(DateTime::MaxValue().AddTicks(1), std::out_of_range);
   EXPECT_THROW(DateTime::MinValue() - TimeSpan(1), std::out_of_range);
   EXPECT_THROW(DateTime(9999, 12, 1).AddMonths(1), std::out_of_range);
+
+  // Saturating adds hold at the ends, even for spans that overflow the ticks.
+  EXPECT_EQ(DateTime::MaxValue().AddSaturating(TimeSpan::FromMinutes(30)), DateTime::MaxValue());
+  EXPECT_EQ(DateTime::MaxValue().AddSaturating(TimeSpan(INT64_MAX)), DateTime::MaxValue());
+  EXPECT_EQ(DateTime(5).AddSaturating(TimeSpan(INT64_MIN)), DateTime::MinValue());
+  EXPECT_EQ(newYearsEve.AddSaturating(TimeSpan::FromMinutes(45)), later);
+  EXPECT_EQ(newYearsEve.AddSaturating(TimeSpan::FromMinutes(45)).Kind(), DateTimeKind::Utc);
 }
 
 TEST(DateTimeTest, TextPatterns) {

@@ -120,7 +120,8 @@ void BuildGamePlayScene() {
     ShopManager::Instance()->gameHooks.isGameLose = [] {
       return Gameplay::GameManager::HasInstance() && Gameplay::GameManager::Instance()->IsGameLose();
     };
-  AddManager<Features::Events::EventController>(features, "EventController");
+  auto* events = AddManager<Features::Events::EventController>(features, "EventController");
+  for (Features::Feature* feature : FeatureList()) feature->AddEvents(events->events);
   AddManager<EventFlow::EventFlowManager>(features, "EventFlowManager");
   CreateRewardFlights(features);
   AddManager<::Velmora::Tutorials::TutorialSystem>(features, "TutorialSystem");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/time/device_clock.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/io/assets_folder.hpp"
 #include "engine/io/files.hpp"
@@ -119,8 +120,9 @@ class FlowFixtureOn : public Base {
   Event* AddEvent(std::string name, bool running = true) {
     auto event = std::make_unique<Event>(std::move(name));
     if (running) {
-      event->visibleEndTime = RealTimeUtility::GetCurrentTime().AddDays(1);
-      event->activeEndTime = event->visibleEndTime;
+      const engine::DateTime now = engine::DeviceClock::Current()->Now();
+      event->visibleTime = Features::Events::EventTime{now, now.AddDays(1)};
+      event->activeTime = event->visibleTime;
     }
     Event* held = event.get();
     events->events.push_back(std::move(event));

@@ -82,7 +82,8 @@ class OpenAppFlowTest : public EngineFixture {
   template <class Event>
   Event* AddEvent(std::string name, bool visible = true) {
     auto event = std::make_unique<Event>(std::move(name));
-    if (visible) event->visibleEndTime = RealTimeUtility::GetCurrentTime().AddDays(1);
+    const engine::DateTime now = engine::DeviceClock::Current()->Now();
+    if (visible) event->visibleTime = Features::Events::EventTime{now, now.AddDays(1)};
     Event* held = event.get();
     events->events.push_back(std::move(event));
     return held;

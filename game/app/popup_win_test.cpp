@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/time/device_clock.hpp"
 #include "engine/sdk/analytics.hpp"
 #include "engine/sdk/mediation.hpp"
 #include "engine/tween/tweens.hpp"
@@ -254,7 +255,8 @@ TEST_P(PiggyBankIconTest, TheIconShowsWhileTheEventIsVisibleAndItsButtonOpensThe
     auto* controller = engine::GameObject::Create("EventController")->AddComponent<Features::Events::EventController>();
     if (c.event) {
       auto event = std::make_unique<Features::PiggyBank::EventPiggyBank>();
-      if (c.visible) event->visibleEndTime = RealTimeUtility::GetCurrentTime().AddDays(1);
+      const engine::DateTime now = engine::DeviceClock::Current()->Now();
+      if (c.visible) event->visibleTime = Features::Events::EventTime{now, now.AddDays(1)};
       controller->events.push_back(std::move(event));
     }
   }

@@ -264,8 +264,9 @@ void ScrollScreenHome::RegisterTemplate() {
         for (Features::Feature* feature : FeatureList()) feature->AddHomeWidgets(parts);
         home->offerIconController = parts.offerIconController;
         home->chapterUI = parts.chapterUI;
-        home->eventIconController =
-            Child("EventIcons", home->panelRight)->AddComponent<Features::Events::UIEventIconController>();
+        home->eventIconController = Child("EventIcons", content)->AddComponent<Features::Events::UIEventIconController>();
+        home->eventIconController->LeftHolder = Child("EventIconsLeft", home->panelLeft);
+        home->eventIconController->RightHolder = Child("EventIconsRight", home->panelRight);
         home->currentLevel = Child("LevelText", content)->AddComponent<engine::Text>();
         home->titleDifficult = Child("DifficultyTitle", content);
         home->difficultTxt = Child("DifficultyText", home->titleDifficult)->AddComponent<engine::Text>();

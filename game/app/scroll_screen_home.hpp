@@ -20,7 +20,7 @@
 #include "engine/input/ui_raycast.hpp"
 #include "engine/tasks/task.hpp"
 #include "engine/ui/graphics.hpp"
-#include "game/features/events/event_controller.hpp"
+#include "game/features/events/ui_event_icon_controller.hpp"
 #include "game/level/level_enums.hpp"
 #include "game/ui/game_header_settings.hpp"
 #include "game/ui/home_widgets.hpp"

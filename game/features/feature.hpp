@@ -15,6 +15,9 @@
 //    composition root), before any Init: the feature creates its managers
 //    under `setup.managers` with their shipped configuration (the instances
 //    the remote values overwrite).
+//    AddEvents: right after, when the app makes EventController: the feature
+//    appends its live events to the controller's list (the list's order is
+//    the order they initialise in).
 // 2. RegisterTemplates: with the app's templates, before the UI manager
 //    makes its first element.
 // 3. StartStep and Start: start-up awaits Start of every feature whose step
@@ -43,12 +46,14 @@
 //    order the managers were created: the list's.
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "engine/core/game_object.hpp"
 #include "engine/tasks/task.hpp"
+#include "game/features/events/base_event.hpp"
 #include "game/features/flow_entry.hpp"
 #include "kit/core/type_name.hpp"
 
@@ -105,6 +110,7 @@ class Feature {
 
   virtual void RegisterRemoteTargets(QDRemoteConfig& loader) { (void)loader; }
   virtual void CreateManagers(FeatureSetup& setup) { (void)setup; }
+  virtual void AddEvents(std::vector<std::unique_ptr<Events::BaseEvent>>& events) { (void)events; }
   virtual void RegisterTemplates() {}
 
   virtual BootStep StartStep() const { return BootStep::None; }
