@@ -1,6 +1,8 @@
 #include "game/features/hearts/heart_manager.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/time/time.hpp"
@@ -11,6 +13,20 @@
 #include "kit/data/user_data_manager.hpp"
 
 namespace Velmora::Features::Hearts {
+namespace {
+
+const char* NameOf(HeartState state) {
+  switch (state) {
+    case HeartState::None: return "None";
+    case HeartState::Full: return "Full";
+    case HeartState::Filling: return "Filling";
+    case HeartState::Empty: return "Empty";
+    case HeartState::Infinite: return "Infinite";
+  }
+  return "None";
+}
+
+}  // namespace
 
 void HeartManager::Awake() {
   SingletonComponent::Awake();
@@ -42,9 +58,20 @@ void HeartManager::Update() {
     AddHeart();
 }
 
+std::optional<int> HeartManager::RefillMinutes() {
+  const int minutes = heartConfig->TimeRefreshInMinutes;
+  if (minutes > 0) return minutes;
+  if (!badPeriodLogged_)
+    engine::Log::Error("[HeartManager] TimeRefreshInMinutes must be positive, not " + std::to_string(minutes) +
+                       "; no life comes back over time");
+  badPeriodLogged_ = true;
+  return std::nullopt;
+}
+
 void HeartManager::AddHeart() {
-  const int refillMinutes = heartConfig->TimeRefreshInMinutes;
-  if (refillMinutes <= 0) return;
+  const std::optional<int> period = RefillMinutes();
+  if (!period) return;
+  const int refillMinutes = *period;
   const engine::DateTime start = DateTimeExtensions::QDStringToDateTime(userHeart->TimeCountStart);
   const double elapsed = (engine::DeviceClock::Current()->Now() - start).TotalMinutes();
   if (elapsed < refillMinutes) return;
@@ -93,6 +120,72 @@ void HeartManager::Refill() {
   OnUpdateHeart.Invoke(userHeart->HeartAmount);
 }
 
+void HeartManager::Refill(int amount) {
+  const long long total = static_cast<long long>(userHeart->HeartAmount) + amount;
+  userHeart->HeartAmount = total < MaxHeart ? static_cast<int>(std::max(0LL, total)) : MaxHeart;
+  if (total >= MaxHeart && heartState_ != HeartState::Infinite)
+    SetHeartState(HeartState::Full);
+  else if (heartState_ == HeartState::Empty && userHeart->HeartAmount > 0)
+    SetHeartState(HeartState::Filling);  // a life held is no longer "empty"
+  Save();
+  OnUpdateHeart.Invoke(userHeart->HeartAmount);
+}
+
+int HeartManager::CoinRefill() const {
+  return heartConfig->CoinsPerHeart * std::max(0, MaxHeart - userHeart->HeartAmount);
+}
+
+bool HeartManager::CanRefill() const {
+  using ZIDeroRor::Data::UserDataManager;
+  return UserDataManager::HasInstance() &&
+         UserDataManager::Instance()->GetAmountItem(ZIDeroRor::Data::ItemType::Coin) >= CoinRefill();
+}
+
+bool HeartManager::RefillByCoin() {
+  using ZIDeroRor::Data::UserDataManager;
+  if (!CanRefill()) return false;
+  UserDataManager* user = UserDataManager::Instance();
+  user->SpendItem(ZIDeroRor::Data::ItemType::Coin, CoinRefill());
+  user->Save();
+  Refill();
+  return true;
+}
+
+std::string HeartManager::ToString() const {
+  return "Heart: " + std::to_string(CurrentHeart()) + "/" + std::to_string(MaxHeart) + "\n" +
+         "HeartState: " + NameOf(heartState_) + "\n" + "TimeCount: " +
+         DateTimeExtensions::ToTime(GetTimeRemaining(), TimeFormat::Standard);
+}
+
+void HeartManager::BindPremiumTier(bool seasonOngoing, bool premiumActive, int premiumExtraHeart,
+                                   MulticastEvent<int>& onNotifyChangeMaxHeart,
+                                   MulticastEvent<>& onPremiumPassActivated) {
+  if (!seasonOngoing) return;
+  if (premiumActive) {
+    MaxHeart = heartConfig->HeartNumber + premiumExtraHeart;
+    UpdateHeartState();
+    Save();
+    return;
+  }
+  const auto raise = onNotifyChangeMaxHeart.Add(std::function<void(int)>([this](int amount) {
+    OnNotifyChangeMaxHeart_AddExtraHeart(amount);
+  }));
+  const auto fill = onPremiumPassActivated.Add(std::function<void()>([this] { OnPremiumPassActivated_FillMaxHeart(); }));
+  DisposeHandler = [&onNotifyChangeMaxHeart, &onPremiumPassActivated, raise, fill] {
+    onNotifyChangeMaxHeart.Remove(raise);
+    onPremiumPassActivated.Remove(fill);
+  };
+}
+
+void HeartManager::OnPremiumPassActivated_FillMaxHeart() {
+  Refill();
+  UpdateHeartState();
+}
+
+void HeartManager::OnDestroy() {
+  if (DisposeHandler) std::exchange(DisposeHandler, nullptr)();
+}
+
 void HeartManager::OnInfiniteHeartGranted(int minutes) {
   if (heartState_ != HeartState::Infinite) {
     SetHeartState(HeartState::Infinite);
@@ -115,7 +208,7 @@ engine::TimeSpan HeartManager::GetTimeRemaining() const {
 }
 
 void HeartManager::LoseAHeart() {
-  if (heartState_ == HeartState::Infinite) return;
+  if (userHeart->InfiniteHeartMinutes > 0) return;
   int& hearts = userHeart->HeartAmount;
   if (hearts > 0) --hearts;
   if (hearts < MaxHeart)

@@ -5,6 +5,9 @@
 #include "engine/core/game_object.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/features/hearts/heart_manager.hpp"
+#include "game/features/hearts/popup_refill_heart.hpp"
+#include "engine/io/files.hpp"
+#include "kit/core/date_time_extensions.hpp"
 #include "kit/data/record_test_support.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
@@ -93,4 +96,157 @@ TEST_F(HeartManagerTest, LivesComeBackPerRefillPeriodKeepingTheRunPartAndUnlimit
   EXPECT_EQ(hearts->GetHeartState(), HeartState::Full);
   EXPECT_EQ(hearts->userHeart->InfiniteHeartMinutes, 0);
   EXPECT_EQ(hearts->GetTimeRemaining(), engine::TimeSpan::Zero());
+}
+
+namespace {
+
+// Lives `held` of 5 with the countdown started `minutesAgo` minutes ago.
+void SetLives(HeartManager* hearts, int held, double minutesAgo) {
+  hearts->userHeart->HeartAmount = held;
+  hearts->userHeart->TimeCountStart = DateTimeExtensions::QDDateTimeToString(
+      engine::DeviceClock::Current()->Now().AddMinutes(-minutesAgo));
+  hearts->UpdateHeartState();
+}
+
+}  // namespace
+
+TEST_F(HeartManagerTest, TheNextCheckAddsEveryPeriodRunAndKeepsTheRunPartOfTheNext) {
+  struct Case {
+    int held;
+    double minutesAgo;
+    int hearts;
+    HeartState state;
+    engine::TimeSpan remaining;
+  } const cases[] = {
+      {1, 75, 3, HeartState::Filling, engine::TimeSpan::FromMinutes(15)},
+      {3, 75, 5, HeartState::Full, engine::TimeSpan::Zero()},
+      {2, 29, 2, HeartState::Filling, engine::TimeSpan::FromMinutes(1)},
+      {0, -10, 0, HeartState::Empty, engine::TimeSpan::FromMinutes(40)},  // a clock set back
+  };
+  for (const Case& c : cases) {
+    SetLives(hearts, c.held, c.minutesAgo);
+    RunFrames(60);
+    EXPECT_EQ(hearts->CurrentHeart(), c.hearts) << c.held << " held, " << c.minutesAgo << " min";
+    EXPECT_EQ(hearts->GetHeartState(), c.state) << c.held << " held, " << c.minutesAgo << " min";
+    EXPECT_EQ(hearts->GetTimeRemaining(), c.remaining) << c.held << " held, " << c.minutesAgo << " min";
+  }
+}
+
+TEST_F(HeartManagerTest, ALossRestartsThePeriodAndARefillFromEmptyIsNoLongerEmpty) {
+  SetLives(hearts, 4, 20);
+  hearts->LoseAHeart();
+  EXPECT_EQ(hearts->CurrentHeart(), 3);
+  EXPECT_EQ(hearts->GetTimeRemaining(), engine::TimeSpan::FromMinutes(30)) << "the full period again";
+
+  SetLives(hearts, 0, 5);
+  hearts->LoseAHeart();
+  EXPECT_EQ(hearts->CurrentHeart(), 0);
+  EXPECT_EQ(hearts->GetHeartState(), HeartState::Empty);
+  EXPECT_FALSE(hearts->CanPlay());
+  hearts->Refill(1);
+  EXPECT_EQ(hearts->CurrentHeart(), 1);
+  EXPECT_NE(hearts->GetHeartState(), HeartState::Empty) << "a life held is not empty";
+  EXPECT_TRUE(hearts->CanPlay());
+  hearts->Refill(10);
+  EXPECT_EQ(hearts->CurrentHeart(), 5);
+  EXPECT_EQ(hearts->GetHeartState(), HeartState::Full);
+}
+
+TEST_F(HeartManagerTest, TheCoinRefillCostsEveryMissingLife) {
+  SetLives(hearts, 2, 0);
+  EXPECT_EQ(hearts->CoinRefill(), 45);
+  EXPECT_EQ(hearts->MaxCoinRefill(), 75);
+  users->SetItem(ItemType::Coin, 44);
+  EXPECT_FALSE(hearts->RefillByCoin());
+  EXPECT_EQ(hearts->CurrentHeart(), 2);
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 44);
+  users->SetItem(ItemType::Coin, 45);
+  EXPECT_TRUE(hearts->RefillByCoin());
+  EXPECT_EQ(hearts->CurrentHeart(), 5);
+  EXPECT_EQ(hearts->GetHeartState(), HeartState::Full);
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 0);
+  EXPECT_EQ(hearts->ToString(), "Heart: 5/5\nHeartState: Full\nTimeCount: 0:00");
+}
+
+TEST_F(HeartManagerTest, ARefillPeriodOfNoMinutesIsRefusedWithALog) {
+  hearts->heartConfig->TimeRefreshInMinutes = 0;
+  SetLives(hearts, 1, 600);
+  RunFrames(120);
+  EXPECT_EQ(hearts->CurrentHeart(), 1) << "no life comes back, nothing divides by zero";
+  EXPECT_TRUE(log.ContainsPart("TimeRefreshInMinutes must be positive, not 0"));
+  hearts->heartConfig->TimeRefreshInMinutes = 30;
+}
+
+TEST_F(HeartManagerTest, ThePremiumTierRaisesTheMaximumAndFillsToIt) {
+  MulticastEvent<int> onChangeMax;
+  MulticastEvent<> onActivated;
+  hearts->BindPremiumTier(false, false, 3, onChangeMax, onActivated);
+  EXPECT_EQ(onChangeMax.Count(), 0u) << "outside a season nothing is heard";
+
+  SetLives(hearts, 2, 0);
+  hearts->BindPremiumTier(true, false, 3, onChangeMax, onActivated);
+  onChangeMax.Invoke(3);
+  onActivated.Invoke();
+  EXPECT_EQ(hearts->MaxHeart, 8);
+  EXPECT_EQ(hearts->CurrentHeart(), 8);
+  EXPECT_EQ(hearts->GetHeartState(), HeartState::Full);
+  engine::Destroy(hearts);
+  Step();
+  EXPECT_EQ(onChangeMax.Count(), 0u) << "the handlers go with the manager";
+  EXPECT_EQ(onActivated.Count(), 0u);
+}
+
+TEST_F(HeartManagerTest, WithThePremiumTierAlreadyActiveTheMaximumIsRaisedAtOnce) {
+  MulticastEvent<int> onChangeMax;
+  MulticastEvent<> onActivated;
+  SetLives(hearts, 5, 600);
+  hearts->BindPremiumTier(true, true, 3, onChangeMax, onActivated);
+  EXPECT_EQ(hearts->MaxHeart, 8);
+  EXPECT_EQ(hearts->GetHeartState(), HeartState::Filling);
+  EXPECT_EQ(onActivated.Count(), 0u);
+  RunFrames(60);
+  EXPECT_EQ(hearts->CurrentHeart(), 8);
+}
+
+TEST_F(HeartManagerTest, ADamagedLivesRecordIsKeptAsideAndTheLivesStartFull) {
+  auto* other = engine::GameObject::Create("Other");
+  const std::string path = hearts->userHeart->FilePath();
+  engine::Destroy(hearts);
+  Step();
+  ASSERT_TRUE(engine::WriteFileAtomic(path, engine::Bytes{'b', 'a', 'd'}).Ok());
+  auto* fresh = other->AddComponent<HeartManager>();
+  auto init = fresh->Init();
+  ASSERT_TRUE(record_test::Finish(engine, init));
+  EXPECT_TRUE(log.ContainsPart("Cannot load UserHeart"));
+  EXPECT_EQ(fresh->CurrentHeart(), 5);
+  EXPECT_EQ(fresh->GetHeartState(), HeartState::Full);
+}
+
+TEST_F(HeartManagerTest, TheRefillPopupChargesThePriceItShowsAndTellsHowItEnded) {
+  auto* object = engine::GameObject::CreateUI("PopupRefillHeart");
+  auto* popup = object->AddComponent<Velmora::Features::Hearts::PopupRefillHeart>();
+  popup->coinText = engine::GameObject::CreateUI("Price", object)->AddComponent<engine::Text>();
+  popup->heartText = engine::GameObject::CreateUI("Hearts", object)->AddComponent<engine::Text>();
+  int succeeded = 0, failed = 0;
+  const Velmora::Features::Hearts::PopupRefillHeartData data{[&] { ++succeeded; }, [&] { ++failed; }};
+
+  SetLives(hearts, 2, 0);
+  popup->Show(data);
+  EXPECT_EQ(popup->coinText->text, "45");
+  EXPECT_EQ(popup->heartText->text, "2");
+  hearts->LoseAHeart();
+  EXPECT_EQ(popup->coinText->text, "60") << "the price follows the lives";
+  EXPECT_EQ(popup->heartText->text, "1");
+  popup->ClickClose();
+  EXPECT_EQ(failed, 1);
+  EXPECT_EQ(succeeded, 0);
+
+  users->SetItem(ItemType::Coin, 100);
+  popup->Show(data);
+  popup->ClickRefillByCoin();
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 40) << "charged the 60 shown";
+  EXPECT_EQ(hearts->CurrentHeart(), 5);
+  EXPECT_EQ(succeeded, 1);
+  EXPECT_EQ(failed, 1);
+  EXPECT_TRUE(popup->IsHide());
 }

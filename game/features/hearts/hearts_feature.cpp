@@ -36,6 +36,12 @@ class Adapter : public Feature {
     UI::TemplateParts::Register<PopupRefillHeart>(ZIDeroRor::UI::UIType::Popup,
                                                   [](engine::GameObject* object, PopupRefillHeart* popup) {
                                                     UI::TemplateParts::AddText("Title", object, "Out of lives");
+                                                    popup->heartText = UI::TemplateParts::AddText("Hearts", object, "0");
+                                                    popup->coinText = UI::TemplateParts::AddText("Price", object, "0");
+                                                    AddButton("RefillCoinButton", object, "Refill", 1, popup,
+                                                              &PopupRefillHeart::ClickRefillByCoin);
+                                                    AddButton("RefillAdButton", object, "Watch ad", 2, popup,
+                                                              &PopupRefillHeart::ClickRefillByAd);
                                                     AddButton("CloseButton", object, "Close", 0, popup,
                                                               &PopupRefillHeart::ClickClose);
                                                   });

@@ -2,14 +2,37 @@
 
 #include <utility>
 
+#include "game/features/hearts/heart_manager.hpp"
+#include "game/ui/game_header_view.hpp"
+#include "game/ui/shop_access.hpp"
+#include "kit/services/ads_manager.hpp"
 #include "kit/ui/ui_extensions.hpp"
 
 namespace Velmora::Features::Hearts {
+
+void PopupRefillHeart::Awake() {
+  BasePopup::Awake();
+  heartListener_ = HeartManager::OnUpdateHeart.Add(std::function<void(int)>([this](int) { ShowAmounts(); }));
+  ShowAmounts();
+}
+
+void PopupRefillHeart::OnDestroy() {
+  HeartManager::OnUpdateHeart.Remove(heartListener_);
+  BasePopup::OnDestroy();
+}
+
+void PopupRefillHeart::ShowAmounts() {
+  if (!HeartManager::HasInstance()) return;
+  const HeartManager* hearts = HeartManager::Instance();
+  if (coinText != nullptr) coinText->text = std::to_string(hearts->CoinRefill());
+  if (heartText != nullptr) heartText->text = std::to_string(hearts->CurrentHeart());
+}
 
 void PopupRefillHeart::Show(std::any data) {
   const auto* given = std::any_cast<PopupRefillHeartData>(&data);
   data_ = given != nullptr ? *given : PopupRefillHeartData{};
   refilled_ = false;
+  ShowAmounts();
   BasePopup::Show(std::move(data));
 }
 
@@ -26,6 +49,35 @@ void PopupRefillHeart::Hide() {
 void PopupRefillHeart::ClickClose() {
   ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
   Hide();
+}
+
+void PopupRefillHeart::ClickRefillByCoin() {
+  ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
+  if (!HeartManager::HasInstance()) return;
+  if (HeartManager::Instance()->RefillByCoin()) {
+    RefillSucceeded();
+    Hide();
+    return;
+  }
+  using UI::Header::GameHeaderView;
+  const bool inLevel = GameHeaderView::IsLevelShown && GameHeaderView::IsLevelShown();
+  if (!inLevel) Hide();
+  if (UI::ShopAccess::Open) UI::ShopAccess::Open(inLevel);
+}
+
+void PopupRefillHeart::ClickRefillByAd() {
+  ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
+  if (!ZIDeroRor::AdsManager::HasInstance()) return;
+  engine::Handle<PopupRefillHeart> self(this);
+  ZIDeroRor::AdsManager::Instance()->WatchRewardedAds(
+      ZIDeroRor::AdRequest("PopupRefillHeart", ZIDeroRor::AdsFormat::rewarded_ad, ZIDeroRor::AdsReason::refill_heart),
+      [self] {
+        if (HeartManager::HasInstance()) HeartManager::Instance()->Refill(1);
+        if (PopupRefillHeart* popup = self.get()) {
+          popup->RefillSucceeded();
+          popup->Hide();
+        }
+      });
 }
 
 }  // namespace Velmora::Features::Hearts

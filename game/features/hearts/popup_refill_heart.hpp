@@ -2,11 +2,15 @@
 // PopupRefillHeart: the lives refill popup. Shown with a PopupRefillHeartData,
 // it runs OnRefillSuccessCallback when it hides after a refill during this
 // show, else OnRefillFailCallback (an empty callback is skipped; no data: both
-// empty). The refills for coins or an advertisement come with the lives
-// feature and report through RefillSucceeded; its close button hides it.
+// empty). It offers a full refill for coins (the price shown is the price
+// charged, kept current with the lives) and one life for a rewarded ad; a
+// refill that went through hides it. Without enough coins the shop opens:
+// over a level the popup stays under it, elsewhere it hides first.
 
 #include <functional>
 
+#include "engine/ui/graphics.hpp"
+#include "kit/core/multicast_event.hpp"
 #include "kit/ui/base_popup.hpp"
 
 namespace Velmora::Features::Hearts {
@@ -23,10 +27,23 @@ class PopupRefillHeart : public ZIDeroRor::UI::BasePopup {
   // A refill has gone through during this show.
   void RefillSucceeded() { refilled_ = true; }
   void ClickClose();
+  void ClickRefillByCoin();
+  void ClickRefillByAd();
+
+  // Authored: the price of the coin refill and the lives held.
+  engine::Text* coinText = nullptr;
+  engine::Text* heartText = nullptr;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
+  void ShowAmounts();
+
   PopupRefillHeartData data_;
   bool refilled_ = false;
+  MulticastEvent<int>::HandlerId heartListener_ = 0;
 };
 
 }  // namespace Velmora::Features::Hearts
