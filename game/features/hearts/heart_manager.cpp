@@ -58,20 +58,19 @@ void HeartManager::Update() {
     AddHeart();
 }
 
-std::optional<int> HeartManager::RefillMinutes() {
+int HeartManager::RefillMinutes() const {
   const int minutes = heartConfig->TimeRefreshInMinutes;
   if (minutes > 0) return minutes;
+  const int fallback = HeartConfig{}.TimeRefreshInMinutes;
   if (!badPeriodLogged_)
     engine::Log::Error("[HeartManager] TimeRefreshInMinutes must be positive, not " + std::to_string(minutes) +
-                       "; no life comes back over time");
+                       "; lives come back every " + std::to_string(fallback) + " minutes");
   badPeriodLogged_ = true;
-  return std::nullopt;
+  return fallback;
 }
 
 void HeartManager::AddHeart() {
-  const std::optional<int> period = RefillMinutes();
-  if (!period) return;
-  const int refillMinutes = *period;
+  const int refillMinutes = RefillMinutes();
   const engine::DateTime start = DateTimeExtensions::QDStringToDateTime(userHeart->TimeCountStart);
   const double elapsed = (engine::DeviceClock::Current()->Now() - start).TotalMinutes();
   if (elapsed < refillMinutes) return;
@@ -199,7 +198,7 @@ void HeartManager::OnInfiniteHeartGranted(int minutes) {
 
 engine::TimeSpan HeartManager::GetTimeRemaining() const {
   double minutes = 0;
-  if (heartState_ == HeartState::Filling || heartState_ == HeartState::Empty) minutes = heartConfig->TimeRefreshInMinutes;
+  if (heartState_ == HeartState::Filling || heartState_ == HeartState::Empty) minutes = RefillMinutes();
   if (heartState_ == HeartState::Infinite) minutes = userHeart->InfiniteHeartMinutes;
   if (minutes <= 0) return engine::TimeSpan::Zero();
   const engine::DateTime end = DateTimeExtensions::QDStringToDateTime(userHeart->TimeCountStart).AddMinutes(minutes);

@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/time/date_time.hpp"
@@ -117,13 +116,13 @@ class HeartManager : public SingletonComponent<HeartManager>, public UI::Header:
   void AddHeart();
   void EndInfiniteHeartWhenDue();
 
-  // The refill period, when the configuration gives a usable one (a bad
-  // one is logged once).
-  std::optional<int> RefillMinutes();
+  // The configured refill period; a period that is not positive is refused
+  // (logged once) for the shipped default.
+  int RefillMinutes() const;
 
   HeartState heartState_ = HeartState::None;
   bool loaded_ = false;
-  bool badPeriodLogged_ = false;
+  mutable bool badPeriodLogged_ = false;
 };
 
 }  // namespace Velmora::Features::Hearts

@@ -168,12 +168,14 @@ TEST_F(HeartManagerTest, TheCoinRefillCostsEveryMissingLife) {
   EXPECT_EQ(hearts->ToString(), "Heart: 5/5\nHeartState: Full\nTimeCount: 0:00");
 }
 
-TEST_F(HeartManagerTest, ARefillPeriodOfNoMinutesIsRefusedWithALog) {
+TEST_F(HeartManagerTest, ARefillPeriodOfNoMinutesIsRefusedForTheShippedOne) {
   hearts->heartConfig->TimeRefreshInMinutes = 0;
-  SetLives(hearts, 1, 600);
+  SetLives(hearts, 1, 45);
+  EXPECT_EQ(hearts->GetTimeRemaining(), engine::TimeSpan::Zero()) << "45 minutes ran of a 30-minute period";
   RunFrames(120);
-  EXPECT_EQ(hearts->CurrentHeart(), 1) << "no life comes back, nothing divides by zero";
-  EXPECT_TRUE(log.ContainsPart("TimeRefreshInMinutes must be positive, not 0"));
+  EXPECT_EQ(hearts->CurrentHeart(), 2) << "nothing divides by zero";
+  EXPECT_EQ(hearts->GetTimeRemaining(), engine::TimeSpan::FromMinutes(15));
+  EXPECT_TRUE(log.ContainsPart("TimeRefreshInMinutes must be positive, not 0; lives come back every 30 minutes"));
   hearts->heartConfig->TimeRefreshInMinutes = 30;
 }
 

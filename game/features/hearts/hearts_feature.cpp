@@ -38,11 +38,12 @@ class Adapter : public Feature {
                                                     UI::TemplateParts::AddText("Title", object, "Out of lives");
                                                     popup->heartText = UI::TemplateParts::AddText("Hearts", object, "0");
                                                     popup->coinText = UI::TemplateParts::AddText("Price", object, "0");
-                                                    AddButton("RefillCoinButton", object, "Refill", 1, popup,
+                                                    AddButton("RefillCoinButton", object, "Refill", 0, popup,
                                                               &PopupRefillHeart::ClickRefillByCoin);
-                                                    AddButton("RefillAdButton", object, "Watch ad", 2, popup,
+                                                    AddButton("RefillAdButton", object, "Watch ad", 1, popup,
                                                               &PopupRefillHeart::ClickRefillByAd);
-                                                    AddButton("CloseButton", object, "Close", 0, popup,
+                                                    // Clear of the header's lives, which the popup shows.
+                                                    AddButton("CloseButton", object, "Close", 3, popup,
                                                               &PopupRefillHeart::ClickClose);
                                                   });
   }
