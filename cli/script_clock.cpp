@@ -93,7 +93,8 @@ void ScriptClock::Move(const std::string& text, const std::string& where) {
     }
     return;
   }
-  if (text[0] == '+' || text[0] == '-') throw std::runtime_error(what + ": not a move: '" + text + "' (" + kMoveExample + ")");
+  if (text[0] == '+' || text[0] == '-')
+    throw std::runtime_error(what + ": not a move: '" + text + "' (" + kMoveExample + ")");
   engine::TimeZone zone = clock_->LocalZone();
   Set(ReadIso(text, zone, what));
   clock_->SetZone(zone);

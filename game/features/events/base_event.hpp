@@ -21,6 +21,7 @@
 #include "game/features/events/game_event_type.hpp"
 #include "game/features/events/user_event.hpp"
 #include "kit/core/multicast_event.hpp"
+// The events' own rules read the corrected time and the player's level.
 #include "kit/core/real_time_utility.hpp"
 #include "kit/data/user_data_manager.hpp"
 

@@ -62,11 +62,14 @@ engine::Task<void> EventController::OnInited() {
 }
 
 void EventController::Wire(BaseEvent& event) {
+  const auto to = [this](void (EventController::*handler)(BaseEvent*)) {
+    return std::function<void(BaseEvent*)>([this, handler](BaseEvent* raised) { (this->*handler)(raised); });
+  };
   Wiring wiring{.event = &event};
-  wiring.startVisible = event.OnEventStartVisible.Add(std::function<void(BaseEvent*)>([this](BaseEvent* e) { OnEventStartVisible(e); }));
-  wiring.endVisible = event.OnEventEndVisible.Add(std::function<void(BaseEvent*)>([this](BaseEvent* e) { OnEventEndVisible(e); }));
-  wiring.startActive = event.OnEventStartActive.Add(std::function<void(BaseEvent*)>([this](BaseEvent* e) { OnEventStartActive(e); }));
-  wiring.deactive = event.OnEventDeactive.Add(std::function<void(BaseEvent*)>([this](BaseEvent* e) { OnEventEndActive(e); }));
+  wiring.startVisible = event.OnEventStartVisible.Add(to(&EventController::OnEventStartVisible));
+  wiring.endVisible = event.OnEventEndVisible.Add(to(&EventController::OnEventEndVisible));
+  wiring.startActive = event.OnEventStartActive.Add(to(&EventController::OnEventStartActive));
+  wiring.deactive = event.OnEventDeactive.Add(to(&EventController::OnEventEndActive));
   AddTick(wiring);
   wirings_.push_back(std::move(wiring));
 }

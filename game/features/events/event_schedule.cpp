@@ -24,7 +24,8 @@ int WeekdayNumber(DayOfWeek day) {
 Month ToMonth(int month) { return month >= 1 && month <= 12 ? static_cast<Month>(1 << month) : Month::January; }
 
 bool EventSchedule::IsAllowed(int year, int month) const {
-  const bool monthAllowed = IsEveryMonth || (static_cast<std::int32_t>(Months) & static_cast<std::int32_t>(ToMonth(month))) != 0;
+  const auto flags = static_cast<std::int32_t>(Months);
+  const bool monthAllowed = IsEveryMonth || (flags & static_cast<std::int32_t>(ToMonth(month))) != 0;
   const bool yearAllowed = IsEveryYear || std::find(Years.begin(), Years.end(), year) != Years.end();
   return monthAllowed && yearAllowed;
 }

@@ -169,7 +169,8 @@ void HeartManager::BindPremiumTier(bool seasonOngoing, bool premiumActive, int p
   const auto raise = onNotifyChangeMaxHeart.Add(std::function<void(int)>([this](int amount) {
     OnNotifyChangeMaxHeart_AddExtraHeart(amount);
   }));
-  const auto fill = onPremiumPassActivated.Add(std::function<void()>([this] { OnPremiumPassActivated_FillMaxHeart(); }));
+  const auto fill =
+      onPremiumPassActivated.Add(std::function<void()>([this] { OnPremiumPassActivated_FillMaxHeart(); }));
   DisposeHandler = [&onNotifyChangeMaxHeart, &onPremiumPassActivated, raise, fill] {
     onNotifyChangeMaxHeart.Remove(raise);
     onPremiumPassActivated.Remove(fill);
