@@ -2,6 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/tasks/awaitables.hpp"
+#include "engine/time/device_clock.hpp"
 #include "game/features/daily_reward/daily_quest_manager.hpp"
 #include "game/features/daily_reward/daily_reward_manager.hpp"
 #include "game/features/daily_reward/popup_daily_reward.hpp"
@@ -45,8 +46,9 @@ engine::Task<void> EventDailyReward::TryStartEvent() {
 }
 
 void EventDailyReward::StartEvent() {
-  if (!activeEndTime) activeEndTime = engine::DateTime::MaxValue();
-  if (!visibleEndTime) visibleEndTime = engine::DateTime::MaxValue();
+  const Events::EventTime always{engine::DeviceClock::Current()->Now(), engine::DateTime::MaxValue()};
+  if (!activeTime) activeTime = always;
+  if (!visibleTime) visibleTime = always;
 }
 
 engine::Task<void> EventDailyReward::CheckAndShowUI() {

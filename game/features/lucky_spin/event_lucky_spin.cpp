@@ -1,6 +1,7 @@
 #include "game/features/lucky_spin/event_lucky_spin.hpp"
 
 #include "engine/tasks/awaitables.hpp"
+#include "engine/time/device_clock.hpp"
 #include "game/features/lucky_spin/lucky_spin_manager.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
 #include "kit/ui/base_ui_manager.hpp"
@@ -36,8 +37,9 @@ engine::Task<void> EventLuckySpin::TryStartEvent() {
 }
 
 void EventLuckySpin::StartEvent() {
-  if (!activeEndTime) activeEndTime = engine::DateTime::MaxValue();
-  if (!visibleEndTime) visibleEndTime = engine::DateTime::MaxValue();
+  const Events::EventTime always{engine::DeviceClock::Current()->Now(), engine::DateTime::MaxValue()};
+  if (!activeTime) activeTime = always;
+  if (!visibleTime) visibleTime = always;
 }
 
 engine::Task<void> EventLuckySpin::CheckAndShowUI() {

@@ -23,12 +23,12 @@ int CurrentLevel() {
 
 }  // namespace
 
-bool EventPiggyBank::IsOpen(const std::optional<engine::DateTime>& end) { return end && !(*end < Now()); }
+bool EventPiggyBank::IsOpen(const std::optional<Events::EventTime>& window) { return window && !window->IsExpired(); }
 
 engine::Task<void> EventPiggyBank::Init() {
   unlockLevel = config_->LevelUnlock;
   configActive = config_->IsActive;
-  inited_ = true;
+  IsInited = true;
   if (IsActive()) {
     co_await SpawnManager();
     managerTemplate = nullptr;
@@ -52,14 +52,15 @@ engine::Task<void> EventPiggyBank::TryStartEvent() {
 }
 
 void EventPiggyBank::StartEvent() {
-  if (!activeEndTime) activeEndTime = engine::DateTime::MaxValue();
-  if (!visibleEndTime) visibleEndTime = engine::DateTime::MaxValue();
+  const Events::EventTime always{Now(), engine::DateTime::MaxValue()};
+  if (!activeTime) activeTime = always;
+  if (!visibleTime) visibleTime = always;
 }
 
 void EventPiggyBank::ExtendEvent(int minutes) {
-  const bool expired = IsActiveTimeExpired() || !activeEndTime;
-  const engine::DateTime from = expired ? Now() : *activeEndTime;
-  activeEndTime = visibleEndTime = DateTimeExtensions::AddMinutesSaturated(from, minutes);
+  const bool expired = IsActiveTimeExpired() || !activeTime;
+  const engine::DateTime from = expired ? Now() : activeTime->ExpiredTime;
+  activeTime = visibleTime = Events::EventTime{Now(), DateTimeExtensions::AddMinutesSaturated(from, minutes)};
 }
 
 engine::Task<void> EventPiggyBank::CheckAndShowUI() {
@@ -70,20 +71,20 @@ engine::Task<void> EventPiggyBank::CheckAndShowUI() {
 
 bool EventPiggyBank::IsVisibleTimeExpired() const {
   if (!config_ || !config_->HasVisibleDuration) return false;
-  return !IsOpen(visibleEndTime);
+  return !IsOpen(visibleTime);
 }
 
 bool EventPiggyBank::IsActiveTimeExpired() const {
   if (!config_ || !config_->HasActiveDuration) return false;
-  return !IsOpen(activeEndTime);
+  return !IsOpen(activeTime);
 }
 
 bool EventPiggyBank::IsVisibleActive() const {
-  return visibleEndTime.has_value() && !IsVisibleTimeExpired() && config_ && config_->IsActive;
+  return visibleTime.has_value() && !IsVisibleTimeExpired() && config_ && config_->IsActive;
 }
 
 bool EventPiggyBank::IsActive() const {
-  return activeEndTime.has_value() && !IsActiveTimeExpired() && config_ && config_->IsActive;
+  return activeTime.has_value() && !IsActiveTimeExpired() && config_ && config_->IsActive;
 }
 
 bool EventPiggyBank::IsReachUnlockLevel() const { return config_ && CurrentLevel() >= config_->LevelUnlock; }

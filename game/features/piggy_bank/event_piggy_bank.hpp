@@ -29,7 +29,6 @@ class EventPiggyBank : public Events::BaseEvent {
 
   const std::shared_ptr<PiggyBankConfig>& Config() const { return config_; }
   PiggyBankManager* Manager() const { return manager_; }
-  bool IsInited() const { return inited_; }
 
   // Loads the config; a running event makes and starts its manager.
   engine::Task<void> Init();
@@ -49,12 +48,11 @@ class EventPiggyBank : public Events::BaseEvent {
 
  private:
   engine::Task<void> SpawnManager();
-  static bool IsOpen(const std::optional<engine::DateTime>& end);
+  static bool IsOpen(const std::optional<Events::EventTime>& window);
 
   std::shared_ptr<PiggyBankConfig> config_ =
       ShippedConfigByKey<PiggyBankConfig>(ZIDeroRor::Data::CONST::PIGGY_BANK_CONFIG_PATH);
   PiggyBankManager* manager_ = nullptr;
-  bool inited_ = false;
 };
 
 }  // namespace Velmora::Features::PiggyBank
