@@ -1,12 +1,13 @@
 #pragma once
 // DailyRewardConfig: the daily login reward's settings, loaded by the asset
 // key "DailyRewardConfig" and overwritten from the remote key
-// "daily_reward_config". Row k of DailyRewards is what the (k+1)-th claim of
-// the week pays.
+// "daily_reward_config": the event's common settings, then its own. Row k of
+// DailyRewards is what the (k+1)-th claim of the week pays.
 
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "game/features/events/event_config.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
@@ -17,16 +18,17 @@ struct DailyRewardItem {
 };
 VELMORA_FIELDS(DailyRewardItem, rewards)
 
-class DailyRewardConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<DailyRewardConfig> {
+class DailyRewardConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<DailyRewardConfig>,
+                          public Events::EventConfig {
  public:
-  // The event may start from this level on.
-  int LevelUnlock = 1;
+  DailyRewardConfig() { Type = Events::GameEventType::DailyReward; }
+
   bool IsActive = true;
   // True: start on the device's clock without waiting for the web time.
   bool UseLocalTime = true;
   int FreeRewardCooldownMinutes = 60;  // carried; nothing reads it
   std::vector<DailyRewardItem> DailyRewards;
 };
-VELMORA_FIELDS(DailyRewardConfig, LevelUnlock, IsActive, UseLocalTime, FreeRewardCooldownMinutes, DailyRewards)
+VELMORA_FIELDS_WITH_BASE(DailyRewardConfig, Events::EventConfig, IsActive, UseLocalTime, FreeRewardCooldownMinutes, DailyRewards)
 
 }  // namespace Velmora::Features::DailyReward

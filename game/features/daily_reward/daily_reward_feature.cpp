@@ -1,6 +1,7 @@
 #include "game/features/daily_reward/daily_reward_feature.hpp"
 
 #include <memory>
+#include <vector>
 
 #include "game/features/daily_reward/daily_quest_config.hpp"
 #include "game/features/daily_reward/daily_reward_config.hpp"
@@ -19,7 +20,6 @@ namespace {
 
 using EventFlow::EventFlowInfo;
 using EventFlow::EventFlowType;
-using Events::EventController;
 using Events::GameEventType;
 
 class Adapter : public Feature {
@@ -37,19 +37,8 @@ class Adapter : public Feature {
     if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) ui->rmPopups.push_back("PopupDailyReward");
   }
   void RegisterTemplates() override { RegisterDailyRewardTemplates(); }
-  void AddHomeWidgets(HomeScreenParts& home) override { AddDailyRewardIcon(home.panelRight); }
-
-  // The event joins the controller's list and starts, spawning the daily
-  // managers when it runs, just before the controller's own start.
-  BootStep StartStep() const override { return BootStep::AfterShop; }
-  engine::Task<void> Start() override {
-    EventController* controller = EventController::Instance();
-    if (controller == nullptr) co_return;
-    auto event = std::make_unique<EventDailyReward>();
-    event->managersParent = engine::Handle<engine::GameObject>(&controller->gameObject());
-    EventDailyReward* added = event.get();
-    controller->events.push_back(std::move(event));
-    co_await added->Init();
+  void AddEvents(std::vector<std::unique_ptr<Events::BaseEvent>>& events) override {
+    events.push_back(std::make_unique<EventDailyReward>());
   }
 
   bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {

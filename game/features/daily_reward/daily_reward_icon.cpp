@@ -70,6 +70,7 @@ void DailyRewardIcon::OnDisable() {
 void DailyRewardIcon::OnDestroy() {
   if (unbindReward_) unbindReward_();
   if (unbindQuest_) unbindQuest_();
+  BaseEventIcon::OnDestroy();
 }
 
 }  // namespace Velmora::Features::DailyReward

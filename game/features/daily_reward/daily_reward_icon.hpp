@@ -3,14 +3,15 @@
 // ready to claim: the complete quests not yet claimed, plus one when today's
 // login reward can be claimed. A tap opens the daily popup once the reward
 // manager is ready, and says "Fetching data..." while it waits for the web
-// time. Both daily managers bind it when it announces its creation.
+// time. The event icons make it; both daily managers bind it when it
+// announces its creation.
 
 #include <functional>
 
-#include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/graphics.hpp"
 #include "engine/fx/particle_system.hpp"
+#include "game/features/events/base_event_icon.hpp"
 #include "kit/core/multicast_event.hpp"
 
 namespace Velmora::Features::DailyReward {
@@ -18,7 +19,7 @@ namespace Velmora::Features::DailyReward {
 class DailyQuestManager;
 class DailyRewardManager;
 
-class DailyRewardIcon : public engine::Component {
+class DailyRewardIcon : public Events::BaseEventIcon {
  public:
   static inline MulticastEvent<DailyRewardIcon*> OnIconSpawned;
 
@@ -30,10 +31,13 @@ class DailyRewardIcon : public engine::Component {
 
   void BindDependencies(DailyRewardManager* manager);
   void BindDependencies(DailyQuestManager* manager);
-  void Init() { UpdateNotify(); }
+  void Init() override {
+    BaseEventIcon::Init();
+    UpdateNotify();
+  }
   // The badge refresh.
-  void UpdateNotify();
-  void OnClickIcon();
+  void UpdateNotify() override;
+  void OnClickIcon() override;
 
  protected:
   void Start() override;

@@ -134,9 +134,11 @@ void RegisterDailyRewardTemplates() {
   UI::TemplateParts::Register<PopupDailyReward>(ZIDeroRor::UI::UIType::Popup, BuildPopup);
 }
 
-void AddDailyRewardIcon(GameObject* panel) {
+namespace {
+
+DailyRewardIcon* BuildDailyRewardIcon(GameObject* holder) {
   // The badge sits beside the button, over it, so it shows on its own.
-  GameObject* object = Child("DailyRewardIcon", panel);
+  GameObject* object = Child("DailyRewardIcon", holder);
   engine::RectTransform* rect = object->rectTransform();
   rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
   rect->anchoredPosition = {-20, -300};
@@ -145,10 +147,18 @@ void AddDailyRewardIcon(GameObject* panel) {
   icon->notifierGO = Picture("Badge", object, "badge_red");
   icon->notifierCountTxt = AddText("Count", icon->notifierGO, "0");
   icon->notifierGO->SetActive(false);
+  icon->ClickOpenButton = button;
   engine::Handle<DailyRewardIcon> held(icon);
   button->onClick.AddListener([held] {
     if (DailyRewardIcon* alive = held.get()) alive->OnClickIcon();
   });
+  return icon;
+}
+
+}  // namespace
+
+engine::Template<Events::BaseEventIcon> DailyRewardIconTemplate() {
+  return {"DailyRewardIcon", [](GameObject* holder) -> Events::BaseEventIcon* { return BuildDailyRewardIcon(holder); }};
 }
 
 }  // namespace Velmora::Features::DailyReward

@@ -1,12 +1,13 @@
 #pragma once
 // The daily popup's template (its tabs, the seven day cells over the
-// progress bar, the quest rows) and the home icon under a home panel.
+// progress bar, the quest rows) and the home icon, which the event icons make.
 
-#include "engine/core/game_object.hpp"
+#include "engine/core/template.hpp"
+#include "game/features/events/base_event_icon.hpp"
 
 namespace Velmora::Features::DailyReward {
 
 void RegisterDailyRewardTemplates();
-void AddDailyRewardIcon(engine::GameObject* panel);
+engine::Template<Events::BaseEventIcon> DailyRewardIconTemplate();
 
 }  // namespace Velmora::Features::DailyReward

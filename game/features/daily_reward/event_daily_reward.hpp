@@ -1,42 +1,38 @@
 #pragma once
-// EventDailyReward: the daily features' live event. Once it runs (or when a
-// flow starts it at its unlock level) it spawns the login reward's manager
-// and then the quests' manager, each under `managersParent`, and awaits
-// their Init. Its show step opens the daily popup once the reward manager is
-// ready, and waits until it is hidden.
+// EventDailyReward: the daily features' live event, a standard event whose
+// windows are saved under DailyReward. Once it runs (at start-up when it ran
+// before, or when a flow starts it at its unlock level) it spawns the login
+// reward's manager and then the quests' manager under the event controller
+// and awaits their Init. Its show step opens the daily popup once the reward
+// manager is ready, and waits until it is hidden. Its icon stands in the
+// right column.
 
-#include <memory>
-
-#include "engine/core/game_object.hpp"
+#include "engine/core/template.hpp"
 #include "engine/tasks/task.hpp"
+#include "game/features/daily_reward/daily_quest_manager.hpp"
 #include "game/features/daily_reward/daily_reward_config.hpp"
-#include "game/features/events/base_event.hpp"
-#include "kit/data/const.hpp"
-#include "kit/data/shipped_config.hpp"
+#include "game/features/daily_reward/daily_reward_manager.hpp"
+#include "game/features/events/standard_event.hpp"
 
 namespace Velmora::Features::DailyReward {
 
-class DailyRewardManager;
-
-class EventDailyReward : public Events::BaseEvent {
+class EventDailyReward : public Events::StandardEvent<DailyRewardConfig> {
  public:
+  // Over the shipped configuration, which the remote value overwrites.
   EventDailyReward();
 
-  std::shared_ptr<DailyRewardConfig> config =
-      ShippedConfigByKey<DailyRewardConfig>(ZIDeroRor::Data::CONST::DAILY_REWARD_CONFIG_PATH);
-  // Where the managers are made.
-  engine::Handle<engine::GameObject> managersParent;
+  engine::Template<DailyRewardManager> dailyRewardPf;
+  engine::Template<DailyQuestManager> dailyQuestPf;
 
-  // Spawns the managers when the event runs.
-  engine::Task<void> Init();
-  engine::Task<void> TryStartEvent() override;
+  engine::Task<void> Init() override;
   engine::Task<void> CheckAndShowUI() override;
-  // Opens both windows for good.
-  void StartEvent();
+
+ protected:
+  engine::Task<void> SpawnManagers() override;
+  // Only while a spawn is in progress: the managers are singletons.
+  bool HoldsManager() const override { return spawning_; }
 
  private:
-  engine::Task<void> SpawnManagers();
-
   bool spawning_ = false;
 };
 

@@ -1,45 +1,30 @@
 #include "game/features/lucky_spin/event_lucky_spin.hpp"
 
-#include "engine/tasks/awaitables.hpp"
-#include "engine/time/device_clock.hpp"
-#include "game/features/lucky_spin/lucky_spin_manager.hpp"
+#include "game/features/events/event_controller.hpp"
+#include "game/features/lucky_spin/lucky_spin_templates.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
+#include "kit/data/const.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::Features::LuckySpin {
 
-EventLuckySpin::EventLuckySpin() : BaseEvent(Events::GameEventType::LuckySpin) {
-  configActive = config->IsActive;
-  unlockLevel = config->LevelUnlock;
+EventLuckySpin::EventLuckySpin()
+    : StandardEvent(ShippedConfigByKey<LuckySpinConfig>(ZIDeroRor::Data::CONST::LUCKY_SPIN_CONFIG_PATH)),
+      luckySpinPf(engine::MakeTemplate<LuckySpinManager>("LuckySpinManager")) {
+  EventIcon = LuckySpinIconTemplate();
+  Allignment = Events::BaseEventIconAllignment::Right;
+  AllignmentIndex = 1;
 }
 
-engine::Task<void> EventLuckySpin::Init() {
-  configActive = config->IsActive;
-  unlockLevel = config->LevelUnlock;
-  if (IsActive()) co_await SpawnManager();
-  co_await engine::Yield();
-}
-
-engine::Task<void> EventLuckySpin::SpawnManager() {
+engine::Task<void> EventLuckySpin::SpawnManagers() {
   spawning_ = true;
-  auto* manager = engine::GameObject::Create("LuckySpinManager", managersParent.get())->AddComponent<LuckySpinManager>();
+  engine::GameObject* parent =
+      Events::EventController::HasInstance() ? &Events::EventController::Instance()->gameObject() : nullptr;
+  LuckySpinManager* manager = engine::Instantiate(luckySpinPf, parent);
   managerInstance = engine::Handle<LuckySpinManager>(manager);
   co_await manager->Init();
   spawning_ = false;
-}
-
-engine::Task<void> EventLuckySpin::TryStartEvent() {
-  if (!IsActive() && IsReachUnlockLevel() && !managerInstance && !spawning_) {
-    co_await SpawnManager();
-    StartEvent();
-  }
-  co_await engine::Yield();
-}
-
-void EventLuckySpin::StartEvent() {
-  const Events::EventTime always{engine::DeviceClock::Current()->Now(), engine::DateTime::MaxValue()};
-  if (!activeTime) activeTime = always;
-  if (!visibleTime) visibleTime = always;
 }
 
 engine::Task<void> EventLuckySpin::CheckAndShowUI() {

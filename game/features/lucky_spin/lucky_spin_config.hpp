@@ -1,12 +1,13 @@
 #pragma once
 // LuckySpinConfig: the lucky wheel's settings, loaded by the asset key
 // "LuckySpinConfig" and overwritten from the remote key "lucky_spin_config":
-// the eight prizes in slot order, with their draw weights, and the spins'
+// the event's common settings, then the eight prizes in slot order, with their draw weights, and the spins'
 // prices.
 
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "game/features/events/event_config.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
@@ -28,10 +29,10 @@ struct LuckySpinItem {
 };
 VELMORA_FIELDS(LuckySpinItem, OrderUI, CanClaimOnce, Data, GiftBoxChildItems)
 
-class LuckySpinConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LuckySpinConfig> {
+class LuckySpinConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LuckySpinConfig>, public Events::EventConfig {
  public:
-  // The event may start from this level on.
-  int LevelUnlock = 1;
+  LuckySpinConfig() { Type = Events::GameEventType::LuckySpin; }
+
   bool IsActive = true;
   int SpinCoinCost = 300;
   int WatchAdsCost = 3;
@@ -46,7 +47,7 @@ class LuckySpinConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LuckySpin
     return rewards;
   }
 };
-VELMORA_FIELDS(LuckySpinConfig, LevelUnlock, IsActive, SpinCoinCost, WatchAdsCost, LevelsCompletionIncrement,
+VELMORA_FIELDS_WITH_BASE(LuckySpinConfig, Events::EventConfig, IsActive, SpinCoinCost, WatchAdsCost, LevelsCompletionIncrement,
                MaxLevelsCompletion, LuckySpinRewards)
 
 }  // namespace Velmora::Features::LuckySpin

@@ -1,6 +1,7 @@
 #include "game/features/lucky_spin/lucky_spin_feature.hpp"
 
 #include <memory>
+#include <vector>
 
 #include "game/features/flow_steps.hpp"
 #include "game/features/lucky_spin/event_lucky_spin.hpp"
@@ -19,7 +20,6 @@ namespace {
 
 using EventFlow::EventFlowInfo;
 using EventFlow::EventFlowType;
-using Events::EventController;
 using Events::GameEventType;
 
 class Adapter : public Feature {
@@ -35,19 +35,8 @@ class Adapter : public Feature {
     if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) ui->rmPopups.push_back("PopupLuckySpin");
   }
   void RegisterTemplates() override { RegisterLuckySpinTemplates(); }
-  void AddHomeWidgets(HomeScreenParts& home) override { AddLuckySpinIcon(home.panelRight); }
-
-  // The event joins the controller's list and starts, spawning the wheel's
-  // manager when it runs, just before the controller's own start.
-  BootStep StartStep() const override { return BootStep::AfterShop; }
-  engine::Task<void> Start() override {
-    EventController* controller = EventController::Instance();
-    if (controller == nullptr) co_return;
-    auto event = std::make_unique<EventLuckySpin>();
-    event->managersParent = engine::Handle<engine::GameObject>(&controller->gameObject());
-    EventLuckySpin* added = event.get();
-    controller->events.push_back(std::move(event));
-    co_await added->Init();
+  void AddEvents(std::vector<std::unique_ptr<Events::BaseEvent>>& events) override {
+    events.push_back(std::make_unique<EventLuckySpin>());
   }
 
   bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {

@@ -28,6 +28,7 @@ void LuckySpinIcon::BindDependencies(LuckySpinManager* manager) {
 }
 
 void LuckySpinIcon::Init() {
+  BaseEventIcon::Init();
   if (listening_) return;
   listening_ = true;
   ListenerManager::Instance().Register(ListenType::BackHome, Listener(this, &LuckySpinIcon::UpdateNotify));
@@ -54,6 +55,7 @@ void LuckySpinIcon::OnProgressUpdated_UpdateProgress(int current, int max) {
 void LuckySpinIcon::OnDestroy() {
   if (unsubscribe_) unsubscribe_();
   if (listening_) ListenerManager::Instance().Unregister(ListenType::BackHome, Listener(this, &LuckySpinIcon::UpdateNotify));
+  BaseEventIcon::OnDestroy();
 }
 
 }  // namespace Velmora::Features::LuckySpin

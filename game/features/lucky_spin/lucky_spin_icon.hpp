@@ -1,32 +1,32 @@
 #pragma once
 // LuckySpinIcon: the wheel's home icon. Its badge shows while today's free
 // spin is left (updated when the manager binds it and at each BackHome); a
-// tap opens the wheel's popup when the manager exists.
+// tap opens the wheel's popup when the manager exists. The event icons make
+// it; the manager binds it when it announces its creation.
 
 #include <functional>
 
-#include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/ui/graphics.hpp"
+#include "game/features/events/base_event_icon.hpp"
 #include "kit/core/multicast_event.hpp"
 
 namespace Velmora::Features::LuckySpin {
 
 class LuckySpinManager;
 
-class LuckySpinIcon : public engine::Component {
+class LuckySpinIcon : public Events::BaseEventIcon {
  public:
   static inline MulticastEvent<LuckySpinIcon*> OnIconSpawned;
 
   // Authored.
   engine::GameObject* notifierGO = nullptr;
   engine::Text* progressTxt = nullptr;
-  bool IsLoadedPopup = false;
 
   void BindDependencies(LuckySpinManager* manager);
-  void Init();
-  void UpdateNotify();
-  void OnClickIcon();
+  void Init() override;
+  void UpdateNotify() override;
+  void OnClickIcon() override;
   // Nothing raises it: the progress keeps its authored look.
   void OnProgressUpdated_UpdateProgress(int current, int max);
 

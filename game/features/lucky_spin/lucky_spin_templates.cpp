@@ -67,9 +67,11 @@ void RegisterLuckySpinTemplates() {
   UI::TemplateParts::Register<PopupLuckySpin>(ZIDeroRor::UI::UIType::Popup, BuildPopup);
 }
 
-void AddLuckySpinIcon(GameObject* panel) {
+namespace {
+
+LuckySpinIcon* BuildLuckySpinIcon(GameObject* holder) {
   // The badge sits beside the button, over it, so it shows on its own.
-  GameObject* object = Child("LuckySpinIcon", panel);
+  GameObject* object = Child("LuckySpinIcon", holder);
   engine::RectTransform* rect = object->rectTransform();
   rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
   rect->anchoredPosition = {-20, -400};
@@ -77,10 +79,18 @@ void AddLuckySpinIcon(GameObject* panel) {
   auto* icon = object->AddComponent<LuckySpinIcon>();
   icon->notifierGO = Picture("Badge", object, "badge_red");
   icon->notifierGO->SetActive(false);
+  icon->ClickOpenButton = button;
   engine::Handle<LuckySpinIcon> held(icon);
   button->onClick.AddListener([held] {
     if (LuckySpinIcon* alive = held.get()) alive->OnClickIcon();
   });
+  return icon;
+}
+
+}  // namespace
+
+engine::Template<Events::BaseEventIcon> LuckySpinIconTemplate() {
+  return {"LuckySpinIcon", [](GameObject* holder) -> Events::BaseEventIcon* { return BuildLuckySpinIcon(holder); }};
 }
 
 }  // namespace Velmora::Features::LuckySpin

@@ -1,12 +1,13 @@
 #pragma once
 // The wheel's popup template (the eight slots, the three spin buttons and
-// their texts) and its home icon under a home panel.
+// their texts) and its home icon, which the event icons make.
 
-#include "engine/core/game_object.hpp"
+#include "engine/core/template.hpp"
+#include "game/features/events/base_event_icon.hpp"
 
 namespace Velmora::Features::LuckySpin {
 
 void RegisterLuckySpinTemplates();
-void AddLuckySpinIcon(engine::GameObject* panel);
+engine::Template<Events::BaseEventIcon> LuckySpinIconTemplate();
 
 }  // namespace Velmora::Features::LuckySpin
