@@ -1,9 +1,22 @@
-# The daily features in velmora run: the daily popup's week and its claim,
-# the home icons' badges, the lucky wheel's free spin and its coin spin. Each
-# folder is primed at level 5, where both events have started.
-daily_folder() {
-  printf '' | "$velmora" play --level 5 --data "$work/$1" >/dev/null 2>&1
+# The daily features in velmora run: their event icons at their unlock
+# levels, the daily popup's week and its claim, the home icons' badges, the
+# lucky wheel's free spin and its coin spin. Each folder but the first two is
+# primed at level 5, where both events have started.
+daily_at_level() {
+  printf '' | "$velmora" play --level "$2" --data "$work/$1" >/dev/null 2>&1
 }
+daily_folder() {
+  daily_at_level "$1" 5
+}
+
+# The event icons: none below level 4; at 4 the daily event starts and its
+# icon appears, the wheel's only from 5.
+daily_at_level daily-level3 3
+check_absent "below both unlock levels the home shows no event icon" \
+  '^shown ScrollScreenHome$' 'IconButton' 'show\n' run --data "$work/daily-level3"
+daily_at_level daily-level4 4
+check_absent "at level 4 the daily event's icon appears, the wheel's not yet" \
+  '^      DailyRewardIconButton \[Daily\] tap$' 'LuckySpinIconButton' 'show\n' run --data "$work/daily-level4"
 
 daily_folder daily-week
 check "the home icons show their badges and the daily popup its week; claiming day 1 pays row 0" 0 \
