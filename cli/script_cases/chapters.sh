@@ -1,8 +1,7 @@
 # Chapters and the car-skin collection in velmora run. An older player record
 # at level 10 has won nine levels of chapter 1 (of 10); the folder's
 # downloaded level 10 is three red cars. Winning it completes the chapter:
-# its popup, the home turned to chapter 2 (behind the daily popup the first
-# way home shows), then the stars it paid unlock a
+# its popup, the home turned to chapter 2, then the stars it paid unlock a
 # red skin on the collection's screen, which is put in use for red (the
 # classic red skin can be selected again) and kept in the next run.
 # The daily reward stays off, so its popup does not cover home after the win.
@@ -17,7 +16,7 @@ VELMORA_REMOTE_CONFIG_FILE="$work/chapters-remote.json" check "winning the chapt
 ^    ChapterInfo "Level 11-20"$\n^    Amount "100"$\n^    Amount "20"$\n^    BlackBackground tap$
 ^hidden PopupChapterCompleted$\n^      HomeBackground <chapter_home_2>$\n^      ChapterText "Chapter 2"$
 ^      ProgressText "0/10"$\n^  Stars "21"$' \
-  'click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick Continue\nwait 4\nshow\nclick BlackBackground\nwait 3\nshow\nclick CloseButton\nshow\n' \
+  'click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick Continue\nwait 4\nshow\nclick BlackBackground\nwait 3\nshow\n' \
   run --data "$work/chapters"
 VELMORA_REMOTE_CONFIG_FILE="$work/chapters-remote.json" check "the chapter's stars unlock a red skin, which is put in use" 0 \
   $'^shown ScrollScreenCollection$\n^      Unlock6 \\[20\\] tap$\n^stars 1$\n^      Select6 \\[Select\\] tap$
