@@ -172,8 +172,8 @@ TEST_F(AppConfigurationTest, EachRemoteTargetIsTheInstanceItsManagerReads) {
       {Key::global_leader_board_config, leaderBoard->config.get(), Shared<GlobalLeaderBoardConfig>(), true},
       {Key::lives_config, hearts->heartConfig.get(), ByKey<Features::Hearts::HeartConfig>(CONST::HEART_CONFIG_PATH),
        true},
-      {Key::piggy_bank_config, piggy->Config().get(),
-       ByKey<Features::PiggyBank::PiggyBankConfig>(CONST::PIGGY_BANK_CONFIG_PATH), piggy->Config()->CoinPerLevel == 21},
+      {Key::piggy_bank_config, piggy->config.get(),
+       ByKey<Features::PiggyBank::PiggyBankConfig>(CONST::PIGGY_BANK_CONFIG_PATH), piggy->config->CoinPerLevel == 21},
       {Key::chapter_config, chapters->config.get(),
        ByKey<Features::Chapters::ChapterConfig>(CONST::CHAPTER_CONFIG_PATH), true},
   };

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                       kStart | kWithCondition, [](T& t) { t.Level(6); t.AddEvent<PiggyBank>("bank", false); },
                       {"bank started", "bank popup"}},
         ConditionCase{"PiggyBankNotRunningBelowItsUnlockLevel", EventFlowType::PiggyBank, kStart | kWithCondition,
-                      [](T& t) { t.Level(2); t.AddEvent<PiggyBank>("bank", false)->Config()->LevelUnlock = 3; },
+                      [](T& t) { t.Level(2); t.AddEvent<PiggyBank>("bank", false)->unlockLevel = 3; },
                       {"bank started"}},
         ConditionCase{"LuckySpinRunningNeedsItsManager", EventFlowType::LuckySpin, kWithCondition,
                       [](T& t) { t.AddEvent<LuckySpin>("wheel"); }, {}},

@@ -8,27 +8,21 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
-#include "game/features/events/game_event_type.hpp"
+#include "game/features/events/event_config.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
 namespace Velmora::Features::PiggyBank {
 
-class PiggyBankConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<PiggyBankConfig> {
+class PiggyBankConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<PiggyBankConfig>, public Events::EventConfig {
  public:
-  Events::GameEventType Type = Events::GameEventType::PiggyBank;
-  int LevelUnlock = 1;
-  bool HasVisibleDuration = false;
-  int VisibleDurationInMinutes = 0;
-  int LevelShowInterval = 0;
-  bool HasActiveDuration = false;
-  int EventDurationInMinutes = 30;
+  PiggyBankConfig() { Type = Events::GameEventType::PiggyBank; }
+
   bool IsActive = true;
   int CoinPerLevel = 15;  // coins a won level adds
   int MaxCoin = 700;      // the bank's capacity
   std::vector<ZIDeroRor::Data::Item> Rewards = {{ZIDeroRor::Data::ItemType::Coin, 1500}};
 };
-VELMORA_FIELDS(PiggyBankConfig, Type, LevelUnlock, HasVisibleDuration, VisibleDurationInMinutes, LevelShowInterval,
-               HasActiveDuration, EventDurationInMinutes, IsActive, CoinPerLevel, MaxCoin, Rewards)
+VELMORA_FIELDS_WITH_BASE(PiggyBankConfig, Events::EventConfig, IsActive, CoinPerLevel, MaxCoin, Rewards)
 
 }  // namespace Velmora::Features::PiggyBank

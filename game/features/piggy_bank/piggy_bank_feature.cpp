@@ -1,6 +1,5 @@
 #include "game/features/piggy_bank/piggy_bank_feature.hpp"
 
-#include "game/features/events/event_controller.hpp"
 #include "game/features/flow_steps.hpp"
 #include "game/features/piggy_bank/event_piggy_bank.hpp"
 #include "game/features/piggy_bank/piggy_bank_config.hpp"
@@ -20,6 +19,11 @@ std::unique_ptr<EventPiggyBank> CreatePiggyBankEvent(engine::GameObject* manager
   event->managerTemplate = [parent] {
     return engine::GameObject::Create("PiggyBankManager", parent.get())->AddComponent<PiggyBankManager>();
   };
+  // Right of the home screen, first of its column.
+  const engine::Template<PiggybankHomeIcon> icon = HomeIconTemplate();
+  event->EventIcon = {icon.name, icon.build};
+  event->Allignment = Events::BaseEventIconAllignment::Right;
+  event->AllignmentIndex = 0;
   return event;
 }
 
@@ -38,24 +42,11 @@ class Adapter : public Feature {
   }
 
   void CreateManagers(FeatureSetup& setup) override { managers_ = engine::Handle<engine::GameObject>(setup.managers); }
+  void AddEvents(std::vector<std::unique_ptr<Events::BaseEvent>>& events) override {
+    events.push_back(CreatePiggyBankEvent(managers_.get()));
+  }
 
   void RegisterTemplates() override { RegisterPiggyBankTemplates(); }
-
-  // The event joins the live events once they have started, and starts.
-  BootStep StartStep() const override { return BootStep::AfterHeader; }
-  engine::Task<void> Start() override {
-    Events::EventController* controller = ReadyManager<Events::EventController>();
-    if (controller == nullptr) co_return;
-    std::unique_ptr<EventPiggyBank> event = CreatePiggyBankEvent(managers_.get());
-    EventPiggyBank* held = event.get();
-    controller->events.push_back(std::move(event));
-    co_await held->Init();
-  }
-
-  void AddHomeWidgets(HomeScreenParts& home) override {
-    icon_ = engine::Handle<PiggybankHomeIcon>(engine::Instantiate(HomeIconTemplate(), home.panelRight));
-    RefreshHomeIcon();
-  }
 
   bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {
     return type == EventFlowType::PiggyBank && moment != FlowMoment::OnQuit;
@@ -76,27 +67,13 @@ class Adapter : public Feature {
   }
 
   engine::Task<bool> FlowStep(FlowMoment moment, EventFlowInfo info) override {
-    const bool result = co_await RunEventEntry<EventPiggyBank>(info, GameEventType::PiggyBank, FlowCondition(moment, info.Type));
-    RefreshHomeIcon();
-    co_return result;
+    return RunEventEntry<EventPiggyBank>(info, GameEventType::PiggyBank, FlowCondition(moment, info.Type));
   }
 
   WinPopupExtra* AddWinPopupExtra(engine::GameObject* popup) override { return AddWinIcon(popup); }
 
  private:
-  // The home icon shows while the event is visible.
-  void RefreshHomeIcon() {
-    PiggybankHomeIcon* icon = icon_.get();
-    if (icon == nullptr) return;
-    const auto* controller = Events::EventController::HasInstance() ? Events::EventController::Instance() : nullptr;
-    const EventPiggyBank* event = controller != nullptr && controller->HasEvent(GameEventType::PiggyBank)
-                                      ? controller->GetEvent<EventPiggyBank>(GameEventType::PiggyBank)
-                                      : nullptr;
-    icon->SetActive(event != nullptr && event->IsVisibleActive());
-  }
-
   engine::Handle<engine::GameObject> managers_;
-  engine::Handle<PiggybankHomeIcon> icon_;
 };
 
 }  // namespace

@@ -32,7 +32,7 @@ void PiggyBankManager::Listen() {
   takenHandler_ = ShopManager::OnPackageTaken.Add(std::function<void(std::string)>([this](std::string id) { OpenPiggyBank(id); }));
   popupHandler_ = PopupPiggyBank::OnPopupSpawned.Add(
       std::function<void(PopupPiggyBank*)>([this](PopupPiggyBank* popup) { OnPopupSpawned_SetupDependencies(popup); }));
-  homeIconHandler_ = PiggybankHomeIcon::OnIconSpawned.Add(std::function<void(PiggybankHomeIcon*)>(
+  homeIconHandler_ = Events::SpawnedIcons<PiggybankHomeIcon>::Bind(std::function<void(PiggybankHomeIcon*)>(
       [this](PiggybankHomeIcon* icon) { OnIconSpawned_SetupDependencies(icon); }));
   winIconHandler_ = PiggybankWinIcon::OnIconSpawned.Add(
       std::function<void(PiggybankIcon*)>([this](PiggybankIcon* icon) { OnIconSpawned_SetupDependencies(icon); }));
@@ -44,7 +44,7 @@ void PiggyBankManager::StopListening() {
   if (!listening_) return;
   ShopManager::OnPackageTaken.Remove(takenHandler_);
   PopupPiggyBank::OnPopupSpawned.Remove(popupHandler_);
-  PiggybankHomeIcon::OnIconSpawned.Remove(homeIconHandler_);
+  Events::SpawnedIcons<PiggybankHomeIcon>::OnIconSpawned.Remove(homeIconHandler_);
   PiggybankWinIcon::OnIconSpawned.Remove(winIconHandler_);
   Gameplay::LevelEvents::OnWinProgress.Remove(Listener(this, &PiggyBankManager::OnWin_AddPiggyBankProgress));
   listening_ = false;

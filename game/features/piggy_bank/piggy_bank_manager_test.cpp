@@ -1,11 +1,13 @@
-// The piggy bank on its records: filling by wins, opening only when full,
-// the save order of an opening, its popup and home icon bound to it, and a
-// config switched off or without rewards.
+// The piggy bank on its records: its event's saved windows across a restart,
+// filling by wins, opening only when full, the save order of an opening, its
+// popup and home icon bound to it, and a config switched off or without
+// rewards.
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
 
 #include <gtest/gtest.h>
 
 #include "engine/ui/text_view.hpp"
+#include "game/features/events/user_event.hpp"
 #include "game/features/piggy_bank/event_piggy_bank.hpp"
 #include "game/features/piggy_bank/piggy_bank_feature.hpp"
 #include "game/features/piggy_bank/piggy_bank_templates.hpp"
@@ -38,16 +40,22 @@ class PiggyBankTest : public ShopSessionFixture {
     engine::Templates::Clear();
   }
 
-  // A session at `level` whose event is started (the manager made and started).
-  void Start(int level = 6) {
+  // A session at `level` whose event has started from the saved windows;
+  // `tryStart`: a flow then tries to start it (the manager made and started).
+  void Start(int level = 6, bool tryStart = true) {
     StartSession(level);
     RegisterPiggyBankTemplates();
     ui = session->AddComponent<BaseUIManager>();
     event = CreatePiggyBankEvent(session);
+    event->userEvent = std::make_shared<Events::UserEvent>();
+    auto load = ZIDeroRor::Data::InitAndLoad(event->userEvent);
+    ASSERT_TRUE(record_test::Finish(engine, load));
     auto init = event->Init();
     ASSERT_TRUE(record_test::Finish(engine, init));
-    auto start = event->TryStartEvent();
-    ASSERT_TRUE(record_test::Finish(engine, start));
+    if (tryStart) {
+      auto start = event->TryStartEvent();
+      ASSERT_TRUE(record_test::Finish(engine, start));
+    }
     bank = event->Manager();
   }
   void Wins(int count) {
@@ -70,6 +78,27 @@ TEST_F(PiggyBankTest, BelowItsUnlockLevelTheEventMakesNoManagerAndWinsAddNothing
   EXPECT_EQ(bank, nullptr);
   EXPECT_FALSE(event->IsActive());
   EXPECT_FALSE(PiggyBankManager::HasInstance());
+}
+
+TEST_F(PiggyBankTest, AStartedBankSavesItsWindowsToTheMaximumDateAndRunsAgainAfterARestartWithoutAStart) {
+  Start();
+  ASSERT_NE(bank, nullptr);
+  record_test::Drain();
+  const std::string saved = record_test::DatJson(ZIDeroRor::Data::data_store::FilePathOf("UserEvent"));
+  EXPECT_NE(saved.find(R"("Type":1)"), std::string::npos) << saved;
+  EXPECT_NE(saved.find(R"("ExpiredVisibleTime":"9999-12-31T23:59:59")"), std::string::npos) << saved;
+  EXPECT_NE(saved.find(R"("EndActiveTime":"9999-12-31T23:59:59")"), std::string::npos) << saved;
+  Wins(2);
+  EndSession();
+
+  Start(6, false);
+  EXPECT_TRUE(event->IsActive());
+  EXPECT_TRUE(event->IsVisibleActive());
+  ASSERT_NE(bank, nullptr) << "a running event makes its manager at its start";
+  EXPECT_EQ(bank->PiggyCoin(), 30);
+  auto again = event->TryStartEvent();
+  ASSERT_TRUE(record_test::Finish(engine, again));
+  EXPECT_EQ(event->Manager(), bank) << "one manager a run";
 }
 
 TEST_F(PiggyBankTest, TheFortySeventhWinFillsTheBankOnceAndAFullBankTakesNoMore) {

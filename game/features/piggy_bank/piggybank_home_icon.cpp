@@ -17,6 +17,7 @@ void PiggybankHomeIcon::BindDependencies(PiggyBankManager& manager) {
 }
 
 void PiggybankHomeIcon::Init() {
+  BaseEventIcon::Init();
   if (!looping_) LoopEffects().Forget();
 }
 
@@ -51,6 +52,7 @@ void PiggybankHomeIcon::OnDestroy() {
   looping_ = false;
   if (unsubscribe_) unsubscribe_();
   unsubscribe_ = {};
+  BaseEventIcon::OnDestroy();
 }
 
 }  // namespace Velmora::Features::PiggyBank

@@ -1,9 +1,10 @@
 #pragma once
-// PiggybankHomeIcon: the piggy bank's home icon. Bound to the manager when it
-// announces itself, it shows the fill ("Full" once the bank is full, else
-// "{count}/{max}") and a badge while full; its effects play for two seconds
-// every five while the icon lives (the loop stops with the icon). A tap
-// opens the popup when the bank's manager exists.
+// PiggybankHomeIcon: the piggy bank's event icon on the home screen. Bound to
+// the manager when it announces itself (SpawnedIcons), it shows the fill
+// ("Full" once the bank is full, else "{count}/{max}") and a badge while
+// full; its effects play for two seconds every five while the icon lives
+// (the loop stops with the icon). A tap opens the popup when the bank's
+// manager exists.
 
 #include <functional>
 #include <vector>
@@ -12,17 +13,15 @@
 #include "engine/fx/particle_system.hpp"
 #include "engine/tasks/task.hpp"
 #include "engine/ui/graphics.hpp"
-#include "kit/core/multicast_event.hpp"
+#include "game/features/events/base_event_icon.hpp"
 #include "kit/ui/ui_progress_bar.hpp"
 
 namespace Velmora::Features::PiggyBank {
 
 class PiggyBankManager;
 
-class PiggybankHomeIcon : public engine::Component {
+class PiggybankHomeIcon : public Events::BaseEventIcon {
  public:
-  static inline MulticastEvent<PiggybankHomeIcon*> OnIconSpawned;
-
   // Authored.
   ZIDeroRor::UI::UIProgressBar* fill = nullptr;
   engine::Text* progressText = nullptr;
@@ -32,17 +31,16 @@ class PiggybankHomeIcon : public engine::Component {
   // Set when bound.
   int MaxCoin = 0;
 
-  void SetActive(bool value) { gameObject().SetActive(value); }
   void BindDependencies(PiggyBankManager& manager);
   // Starts the effects loop.
-  void Init();
-  void OnClickIcon();
+  void Init() override;
+  void OnClickIcon() override;
   void OnMaxCoinReached_ShowNotify();
   void OnProgressUpdated_UpdateProgress(int from, int to);
   bool EffectsLooping() const { return looping_; }
 
  protected:
-  void Start() override { OnIconSpawned.Invoke(this); }
+  void Start() override { Events::SpawnedIcons<PiggybankHomeIcon>::Spawned(this); }
   void OnDestroy() override;
 
  private:
