@@ -31,11 +31,11 @@ for level in 6 7; do
 done
 win='click Play\nwait 1\ntap 0 0\ntap 1 0\ntap 2 0\nwait 4\n'
 VELMORA_REMOTE_CONFIG_FILE="$work/economy-piggy.json" check "wins fill the piggy bank until its home icon reads Full" 0 \
-  $'^      PiggyIconProgress "0/700"$\n^won$\n^    PiggyWinProgress "350/700"$\n^shown PopupPiggyBank$
-^    OpenPiggyBankButton \\[Open\\] tap$\n^      PiggyIconProgress "Full"$' \
+  $'^ *PiggyIconProgress "0/700"$\n^won$\n^    PiggyWinProgress "350/700"$\n^shown PopupPiggyBank$
+^    OpenPiggyBankButton \\[Open\\] tap$\n^ *PiggyIconProgress "Full"$' \
   "show\n${win}show\nclick Continue\nwait 3\n${win}show\nclick Continue\nwait 3\nshow\nclick Close\nwait 1\nshow\n" \
   run --data "$work/economy-piggy"
 VELMORA_REMOTE_CONFIG_FILE="$work/economy-piggy.json" check "opening the full bank pays its rewards and empties it" 0 \
-  $'^shown PopupPiggyBank$\n^coins 1550$\n^    Message "Win level to fill it"$\n^      PiggyIconProgress "0/700"$' \
+  $'^shown PopupPiggyBank$\n^coins 1550$\n^    Message "Win level to fill it"$\n^ *PiggyIconProgress "0/700"$' \
   'click PiggyBankIcon\nwait 1\nclick OpenPiggyBankButton\nwait 4\nshow\nclick Close\nwait 1\nshow\n' \
   run --data "$work/economy-piggy"
