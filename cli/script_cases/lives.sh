@@ -2,8 +2,8 @@
 # life and starts the countdown, Play without lives opens the refill popup
 # (coins, an ad, close), and moving the clock brings a life back.
 
-# The daily reward stays off, so its popup does not cover home when a level is given up.
-printf '{"daily_reward_config":{"IsActive":false}}' >"$work/lives-remote.json"
+# The daily reward and the road race stay off, so their popups do not cover home when a level is given up.
+printf '{"daily_reward_config":{"IsActive":false},"road_race_config":{"IsEnabled":false}}' >"$work/lives-remote.json"
 lives_folder() {
   printf '' | "$velmora" play --level 5 --data "$work/$1" >/dev/null 2>&1
 }

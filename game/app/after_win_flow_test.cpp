@@ -11,6 +11,7 @@
 #include "game/features/daily_reward/daily_reward_manager.hpp"
 #include "game/features/daily_reward/event_daily_reward.hpp"
 #include "game/features/good_delivery/good_delivery_manager.hpp"
+#include "game/features/good_delivery/good_delivery_time_based_event.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/leagues/popup_leagues_unlock.hpp"
 #include "game/features/leagues/scroll_screen_leader_board.hpp"
@@ -24,6 +25,7 @@
 #include "game/features/piggy_bank/event_piggy_bank.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
+#include "game/features/road_race/road_race_time_based_event.hpp"
 #include "game/tutorials/tutorial_task_test_support.hpp"
 #include "kit/ui/menu_bar.hpp"
 #include "kit/services/ads_test_support.hpp"
@@ -273,7 +275,7 @@ class OnWinConditionTest : public OnWinEntryTest, public ::testing::WithParamInt
   Features::PiggyBank::PiggyBankManager* Bank() { return Started<Features::PiggyBank::PiggyBankManager>("Bank"); }
   Features::GoodDelivery::GoodDeliveryManager* Delivery() {
     auto* delivery = Started<Features::GoodDelivery::GoodDeliveryManager>("Delivery");
-    delivery->event.windowOpen = true;
+    delivery->userGoodDeliveryData->startTimeTick = 1;  // the event runs
     return delivery;
   }
 };
@@ -314,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
         OnWinConditionCase{"GoodDeliveryAfterTheFirstJoin", EventFlowType::GoodDelivery, kWithCondition,
                            [](W& t) { t.Delivery()->userGoodDeliveryData->IsFirstTimeJoin = true; t.AddEvent<Delivery>("delivery"); }, {}},
         OnWinConditionCase{"GoodDeliveryNotActive", EventFlowType::GoodDelivery, kWithCondition,
-                           [](W& t) { t.Delivery()->event.windowOpen = false; t.AddEvent<Delivery>("delivery"); }, {}},
+                           [](W& t) { t.Delivery()->userGoodDeliveryData->startTimeTick = 0; t.AddEvent<Delivery>("delivery"); }, {}},
         OnWinConditionCase{"DailyRewardHasNoConditionHere", EventFlowType::DailyReward, kStart | kWithCondition,
                            [](W& t) { t.AddEvent<Daily>("daily"); }, {"daily started"}},
         OnWinConditionCase{"RoadRaceStartsAndShows", EventFlowType::RoadRace, kStart | kShow | kWithCondition,

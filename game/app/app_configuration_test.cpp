@@ -15,6 +15,7 @@
 #include "game/app/native_rating.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/good_delivery/good_delivery_manager.hpp"
+#include "game/features/good_delivery/good_delivery_time_based_event.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/leaderboard/global_leader_board_manager.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
@@ -22,6 +23,7 @@
 #include "game/features/events/event_controller.hpp"
 #include "game/features/piggy_bank/event_piggy_bank.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
+#include "game/features/road_race/road_race_time_based_event.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/gameplay/gameplay_manager.hpp"
 #include "kit/data/const.hpp"
@@ -166,8 +168,8 @@ TEST_F(AppConfigurationTest, EachRemoteTargetIsTheInstanceItsManagerReads) {
       {Key::cloud_level_config, cloud->cloudConfig.get(), Shared<QDCloudLevelConfig>(), true},
       {Key::cloud_level_config, scene->gameplay->levelCloudConfig.get(), Shared<QDCloudLevelConfig>(), true},
       {Key::level_config, scene->gameplay->levelConfig.get(), Shared<Gameplay::LevelConfig>(), true},
-      {Key::road_race, race->config.get(), Shared<Features::RoadRace::RoadRaceConfig>(), race->config->TotalLevels == 7},
-      {Key::good_delivery, delivery->config.get(), Shared<Features::GoodDelivery::GoodsDeliveryConfig>(), true},
+      {Key::road_race, race->eventConfig.get(), Shared<Features::RoadRace::RoadRaceConfig>(), race->eventConfig->TotalLevels == 7},
+      {Key::good_delivery, delivery->goodsDeliveryConfig.get(), Shared<Features::GoodDelivery::GoodsDeliveryConfig>(), true},
       {Key::leagues, leagues->config.get(), Shared<Features::Leagues::LeaguesConfig>(), true},
       {Key::global_leader_board_config, leaderBoard->config.get(), Shared<GlobalLeaderBoardConfig>(), true},
       {Key::lives_config, hearts->heartConfig.get(), ByKey<Features::Hearts::HeartConfig>(CONST::HEART_CONFIG_PATH),

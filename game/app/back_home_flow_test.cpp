@@ -14,6 +14,7 @@
 #include "game/features/piggy_bank/event_piggy_bank.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
+#include "game/features/road_race/road_race_time_based_event.hpp"
 #include "game/gameplay/game_manager.hpp"
 
 namespace Velmora::EventFlow::Testing {

@@ -14,6 +14,7 @@
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
 #include "game/features/profile/profile_feature.hpp"
 #include "game/features/profile/profile_manager.hpp"
+#include "game/features/road_race/popup_road_race_reward.hpp"
 #include "game/features/road_race/road_race_feature.hpp"
 #include "game/features/shop/shop_feature.hpp"
 
@@ -64,6 +65,12 @@ void ConnectFeatures() {
       using Features::Profile::ProfileManager;
       if (!ProfileManager::HasInstance()) return;
       ProfileManager::Instance()->AddStatValue(Features::Profile::StatsEnum::PiggyBank, 1);
+      ProfileManager::Instance()->Save();
+    }));
+    Features::RoadRace::PopupRoadRaceReward::OnRaceWonShown.Add(std::function<void()>([] {
+      using Features::Profile::ProfileManager;
+      if (!ProfileManager::HasInstance()) return;
+      ProfileManager::Instance()->AddStatValue(Features::Profile::StatsEnum::WinRace, 1);
       ProfileManager::Instance()->Save();
     }));
     return true;

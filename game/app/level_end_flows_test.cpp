@@ -23,6 +23,7 @@
 #include "game/features/daily_reward/daily_reward_manager.hpp"
 #include "game/features/daily_reward/event_daily_reward.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
+#include "game/features/road_race/road_race_time_based_event.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
 #include "game/ui/game_header_view.hpp"

@@ -4,10 +4,12 @@
 #include "engine/sdk/analytics.hpp"
 #include "game/app/popups.hpp"
 #include "game/features/good_delivery/good_delivery_manager.hpp"
+#include "game/features/good_delivery/good_delivery_time_based_event.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/hearts/popup_refill_heart.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
+#include "game/features/road_race/road_race_time_based_event.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/features/shop/popup_package_rewards.hpp"
@@ -57,7 +59,7 @@ class GiveUpTest : public Gameplay::Testing::LevelRunFixture {
     LevelRunFixture::TearDown();
   }
   void PutRaceAndLeagueAtStake() {
-    race->event.windowOpen = true;
+    race->eventData->startTimeTick = 1;  // a race is open
     race->eventData->isFirstTimeJoin = false;
     leagues->isActive = true;
     leagues->data->WinStreak = 3;
@@ -219,7 +221,7 @@ TEST_F(GiveUpTest, WhatAGivenUpLevelCostIsStillLostAfterARestart) {
   ASSERT_EQ(Restarted(engine, delivery)->CurrentMultiplier(), 10) << "the streak of wins is kept";
   ASSERT_EQ(Restarted(engine, leagues)->CurrentWinStreak(), 3);
   PutRaceAndLeagueAtStake();
-  delivery->event.windowOpen = true;
+  delivery->userGoodDeliveryData->startTimeTick = 1;  // the event runs
 
   Lose();
   for (int warning = 0; warning < 3; ++warning) {

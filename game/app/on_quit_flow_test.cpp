@@ -8,6 +8,7 @@
 #include "game/features/daily_reward/daily_reward_manager.hpp"
 #include "game/features/daily_reward/event_daily_reward.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
+#include "game/features/road_race/road_race_time_based_event.hpp"
 #include "game/gameplay/game_manager.hpp"
 
 namespace Velmora::EventFlow::Testing {
@@ -42,7 +43,7 @@ class OnQuitRaceTest : public OnQuitFlowTest, public ::testing::WithParamInterfa
 TEST_P(OnQuitRaceTest, TheRaceIsShownOnlyWhileItCanStillBeOffered) {
   const RaceCase& c = GetParam();
   auto* race = Started<RoadRaceManager>("Race");
-  race->unlockLevel = 5;
+  race->eventConfig->LevelUnlock = 5;
   race->eventData->isShowedPopupLoseGame = c.losePopupShown;
   race->eventData->isClaimed = c.rewardClaimed;
   user->SetCurrentLevel(c.level);

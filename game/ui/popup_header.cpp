@@ -33,6 +33,22 @@ GameHeaderSettings CoinsAndLives() {
       .Build();
 }
 
+GameHeaderSettings Home() {
+  return GameHeaderBuilder::Instance()
+      .Avatar(true)
+      .Life(true)
+      .Coin(true)
+      .Star(true)
+      .Settings(true)
+      .ExpandLeft(GameHeaderBuilder::Views(
+          {HeaderViewType::Avatar, HeaderViewType::Lives, HeaderViewType::Coin, HeaderViewType::Star}))
+      .ExpandRight(GameHeaderBuilder::Views({HeaderViewType::Settings}))
+      .Interact(true)
+      .Build();
+}
+
+GameHeaderSettings None() { return GameHeaderBuilder::Instance().Build(); }
+
 void Switch(const GameHeaderSettings& settings, bool animated) {
   GameHeaderView* header = Header();
   if (header == nullptr) return;

@@ -13,6 +13,10 @@ using Header::GameHeaderSettings;
 // the coins and lives (lose, quit), shown and tappable.
 GameHeaderSettings Lives();
 GameHeaderSettings CoinsAndLives();
+// Home's: avatar, lives, coins, stars and settings, all tappable. None: every
+// view hidden, as a full-screen popup shows.
+GameHeaderSettings Home();
+GameHeaderSettings None();
 
 void Switch(const GameHeaderSettings& settings, bool animated);
 void SwitchPrevious(bool animated);

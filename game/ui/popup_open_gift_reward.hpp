@@ -52,7 +52,7 @@ class PopupOpenGiftReward : public ZIDeroRor::UI::BasePopup {
   // Flies each view to its cell; the chest's animation triggers it once
   // SetupRewards has ended.
   void ShowRewardAndRunAnim();
-  void CloseButton();
+  virtual void CloseButton();
   void ClearItemSpawn();
 
   const std::vector<engine::Handle<ZIDeroRor::UI::ParticleItemUI>>& ItemSpawn() const { return itemSpawn; }

@@ -47,7 +47,9 @@ void BuildChest(GameObject* object, PopupOpenChestReward* popup) {
   TemplateParts::AddButton("CloseButton", object, "Close", 0, popup, &PopupOpenChestReward::OnClickCloseButton);
 }
 
-void BuildGift(GameObject* object, PopupOpenGiftReward* popup) {
+}  // namespace
+
+void BuildOpenGiftReward(GameObject* object, PopupOpenGiftReward* popup) {
   popup->m_ItemSO = Catalogue("PopupOpenGiftReward");
   popup->m_ItemUITemplate = RewardView<ZIDeroRor::UI::ParticleItemUI>();
   popup->m_PlaceHolderTemplate = {"Cell", [](GameObject* parent) { return GameObject::CreateUI("Cell", parent)->rectTransform(); }};
@@ -59,11 +61,9 @@ void BuildGift(GameObject* object, PopupOpenGiftReward* popup) {
   popup->closeBtn = TemplateParts::AddButton("CloseButton", object, "Close", 0);
 }
 
-}  // namespace
-
 void RegisterRewardPopupTemplates() {
   TemplateParts::Register<PopupOpenChestReward>(UIType::Popup, BuildChest);
-  TemplateParts::Register<PopupOpenGiftReward>(UIType::Popup, BuildGift);
+  TemplateParts::Register<PopupOpenGiftReward>(UIType::Popup, BuildOpenGiftReward);
 }
 
 }  // namespace Velmora::UI

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/time/device_clock.hpp"
@@ -137,6 +139,9 @@ class ScheduledEvent : public TimeBasedEvent<TimeBasedEventConfigSO, SavedRun> {
   std::string GetRemainingActiveTime() const override { return ""; }
   using TimeBasedEvent::Internal_StartTimeBasedEvent;
   using TimeBasedEvent::Internal_TryStartTimeBasedEvent;
+  using TimeBasedEvent::CountdownToActiveEnd;
+  using TimeBasedEvent::TryStartAndTrack;
+  bool IsActive() const override { return activeTime && !IsActiveTimeExpired(); }
   int cleared = 0;
 
  protected:
@@ -172,6 +177,44 @@ TEST_F(ScheduleTest, ATimeBasedEventStartsKeepsAndClearsItsRun) {
   event.Internal_TryStartTimeBasedEvent();
   EXPECT_TRUE(log.Contains("<color=cyan>Event EventRoadRace - StartResult: False</color>"));
   EXPECT_EQ(event.cleared, 2);
+}
+
+TEST_F(ScheduleTest, ARunTracksItsWindowOnceAndItsTickEndsIt) {
+  ScheduledEvent event;
+  event.eventConfig = std::make_shared<TimeBasedEventConfigSO>();
+  event.eventConfig->HasActiveDuration = true;
+  event.eventConfig->EventTimes = {Monthly(10, 12, 0, 0, 60)};
+  event.eventData = std::make_shared<SavedRun>();
+  event.userEvent = std::make_shared<UserEvent>();
+  event.userEvent->Init();
+  int started = 0, hidden = 0, ended = 0;
+  event.OnEventStartVisible.Add(std::function<void(BaseEvent*)>([&](BaseEvent*) { ++started; }));
+  event.OnEventEndVisible.Add(std::function<void(BaseEvent*)>([&](BaseEvent*) { ++hidden; }));
+  event.OnEventDeactive.Add(std::function<void(BaseEvent*)>([&](BaseEvent*) { ++ended; }));
+
+  At(DateTime(2027, 3, 10, 12, 30, 0));
+  event.TryStartAndTrack("run ");
+  EXPECT_TRUE(log.Contains("run HasStarted"));
+  ASSERT_TRUE(event.activeTime && event.visibleTime);
+  EXPECT_EQ(event.activeTime->StartTime, DateTime(2027, 3, 10, 12, 0, 0));
+  EXPECT_EQ(event.visibleTime->ExpiredTime, DateTime(2027, 3, 10, 13, 0, 0));
+  const std::optional<EventTime> saved = event.userEvent->GetEventActiveTime(GameEventType::RoadRace);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->ExpiredTime, DateTime(2027, 3, 10, 13, 0, 0));
+  EXPECT_NE(event.CountdownToActiveEnd(), "End");
+  event.TryStartAndTrack("run ");
+  EXPECT_EQ(started, 1) << "the window already tracked raises nothing again";
+  event.OnTick();
+  EXPECT_EQ(hidden + ended, 0);
+
+  At(DateTime(2027, 3, 10, 13, 0, 1));
+  event.OnTick();
+  EXPECT_EQ(hidden, 1);
+  EXPECT_EQ(ended, 1);
+  EXPECT_EQ(event.CountdownToActiveEnd(), "End");
+
+  event.eventConfig->HasActiveDuration = false;
+  EXPECT_FALSE(event.IsActiveTimeExpired()) << "without an active duration the window never expires";
 }
 
 }  // namespace

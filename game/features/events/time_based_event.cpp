@@ -1,5 +1,8 @@
 #include "game/features/events/time_based_event.hpp"
 
+#include "game/features/events/event_controller.hpp"
+#include "game/features/events/ui_event_icon_controller.hpp"
+
 namespace Velmora::Features::Events {
 
 std::string ToString(GameEventStartResult result) {
@@ -9,6 +12,13 @@ std::string ToString(GameEventStartResult result) {
     case GameEventStartResult::NotReadyToStart: return "NotReadyToStart";
   }
   return std::to_string(static_cast<int>(result));
+}
+
+void ShowIconWhenMissing(GameEventType type) {
+  if (!EventController::HasInstance()) return;
+  EventController* events = EventController::Instance();
+  const UIEventIconController* icons = events->GetUIEventIconController();
+  if (icons != nullptr && icons->GetEventIcon(type) == nullptr) events->ForceSetVisible(type, true);
 }
 
 std::optional<NearestEventTime> TimeBasedEventConfigSO::GetNearestEventTime() const {

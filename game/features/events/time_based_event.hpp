@@ -14,6 +14,7 @@
 #include "engine/core/log.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/features/events/base_event.hpp"
+#include "kit/core/date_time_extensions.hpp"
 #include "game/features/events/event_config.hpp"
 #include "game/features/events/event_schedule.hpp"
 
@@ -65,6 +66,10 @@ struct TimeBasedEventConfigSO : EventConfig {
 };
 VELMORA_FIELDS_WITH_BASE(TimeBasedEventConfigSO, EventConfig, IsEnabled, LevelPreview, EventTimes)
 
+// The home screen without the icon of that event type gets it, shown
+// (nothing before the home screen's icons exist).
+void ShowIconWhenMissing(GameEventType type);
+
 template <class TConfig, class TData>
 class TimeBasedEvent : public BaseEvent {
  public:
@@ -75,7 +80,83 @@ class TimeBasedEvent : public BaseEvent {
 
   virtual std::string GetRemainingActiveTime() const = 0;
 
+  // Without an active duration the active window never expires.
+  bool IsActiveTimeExpired() const override {
+    return eventConfig->HasActiveDuration && BaseEvent::IsActiveTimeExpired();
+  }
+  bool IsReachUnlockLevel() const override {
+    using ZIDeroRor::Data::UserDataManager;
+    return UserDataManager::HasInstance() && UserDataManager::Instance()->CurrentLevel() >= eventConfig->LevelUnlock;
+  }
+  bool IsReachedExactUnlockLevel() const override {
+    using ZIDeroRor::Data::UserDataManager;
+    return UserDataManager::HasInstance() && UserDataManager::Instance()->CurrentLevel() == eventConfig->LevelUnlock;
+  }
+
+  // An ended visible window hides the icon; an expired active one ends the
+  // event's ticking.
+  void OnTick() override {
+    if (!activeTime) return;
+    if (visibleTime && visibleTime->IsExpired()) OnEventEndVisible.Invoke(this);
+    if (IsActiveTimeExpired()) OnEventDeactive.Invoke(this);
+  }
+
  protected:
+  bool IsReachIntervalLevelCount() const override {
+    return userEvent != nullptr && userEvent->GetLevelIntervalCount(Type()) >= eventConfig->LevelShowInterval;
+  }
+
+  // The start decision, logged as "{prefix}{result}" once taken again, then
+  // the windows of a run that belongs to the window running now.
+  void TryStartAndTrack(const std::string& prefix) {
+    Internal_TryStartTimeBasedEvent();
+    const GameEventStartResult result = eventConfig->CanStart(*eventData);
+    engine::Log::Info(prefix + ToString(result));
+    if (!eventConfig->IsEnabled || !IsReachUnlockLevel() || result != GameEventStartResult::HasStarted) return;
+    if (const std::optional<ScheduleWindow> window = eventConfig->RunningWindow()) TrackActiveTime(*window);
+  }
+
+  // Both windows become the schedule window, saved in UserEvent, and the
+  // start callbacks are raised. The window already tracked changes nothing,
+  // so repeated start steps never stack the controller's ticks.
+  void TrackActiveTime(const ScheduleWindow& window) {
+    const EventTime time{window.start, window.end};
+    if (activeTime && visibleTime && activeTime->StartTime == time.StartTime &&
+        activeTime->ExpiredTime == time.ExpiredTime && visibleTime->ExpiredTime == time.ExpiredTime)
+      return;
+    activeTime = time;
+    visibleTime = time;
+    if (userEvent) {
+      userEvent->SetActiveTime(Type(), time);
+      userEvent->SetVisibleTime(Type(), time);
+      userEvent->Save();
+    }
+    OnEventStartVisible.Invoke(this);
+    OnEventStartActive.Invoke(this);
+  }
+
+  // Forgets both windows in memory and in UserEvent (not saved here). The
+  // controller's wiring of the callbacks is kept, so a later window still
+  // shows the icon.
+  void ClearWindows() {
+    IsInited = false;
+    activeTime.reset();
+    visibleTime.reset();
+    if (userEvent) userEvent->ResetEventTimeData(Type());
+  }
+
+  // The countdown to the active window's end while the event runs; "End".
+  std::string CountdownToActiveEnd() const {
+    if (!activeTime || !IsActive()) return "End";
+    const engine::TimeSpan left = activeTime->ExpiredTime - engine::DeviceClock::Current()->Now();
+    return left.Ticks() > 0 ? DateTimeExtensions::ToStringCountdown(left) : "End";
+  }
+  // The visible window's end minus now; zero without one.
+  engine::TimeSpan RemainingVisibleSpan() const {
+    if (!visibleTime) return engine::TimeSpan();
+    return visibleTime->ExpiredTime - engine::DeviceClock::Current()->Now();
+  }
+
   // Forgets the current run: the event resets its windows and its record
   // and raises OnEventDeactive.
   virtual void Internal_ClearTimeBasedEventData() = 0;

@@ -1,8 +1,12 @@
 #include "game/features/good_delivery/good_delivery_feature.hpp"
 
+#include <memory>
+
 #include "game/features/flow_steps.hpp"
 #include "game/features/good_delivery/good_delivery_lose_progress_view_model.hpp"
 #include "game/features/good_delivery/good_delivery_manager.hpp"
+#include "game/features/good_delivery/good_delivery_templates.hpp"
+#include "game/features/good_delivery/good_delivery_time_based_event.hpp"
 #include "game/features/good_delivery/goods_delivery_config.hpp"
 #include "game/ui/template_parts.hpp"
 #include "kit/data/shipped_config.hpp"
@@ -10,6 +14,16 @@
 #include "kit/services/remote_config_key.hpp"
 
 namespace Velmora::Features::GoodDelivery {
+
+std::unique_ptr<GoodDeliveryTimeBasedEvent> CreateGoodDeliveryEvent() {
+  auto event = std::make_unique<GoodDeliveryTimeBasedEvent>();
+  // Left of the home screen, under the race's.
+  const engine::Template<GoodDeliveryIcon> icon = HomeIconTemplate();
+  event->EventIcon = {icon.name, icon.build};
+  event->Allignment = Events::BaseEventIconAllignment::Left;
+  event->AllignmentIndex = 1;
+  return event;
+}
 
 namespace {
 
@@ -25,17 +39,19 @@ class Adapter : public Feature {
   void CreateManagers(FeatureSetup& setup) override {
     AddManager<GoodDeliveryManager>(setup, "GoodDeliveryManager");
   }
-  // The saved event is read with the live events, before the event controller.
-  BootStep StartStep() const override { return BootStep::AfterShop; }
-  engine::Task<void> Start() override { return AwaitInit<GoodDeliveryManager>(); }
-
-  bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {
-    return type == EventFlowType::GoodDelivery && moment == FlowMoment::OnWin;
+  void AddEvents(std::vector<std::unique_ptr<Events::BaseEvent>>& events) override {
+    events.push_back(CreateGoodDeliveryEvent());
   }
-  // After a win, a running delivery the player has joined shows again.
-  bool FlowCondition(FlowMoment, EventFlowType) const override {
+  void RegisterTemplates() override { RegisterGoodDeliveryTemplates(); }
+
+  bool OwnsFlowEntry(FlowMoment, EventFlowType type) const override {
+    return type == EventFlowType::GoodDelivery;
+  }
+  // After a win, a running delivery the player has not opened yet shows.
+  bool FlowCondition(FlowMoment moment, EventFlowType) const override {
+    if (moment != FlowMoment::OnWin) return false;
     const auto* delivery = ReadyManager<GoodDeliveryManager>();
-    return delivery != nullptr && delivery->event.IsActive() && !delivery->IsFirstTimeJoin();
+    return delivery != nullptr && delivery->IsActive() && !delivery->IsFirstTimeJoin();
   }
   engine::Task<bool> FlowStep(FlowMoment moment, EventFlowInfo info) override {
     return RunEventEntry<GoodDeliveryTimeBasedEvent>(info, Events::GameEventType::GoodDelivery,
@@ -45,7 +61,7 @@ class Adapter : public Feature {
   UI::LoseProgressViewModel* AddLoseProgressPanel(engine::GameObject* row, LevelExit) override {
     auto* panel = UI::TemplateParts::AddLoseProgressPanel<GoodDeliveryLoseProgressViewModel>(
         row, "GoodDeliveryPanel", "You will lose your delivery bonus!");
-    panel->multiplierText = UI::TemplateParts::AddText("Multiplier", &panel->gameObject(), "");
+    panel->multiplierStepViewModel = AddMultiplierSteps(&panel->gameObject());
     return panel;
   }
 };

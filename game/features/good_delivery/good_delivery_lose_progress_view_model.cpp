@@ -1,7 +1,5 @@
 #include "game/features/good_delivery/good_delivery_lose_progress_view_model.hpp"
 
-#include <string>
-
 #include "game/features/good_delivery/good_delivery_manager.hpp"
 
 namespace Velmora::Features::GoodDelivery {
@@ -14,7 +12,7 @@ GoodDeliveryManager* Delivery() { return GoodDeliveryManager::HasInstance() ? Go
 
 bool GoodDeliveryLoseProgressViewModel::IsInPlay() const {
   const GoodDeliveryManager* delivery = Delivery();
-  return delivery != nullptr && delivery->event.IsActive();
+  return delivery != nullptr && delivery->IsActive();
 }
 
 bool GoodDeliveryLoseProgressViewModel::IsAtStake() const {
@@ -23,8 +21,8 @@ bool GoodDeliveryLoseProgressViewModel::IsAtStake() const {
 }
 
 void GoodDeliveryLoseProgressViewModel::RefreshBeforeWarning() {
-  if (const GoodDeliveryManager* delivery = Delivery(); delivery != nullptr && multiplierText != nullptr)
-    multiplierText->text = "x" + std::to_string(delivery->CurrentMultiplier());
+  if (const GoodDeliveryManager* delivery = Delivery(); delivery != nullptr && multiplierStepViewModel != nullptr)
+    multiplierStepViewModel->SetCurMultiplier(delivery->CurrentMultiplier());
 }
 
 void GoodDeliveryLoseProgressViewModel::GiveUpProgress() {

@@ -1,91 +1,68 @@
 #pragma once
-// GoodDeliveryManager: the good-delivery event as far as a won level adds to
-// its progress (it hears the level run's win progress while it lives) and a
-// given-up level drops its multiplier. It owns the saved event, loaded at its
-// start and saved after each change from then on. The event's window and the
-// milestones' rewards come with the good-delivery feature.
+// GoodDeliveryManager: the good delivery's owner in the game scene. A won
+// level, while the event runs and its last milestone is ahead, delivers the
+// current multiplier's boxes and raises the multiplier one step; a given-up
+// level sets it back to 1. Reached milestones' chests are claimed once. It
+// owns the configuration, the saved record and the milestones; saves come
+// after the record has been read (its Init).
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
-#include "game/features/events/base_event.hpp"
 #include "game/features/good_delivery/goods_delivery_config.hpp"
+#include "game/features/good_delivery/milestone_progress_provider.hpp"
 #include "game/features/good_delivery/user_good_delivery_data.hpp"
-#include "game/gameplay/level_events.hpp"
-#include "kit/core/listener.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/data/shipped_config.hpp"
 
 namespace Velmora::Features::GoodDelivery {
 
-class GoodDeliveryTimeBasedEvent : public Events::BaseEvent {
- public:
-  GoodDeliveryTimeBasedEvent() : BaseEvent(Events::GameEventType::GoodDelivery) {}
-
-  bool windowOpen = false;
-  bool enabled = true;
-  bool unlockLevelReached = true;
-  // Window open, enabled and its unlock level reached.
-  bool IsActive() const override { return windowOpen && enabled && unlockLevelReached; }
-};
+class GoodDeliveryTimeBasedEvent;
 
 class GoodDeliveryManager : public SingletonComponent<GoodDeliveryManager> {
  public:
-  GoodDeliveryTimeBasedEvent event;
-  std::vector<int> milestones{10, 30, 60};
-  // The shipped configuration, the instance the remote values overwrite:
-  // its MultiplierSteps are what a streak of wins adds per win.
-  std::shared_ptr<GoodsDeliveryConfig> config = ShippedConfig<GoodsDeliveryConfig>();
+  // The shipped configuration, the instance the remote values overwrite.
+  std::shared_ptr<GoodsDeliveryConfig> goodsDeliveryConfig = ShippedConfig<GoodsDeliveryConfig>();
   std::shared_ptr<UserGoodDeliveryData> userGoodDeliveryData = std::make_shared<UserGoodDeliveryData>();
+  // The live event (held by the event controller); none in tests that drive
+  // the manager alone, which then counts a saved window as running.
+  GoodDeliveryTimeBasedEvent* goodDeliveryTimeBasedEvent = nullptr;
 
-  // The player has been through the event's first join.
-  bool IsFirstTimeJoin() const { return userGoodDeliveryData->IsFirstTimeJoin; }
-
-  bool IsLastMilestoneComplete() const { return !milestones.empty() && Progress() >= milestones.back(); }
-  // Adds the current multiplier to the progress, then moves to the next one.
-  void OnWinLevel() {
-    userGoodDeliveryData->CurProgressValue += CurrentMultiplier();
-    userGoodDeliveryData->CurrentMultiplier = NextMultiplier(CurrentMultiplier());
-    SaveData();
-  }
-  int Progress() const { return userGoodDeliveryData->CurProgressValue; }
-  // What the next win adds: 1 until wins in a row raise it.
+  // Made when the manager starts.
+  MilestoneProgressProvider& Milestones() { return *provider_; }
   int CurrentMultiplier() const { return userGoodDeliveryData->CurrentMultiplier; }
-  // A given-up level: the multiplier starts again from 1, and is saved so.
-  void SetEventFailed() {
-    userGoodDeliveryData->CurrentMultiplier = 1;
-    SaveData();
-  }
+  int CurProgressValue() const { return userGoodDeliveryData->CurProgressValue; }
+  // The player has opened the event in this window.
+  bool IsFirstTimeJoin() const { return userGoodDeliveryData->IsFirstTimeJoin; }
+  int TotalBoxNeedToBeShowAnim() const { return userGoodDeliveryData->TotalBoxNeedToBeShowAnim; }
+
+  // The event's window is open (and it is on and unlocked).
+  bool IsActive() const;
+  void OnWinLevel();
+  void SetEventFailed();
+  void SetFirstTimeJoinCompleted();
+  bool IsExistBoxNeedToShowAnim() const { return userGoodDeliveryData->TotalBoxNeedToBeShowAnim > 0; }
+  void ClearBoxNeedToShowAnim();
+  // The reached milestones not claimed yet, in order (the list rebuilt).
+  bool IsExistClaimableReward(std::vector<GoodDeliveryMilestoneData>& claimable);
+  // Claims the given milestones not claimed yet and grants their chests in
+  // one list. The record is saved before the player's: a kill between the two
+  // loses a chest rather than paying it twice. Indexes outside the
+  // configuration are passed over.
+  std::vector<ZIDeroRor::Data::Item> ClaimReward(const std::vector<GoodDeliveryMilestoneData>& milestones);
+  // No milestone, or the last one claimed.
+  bool IsLastMilestoneComplete() const;
 
  protected:
-  engine::Task<void> OnInited() override { co_await ZIDeroRor::Data::InitAndLoad(userGoodDeliveryData); }
-  void Awake() override {
-    SingletonComponent::Awake();
-    Gameplay::LevelEvents::OnWinProgress.Add(Listener(this, &GoodDeliveryManager::AddWinWhileRunning));
-  }
-  void OnDestroy() override {
-    Gameplay::LevelEvents::OnWinProgress.Remove(Listener(this, &GoodDeliveryManager::AddWinWhileRunning));
-    SingletonComponent::OnDestroy();
-  }
+  engine::Task<void> OnInited() override;
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
-  // A won level counts while the event runs and its last milestone is ahead.
-  void AddWinWhileRunning() {
-    if (event.IsActive() && !IsLastMilestoneComplete()) OnWinLevel();
-  }
-  // The step after `current`, `current` itself at the last step, and 1 for
-  // a value that is no step (the steps may have changed since it was saved).
-  int NextMultiplier(int current) const {
-    const std::vector<int>& steps = config->MultiplierSteps;
-    const auto found = std::find(steps.begin(), steps.end(), current);
-    if (found == steps.end()) return 1;
-    return found + 1 == steps.end() ? current : *(found + 1);
-  }
-  // Before its start the record has not been read: a save would overwrite it.
-  void SaveData() {
-    if (IsInitedSingleton()) userGoodDeliveryData->Save();
-  }
+  void AddWinWhileRunning();
+  void Save();
+
+  std::unique_ptr<MilestoneProgressProvider> provider_;
 };
 
 }  // namespace Velmora::Features::GoodDelivery

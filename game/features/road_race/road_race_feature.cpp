@@ -1,15 +1,29 @@
 #include "game/features/road_race/road_race_feature.hpp"
 
+#include <memory>
+
 #include "game/features/flow_steps.hpp"
 #include "game/features/road_race/road_race_config.hpp"
 #include "game/features/road_race/road_race_lose_progress_view_model.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
+#include "game/features/road_race/road_race_templates.hpp"
+#include "game/features/road_race/road_race_time_based_event.hpp"
 #include "game/ui/template_parts.hpp"
 #include "kit/data/shipped_config.hpp"
 #include "kit/services/qd_remote_config.hpp"
 #include "kit/services/remote_config_key.hpp"
 
 namespace Velmora::Features::RoadRace {
+
+std::unique_ptr<RoadRaceTimeBasedEvent> CreateRoadRaceEvent() {
+  auto event = std::make_unique<RoadRaceTimeBasedEvent>();
+  // Left of the home screen, first of its column.
+  const engine::Template<RoadRaceIcon> icon = HomeIconTemplate();
+  event->EventIcon = {icon.name, icon.build};
+  event->Allignment = Events::BaseEventIconAllignment::Left;
+  event->AllignmentIndex = 0;
+  return event;
+}
 
 namespace {
 
@@ -23,13 +37,12 @@ class Adapter : public Feature {
     loader.SetTarget(RemoteConfigKey::road_race, ShippedConfig<RoadRaceConfig>());
   }
   void CreateManagers(FeatureSetup& setup) override { AddManager<RoadRaceManager>(setup, "RoadRaceManager"); }
-  // The saved race is read with the live events, before the event controller.
-  BootStep StartStep() const override { return BootStep::AfterShop; }
-  engine::Task<void> Start() override { return AwaitInit<RoadRaceManager>(); }
-
-  bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {
-    return type == EventFlowType::RoadRace && moment != FlowMoment::OpenApp;
+  void AddEvents(std::vector<std::unique_ptr<Events::BaseEvent>>& events) override {
+    events.push_back(CreateRoadRaceEvent());
   }
+  void RegisterTemplates() override { RegisterRoadRaceTemplates(); }
+
+  bool OwnsFlowEntry(FlowMoment, EventFlowType type) const override { return type == EventFlowType::RoadRace; }
   // After quitting, the race is offered while it may still be shown.
   bool FlowCondition(FlowMoment moment, EventFlowType) const override {
     if (moment != FlowMoment::OnQuit) return false;

@@ -1,27 +1,69 @@
 #pragma once
 // UserRoadRaceQuest: the saved race, in the kit's `.dat` store (asset key
-// "UserRoadRaceQuest"): whether the player has joined it, lost it, been shown
-// its loss and been paid its prize. The schedule window and the roster come
-// with the road-race feature.
+// "UserRoadRaceQuest"): its schedule window (local ticks; 0 = no race),
+// whether the player has joined, lost, been shown the loss and been paid, the
+// finishing order and the roster (entry 0 the player, the opponents after).
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/json/fields.hpp"
+#include "engine/time/date_time.hpp"
+#include "game/features/events/time_based_event.hpp"
 #include "kit/data/const.hpp"
 #include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::RoadRace {
 
-class UserRoadRaceQuest : public ZIDeroRor::Data::QDDataAsset<UserRoadRaceQuest> {
+struct RoadRaceEventUserData {
+  int UserID = 0;  // 0 the player
+  std::string Name;
+  int ProfileIdx = 0;
+  int AvatarIdx = 0;
+  int BackgroundIdx = 0;
+  int SessionIndex = 0;
+  int LevelProgress = 0;  // stones climbed, 0 to the race's length
+  int LastDisplayedLevelProgress = 0;
+  bool IsCompleted = false;  // finished or fell
+  bool IsLose = false;       // fell into the lava
+};
+VELMORA_FIELDS(RoadRaceEventUserData, UserID, Name, ProfileIdx, AvatarIdx, BackgroundIdx, SessionIndex, LevelProgress,
+               LastDisplayedLevelProgress, IsCompleted, IsLose)
+
+class UserRoadRaceQuest : public ZIDeroRor::Data::QDDataAsset<UserRoadRaceQuest>, public Events::IUserTimeBaseEventData {
  public:
+  std::int64_t startTimeTick = 0;
+  std::int64_t endTimeTick = 0;
   bool isFirstTimeJoin = true;  // the player has not joined this race yet
   bool isClaimed = false;
   bool isShowedPopupLoseGame = false;
   bool isLose = false;  // the player gave a level up during the race
+  bool isShowPreviewThisSession = false;
+  std::vector<int> TopPlayers;  // UserIDs in finishing order
+  std::vector<RoadRaceEventUserData> PlayerDatas;
 
   explicit UserRoadRaceQuest(std::string assetName = ZIDeroRor::Data::CONST::ROAD_RACE_USER_DATA_PATH)
       : QDDataAsset(std::move(assetName)) {}
+
+  // The saved window's start; the minimum date-time without a race.
+  engine::DateTime GetStartTime() const override;
+  // A new race in the window [startTick, endTick): nobody joined, no roster; saved.
+  void SetStartEvent(std::int64_t startTick, std::int64_t endTick) override;
+  // No race (both ticks 0); not saved.
+  void ResetEventData();
+  // The window's end minus the device's local now.
+  std::int64_t GetRemainingTicks() const;
+  // One stone up, capped at `maxLevels`; reaching it finishes the entry and
+  // records its place once.
+  void IncrementPlayerProgress(RoadRaceEventUserData& entry, int maxLevels);
+  void Reset() override {
+    ResetEventData();
+    QDDataAsset::Reset();
+  }
 };
-VELMORA_FIELDS_WITH_BASE(UserRoadRaceQuest, ZIDeroRor::Data::QDDataAsset<UserRoadRaceQuest>, isFirstTimeJoin,
-                         isClaimed, isShowedPopupLoseGame, isLose)
+VELMORA_FIELDS_WITH_BASE(UserRoadRaceQuest, ZIDeroRor::Data::QDDataAsset<UserRoadRaceQuest>, startTimeTick,
+                         endTimeTick, isFirstTimeJoin, isClaimed, isShowedPopupLoseGame, isLose,
+                         isShowPreviewThisSession, TopPlayers, PlayerDatas)
 
 }  // namespace Velmora::Features::RoadRace

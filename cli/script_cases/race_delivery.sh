@@ -1,0 +1,66 @@
+# The road race and the good delivery, live on the shipped configuration
+# (sourced by cli_test.sh), on a set clock: 2027-03-04 lies in the windows
+# that open on the 1st and end on the 8th at midnight. Each folder holds downloaded levels of three red
+# cars from the event's unlock level on, so three taps win them.
+reds_level() {
+  local folder=$1 level
+  shift
+  printf '{"Level":1,"Width":3,"Height":1,"Time":0,"Difficulty":"Normal","Cells":[%s]}' \
+    '{"Pos":{"X":0,"Y":0},"Content":{"Type":"Parking","CarContent":{"Color":"Red"}}},{"Pos":{"X":1,"Y":0},"Content":{"Type":"Parking","CarContent":{"Color":"Red"}}},{"Pos":{"X":2,"Y":0},"Content":{"Type":"Parking","CarContent":{"Color":"Red"}}}' \
+    >"$work/race_reds.json"
+  for level in "$@"; do install_level "$folder" "$level" "$work/race_reds.json"; done
+}
+# The daily reward stays off, so its popup does not cover home.
+printf '{"daily_reward_config":{"IsActive":false}}' >"$work/race-remote.json"
+win_reds='click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick Continue\nwait 3\n'
+
+# From level 5 the race's icon is on home with its dot; it opens the join
+# preview, Join opens the race with its rules over it: the player and the
+# opponents stand on the start stone. A won level later, the race popup shows
+# the player's card on stone 1 and 8 to 14 opponents fallen into the lava.
+printf '' | "$velmora" play --level 5 --data "$work/race" >/dev/null 2>&1
+reds_level "$work/race" 5 6
+VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "a race joined from its home icon moves the cards when a level is won" 0 \
+  $'^      RoadRaceIcon \\[Road Race\\] tap$
+^shown PopupRoadRacePreviewJoin$
+^    Timer "03d 14h"$
+^shown PopupRoadRaceGame$
+^shown PopupRoadRaceTutorial$
+^    Card0 "You 0"$
+^    LevelCount "0/10"$
+^    PlayerCount "100/100"$
+^    PrizeCoin "2000"$
+^won$
+^    Card0 "You 1"$
+^    LevelCount "1/10"$
+^    PlayerCount "(8[6-9]|9[0-2])/100"$' \
+  "show\nclick RoadRaceIcon\nshow\nclick Join\nwait 6\nshow\nclick GotItButton\nclick CloseButton\n${win_reds}click RoadRaceIcon\nwait 12\nshow\n" \
+  run --clock 2027-03-04T09:30:00Z --data "$work/race"
+VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "the next run in the window keeps the race joined: the icon opens it without the preview" 0 \
+  $'^shown PopupRoadRaceGame$\n^    LevelCount "1/10"$' 'click RoadRaceIcon\nwait 12\nshow\n' \
+  run --clock 2027-03-05T10:00:00Z --data "$work/race"
+VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check_absent "the race's icon goes when its window ends" '^clock 2027-03-08' 'RoadRaceIcon' 'clock +3d\nshow\n' \
+  run --clock 2027-03-05T10:00:00Z --data "$work/race"
+VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "a start in the next window offers a new race" 0 $'^shown PopupRoadRacePreviewJoin$\n^    LevelCount "0/10"$' \
+  'click RoadRaceIcon\nclick Join\nwait 2\nshow\n' run --clock 2027-03-09T10:00:00Z --data "$work/race"
+
+# From level 12 the delivery's icon opens its popup: the rules on the first
+# visit, then milestone 1's chest (reached at 0 boxes) opens over it. Two won
+# levels deliver 1 + 5 boxes: back home milestone 2 (reached at 5) opens its
+# chest by itself, and the next win's step is x10.
+printf '' | "$velmora" play --level 12 --data "$work/delivery" >/dev/null 2>&1
+reds_level "$work/delivery" 12 13
+VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "delivery boxes won in a row reach a milestone whose chest opens" 0 \
+  $'^shown PopupGoodDeliveryGame$
+^shown PopupGoodDeliveryTutorial$
+^shown PopupOpenChest$
+^    Milestone1 "1 claimed Coin x50"$
+^    Step1Next "x1"$
+^    Progress "0/5"$
+^won$
+^    Amount "100"$
+^    Step10Next "x10"$
+^    Milestone2 "2 claimed Coin x100 Shuffle x1"$
+^    Amount "x1"$' \
+  "click GoodDeliveryIcon\nwait 1\nclick GotItButton\nwait 1.5\nclick CloseButton\nwait 2\nclick CloseButton\nwait 1\nshow\nclick CloseButton\n${win_reds}${win_reds}wait 1\nshow\n" \
+  run --clock 2027-03-04T10:00:00Z --data "$work/delivery"

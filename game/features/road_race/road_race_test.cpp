@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.hpp"
+#include "engine/time/device_clock.hpp"
+#include "game/features/road_race/road_race_manager.hpp"
+#include "game/features/road_race/road_race_time_based_event.hpp"
+#include "kit/data/record_test_support.hpp"
+#include "kit/data/save_manager.hpp"
+#include "kit/data/user_data_manager.hpp"
+#include "tests/support/engine_fixture.hpp"
+
+namespace Velmora::Features::RoadRace {
+namespace {
+
+// A window every month from `day` at midnight.
+Events::EventSchedule Monthly(int day, int minutes) { return {.Days = day, .DurationInMinutes = minutes}; }
+using ZIDeroRor::Data::ItemType;
+using ZIDeroRor::Data::UserDataManager;
+
+// 2026-03-04 10:00 local (UTC+1), inside the month's window from the 1st.
+const engine::DateTime kMarch4 = engine::DateTime(2026, 3, 4, 9, 0, 0, 0, engine::DateTimeKind::Utc);
+
+class RoadRaceFixture : public EngineFixture {
+ protected:
+  std::shared_ptr<engine::ManualClock> clock =
+      std::make_shared<engine::ManualClock>(kMarch4, engine::TimeZone::FixedOffset(engine::TimeSpan::FromHours(1)));
+  std::shared_ptr<RoadRaceConfig> config = std::make_shared<RoadRaceConfig>();
+  std::deque<int> falls;  // the falls drawn on each win, in order
+  UserDataManager* users = nullptr;
+  RoadRaceManager* race = nullptr;
+  std::unique_ptr<RoadRaceTimeBasedEvent> event;
+
+  void SetUp() override {
+    engine::DeviceClock::SetCurrent(clock);
+    config->MaxParticipants = 5;
+    config->TotalLevels = 3;
+    config->MinDropNumberRange = 0;
+    config->MaxDropNumberRange = 20;
+    config->LevelUnlock = 5;
+    config->HasActiveDuration = true;
+    config->EventTimes = {Monthly(1, 14 * 24 * 60), Monthly(15, 14 * 24 * 60)};
+    auto* app = engine::GameObject::Create("App");
+    auto* saves = app->AddComponent<ZIDeroRor::Save::SaveManager>();
+    auto savesInit = saves->Init();
+    ASSERT_TRUE(record_test::Finish(engine, savesInit));
+    users = app->AddComponent<UserDataManager>();
+    auto usersInit = users->Init();
+    ASSERT_TRUE(record_test::Finish(engine, usersInit));
+    users->SetCurrentLevel(5);
+    StartApp();
+  }
+  void TearDown() override { engine::DeviceClock::SetCurrent(nullptr); }
+
+  // A start of the app over the same data folder: a new manager and event.
+  void StartApp() {
+    if (race != nullptr) engine::DestroyImmediate(&race->gameObject());
+    race = engine::GameObject::Create("Race")->AddComponent<RoadRaceManager>();
+    race->eventConfig = config;
+    // The fall count is scripted; every other draw takes its lowest value.
+    race->draw = [this](int min, int max) {
+      if (min == config->MinDropNumberRange && max == config->MaxDropNumberRange && !falls.empty()) {
+        const int drawn = falls.front();
+        falls.pop_front();
+        return drawn;
+      }
+      return min;
+    };
+    event = std::make_unique<RoadRaceTimeBasedEvent>();
+    auto init = event->Init();
+    ASSERT_TRUE(record_test::Finish(engine, init));
+  }
+  void Join() {
+    auto join = race->JoinRace();
+    ASSERT_TRUE(record_test::Finish(engine, join));
+  }
+  const std::vector<RoadRaceEventUserData>& Roster() const { return race->eventData->PlayerDatas; }
+};
+
+struct RaceCase {
+  const char* name;
+  const char* steps;  // j join, w win, f give up, c claim, e the window ends, r restart
+  std::vector<int> falls;
+  int playerStones;
+  std::vector<int> topPlayers;
+  int playing;       // racers not fallen
+  int rewardCoin;    // the player's share
+  bool claimable;
+  int coinsPaid;
+  friend void PrintTo(const RaceCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RoadRaceTest : public RoadRaceFixture, public ::testing::WithParamInterface<RaceCase> {};
+
+TEST_P(RoadRaceTest, TheFieldMovesOnThePlayersWinsAndTheFinishersShareThePool) {
+  const RaceCase& c = GetParam();
+  falls.assign(c.falls.begin(), c.falls.end());
+  const int coinsBefore = users->GetAmountItem(ItemType::Coin);
+  for (const char step : std::string(c.steps)) {
+    switch (step) {
+      case 'j': Join(); break;
+      case 'w': race->PlayerWinLevel(); break;
+      case 'f': race->SetEventFailed(); break;
+      case 'c': race->ClaimReward(); break;
+      case 'e': clock->Advance(engine::TimeSpan::FromDays(20)); break;
+      case 'r': StartApp(); break;
+    }
+  }
+  EXPECT_EQ(race->CurrentUserLevelProgress(), c.playerStones);
+  EXPECT_EQ(race->eventData->TopPlayers, c.topPlayers);
+  EXPECT_EQ(race->ExistPlayingPlayer(), c.playing);
+  EXPECT_EQ(race->GetRewardCoin(), c.rewardCoin);
+  EXPECT_EQ(race->IsClaimableReward(), c.claimable);
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin) - coinsBefore, c.coinsPaid);
+  for (std::size_t i = 2; i < Roster().size(); ++i)
+    EXPECT_GE(Roster()[i - 1].LevelProgress, Roster()[i].LevelProgress) << "opponents sorted by stones";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Races, RoadRaceTest,
+    ::testing::Values(
+        RaceCase{"NobodyFallsAndAllShare", "jwww", {0, 0, 0}, 3, {0, 1, 2, 3, 4}, 5, 400, true, 0},
+        RaceCase{"FallsTakeTheLowestIdsFirstAndThePlayerWinsAlone", "jwww", {2, 1, 9}, 3, {0}, 1, 2000, true, 0},
+        RaceCase{"ThreeFinishersShareWithIntegerDivision", "jwww", {2, 0, 0}, 3, {0, 3, 4}, 3, 666, true, 0},
+        RaceCase{"TheFinishIsTheCapAndALaterWinChangesNothing", "jwwwwc", {0, 0, 0, 0}, 3, {0, 1, 2, 3, 4}, 5, 400,
+                 false, 400},
+        RaceCase{"AWinBeforeJoiningChangesNothing", "w", {}, 0, {}, 0, 2000, false, 0},
+        RaceCase{"AWinAfterGivingUpChangesNothing", "jwfw", {1, 1}, 1, {}, 4, 2000, false, 0},
+        RaceCase{"AWinAfterTheWindowChangesNothing", "jwew", {0, 0}, 1, {}, 5, 2000, false, 0},
+        RaceCase{"ARestartMidRaceKeepsIt", "jwrw", {1, 0}, 2, {}, 4, 2000, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoadRaceFixture, JoiningSavesTheJoinWithItsRoster) {
+  Join();
+  UserRoadRaceQuest saved;
+  saved.Init();
+  auto load = saved.Load();
+  ASSERT_TRUE(record_test::Finish(engine, load));
+  EXPECT_FALSE(saved.isFirstTimeJoin);
+  ASSERT_EQ(saved.PlayerDatas.size(), 5u);
+  EXPECT_EQ(saved.PlayerDatas[0].UserID, 0);
+  EXPECT_EQ(saved.PlayerDatas[4].UserID, 4);
+  EXPECT_EQ(saved.PlayerDatas[1].Name, "Ada") << "the lowest draw names every opponent by the list's first name";
+}
+
+TEST_F(RoadRaceFixture, AJoinedRaceSavedWithoutItsRosterIsRebuiltAndNeverStepsPastTheEnd) {
+  race->eventData->isFirstTimeJoin = false;  // an older build saved the join before the roster
+  race->PlayerWinLevel();
+  EXPECT_TRUE(Roster().empty());
+  Join();
+  ASSERT_EQ(Roster().size(), 5u);
+  race->PlayerWinLevel();
+  EXPECT_EQ(race->CurrentUserLevelProgress(), 1);
+}
+
+TEST_F(RoadRaceFixture, EachStartKeepsReplacesOrClearsTheRaceByItsWindow) {
+  const std::int64_t firstStart = race->eventData->startTimeTick;
+  EXPECT_EQ(engine::DateTime(firstStart), engine::DateTime(2026, 3, 1));
+  EXPECT_TRUE(event->IsActive());
+  Join();
+
+  clock->Advance(engine::TimeSpan::FromDays(1));
+  StartApp();
+  EXPECT_EQ(race->eventData->startTimeTick, firstStart) << "the same window keeps the race";
+  EXPECT_FALSE(race->IsFirstTimeJoin());
+
+  clock->Advance(engine::TimeSpan::FromDays(14));
+  StartApp();
+  EXPECT_EQ(engine::DateTime(race->eventData->startTimeTick), engine::DateTime(2026, 3, 15));
+  EXPECT_TRUE(race->IsFirstTimeJoin()) << "a later window begins a new race";
+  EXPECT_TRUE(Roster().empty());
+
+  config->EventTimes = {Monthly(28, 60)};
+  StartApp();
+  EXPECT_EQ(race->eventData->startTimeTick, 0) << "no window open: no race";
+  EXPECT_FALSE(event->IsActive());
+  EXPECT_EQ(event->GetRemainingTime(), "End");
+
+  users->SetCurrentLevel(4);
+  config->EventTimes = {Monthly(1, 31 * 24 * 60)};
+  StartApp();
+  EXPECT_EQ(race->eventData->startTimeTick, 0) << "below the unlock level: no race";
+}
+
+TEST_F(RoadRaceFixture, AFinishedRaceWhosePrizeWasNotPaidIsPaidWhenANewWindowOpens) {
+  falls = {0, 0, 0};
+  Join();
+  for (int i = 0; i < 3; ++i) race->PlayerWinLevel();
+  ASSERT_TRUE(race->IsClaimableReward());
+  const int coins = users->GetAmountItem(ItemType::Coin);
+  clock->Advance(engine::TimeSpan::FromDays(14));
+  StartApp();
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin) - coins, 400);
+  EXPECT_TRUE(race->IsFirstTimeJoin());
+  EXPECT_FALSE(race->eventData->isClaimed) << "the new race is open";
+}
+
+TEST(SimulationProfileAccessTest, AProfileIsDrawnByItsWeightForThePlayersLevel) {
+  std::vector<BotSimulationWeightedProfile> profiles(2);
+  profiles[0].Weights = {{1, 20, 1}};
+  profiles[1].Weights = {{1, 20, 3}};
+  const SimulationProfileAccess access(profiles);
+  EXPECT_EQ(SimulationProfileAccess::GetCorrectWeight(profiles[1], 20), 3);
+  EXPECT_EQ(SimulationProfileAccess::GetCorrectWeight(profiles[1], 21), 1) << "outside every range";
+  const int expected[] = {0, 0, 1, 1, 1};
+  for (int r = 0; r <= 4; ++r) {
+    int bound = -1;
+    EXPECT_EQ(access.GetRandomProfileIndex(10, [&](int, int max) {
+      bound = max;
+      return r;
+    }), expected[r]) << "r = " << r;
+    EXPECT_EQ(bound, 5) << "r from 0 to the sum, both included";
+  }
+  const std::vector<BotSimulationWeightedProfile> none;
+  EXPECT_EQ(SimulationProfileAccess(none).GetRandomProfileIndex(10, [](int min, int) { return min; }), -1);
+}
+
+}  // namespace
+}  // namespace Velmora::Features::RoadRace
