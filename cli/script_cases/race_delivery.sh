@@ -64,3 +64,18 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "delivery boxes won in
 ^    Amount "x1"$' \
   "click GoodDeliveryIcon\nwait 1\nclick GotItButton\nwait 1.5\nclick CloseButton\nwait 2\nclick CloseButton\nwait 1\nshow\nclick CloseButton\n${win_reds}${win_reds}wait 1\nshow\n" \
   run --clock 2027-03-04T10:00:00Z --data "$work/delivery"
+
+# A level left during a joined race: the quit warning carries the race's
+# panel, its Leave warns first, the second leaves; back home the race popup
+# shows the failure and the race's icon is gone, also in the next run.
+printf '' | "$velmora" play --level 5 --data "$work/race-lost" >/dev/null 2>&1
+VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "leaving a level during a race warns with its panel, then fails the race" 0 \
+  $'^    RoadRacePanel$
+^      Text "You will lose the race!"$
+^shown PopupRoadRaceGame$
+^    LoseText "You fell out of the race!"$
+^    TapContinueButton \\[Tap to continue\\] tap$' \
+  "show\nclick RoadRaceIcon\nclick Join\nwait 6\nclick GotItButton\nclick CloseButton\nclick Play\nclick SettingsButton\nclick HomeButton\nshow\nclick LeaveButton\nclick LeaveButton\nwait 8\nshow\nclick TapContinueButton\n" \
+  run --clock 2027-03-04T09:30:00Z --data "$work/race-lost"
+VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check_absent "a failed race once shown leaves home for the rest of its window" \
+  '^      LevelText "Level 5"$' 'RoadRaceIcon' 'show\n' run --clock 2027-03-05T09:30:00Z --data "$work/race-lost"
