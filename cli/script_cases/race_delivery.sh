@@ -79,3 +79,20 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "leaving a level durin
   run --clock 2027-03-04T09:30:00Z --data "$work/race-lost"
 VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check_absent "a failed race once shown leaves home for the rest of its window" \
   '^      LevelText "Level 5"$' 'RoadRaceIcon' 'show\n' run --clock 2027-03-05T09:30:00Z --data "$work/race-lost"
+
+# A level left at x5: the first Leave slides the delivery's panel in with the
+# step at stake, the second gives the streak up; back home (past the
+# remove-ads offer) the next win's step is x1 again. The race stays off, so
+# its preview does not cover home.
+printf '{"daily_reward_config":{"IsActive":false},"road_race_config":{"IsEnabled":false}}' >"$work/delivery-remote.json"
+printf '' | "$velmora" play --level 12 --data "$work/delivery-lost" >/dev/null 2>&1
+reds_level "$work/delivery-lost" 12
+VELMORA_REMOTE_CONFIG_FILE="$work/delivery-remote.json" check "leaving a level warns with the delivery's step at stake and gives its streak up" 0 \
+  $'^    GoodDeliveryPanel$
+^      Text "You will lose your delivery bonus!"$
+^      Step5Next "x5"$
+^hidden PopupQuitLevelWarning$
+^    Step1Next "x1"$
+^    Progress "1/5"$' \
+  "click GoodDeliveryIcon\nwait 1\nclick GotItButton\nwait 1.5\nclick CloseButton\nwait 2\nclick CloseButton\nwait 1\nclick CloseButton\n${win_reds}click Play\nclick SettingsButton\nclick HomeButton\nclick LeaveButton\nshow\nclick LeaveButton\nwait 4\nclick CloseButton\nclick GoodDeliveryIcon\nwait 2\nshow\n" \
+  run --clock 2027-03-04T10:00:00Z --data "$work/delivery-lost"
