@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/time/device_clock.hpp"
+#include "game/features/events/user_event.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
 #include "game/features/road_race/road_race_time_based_event.hpp"
 #include "kit/data/record_test_support.hpp"
@@ -197,6 +199,27 @@ TEST_F(RoadRaceFixture, AFinishedRaceWhosePrizeWasNotPaidIsPaidWhenANewWindowOpe
   EXPECT_EQ(users->GetAmountItem(ItemType::Coin) - coins, 400);
   EXPECT_TRUE(race->IsFirstTimeJoin());
   EXPECT_FALSE(race->eventData->isClaimed) << "the new race is open";
+}
+
+TEST_F(RoadRaceFixture, ARaceClearedBetweenWindowsStillShowsItsIconWhenTheNextWindowStarts) {
+  config->EventTimes = {Monthly(1, 14 * 24 * 60)};
+  event->userEvent = std::make_shared<Events::UserEvent>();
+  event->userEvent->Init();
+  int shown = 0;
+  event->OnEventStartVisible.Add(std::function<void(Events::BaseEvent*)>([&](Events::BaseEvent*) { ++shown; }));
+
+  clock->Advance(engine::TimeSpan::FromDays(20));
+  auto cleared = event->TryStartEvent();
+  ASSERT_TRUE(record_test::Finish(engine, cleared));
+  EXPECT_EQ(race->eventData->startTimeTick, 0) << "no window runs: the race is cleared";
+  EXPECT_FALSE(event->IsVisibleActive());
+
+  clock->Advance(engine::TimeSpan::FromDays(10));  // April 3rd
+  auto started = event->TryStartEvent();
+  ASSERT_TRUE(record_test::Finish(engine, started));
+  EXPECT_EQ(engine::DateTime(race->eventData->startTimeTick), engine::DateTime(2026, 4, 1));
+  EXPECT_EQ(shown, 1) << "the controller's wiring outlives the clearing";
+  EXPECT_TRUE(event->IsVisibleActive());
 }
 
 TEST(SimulationProfileAccessTest, AProfileIsDrawnByItsWeightForThePlayersLevel) {
