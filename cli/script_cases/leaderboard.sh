@@ -49,7 +49,7 @@ else
   # name field refuses a filtered word and sends a good name to the board.
   board_run "the profile popup shows the stats, equips an avatar and sends a new name to the board" 0 \
     $'^shown PopupProfile$\n^    StatsTab$\n^      NameText "Ana"$\n^      LevelText "12"$\n^        Name "Win Rate"$
-^        Value "9%"$\n^          SelectButton \\[avatar_1\\] tap$\n^          Lock "Level 15"$\n^toast Unlock at level 15!$
+^        Value "9%"$\n^          SelectButton \\[avatar_1\\] tap$\n^              Lock "Level 15"$\n^toast Unlock at level 15!$
 ^toast Your name hasn\'t changed$\n^hidden PopupProfile$\n^        UserName "Bo Car"$' \
     'click AvatarButton\nshow\nclick EditButton\nclick avatar_1\nshow\nclick avatar_6\ntype NameInput Crap Car\nclick Change\ntype NameInput Bo Car\nclick Change\nclick Close\nclick Close\nclick RanksTab\nclick GlobalTab\nwait 2\nshow\n' \
     run --data "$work/board"

@@ -25,6 +25,7 @@ GameHeaderMiscView* GameHeaderView::ViewOf(HeaderViewType type) const {
 }
 
 engine::Task<void> GameHeaderView::OnInited() {
+  if (avatarView != nullptr) avatarView->Init();
   if (lifeView != nullptr) lifeView->Init();
   HeaderSettingsStack.reserve(3);
   co_await SingletonComponent::OnInited();

@@ -27,6 +27,14 @@ void GameHeaderMiscView::ToggleInteraction(bool toggle) {
 
 namespace Velmora::UI::Header {
 
+void AvatarView::Init() {
+  if (uiProfile == nullptr && MakeProfilePicture) {
+    uiProfile = MakeProfilePicture(gameObject());
+    if (uiProfile != nullptr) uiProfile->gameObject().SetAsFirstSibling();  // under the avatar's button
+  }
+  if (uiProfile != nullptr) uiProfile->Init();
+}
+
 void GameHeaderConsumableView::Awake() {
   ValueChangedNotify = [this](int value) { OnValueChanged(value); };
 }

@@ -29,7 +29,22 @@ class GameHeaderMiscView : public engine::Component {
 
 namespace Velmora::UI::Header {
 
-class AvatarView : public GameHeaderMiscView {};
+// The player's profile picture, a widget of the profile feature.
+class ProfilePicture : public engine::Component {
+ public:
+  // Shows the equipped images and follows every later pick.
+  virtual void Init() = 0;
+};
+
+// The avatar holds the profile picture, made under it when the header
+// initialises by what the profile feature installs (nothing until then).
+class AvatarView : public GameHeaderMiscView {
+ public:
+  ProfilePicture* uiProfile = nullptr;
+  static inline std::function<ProfilePicture*(engine::GameObject&)> MakeProfilePicture;
+
+  void Init();
+};
 
 class GameHeaderConsumableView : public GameHeaderMiscView {
  public:

@@ -1,6 +1,7 @@
 #include "game/features/profile/popup_profile.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/tween/tweens.hpp"
 #include "engine/tween/ui_tweens.hpp"
 #include "game/features/nickname_rules.hpp"
 #include "game/features/player_profile.hpp"
@@ -52,13 +53,51 @@ const char* KindName(ProfileImageType type) {
   return "Avatar";
 }
 
+// A badge: the picture of its unlock type and the description under it.
+UnlockBadgeTemplate Badge(UnlockType type, const char* name, const char* sprite) {
+  return {type, {name, [sprite](engine::GameObject* parent) {
+                   engine::GameObject* object = engine::GameObject::CreateUI("Badge", parent);
+                   auto* picture = object->AddComponent<engine::Image>();
+                   picture->sprite = sprite;
+                   picture->raycastTarget = false;
+                   auto* badge = object->AddComponent<UIProfileUnlockCondition>();
+                   badge->unlockValue = UI::TemplateParts::AddText("Lock", object, "");
+                   return badge;
+                 }}};
+}
+
 }  // namespace
+
+// A picker entry: its button, the selected mark and the lock overlay.
+engine::Template<UIProfileImage> UIProfileImage::Template() {
+  return {"Entry", [](engine::GameObject* page) {
+            // A slot of its own on the page, clear of the popup's buttons.
+            const int slot = 10 + static_cast<int>(page->childCount());
+            engine::GameObject* object = engine::GameObject::CreateUI("Entry", page);
+            object->AddComponent<engine::CanvasGroup>();
+            auto* entry = object->AddComponent<UIProfileImage>();
+            engine::Button* button = UI::TemplateParts::AddButton("SelectButton", object, "", slot, entry, &UIProfileImage::OnClick);
+            entry->iconLabel = button->gameObject().GetComponentInChildren<engine::Text>();
+            entry->selectObj = UI::TemplateParts::AddText("Selected", object, "equipped");
+            engine::GameObject* locked = engine::GameObject::CreateUI("Locked", object);
+            entry->lockedGroup = locked->AddComponent<engine::CanvasGroup>();
+            entry->lockedGroup->interactable = entry->lockedGroup->blocksRaycasts = false;
+            entry->unlockDescriptionTransform = locked;
+            entry->unlockConditionsTemplates = {Badge(UnlockType::Level, "LevelBadge", "badge_level"),
+                                                Badge(UnlockType::Coins, "CoinBadge", "badge_coins"),
+                                                Badge(UnlockType::WatchAds, "AdBadge", "badge_ads"),
+                                                Badge(UnlockType::MasterPassPremium, "PremiumBadge", "badge_premium")};
+            return entry;
+          }};
+}
 
 void UIProfileImage::Init(std::shared_ptr<BaseProfileImage> image) {
   _profileImage = std::move(image);
-  const std::string& description = _profileImage->UnlockDescription();
-  lockText->text = description.empty() ? PopupProfile::kComingSoon : description;
-  lockText->gameObject().SetActive(!_profileImage->IsUnlocked());
+  iconLabel->text = _profileImage->Icon();
+  if (_profileImage->IsUnlocked())
+    ShowUnlocked();
+  else
+    Lock(_profileImage->UnlockType(), _profileImage->UnlockDescription());
   selectObj->gameObject().SetActive(false);
   engine::Handle<UIProfileImage> self(this);
   _profileImage->OnUnlocked.Add(std::function<void(int)>([self](int) {
@@ -71,8 +110,26 @@ void UIProfileImage::Init(std::shared_ptr<BaseProfileImage> image) {
     UIProfileImage* entry = self.get();
     if (entry == nullptr) return;
     entry->selectObj->gameObject().SetActive(true);
-    if (feedback) Feedback();
+    if (!feedback) return;
+    Feedback();
+    ZIDeroRor::UI::UIExtensions::PunchScale(entry->transform(), kSelectPunch, kSelectPunch);
   }));
+}
+
+void UIProfileImage::Lock(Profile::UnlockType type, const std::string& description) {
+  lockedGroup->gameObject().SetActive(true);
+  lockedGroup->alpha = 1;
+  if (unlockConditionsTemplates.empty() || unlockDescriptionTransform == nullptr) return;
+  const UnlockBadgeTemplate* chosen = &unlockConditionsTemplates.front();
+  for (const UnlockBadgeTemplate& candidate : unlockConditionsTemplates)
+    if (candidate.type == type) {
+      chosen = &candidate;
+      break;
+    }
+  UIProfileUnlockCondition* badge = engine::Instantiate(chosen->badge, unlockDescriptionTransform);
+  if (badge == nullptr) return;
+  badge->UnlockType = chosen->type;
+  if (badge->unlockValue != nullptr) badge->unlockValue->text = description.empty() ? PopupProfile::kComingSoon : description;
 }
 
 void UIProfileImage::OnClick() {
@@ -129,10 +186,17 @@ void UIProfileImage::OnClickLock() {
 void UIProfileImage::AnimationUnlock() {
   if (!queueToUnlock) return;
   queueToUnlock = false;
-  ShowUnlocked();
+  engine::Tweens::Kill(lockedGroup);
+  engine::Handle<UIProfileImage> self(this);
+  engine::Tweens::Fade(*lockedGroup, 0, kUnlockFadeSeconds)
+      .SetEase(engine::Ease::InOutQuad)
+      .SetId(lockedGroup)
+      .OnComplete([self] {
+        if (UIProfileImage* entry = self.get()) entry->ShowUnlocked();
+      });
 }
 
-void UIProfileImage::ShowUnlocked() { lockText->gameObject().SetActive(false); }
+void UIProfileImage::ShowUnlocked() { lockedGroup->gameObject().SetActive(false); }
 
 void PopupProfile::Init() {
   BasePopup::Init();
@@ -143,23 +207,17 @@ void PopupProfile::Init() {
       if (PopupProfile* popup = self.get()) popup->nameText->text = name;
     }));
     const ProfileImages* kinds[] = {&manager->Avatars(), &manager->Backgrounds(), &manager->Frames()};
-    for (int group = 0; group < 3; ++group) {
-      int slot = 10;  // clear of the popup's own buttons; one per entry
+    for (int group = 0; group < 3; ++group)
       for (const auto& image : *kinds[group]) {
-        const std::string name = KindName(image->Type()) + std::to_string(image->Index());
-        engine::GameObject* object = engine::GameObject::CreateUI(name, &groups[group]->gameObject());
-        object->AddComponent<engine::CanvasGroup>();
-        auto* entry = object->AddComponent<UIProfileImage>();
-        UI::TemplateParts::AddButton("SelectButton", object, image->Icon().c_str(), slot++, entry,
-                                     &UIProfileImage::OnClick);
-        entry->lockText = UI::TemplateParts::AddText("Lock", object, "");
-        entry->selectObj = UI::TemplateParts::AddText("Selected", object, "equipped");
+        UIProfileImage* entry = engine::Instantiate(pfProfile, &groups[group]->gameObject());
+        if (entry == nullptr) continue;
+        entry->gameObject().SetName(KindName(image->Type()) + std::to_string(image->Index()));
         entry->Init(image);
         entries_[group].push_back(entry);
       }
-    }
     manager->InitialSelect();
   }
+  if (uiProfile != nullptr) uiProfile->Init();
   headerSettings = UI::Header::GameHeaderBuilder::Instance().Build();
 }
 
@@ -247,10 +305,18 @@ void PopupProfile::OnClickSubTab(ProfileImageType type) {
 
 void PopupProfile::SelectTab(ProfileImageType type) {
   for (int group = 0; group < 3; ++group) {
-    const bool selected = group == GroupOf(type);
-    ::Velmora::Features::Profile::Show(groups[group], selected);
-    if (selected)
-      for (UIProfileImage* entry : entries_[group]) entry->AnimationUnlock();
+    engine::CanvasGroup* page = groups[group];
+    if (page == nullptr) continue;
+    engine::Tweens::Kill(page);
+    if (group != GroupOf(type)) {
+      ::Velmora::Features::Profile::Show(page, false);
+      continue;
+    }
+    engine::Handle<engine::CanvasGroup> held(page);
+    engine::Tweens::Fade(*page, 1, kPageFadeSeconds).SetId(page).OnComplete([held] {
+      if (engine::CanvasGroup* shown = held.get()) ::Velmora::Features::Profile::Show(shown, true);
+    });
+    for (UIProfileImage* entry : entries_[group]) entry->AnimationUnlock();
   }
 }
 

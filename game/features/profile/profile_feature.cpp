@@ -4,6 +4,7 @@
 #include "game/features/nickname_rules.hpp"
 #include "game/features/profile/popup_profile.hpp"
 #include "game/features/profile/profile_manager.hpp"
+#include "game/features/profile/ui_profile.hpp"
 #include "game/ui/game_header_view.hpp"
 #include "game/ui/template_parts.hpp"
 #include "kit/data/user_data_manager.hpp"
@@ -20,6 +21,8 @@ engine::CanvasGroup* AddPage(const char* name, engine::GameObject* parent) {
 }
 
 void BuildPopup(engine::GameObject* object, PopupProfile* popup) {
+  popup->pfProfile = UIProfileImage::Template();
+  popup->uiProfile = UIProfile::Build(*object);
   AddButton("AvatarButton", object, "Avatar", 0, popup, &PopupProfile::OnClickAvatar);
   AddButton("EditButton", object, "Edit", 1, popup, &PopupProfile::OnClickEdit);
   AddButton("CloseButton", object, "Close", 2, popup, &PopupProfile::OnClickClose);
@@ -56,6 +59,7 @@ class Adapter : public Feature {
   engine::Task<void> Start() override { return AwaitInit<ProfileManager>(); }
   void RegisterTemplates() override {
     UI::TemplateParts::Register<PopupProfile>(ZIDeroRor::UI::UIType::Popup, BuildPopup);
+    UI::Header::AvatarView::MakeProfilePicture = [](engine::GameObject& avatar) { return UIProfile::Build(avatar); };
     UI::Header::GameHeaderView::OpenProfile = [] {
       if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) ui->ShowPopup<PopupProfile>().Forget();
     };

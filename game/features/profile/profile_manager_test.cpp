@@ -5,9 +5,11 @@
 #include <regex>
 
 #include "engine/time/device_clock.hpp"
+#include "engine/ui/text_view.hpp"
 #include "game/features/nickname_rules.hpp"
 #include "game/features/profile/nickname_database_so.hpp"
 #include "game/features/profile/popup_profile.hpp"
+#include "game/features/profile/ui_profile.hpp"
 #include "game/ui/template_parts.hpp"
 #include "game/gameplay/level_events.hpp"
 #include "kit/data/record_test_support.hpp"
@@ -136,7 +138,7 @@ TEST_F(ProfileManagerTest, AChangedNameIsSavedAndToldAndTheNotifyFlagStartsSet) 
 }
 
 // The picker's entry of the first coin avatar of the shipped catalogue (500).
-TEST_F(ProfileManagerTest, AnImageBoughtWithExactlyItsPriceIsPaidOnceAndThenEquipped) {
+TEST_F(ProfileManagerTest, AnImageBoughtWithExactlyItsPriceIsPaidOnceItsLockFadesAndThenItIsEquipped) {
   std::shared_ptr<BaseProfileImage> image;
   for (const auto& candidate : profile->Avatars())
     if (candidate->UnlockType() == UnlockType::Coins) {
@@ -145,12 +147,10 @@ TEST_F(ProfileManagerTest, AnImageBoughtWithExactlyItsPriceIsPaidOnceAndThenEqui
     }
   ASSERT_TRUE(image);
   ASSERT_EQ(image->Value(), 500);
-  auto* object = engine::GameObject::CreateUI("Entry");
-  auto* entry = object->AddComponent<UIProfileImage>();
-  entry->lockText = UI::TemplateParts::AddText("Lock", object, "");
-  entry->selectObj = UI::TemplateParts::AddText("Selected", object, "");
+  UIProfileImage* entry = engine::Instantiate(UIProfileImage::Template(), engine::GameObject::CreateUI("Page"));
   entry->Init(image);
-  EXPECT_TRUE(entry->lockText->gameObject().activeSelf());
+  EXPECT_EQ(engine::UI::TextView(entry->lockedGroup->gameObject()),
+            (std::vector<std::string>{"Locked", "  CoinBadge(Clone) <badge_coins>", "    Lock \"500\""}));
 
   users->SetItem(ItemType::Coin, 499);
   entry->OnClick();
@@ -158,8 +158,13 @@ TEST_F(ProfileManagerTest, AnImageBoughtWithExactlyItsPriceIsPaidOnceAndThenEqui
   users->SetItem(ItemType::Coin, 500);
   entry->OnClick();
   EXPECT_TRUE(image->IsUnlocked());
-  EXPECT_FALSE(entry->lockText->gameObject().activeSelf());
   EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 0);
+  engine.RunFor(0.25);
+  EXPECT_GT(entry->lockedGroup->alpha, 0.0f);
+  EXPECT_LT(entry->lockedGroup->alpha, 1.0f) << "the lock fades";
+  engine.RunFor(0.3);
+  EXPECT_FALSE(entry->lockedGroup->gameObject().activeSelf());
+
   users->SetItem(ItemType::Coin, 500);
   entry->OnClick();  // now it equips, and is not paid again
   EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 500);
@@ -168,6 +173,78 @@ TEST_F(ProfileManagerTest, AnImageBoughtWithExactlyItsPriceIsPaidOnceAndThenEqui
   StartProfile();
   EXPECT_EQ(profile->userProfile->AvatarUsedIdx, image->Index());
   EXPECT_TRUE(profile->AvatarService().IsUnlocked(image->Index()));
+}
+
+// Level 5 opens avatar 4; the popup was built before, at level 4.
+TEST_F(ProfileManagerTest, AnImageUnlockedWhileThePopupIsHiddenKeepsItsLockUntilItsPageShowsThenTheLockFades) {
+  users->SetCurrentLevel(4);
+  auto* popup = engine::GameObject::CreateUI("Popup")->AddComponent<PopupProfile>();
+  for (auto*& page : popup->groups) page = engine::GameObject::CreateUI("Page")->AddComponent<engine::CanvasGroup>();
+  popup->pfProfile = UIProfileImage::Template();
+  popup->Init();
+  const auto lockOf = [&](int avatarId) {
+    for (std::size_t i = 0; i < popup->groups[0]->gameObject().childCount(); ++i) {
+      engine::GameObject* entry = popup->groups[0]->gameObject().GetChild(i);
+      if (entry->name() == "Avatar" + std::to_string(avatarId))
+        return entry->GetComponent<UIProfileImage>()->lockedGroup;
+    }
+    return static_cast<engine::CanvasGroup*>(nullptr);
+  };
+  ASSERT_NE(lockOf(4), nullptr);
+  EXPECT_EQ(engine::UI::TextView(lockOf(4)->gameObject()).back(), "    Lock \"Level 5\"");
+
+  Win();  // level 4 won: the player is on level 5
+  engine.RunFor(1);
+  EXPECT_TRUE(profile->AvatarService().IsUnlocked(4));
+  EXPECT_TRUE(lockOf(4)->gameObject().activeSelf()) << "not while the page is not shown";
+  EXPECT_EQ(lockOf(4)->alpha, 1.0f);
+
+  popup->SelectTab(ProfileImageType::Frame);
+  engine.RunFor(1);
+  EXPECT_TRUE(lockOf(4)->gameObject().activeSelf()) << "another page shows";
+  popup->SelectTab(ProfileImageType::Avatar);
+  engine.RunFor(0.25);
+  EXPECT_LT(lockOf(4)->alpha, 1.0f);
+  EXPECT_EQ(popup->groups[0]->alpha, 1.0f);
+  engine.RunFor(0.3);
+  EXPECT_FALSE(lockOf(4)->gameObject().activeSelf());
+  EXPECT_TRUE(lockOf(5)->gameObject().activeSelf()) << "level 10's stays locked";
+}
+
+// The header's and the popup's pictures read the equipped ids a frame after
+// the pick tells, when the pick has recorded them.
+TEST_F(ProfileManagerTest, EveryProfilePictureFollowsAPickOneFrameLaterAndANewAvatarPunches) {
+  UIProfile* pictures[] = {UIProfile::Build(*engine::GameObject::CreateUI("Header")),
+                           UIProfile::Build(*engine::GameObject::CreateUI("Popup"))};
+  for (UIProfile* picture : pictures) {
+    picture->Init();
+    EXPECT_EQ(picture->avatarImage->sprite, "avatar_1");
+    EXPECT_EQ(picture->bgImage->sprite, profile->BackgroundService().GetCurrentEquipped()->Icon());
+    EXPECT_EQ(picture->frameImage->sprite, profile->FrameService().GetCurrentEquipped()->Icon());
+  }
+  ASSERT_TRUE(profile->Avatars()[1]->TrySelect());  // avatar 2, free
+  ASSERT_TRUE(profile->Frames()[0]->TrySelect());   // frame 1, free
+  for (UIProfile* picture : pictures) EXPECT_EQ(picture->avatarImage->sprite, "avatar_1") << "not before the next frame";
+  Step();
+  for (UIProfile* picture : pictures) {
+    EXPECT_EQ(picture->avatarImage->sprite, "avatar_2");
+    EXPECT_EQ(picture->frameImage->sprite, profile->Frames()[0]->Icon());
+  }
+  float avatarSwing = 0, frameSwing = 0;
+  for (int frame = 0; frame < 15; ++frame) {
+    Step();
+    avatarSwing = std::max(avatarSwing, std::abs(pictures[0]->avatarImage->transform().localScale.x - 1));
+    frameSwing = std::max(frameSwing, std::abs(pictures[0]->frameImage->transform().localScale.x - 1));
+  }
+  EXPECT_GT(avatarSwing, 0.05f) << "the avatar punches";
+  EXPECT_EQ(frameSwing, 0.0f) << "a frame does not";
+  RunFrames(30);
+  EXPECT_FLOAT_EQ(pictures[0]->avatarImage->transform().localScale.x, 1.0f);
+
+  engine::DestroyImmediate(&pictures[1]->gameObject());
+  ASSERT_TRUE(profile->Avatars()[2]->TrySelect());  // a gone picture is not told
+  Step();
+  EXPECT_EQ(pictures[0]->avatarImage->sprite, "avatar_3");
 }
 
 TEST(NicknameRulesTest, ANameNeedsThreeToTenAsciiLettersDigitsOrBlanksAndNoFilteredWord) {
