@@ -67,3 +67,33 @@ else
     $'^\\[Error\\] API Error \\(POST /players/sync\\)\n^\\[BOOT\\] 26$\n^level 1$' 'show\n' run --data "$work/board-wrong-key"
 fi
 board_stop
+
+# A board of 52 other players at levels 52 down to 1: after the win of level
+# 12 the player is 41st, and the list, seven rows at a time, opens with that
+# row two rows below its top; the tab bar shows the global tab chosen.
+"$leaderboard_server" serve "$board_key" 52 >"$work/rivals.port" &
+board_pid=$!
+board_port=""
+for _ in $(seq 200); do
+  read -r _ board_port <"$work/rivals.port" 2>/dev/null
+  [[ -n $board_port ]] && break
+  sleep 0.1
+done
+if [[ -z $board_port ]]; then
+  echo "FAIL the loopback leaderboard server with rivals did not start"
+  failures=$((failures + 1))
+else
+  cp -r "$work/board" "$work/rivals"
+  row_level 12 "$work/board12.json" Red Red Red
+  install_level "$work/rivals" 12 "$work/board12.json"
+  board_run "the global list opens with the player's row two rows below its top" 0 \
+    $'^won$\n^    LeagueTabImage <tab_default>$\n^    GlobalTabImage <tab_active>$\n^      Row39$\n^        Rank "39"$
+^      Row41$\n^        Score "13"$\n^        Look "you"$\n^        You "You"$\n^      Row45$' \
+    "${win11}click RanksTab\nclick GlobalTab\nwait 2\nshow\n" run --data "$work/rivals"
+  board_run_absent() {
+    VELMORA_REMOTE_CONFIG_FILE="$work/board-remote.json" VELMORA_SERVER_URL=http://127.0.0.1:$board_port VELMORA_LEADERBOARD_SHARE_KEY=$board_key check_absent "$@"
+  }
+  board_run_absent "the rows out of the list's view are not shown" '^      Row41$' '^      Row(1|38|46)$' \
+    'click RanksTab\nclick GlobalTab\nwait 2\nshow\n' run --data "$work/rivals"
+fi
+board_stop

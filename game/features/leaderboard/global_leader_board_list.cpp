@@ -5,10 +5,10 @@
 #include "engine/core/game_object.hpp"
 #include "engine/time/device_clock.hpp"
 #include "engine/core/world.hpp"
+#include "engine/tween/ease.hpp"
 #include "engine/tween/ui_tweens.hpp"
 #include "game/features/leaderboard/global_leader_board_manager.hpp"
 #include "game/features/player_profile.hpp"
-#include "game/ui/template_parts.hpp"
 
 namespace Velmora::Features::GlobalLeaderBoard {
 
@@ -71,7 +71,10 @@ engine::Task<void> GlobalLeaderBoardScrollController::LoadData(bool force) {
   if (!self || load != loads_) co_return;
   if (answer) {
     cellData = RowsOf(*answer, manager->UserID);
-    ReloadData();
+    if (scroller != nullptr) {
+      scroller->dataSource = this;
+      scroller->ReloadData(0);
+    }
     JumpToJourRank();
     lastestUpdateData = engine::DeviceClock::Current()->Now();
   }
@@ -81,29 +84,27 @@ engine::Task<void> GlobalLeaderBoardScrollController::LoadData(bool force) {
   }
 }
 
-void GlobalLeaderBoardScrollController::ReloadData() {
-  if (list == nullptr) return;
-  while (list->childCount() > 0) engine::DestroyImmediate(list->GetChild(0));
-  for (const UserCellData& row : cellData) {
-    engine::GameObject* object = engine::GameObject::CreateUI("Row" + std::to_string(row.rank + 1), list);
-    object->AddComponent<engine::CanvasGroup>();
-    auto* view = object->AddComponent<UserCellView>();
-    view->rank = UI::TemplateParts::AddText("Rank", object, "");
-    view->userName = UI::TemplateParts::AddText("UserName", object, "");
-    view->score = UI::TemplateParts::AddText("Score", object, "");
-    view->look = UI::TemplateParts::AddText("Look", object, "");
-    view->picture = UI::TemplateParts::AddText("Picture", object, "");
-    view->yourMark = UI::TemplateParts::AddText("You", object, "You");
-    view->SetData(row);
-  }
-  scrollIndex = 0;
+int GlobalLeaderBoardScrollController::GetNumberOfCells(engine::RecyclingList&) {
+  return static_cast<int>(cellData.size());
+}
+
+float GlobalLeaderBoardScrollController::GetCellViewSize(engine::RecyclingList&, int) { return kRowHeight; }
+
+engine::RecyclingCellView* GlobalLeaderBoardScrollController::GetCellView(engine::RecyclingList& list, int dataIndex) {
+  UserCellView* view = list.GetCellView(cellViewTemplate);
+  if (view == nullptr) return nullptr;
+  const UserCellData& row = cellData[static_cast<std::size_t>(dataIndex)];
+  view->gameObject().SetName("Row" + std::to_string(row.rank + 1));
+  view->SetData(row);
+  return view;
 }
 
 void GlobalLeaderBoardScrollController::JumpToJourRank() {
   const auto own = std::find_if(cellData.begin(), cellData.end(), [](const UserCellData& row) { return row.isYourScore; });
-  if (own == cellData.end()) return;
-  // The own row two rows below the top edge.
-  scrollIndex = std::max(0, own->rank - 2);
+  if (own == cellData.end() || scroller == nullptr) return;
+  // At once, the own row two rows below the top edge.
+  scroller->JumpToDataIndex(static_cast<int>(own - cellData.begin()), 0, -2, 0,
+                            [](float t) { return engine::Evaluate(engine::Ease::OutBack, t); });
 }
 
 }  // namespace Velmora::Features::GlobalLeaderBoard

@@ -1,20 +1,23 @@
 #pragma once
 // The global board's list on the leaderboard screen's second tab: the first
 // 100 players of the monthly board, in the server's order, the player's own
-// row marked and the list scrolled to it (two rows below the top). A load
-// runs at most once per 5 s unless forced; a failed load keeps the rows of
-// the last good one on screen (and in cellData), so nothing shown is ever
-// looked up in an emptied list. Main thread only.
+// row marked and the list scrolled to it (two rows below the top edge; the
+// list shows only the rows in its viewport). A load runs at most once per
+// 5 s unless forced; a failed load keeps the rows of the last good one on
+// screen (and in cellData), so nothing shown is ever looked up in an emptied
+// list. Main thread only.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/template.hpp"
 #include "engine/tasks/task.hpp"
 #include "engine/time/date_time.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics.hpp"
+#include "engine/ui/recycling_list.hpp"
 #include "kit/services/leaderboard_messages.hpp"
 
 namespace Velmora::Features::GlobalLeaderBoard {
@@ -33,7 +36,7 @@ struct UserCellData {
 
 // One row: place, name, level, the profile picture's ids and its look (the
 // top three their own, the player's row below them its own).
-class UserCellView : public engine::Component {
+class UserCellView : public engine::RecyclingCellView {
  public:
   UserCellData cellData;
   engine::Text* rank = nullptr;
@@ -46,27 +49,28 @@ class UserCellView : public engine::Component {
   void SetData(const UserCellData& row);
 };
 
-class GlobalLeaderBoardScrollController : public engine::Component {
+class GlobalLeaderBoardScrollController : public engine::Component, public engine::RecyclingListSource {
  public:
   static constexpr int kMaxRows = 100;
-  static constexpr int kRowHeight = 180;
+  static constexpr float kRowHeight = 180;
 
   std::vector<UserCellData> cellData;
-  engine::GameObject* list = nullptr;  // the rows' parent
+  engine::RecyclingList* scroller = nullptr;  // under the controller's object, going with it
+  engine::Template<UserCellView> cellViewTemplate;
   engine::CanvasGroup* spinner = nullptr;
   engine::DateTime lastestUpdateData = engine::DateTime::MinValue();
-  // Where the list stands: the first row shown (JumpToJourRank).
-  int scrollIndex = 0;
 
   engine::Task<void> LoadData(bool force);
   void JumpToJourRank();
-  int GetNumberOfCells() const { return static_cast<int>(cellData.size()); }
+
+  int GetNumberOfCells(engine::RecyclingList& list) override;
+  float GetCellViewSize(engine::RecyclingList& list, int dataIndex) override;
+  engine::RecyclingCellView* GetCellView(engine::RecyclingList& list, int dataIndex) override;
 
   // The rows of an answer as the list shows them.
   static std::vector<UserCellData> RowsOf(const QDAPI::LeaderBoardDataResponse& answer, const std::string& deviceId);
 
  private:
-  void ReloadData();
   int loads_ = 0;
 };
 

@@ -263,12 +263,30 @@ TEST_F(GlobalLeaderBoardTest, ANameIsRefusedUnlessItPassesEveryRuleAndKeptOnlyWh
   EXPECT_NE(server.PlayerOf(kDevice)->data.find("Ana"), std::string::npos);
 }
 
+// The global list over a viewport of six rows.
+GlobalLeaderBoardScrollController* MakeList() {
+  engine::GameObject* board = engine::GameObject::CreateUI("Board");
+  auto* list = board->AddComponent<GlobalLeaderBoardScrollController>();
+  engine::GameObject* rows = engine::GameObject::CreateUI("List", board);
+  rows->rectTransform()->sizeDelta = {1080, 6 * GlobalLeaderBoardScrollController::kRowHeight};
+  list->scroller = rows->AddComponent<engine::RecyclingList>();
+  list->cellViewTemplate = {"Row", [](engine::GameObject* parent) {
+                              engine::GameObject* object = engine::GameObject::CreateUI("Row", parent);
+                              auto* view = object->AddComponent<UserCellView>();
+                              for (engine::Text** text : {&view->rank, &view->userName, &view->score, &view->look,
+                                                          &view->picture, &view->yourMark})
+                                *text = engine::GameObject::CreateUI("Text", object)->AddComponent<engine::Text>();
+                              return view;
+                            }};
+  return list;
+}
+
 TEST_F(GlobalLeaderBoardTest, TheListShowsTheFirstHundredInOrderWithTheOwnRowAndKeepsThemOnAFailedLoad) {
   for (int i = 0; i < 250; ++i)
     server.SetRow({"device-" + std::to_string(i), "android", "com.velmora", "US", "P" + std::to_string(i), 1000 - i, i});
   server.SetRow({kDevice, "android", "com.velmora", "US", "Me", 961, 0});  // place 40
   Start();
-  auto* list = engine::GameObject::Create("List")->AddComponent<GlobalLeaderBoardScrollController>();
+  GlobalLeaderBoardScrollController* list = MakeList();
   Await(list->LoadData(false));
   ASSERT_EQ(list->cellData.size(), 100u);
   EXPECT_EQ(list->cellData[0].userName, "P0");
@@ -277,7 +295,13 @@ TEST_F(GlobalLeaderBoardTest, TheListShowsTheFirstHundredInOrderWithTheOwnRowAnd
   EXPECT_TRUE(own.isYourScore);
   EXPECT_EQ(own.userName, "Me");
   EXPECT_EQ(own.avatarIndex, 4);
-  EXPECT_EQ(list->scrollIndex, 37) << "the own row two rows below the top";
+  const std::vector<int> shown = list->scroller->VisibleDataIndices();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.front(), 37) << "the own row two rows below the top";
+  const auto* ownView = static_cast<UserCellView*>(list->scroller->GetCellViewAtDataIndex(39));
+  ASSERT_NE(ownView, nullptr);
+  EXPECT_EQ(ownView->gameObject().name(), "Row40");
+  EXPECT_EQ(ownView->look->text, "you");
   EXPECT_EQ(std::count_if(list->cellData.begin(), list->cellData.end(), [](auto& r) { return r.isYourScore; }), 1);
 
   Await(list->LoadData(false));
@@ -288,6 +312,29 @@ TEST_F(GlobalLeaderBoardTest, TheListShowsTheFirstHundredInOrderWithTheOwnRowAnd
   EXPECT_EQ(RequestsTo("POST", "/leader-boards/").size(), 2u);
   EXPECT_EQ(list->cellData.size(), 100u) << "the last good list stays";
   EXPECT_TRUE(list->cellData[39].isYourScore);
+  EXPECT_EQ(list->scroller->VisibleDataIndices(), shown) << "and stays where it was";
+}
+
+TEST_F(GlobalLeaderBoardTest, TheListOpensWithTheOwnRowTwoRowsBelowTheTopAsFarAsTheListGoes) {
+  struct Case {
+    int ownPlace;  // 0: not on the board
+    int firstShown;
+    const char* ownLook;
+  };
+  const Case cases[] = {{0, 0, ""}, {2, 0, "silver"}, {3, 0, "bronze"}, {40, 37, "you"}, {100, 94, "you"}};
+  for (const Case& c : cases) {
+    GlobalLeaderBoardScrollController* list = MakeList();
+    for (int i = 0; i < 100; ++i) list->cellData.push_back({i, "P" + std::to_string(i), 1000 - i, i + 1 == c.ownPlace});
+    list->scroller->dataSource = list;
+    list->scroller->ReloadData(0);
+    list->JumpToJourRank();
+    EXPECT_EQ(list->scroller->VisibleDataIndices().front(), c.firstShown) << c.ownPlace;
+    if (c.ownPlace == 0) continue;
+    const auto* own = static_cast<UserCellView*>(list->scroller->GetCellViewAtDataIndex(c.ownPlace - 1));
+    ASSERT_NE(own, nullptr) << c.ownPlace;
+    EXPECT_EQ(own->look->text, c.ownLook) << c.ownPlace;
+    EXPECT_EQ(own->rank->text, std::to_string(c.ownPlace));
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "game/features/leaderboard/leaderboard_feature.hpp"
 
 #include <exception>
+#include <string>
+#include <tuple>
 
 #include "engine/core/log.hpp"
 #include "engine/ui/input_field.hpp"
@@ -26,16 +28,50 @@ engine::CanvasGroup* AddPage(const char* name, engine::GameObject* parent) {
   return group;
 }
 
+// The rows the global list shows at a time.
+constexpr int kListRows = 7;
+
+engine::Template<UserCellView> RowTemplate() {
+  return {"Row", [](engine::GameObject* parent) {
+            engine::GameObject* object = engine::GameObject::CreateUI("Row", parent);
+            object->AddComponent<engine::CanvasGroup>();
+            auto* view = object->AddComponent<UserCellView>();
+            view->rank = AddText("Rank", object, "");
+            view->userName = AddText("UserName", object, "");
+            view->score = AddText("Score", object, "");
+            view->look = AddText("Look", object, "");
+            view->picture = AddText("Picture", object, "");
+            view->yourMark = AddText("You", object, "You");
+            return view;
+          }};
+}
+
 // The league and global tabs on the leaderboard screen.
 void AddTabs(engine::GameObject* screen) {
   engine::GameObject* bar = engine::GameObject::CreateUI("LeaderBoardTabs", screen);
   auto* tabs = bar->AddComponent<LeaderBoardTabBarsHandle>();
-  tabs->tabBars = {AddButton("LeagueTab", bar, "League", 0), AddButton("GlobalTab", bar, "Global", 1)};
+  tabs->defaultTabBarSprite = "tab_default";
+  tabs->activeTabBarSprite = "tab_active";
+  tabs->defaultFontMaterial = "tab_font_default";
+  tabs->activeFontMaterial = "tab_font_active";
+  for (const auto& [name, label, slot] : {std::tuple{"LeagueTab", "League", 0}, std::tuple{"GlobalTab", "Global", 1}}) {
+    engine::Button* button = AddButton(name, bar, label, slot);
+    tabs->tabBars.push_back(button);
+    tabs->texts.push_back(button->gameObject().GetComponentInChildren<engine::Text>());
+    // The tab's picture beside its button, where the text view shows it.
+    auto* look = engine::GameObject::CreateUI(std::string(name) + "Image", bar)->AddComponent<engine::Image>();
+    look->sprite = tabs->defaultTabBarSprite;
+    look->raycastTarget = false;
+    tabs->tabBarImages.push_back(look);
+  }
   engine::CanvasGroup* league = AddPage("LeaguePage", bar);
   engine::CanvasGroup* global = AddPage("GlobalPage", bar);
   tabs->contents = {league, global};
   auto* list = global->gameObject().AddComponent<GlobalLeaderBoardScrollController>();
-  list->list = engine::GameObject::CreateUI("List", &global->gameObject());
+  engine::GameObject* rows = engine::GameObject::CreateUI("List", &global->gameObject());
+  rows->rectTransform()->sizeDelta = {1080, kListRows * GlobalLeaderBoardScrollController::kRowHeight};
+  list->scroller = rows->AddComponent<engine::RecyclingList>();
+  list->cellViewTemplate = RowTemplate();
   engine::GameObject* spinner = engine::GameObject::CreateUI("Spinner", &global->gameObject());
   list->spinner = spinner->AddComponent<engine::CanvasGroup>();
   list->spinner->alpha = 0;
