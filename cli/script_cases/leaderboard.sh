@@ -12,42 +12,51 @@ board_stop() {
   board_pid=""
 }
 trap 'board_stop; serve_stop; rm -rf "$work"' EXIT
-"$leaderboard_server" serve "$board_key" >"$work/board.port" &
-board_pid=$!
-board_port=""
-for _ in $(seq 200); do
-  read -r _ board_port <"$work/board.port" 2>/dev/null
-  [[ -n $board_port ]] && break
-  sleep 0.1
-done
+# board_start NAME [RIVALS]: a loopback leaderboard server, with RIVALS other
+# players on its board, until board_stop; board_port is its port, empty when
+# it did not start. One at a time.
+board_start() {
+  board_stop
+  "$leaderboard_server" serve "$board_key" "${@:2}" >"$work/$1.port" &
+  board_pid=$!
+  board_port=""
+  for _ in $(seq 200); do
+    read -r _ board_port <"$work/$1.port" 2>/dev/null
+    [[ -n $board_port ]] && break
+    sleep 0.1
+  done
+}
+# board_run CHECK ARGS...: the check against the running server. The daily
+# reward stays off, so its popup does not cover home after a win.
+printf '{"daily_reward_config":{"IsActive":false}}' >"$work/board-remote.json"
+board_run() {
+  VELMORA_REMOTE_CONFIG_FILE="$work/board-remote.json" VELMORA_SERVER_URL=http://127.0.0.1:$board_port \
+    VELMORA_LEADERBOARD_SHARE_KEY=$board_key "$@"
+}
+board_start board
 
 if [[ -z $board_port ]]; then
   echo "FAIL the loopback leaderboard server did not start"
   failures=$((failures + 1))
 else
-  # The daily reward stays off, so its popup does not cover home after a win.
-  printf '{"daily_reward_config":{"IsActive":false}}' >"$work/board-remote.json"
-  board_run() {
-    VELMORA_REMOTE_CONFIG_FILE="$work/board-remote.json" VELMORA_SERVER_URL=http://127.0.0.1:$board_port VELMORA_LEADERBOARD_SHARE_KEY=$board_key check "$@"
-  }
   # A player at level 11, whose level 11 is three red cars.
   row_level 11 "$work/board11.json" Red Red Red
   install_level "$work/board" 11 "$work/board11.json"
   printf '' | "$velmora" play --level 11 --data "$work/board" >/dev/null 2>&1
   win11='click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick Continue\nwait 2\n'
-  board_run "a won level, then the global tab: the name popup refuses a filtered word, takes a good name and the board shows the player's row with the new level" 0 \
+  board_run check "a won level, then the global tab: the name popup refuses a filtered word, takes a good name and the board shows the player's row with the new level" 0 \
     $'^won$\n^shown ScrollScreenLeaderBoard$\n^shown PopupChangeUserName$\n^    NameInput "User[0-9]{4}" type$
 ^toast Your name hasn\'t changed$\n^hidden PopupChangeUserName$\n^      Row1$\n^        Rank "1"$
 ^        UserName "Ana"$\n^        Score "12"$\n^        Look "gold"$\n^        You "You"$' \
     "${win11}click RanksTab\nclick GlobalTab\nshow\ntype NameInput Damn Cat\nclick Save\ntype NameInput Ana\nclick Save\nwait 2\nshow\n" \
     run --data "$work/board"
-  board_run "a chosen name opens the board at once" 0 $'^        UserName "Ana"$' \
+  board_run check "a chosen name opens the board at once" 0 $'^        UserName "Ana"$' \
     'click RanksTab\nclick GlobalTab\nwait 2\nshow\n' run --data "$work/board"
 
   # The profile popup from the header's avatar: the stats, then the edit tab,
   # where a free avatar is equipped, a locked one tells its level, and the
   # name field refuses a filtered word and sends a good name to the board.
-  board_run "the profile popup shows the stats, equips an avatar and sends a new name to the board" 0 \
+  board_run check "the profile popup shows the stats, equips an avatar and sends a new name to the board" 0 \
     $'^shown PopupProfile$\n^    StatsTab$\n^      NameText "Ana"$\n^      LevelText "12"$\n^        Name "Win Rate"$
 ^        Value "9%"$\n^          SelectButton \\[avatar_1\\] tap$\n^              Lock "Level 15"$\n^toast Unlock at level 15!$
 ^toast Your name hasn\'t changed$\n^hidden PopupProfile$\n^        UserName "Bo Car"$' \
@@ -58,7 +67,7 @@ else
   # at level 12 comes back, so the app opens home on level 12.
   mkdir -p "$work/reinstall"
   cp "$work/board/device_id" "$work/reinstall/device_id"
-  board_run "a reinstall restores the cloud copy that is further along" 0 $'^      LevelText "Level 12"$' \
+  board_run check "a reinstall restores the cloud copy that is further along" 0 $'^      LevelText "Level 12"$' \
     'show\n' run --data "$work/reinstall"
 
   # Another key: the server refuses every request; the app plays on.
@@ -71,14 +80,7 @@ board_stop
 # A board of 52 other players at levels 52 down to 1: after the win of level
 # 12 the player is 41st, and the list, seven rows at a time, opens with that
 # row two rows below its top; the tab bar shows the global tab chosen.
-"$leaderboard_server" serve "$board_key" 52 >"$work/rivals.port" &
-board_pid=$!
-board_port=""
-for _ in $(seq 200); do
-  read -r _ board_port <"$work/rivals.port" 2>/dev/null
-  [[ -n $board_port ]] && break
-  sleep 0.1
-done
+board_start rivals 52
 if [[ -z $board_port ]]; then
   echo "FAIL the loopback leaderboard server with rivals did not start"
   failures=$((failures + 1))
@@ -86,14 +88,11 @@ else
   cp -r "$work/board" "$work/rivals"
   row_level 12 "$work/board12.json" Red Red Red
   install_level "$work/rivals" 12 "$work/board12.json"
-  board_run "the global list opens with the player's row two rows below its top" 0 \
+  board_run check "the global list opens with the player's row two rows below its top" 0 \
     $'^won$\n^    LeagueTabImage <tab_default>$\n^    GlobalTabImage <tab_active>$\n^      Row39$\n^        Rank "39"$
 ^      Row41$\n^        Score "13"$\n^        Look "you"$\n^        You "You"$\n^      Row45$' \
     "${win11}click RanksTab\nclick GlobalTab\nwait 2\nshow\n" run --data "$work/rivals"
-  board_run_absent() {
-    VELMORA_REMOTE_CONFIG_FILE="$work/board-remote.json" VELMORA_SERVER_URL=http://127.0.0.1:$board_port VELMORA_LEADERBOARD_SHARE_KEY=$board_key check_absent "$@"
-  }
-  board_run_absent "the rows out of the list's view are not shown" '^      Row41$' '^      Row(1|38|46)$' \
+  board_run check_absent "the rows out of the list's view are not shown" '^      Row41$' '^      Row(1|38|46)$' \
     'click RanksTab\nclick GlobalTab\nwait 2\nshow\n' run --data "$work/rivals"
 fi
 board_stop
