@@ -3,6 +3,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "game/features/profile/profile_manager.hpp"
+#include "game/ui/template_parts.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/ui/ui_extensions.hpp"
 
@@ -11,9 +12,7 @@ namespace Velmora::Features::Profile {
 namespace {
 
 engine::Image* Picture(const char* name, engine::GameObject& parent) {
-  auto* image = engine::GameObject::CreateUI(name, &parent)->AddComponent<engine::Image>();
-  image->raycastTarget = false;
-  return image;
+  return UI::TemplateParts::AddPicture(name, &parent, "")->GetComponent<engine::Image>();
 }
 
 }  // namespace
@@ -57,7 +56,8 @@ engine::Task<void> UIProfile::Follow(ProfileImageType type) {
 }
 
 void UIProfile::ShowEquipped(ProfileImageType type) {
-  if (!ProfileManager::HasInstance()) return;
+  // Until the profile has loaded there is nothing to show.
+  if (!ProfileManager::HasInstance() || !ProfileManager::Instance()->IsInitedSingleton()) return;
   ProfileManager& manager = *ProfileManager::Instance();
   ProfileImageService* service = &manager.AvatarService();
   engine::Image* image = avatarImage;
