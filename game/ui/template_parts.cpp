@@ -10,6 +10,27 @@ engine::Text* AddText(const char* name, engine::GameObject* parent, const std::s
   return label;
 }
 
+engine::GameObject* AddPicture(const char* name, engine::GameObject* parent, const std::string& sprite) {
+  engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+  auto* image = object->AddComponent<engine::Image>();
+  image->sprite = sprite;
+  image->raycastTarget = false;
+  return object;
+}
+
+ZIDeroRor::UI::ItemUI* AddItemView(engine::GameObject* object) {
+  auto* view = object->AddComponent<ZIDeroRor::UI::ItemUI>();
+  auto* icon = engine::GameObject::CreateUI("Icon", object)->AddComponent<engine::Image>();
+  icon->raycastTarget = false;
+  view->itemSprite = icon;
+  view->quantity = AddText("Amount", object, "");
+  return view;
+}
+
+engine::Template<ZIDeroRor::UI::ItemUI> ItemViewTemplate(const std::string& name) {
+  return {name, [name](engine::GameObject* parent) { return AddItemView(engine::GameObject::CreateUI(name, parent)); }};
+}
+
 void Stretch(engine::RectTransform& rect) {
   rect.anchorMin = {0, 0};
   rect.anchorMax = {1, 1};

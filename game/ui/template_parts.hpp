@@ -8,14 +8,24 @@
 #include <vector>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/template.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics.hpp"
 #include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/item_ui.hpp"
 
 namespace Velmora::UI::TemplateParts {
 
 engine::Text* AddText(const char* name, engine::GameObject* parent, const std::string& text);
+
+// A picture: an image showing `sprite` that takes no touches.
+engine::GameObject* AddPicture(const char* name, engine::GameObject* parent, const std::string& sprite);
+
+// The parts of an item view on `object`: its `Icon` picture and `Amount` label.
+ZIDeroRor::UI::ItemUI* AddItemView(engine::GameObject* object);
+// An item view of its own object, as reward lists copy it.
+engine::Template<ZIDeroRor::UI::ItemUI> ItemViewTemplate(const std::string& name);
 
 // Buttons sit in a strip along the top edge, clear of the board, so that a
 // popup left up never takes a tap meant for a cell.
@@ -31,6 +41,28 @@ engine::Button* AddButton(const char* name, engine::GameObject* parent, const ch
     if (T* alive = held.get()) (alive->*click)();
   });
   return button;
+}
+
+// A home event icon at the right edge, `top` below the top edge: its button
+// and the notice badge beside it (over it, so it shows on its own; hidden
+// until there is something to tell). T is the icon's component, with its
+// open button, its badge object and its click handler.
+template <typename T>
+T* AddEventIcon(const char* name, engine::GameObject* holder, const char* buttonName, const char* label, float top) {
+  engine::GameObject* object = engine::GameObject::CreateUI(name, holder);
+  engine::RectTransform* rect = object->rectTransform();
+  rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
+  rect->anchoredPosition = {-20, -top};
+  engine::Button* button = AddButton(buttonName, object, label, 0);
+  T* icon = object->template AddComponent<T>();
+  icon->notifierGO = AddPicture("Badge", object, "badge_red");
+  icon->notifierGO->SetActive(false);
+  icon->ClickOpenButton = button;
+  engine::Handle<T> held(icon);
+  button->onClick.AddListener([held] {
+    if (T* alive = held.get()) alive->OnClickIcon();
+  });
+  return icon;
 }
 
 // A panel of the lose-progress row: its own object with its warning text.

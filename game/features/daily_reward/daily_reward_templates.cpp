@@ -15,19 +15,13 @@ namespace {
 
 using engine::GameObject;
 using UI::TemplateParts::AddButton;
+using UI::TemplateParts::AddPicture;
 using UI::TemplateParts::AddText;
+using UI::TemplateParts::ItemViewTemplate;
 
 constexpr int kDayCells = 7;
 
 GameObject* Child(const char* name, GameObject* parent) { return GameObject::CreateUI(name, parent); }
-
-GameObject* Picture(const char* name, GameObject* parent, const char* sprite) {
-  GameObject* object = Child(name, parent);
-  auto* image = object->AddComponent<engine::Image>();
-  image->sprite = sprite;
-  image->raycastTarget = false;
-  return object;
-}
 
 // A button of its own place: column `column`, row `row` under the top strip.
 engine::Button* PlacedButton(const char* name, GameObject* parent, const char* label, int column, int row) {
@@ -35,18 +29,6 @@ engine::Button* PlacedButton(const char* name, GameObject* parent, const char* l
   engine::RectTransform* rect = button->gameObject().rectTransform();
   rect->anchoredPosition = {rect->anchoredPosition.x, -120.f - 100.f * static_cast<float>(row)};
   return button;
-}
-
-engine::Template<ZIDeroRor::UI::ItemUI> RewardView() {
-  return {"Item", [](GameObject* parent) {
-            GameObject* object = Child("Item", parent);
-            auto* view = object->AddComponent<ZIDeroRor::UI::ItemUI>();
-            auto* icon = Child("Icon", object)->AddComponent<engine::Image>();
-            icon->raycastTarget = false;
-            view->itemSprite = icon;
-            view->quantity = AddText("Amount", object, "");
-            return view;
-          }};
 }
 
 DailyRewardItemUI* DayCell(int index, GameObject* parent, PopupDailyReward* popup) {
@@ -57,12 +39,12 @@ DailyRewardItemUI* DayCell(int index, GameObject* parent, PopupDailyReward* popu
   cell->readyToClaimTitle = &AddText("ReadyTitle", object, "Today")->gameObject();
   cell->lastClaimTitle = &AddText("LastTitle", object, "Big Reward")->gameObject();
   cell->spawnParent = Child("Rewards", object);
-  cell->itemPf = RewardView();
-  cell->claimedButtonGO = Picture("Claimed", object, "claimed");
-  cell->claimedIcon = Picture("ClaimedIcon", cell->claimedButtonGO, "check");
+  cell->itemPf = ItemViewTemplate("Item");
+  cell->claimedButtonGO = AddPicture("Claimed", object, "claimed");
+  cell->claimedIcon = AddPicture("ClaimedIcon", cell->claimedButtonGO, "check");
   cell->claimedIcon->SetActive(false);
-  cell->notReadyToClaimButtonGO = Picture("Locked", object, "locked");
-  cell->lastClaimButtonGO = Picture("LastClaim", object, "last_claim");
+  cell->notReadyToClaimButtonGO = AddPicture("Locked", object, "locked");
+  cell->lastClaimButtonGO = AddPicture("LastClaim", object, "last_claim");
   const std::string claim = "Claim" + name;
   cell->claimButton = PlacedButton(claim.c_str(), object, "Claim", 0, index);
   cell->claimButton->interactable = false;
@@ -83,14 +65,14 @@ engine::Template<DailyQuestItemUI> QuestRow() {
             quest->descriptionTxt = AddText("Description", object, "");
             quest->progressParent = Child("ProgressBar", object);
             quest->progressText = AddText("Progress", quest->progressParent, "");
-            quest->inProgressButton = Picture("InProgress", object, "in_progress");
+            quest->inProgressButton = AddPicture("InProgress", object, "in_progress");
             quest->itemSpawnerParent = Child("Rewards", object);
-            quest->itemPf = RewardView();
+            quest->itemPf = ItemViewTemplate("Item");
             quest->claimTxt = &AddText("ClaimText", object, "Complete!")->gameObject();
             quest->claimTxt->SetActive(false);
             quest->claimButton = PlacedButton("ClaimButton", object, "Claim", 2, row);
             quest->claimButton->gameObject().SetActive(false);
-            quest->claimedButton = Picture("Claimed", object, "claimed");
+            quest->claimedButton = AddPicture("Claimed", object, "claimed");
             quest->claimedButton->SetActive(false);
             return quest;
           }};
@@ -100,9 +82,9 @@ void BuildPopup(GameObject* object, PopupDailyReward* popup) {
   popup->itemSOConfig = engine::LoadSharedConfig<ZIDeroRor::Data::ItemSO>("Config/ItemSO", "PopupDailyReward");
   AddText("Title", object, "Daily Reward");
   engine::Button* rewardTab = AddButton("RewardTab", object, "Rewards", 0, popup, &PopupDailyReward::ShowDailyRewardPanel);
-  popup->dailyRewardActiveTabImg = Picture("Selected", &rewardTab->gameObject(), "tab_selected");
+  popup->dailyRewardActiveTabImg = AddPicture("Selected", &rewardTab->gameObject(), "tab_selected");
   engine::Button* questTab = AddButton("QuestTab", object, "Quests", 1, popup, &PopupDailyReward::ShowDailyQuestPanel);
-  popup->dailyQuestActiveTabImg = Picture("Selected", &questTab->gameObject(), "tab_selected");
+  popup->dailyQuestActiveTabImg = AddPicture("Selected", &questTab->gameObject(), "tab_selected");
   popup->dailyQuestActiveTabImg->SetActive(false);
 
   GameObject* daily = Child("DailyPanel", object);
@@ -137,21 +119,9 @@ void RegisterDailyRewardTemplates() {
 namespace {
 
 DailyRewardIcon* BuildDailyRewardIcon(GameObject* holder) {
-  // The badge sits beside the button, over it, so it shows on its own.
-  GameObject* object = Child("DailyRewardIcon", holder);
-  engine::RectTransform* rect = object->rectTransform();
-  rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
-  rect->anchoredPosition = {-20, -300};
-  engine::Button* button = AddButton("DailyRewardIconButton", object, "Daily", 0);
-  auto* icon = object->AddComponent<DailyRewardIcon>();
-  icon->notifierGO = Picture("Badge", object, "badge_red");
+  auto* icon = UI::TemplateParts::AddEventIcon<DailyRewardIcon>("DailyRewardIcon", holder, "DailyRewardIconButton",
+                                                                "Daily", 300);
   icon->notifierCountTxt = AddText("Count", icon->notifierGO, "0");
-  icon->notifierGO->SetActive(false);
-  icon->ClickOpenButton = button;
-  engine::Handle<DailyRewardIcon> held(icon);
-  button->onClick.AddListener([held] {
-    if (DailyRewardIcon* alive = held.get()) alive->OnClickIcon();
-  });
   return icon;
 }
 

@@ -19,14 +19,6 @@ using UI::TemplateParts::AddText;
 
 GameObject* Child(const char* name, GameObject* parent) { return GameObject::CreateUI(name, parent); }
 
-GameObject* Picture(const char* name, GameObject* parent, const char* sprite) {
-  GameObject* object = Child(name, parent);
-  auto* image = object->AddComponent<engine::Image>();
-  image->sprite = sprite;
-  image->raycastTarget = false;
-  return object;
-}
-
 void BuildPopup(GameObject* object, PopupLuckySpin* popup) {
   popup->itemSOConfig = engine::LoadSharedConfig<ZIDeroRor::Data::ItemSO>("Config/ItemSO", "PopupLuckySpin");
   AddText("Title", object, "Lucky Spin");
@@ -38,13 +30,8 @@ void BuildPopup(GameObject* object, PopupLuckySpin* popup) {
   popup->drawAnimation->wheelAnimator = wheel->AddComponent<ZIDeroRor::UI::PulseScaleAnimator>();
   popup->drawAnimation->wheelAnimator->ToggleAnim(false);
   for (int i = 0; i < LuckyDrawAnimation::NumberOfItems; ++i) {
-    GameObject* slot = Child(("Slot" + std::to_string(i)).c_str(), wheel);
-    auto* view = slot->AddComponent<ZIDeroRor::UI::ItemUI>();
-    auto* icon = Child("Icon", slot)->AddComponent<engine::Image>();
-    icon->raycastTarget = false;
-    view->itemSprite = icon;
-    view->quantity = AddText("Amount", slot, "");
-    popup->drawRenderer->spinItems.push_back(view);
+    popup->drawRenderer->spinItems.push_back(
+        UI::TemplateParts::AddItemView(Child(("Slot" + std::to_string(i)).c_str(), wheel)));
   }
   popup->resultTxt = AddText("Result", object, "");
   engine::Button* coin = AddButton("SpinCoinButton", object, "Spin", 0, popup, &PopupLuckySpin::OnClickSpin);
@@ -54,7 +41,7 @@ void BuildPopup(GameObject* object, PopupLuckySpin* popup) {
   popup->spinAdsBtn = &ads->gameObject();
   popup->watchAdsTxt = AddText("Ads", object, "");
   popup->freeSpinBtnActive = AddButton("FreeSpinButton", object, "Free Spin", 2, popup, &PopupLuckySpin::OnClickFreeSpin);
-  popup->freeSpinBtnUnactive = Picture("Used", &popup->freeSpinBtnActive->gameObject(), "free_spin_used");
+  popup->freeSpinBtnUnactive = UI::TemplateParts::AddPicture("Used", &popup->freeSpinBtnActive->gameObject(), "free_spin_used");
   popup->freeSpinBtnUnactive->SetActive(false);
   popup->freeSpinTxt = AddText("FreeSpinIn", object, "");
   popup->freeSpinTxt->gameObject().SetActive(false);
@@ -67,30 +54,11 @@ void RegisterLuckySpinTemplates() {
   UI::TemplateParts::Register<PopupLuckySpin>(ZIDeroRor::UI::UIType::Popup, BuildPopup);
 }
 
-namespace {
-
-LuckySpinIcon* BuildLuckySpinIcon(GameObject* holder) {
-  // The badge sits beside the button, over it, so it shows on its own.
-  GameObject* object = Child("LuckySpinIcon", holder);
-  engine::RectTransform* rect = object->rectTransform();
-  rect->anchorMin = rect->anchorMax = rect->pivot = {1, 1};
-  rect->anchoredPosition = {-20, -400};
-  engine::Button* button = AddButton("LuckySpinIconButton", object, "Spin", 0);
-  auto* icon = object->AddComponent<LuckySpinIcon>();
-  icon->notifierGO = Picture("Badge", object, "badge_red");
-  icon->notifierGO->SetActive(false);
-  icon->ClickOpenButton = button;
-  engine::Handle<LuckySpinIcon> held(icon);
-  button->onClick.AddListener([held] {
-    if (LuckySpinIcon* alive = held.get()) alive->OnClickIcon();
-  });
-  return icon;
-}
-
-}  // namespace
-
 engine::Template<Events::BaseEventIcon> LuckySpinIconTemplate() {
-  return {"LuckySpinIcon", [](GameObject* holder) -> Events::BaseEventIcon* { return BuildLuckySpinIcon(holder); }};
+  return {"LuckySpinIcon", [](GameObject* holder) -> Events::BaseEventIcon* {
+            return UI::TemplateParts::AddEventIcon<LuckySpinIcon>("LuckySpinIcon", holder, "LuckySpinIconButton", "Spin",
+                                                                  400);
+          }};
 }
 
 }  // namespace Velmora::Features::LuckySpin

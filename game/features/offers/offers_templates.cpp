@@ -15,20 +15,7 @@ namespace {
 using engine::GameObject;
 using UI::TemplateParts::AddButton;
 using UI::TemplateParts::AddText;
-using ZIDeroRor::UI::ItemUI;
 using ZIDeroRor::UI::UIType;
-
-engine::Template<ItemUI> RewardRow() {
-  return {"OfferReward", [](GameObject* parent) {
-            GameObject* object = GameObject::CreateUI("Reward", parent);
-            auto* view = object->AddComponent<ItemUI>();
-            auto* icon = GameObject::CreateUI("Icon", object)->AddComponent<engine::Image>();
-            icon->raycastTarget = false;
-            view->itemSprite = icon;
-            view->quantity = GameObject::CreateUI("Amount", object)->AddComponent<engine::Text>();
-            return view;
-          }};
-}
 
 // A side of the bundle popup: its panel, its reward rows, its take button.
 GameObject* Side(const char* name, GameObject* popup, GameObject** holder) {
@@ -65,7 +52,7 @@ void RegisterOfferTemplates() {
                                    &PopupRemoveAdsBundle::OnClickTakeRight);
     popup->rightLabel = popup->rightButton->gameObject().GetComponentInChildren<engine::Text>();
     popup->leftButton->interactable = popup->rightButton->interactable = false;
-    popup->rewardTemplate = RewardRow();
+    popup->rewardTemplate = UI::TemplateParts::ItemViewTemplate("OfferReward");
     const ShopSO* visuals = UI::ShopAccess::Visuals ? UI::ShopAccess::Visuals() : nullptr;
     popup->itemSO = visuals != nullptr ? &visuals->ItemSO : nullptr;
   });

@@ -13,7 +13,6 @@ namespace {
 using engine::GameObject;
 using UI::TemplateParts::AddButton;
 using UI::TemplateParts::AddText;
-using ZIDeroRor::UI::ItemUI;
 
 ZIDeroRor::UI::UIProgressBar* FillBar(const char* name, GameObject* parent) {
   GameObject* object = GameObject::CreateUI(name, parent);
@@ -25,24 +24,9 @@ ZIDeroRor::UI::UIProgressBar* FillBar(const char* name, GameObject* parent) {
 }
 
 GameObject* Badge(const char* name, GameObject* parent) {
-  GameObject* badge = GameObject::CreateUI(name, parent);
-  auto* image = badge->AddComponent<engine::Image>();
-  image->sprite = "badge_full";
-  image->raycastTarget = false;
+  GameObject* badge = UI::TemplateParts::AddPicture(name, parent, "badge_full");
   badge->SetActive(false);
   return badge;
-}
-
-engine::Template<ItemUI> RewardView(const char* name) {
-  return {name, [name](GameObject* parent) {
-            GameObject* object = GameObject::CreateUI(name, parent);
-            auto* view = object->AddComponent<ItemUI>();
-            auto* icon = GameObject::CreateUI("Icon", object)->AddComponent<engine::Image>();
-            icon->raycastTarget = false;
-            view->itemSprite = icon;
-            view->quantity = GameObject::CreateUI("Amount", object)->AddComponent<engine::Text>();
-            return view;
-          }};
 }
 
 }  // namespace
@@ -90,8 +74,8 @@ void RegisterPiggyBankTemplates() {
     auto* viewer = GameObject::CreateUI("Rewards", object)->AddComponent<PiggyBankRewardViewer>();
     viewer->mainRewardParent = GameObject::CreateUI("MainReward", &viewer->gameObject());
     viewer->subRewardParent = GameObject::CreateUI("SubRewards", &viewer->gameObject());
-    viewer->mainRewardTemplate = RewardView("MainRewardItem");
-    viewer->subRewardTemplate = RewardView("SubRewardItem");
+    viewer->mainRewardTemplate = UI::TemplateParts::ItemViewTemplate("MainRewardItem");
+    viewer->subRewardTemplate = UI::TemplateParts::ItemViewTemplate("SubRewardItem");
     popup->rewardViewer = viewer;
     const ShopSO* visuals = UI::ShopAccess::Visuals ? UI::ShopAccess::Visuals() : nullptr;
     popup->itemSO = visuals != nullptr ? &visuals->ItemSO : nullptr;

@@ -56,10 +56,7 @@ const char* KindName(ProfileImageType type) {
 // A badge: the picture of its unlock type and the description under it.
 UnlockBadgeTemplate Badge(UnlockType type, const char* name, const char* sprite) {
   return {type, {name, [sprite](engine::GameObject* parent) {
-                   engine::GameObject* object = engine::GameObject::CreateUI("Badge", parent);
-                   auto* picture = object->AddComponent<engine::Image>();
-                   picture->sprite = sprite;
-                   picture->raycastTarget = false;
+                   engine::GameObject* object = UI::TemplateParts::AddPicture("Badge", parent, sprite);
                    auto* badge = object->AddComponent<UIProfileUnlockCondition>();
                    badge->unlockValue = UI::TemplateParts::AddText("Lock", object, "");
                    return badge;
