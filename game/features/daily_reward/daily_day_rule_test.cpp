@@ -2,23 +2,15 @@
 // time: a claim made before the fetch belongs to the day the web time gives
 // it, so the switch neither pays a day twice nor takes one.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "engine/core/game_object.hpp"
-#include "engine/io/settings.hpp"
-#include "engine/net/web_request.hpp"
-#include "engine/time/device_clock.hpp"
 #include "game/features/daily_reward/daily_reward_manager.hpp"
-#include "kit/core/real_time_utility.hpp"
 #include "kit/data/record_test_support.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
-#include "tests/support/engine_fixture.hpp"
-#include "tests/support/loopback_server.hpp"
+#include "tests/support/web_time_fixture.hpp"
 
 using Velmora::Features::DailyReward::DailyRewardConfig;
 using Velmora::Features::DailyReward::DailyRewardItem;
@@ -37,34 +29,9 @@ struct SwitchCase {
   double hoursToNextWebDay;
 };
 
-class DayRuleTest : public EngineFixture, public ::testing::WithParamInterface<SwitchCase> {
+class DayRuleTest : public WebTimeFixture, public ::testing::WithParamInterface<SwitchCase> {
  protected:
-  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(GetParam().device);
-  engine::ScopedDeviceClock scoped{clock};
-  LoopbackServer service;
-
-  void SetUp() override {
-    RealTimeUtility::Reset();
-    const std::string answer = std::string(R"({"currentLocalTime":")") + GetParam().chicago + "\"}";
-    service.server().Get("/api/timezone/zone", [answer](const httplib::Request&, httplib::Response& response) {
-      response.set_content(answer, "application/json");
-    });
-    service.Start();
-  }
-  void TearDown() override {
-    RealTimeUtility::Reset();
-    RealTimeUtility::OnFetchedSuccess.Clear();
-    unsetenv("VELMORA_TIME_SERVICE_URL");
-    engine::Settings::Reload();
-  }
-  void RunSettled(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      while (engine::WebRequest::InFlight() > 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Step();
-    }
-  }
+  void SetUp() override { StartClocks(GetParam().device, GetParam().chicago); }
 };
 
 TEST_P(DayRuleTest, AClaimBeforeTheFetchBelongsToTheWebTimesDay) {
@@ -81,9 +48,7 @@ TEST_P(DayRuleTest, AClaimBeforeTheFetchBelongsToTheWebTimesDay) {
   ASSERT_TRUE(daily->ClaimReward()) << "unfetched: the device's day";
   EXPECT_EQ(daily->data->DaysClaimReward.back(), GetParam().claimedBeforeFetch);
 
-  setenv("VELMORA_TIME_SERVICE_URL", service.BaseUrl().c_str(), 1);
-  engine::Settings::Reload();
-  RealTimeUtility::Init().Forget();
+  FetchWebTime();
   RunSettled(2);
   ASSERT_TRUE(RealTimeUtility::HasFetched());
   EXPECT_EQ(daily->data->DaysClaimReward.back(), GetParam().claimedAfterFetch);

@@ -4,14 +4,11 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/time/device_clock.hpp"
 #include "game/features/daily_reward/daily_quest_manager.hpp"
 #include "game/gameplay/level_events.hpp"
 #include "kit/core/listener_manager.hpp"
-#include "kit/core/real_time_utility.hpp"
 #include "kit/services/qd_remote_config.hpp"
-#include "kit/data/record_test_support.hpp"
-#include "tests/support/engine_fixture.hpp"
+#include "tests/support/day_feature_fixture.hpp"
 
 using Velmora::Features::DailyReward::DailyQuestConfig;
 using Velmora::Features::DailyReward::DailyQuestData;
@@ -27,41 +24,32 @@ DailyQuestData Template(const char* id, QuestType type, ItemType item, int targe
                         .description = id, .rewards = {Item(ItemType::Coin, 5)}};
 }
 
-class DailyQuestTest : public EngineFixture {
+class DailyQuestTest : public DayFeatureFixture {
  protected:
-  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(
-      engine::DateTime(2026, 12, 21, 9, 0, 0, 0, engine::DateTimeKind::Utc));
-  engine::ScopedDeviceClock scoped{clock};
   std::shared_ptr<DailyQuestConfig> config = std::make_shared<DailyQuestConfig>();
   DailyQuestManager* quests = nullptr;
   // The generator's picks, in turn; then 0.
   std::vector<int> picks;
 
   void SetUp() override {
+    SetDeviceTime(engine::DateTime(2026, 12, 21, 9, 0, 0, 0, engine::DateTimeKind::Utc));
     config->questTemplates = {Template("match", QuestType::MatchTiles, ItemType::None, 1),
                               Template("win3", QuestType::WinLevels, ItemType::None, 3),
                               Template("magnet", QuestType::UseBooster, ItemType::Magnet, 2),
                               Template("stars", QuestType::CollectItem, ItemType::Star, 50)};
   }
-  void TearDown() override { RealTimeUtility::Reset(); }
 
   void Start() {
-    if (quests != nullptr) {
-      engine::DestroyImmediate(&quests->gameObject());
-      record_test::Drain();
-    }
-    RealTimeUtility::Reset();
-    quests = engine::GameObject::Create("Quests")->AddComponent<DailyQuestManager>();
-    quests->config = config;
-    quests->pickTemplate = [this](int count) {
-      EXPECT_EQ(count, 3) << "MatchTiles is never drawn";
-      if (picks.empty()) return 0;
-      const int pick = picks.front();
-      picks.erase(picks.begin());
-      return pick;
-    };
-    auto init = quests->Init();
-    ASSERT_TRUE(record_test::Finish(engine, init));
+    Restart<DailyQuestManager>(quests, "Quests", [this](DailyQuestManager& manager) {
+      manager.config = config;
+      manager.pickTemplate = [this](int count) {
+        EXPECT_EQ(count, 3) << "MatchTiles is never drawn";
+        if (picks.empty()) return 0;
+        const int pick = picks.front();
+        picks.erase(picks.begin());
+        return pick;
+      };
+    });
     QDRemoteConfigReady();
   }
   // The remote values have come (the manager waits for them).

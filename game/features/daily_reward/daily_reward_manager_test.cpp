@@ -4,16 +4,11 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/time/device_clock.hpp"
 #include "game/features/daily_reward/daily_quest_manager.hpp"
 #include "game/features/daily_reward/daily_reward_icon.hpp"
 #include "game/features/daily_reward/daily_reward_manager.hpp"
 #include "game/features/daily_reward/popup_daily_reward.hpp"
-#include "kit/core/real_time_utility.hpp"
-#include "kit/data/record_test_support.hpp"
-#include "kit/data/save_manager.hpp"
-#include "kit/data/user_data_manager.hpp"
-#include "tests/support/engine_fixture.hpp"
+#include "tests/support/day_feature_fixture.hpp"
 
 using Velmora::Features::DailyReward::DailyRewardConfig;
 using Velmora::Features::DailyReward::DailyRewardItem;
@@ -25,38 +20,22 @@ using ZIDeroRor::Data::UserDataManager;
 namespace {
 
 // Monday 2026-12-21, 10:00 in the device's zone (UTC+2).
-class DailyRewardTest : public EngineFixture {
+class DailyRewardTest : public DayFeatureFixture {
  protected:
-  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(
-      engine::DateTime(2026, 12, 21, 8, 0, 0, 0, engine::DateTimeKind::Utc),
-      engine::TimeZone::FixedOffset(engine::TimeSpan::FromHours(2)));
-  engine::ScopedDeviceClock scoped{clock};
   std::shared_ptr<DailyRewardConfig> config = std::make_shared<DailyRewardConfig>();
-  UserDataManager* users = nullptr;
   DailyRewardManager* daily = nullptr;
 
   void SetUp() override {
-    RealTimeUtility::Reset();
+    SetDeviceTime(engine::DateTime(2026, 12, 21, 8, 0, 0, 0, engine::DateTimeKind::Utc),
+                  engine::TimeZone::FixedOffset(engine::TimeSpan::FromHours(2)));
     for (int row = 0; row < 7; ++row) config->DailyRewards.push_back(DailyRewardItem{{Item(ItemType::Coin, 10 * (row + 1))}});
-    auto* app = engine::GameObject::Create("App");
-    auto init = app->AddComponent<ZIDeroRor::Save::SaveManager>()->Init();
-    ASSERT_TRUE(record_test::Finish(engine, init));
-    users = app->AddComponent<UserDataManager>();
+    StartPlayerRecord();
     Start();
   }
-  void TearDown() override { RealTimeUtility::Reset(); }
 
   // A start of the app on the clock's day: a fresh manager over the saved record.
   void Start() {
-    if (daily != nullptr) {
-      engine::DestroyImmediate(&daily->gameObject());
-      record_test::Drain();
-    }
-    RealTimeUtility::Reset();
-    daily = engine::GameObject::Create("Daily")->AddComponent<DailyRewardManager>();
-    daily->config = config;
-    auto init = daily->Init();
-    ASSERT_TRUE(record_test::Finish(engine, init));
+    Restart<DailyRewardManager>(daily, "Daily", [this](DailyRewardManager& manager) { manager.config = config; });
     ASSERT_TRUE(daily->IsReady);
   }
   // The unfetched game clock reads the device's from its next reference on.

@@ -1,55 +1,24 @@
 // The wheel's free spin across the switch from the device's clock to the web
 // time: a clock a day ahead must not give a second free spin that day.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "engine/core/game_object.hpp"
-#include "engine/io/settings.hpp"
-#include "engine/net/web_request.hpp"
-#include "engine/time/device_clock.hpp"
 #include "game/features/lucky_spin/lucky_spin_manager.hpp"
-#include "kit/core/real_time_utility.hpp"
 #include "kit/data/record_test_support.hpp"
-#include "tests/support/engine_fixture.hpp"
-#include "tests/support/loopback_server.hpp"
+#include "tests/support/web_time_fixture.hpp"
 
 using Velmora::Features::LuckySpin::LuckySpinConfig;
 using Velmora::Features::LuckySpin::LuckySpinManager;
 
 namespace {
 
-class WheelDayRuleTest : public EngineFixture {
+class WheelDayRuleTest : public WebTimeFixture {
  protected:
   // Tuesday 00:30 on the device; the web time says Monday 23:30 (UTC).
-  std::shared_ptr<engine::ManualClock> clock =
-      std::make_shared<engine::ManualClock>(engine::DateTime(2026, 12, 22, 0, 30, 0, 0, engine::DateTimeKind::Utc));
-  engine::ScopedDeviceClock scoped{clock};
-  LoopbackServer service;
-
   void SetUp() override {
-    RealTimeUtility::Reset();
-    service.server().Get("/api/timezone/zone", [](const httplib::Request&, httplib::Response& response) {
-      response.set_content(R"({"currentLocalTime":"2026-12-21T17:30:00"})", "application/json");
-    });
-    service.Start();
-  }
-  void TearDown() override {
-    RealTimeUtility::Reset();
-    RealTimeUtility::OnFetchedSuccess.Clear();
-    unsetenv("VELMORA_TIME_SERVICE_URL");
-    engine::Settings::Reload();
-  }
-  void RunSettled(double seconds) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      while (engine::WebRequest::InFlight() > 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      Step();
-    }
+    StartClocks(engine::DateTime(2026, 12, 22, 0, 30, 0, 0, engine::DateTimeKind::Utc), "2026-12-21T17:30:00");
   }
 };
 
@@ -65,9 +34,7 @@ TEST_F(WheelDayRuleTest, AFreeSpinUsedOnTheDevicesTuesdayIsMondaysOnceTheWebTime
   wheel->FreeSpinClicked();
   ASSERT_TRUE(wheel->UsedFreeSpinToday());
 
-  setenv("VELMORA_TIME_SERVICE_URL", service.BaseUrl().c_str(), 1);
-  engine::Settings::Reload();
-  RealTimeUtility::Init().Forget();
+  FetchWebTime();
   RunSettled(2);
   ASSERT_TRUE(RealTimeUtility::HasFetched());
   ASSERT_EQ(wheel->GetTodayOfWeek(), 0) << "the web time's Monday";

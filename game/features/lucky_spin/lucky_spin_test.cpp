@@ -4,14 +4,9 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
-#include "engine/time/device_clock.hpp"
 #include "game/features/lucky_spin/lucky_spin_manager.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
-#include "kit/core/real_time_utility.hpp"
-#include "kit/data/record_test_support.hpp"
-#include "kit/data/save_manager.hpp"
-#include "kit/data/user_data_manager.hpp"
-#include "tests/support/engine_fixture.hpp"
+#include "tests/support/day_feature_fixture.hpp"
 
 using namespace Velmora::Features::LuckySpin;
 using ZIDeroRor::Data::Item;
@@ -45,41 +40,25 @@ TEST(LuckySpinDrawTest, TheDrawTakesTheFirstPrizeWhoseRunningWeightReachesR) {
 }
 
 // Monday 2026-12-21, 10:00 UTC; the player holds 1000 coins.
-class LuckySpinTest : public EngineFixture {
+class LuckySpinTest : public DayFeatureFixture {
  protected:
-  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(
-      engine::DateTime(2026, 12, 21, 10, 0, 0, 0, engine::DateTimeKind::Utc));
-  engine::ScopedDeviceClock scoped{clock};
   std::shared_ptr<LuckySpinConfig> config = std::make_shared<LuckySpinConfig>();
-  UserDataManager* users = nullptr;
   LuckySpinManager* wheel = nullptr;
   int nextR = 0;
 
   void SetUp() override {
-    RealTimeUtility::Reset();
+    SetDeviceTime(engine::DateTime(2026, 12, 21, 10, 0, 0, 0, engine::DateTimeKind::Utc));
     config->SpinCoinCost = 300;
     config->WatchAdsCost = 3;
     config->LuckySpinRewards = {Prize(0, 10, {ItemType::Coin, 500}), Prize(1, 10, {ItemType::Magnet, 2}, true),
                                 Prize(2, 10, {ItemType::GiftBox, 1}, false, {{ItemType::Coin, 40}, {ItemType::Shuffle, 1}})};
-    auto* app = engine::GameObject::Create("App");
-    auto init = app->AddComponent<ZIDeroRor::Save::SaveManager>()->Init();
-    ASSERT_TRUE(record_test::Finish(engine, init));
-    users = app->AddComponent<UserDataManager>();
+    StartPlayerRecord();
     users->Claim(Item(ItemType::Coin, 1000));
     Start();
   }
-  void TearDown() override { RealTimeUtility::Reset(); }
 
   void Start() {
-    if (wheel != nullptr) {
-      engine::DestroyImmediate(&wheel->gameObject());
-      record_test::Drain();
-    }
-    RealTimeUtility::Reset();
-    wheel = engine::GameObject::Create("Wheel")->AddComponent<LuckySpinManager>();
-    wheel->config = config;
-    auto init = wheel->Init();
-    ASSERT_TRUE(record_test::Finish(engine, init));
+    Restart<LuckySpinManager>(wheel, "Wheel", [this](LuckySpinManager& manager) { manager.config = config; });
     wheel->luckySpinService->random = [this](int) { return nextR; };
   }
   void ToDay(int day) {
