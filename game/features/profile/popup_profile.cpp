@@ -314,6 +314,10 @@ void PopupProfile::SelectTab(ProfileImageType type) {
       if (engine::CanvasGroup* shown = held.get()) ::Velmora::Features::Profile::Show(shown, true);
     });
     for (UIProfileImage* entry : entries_[group]) entry->AnimationUnlock();
+    if (tabEnable != nullptr && tabButtons[group] != nullptr) {
+      engine::Tweens::Kill(tabEnable);
+      engine::Tweens::AnchorPos(*tabEnable, tabButtons[group]->anchoredPosition, kMarkerSlideSeconds).SetId(tabEnable);
+    }
   }
 }
 

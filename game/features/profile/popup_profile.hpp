@@ -74,6 +74,7 @@ class PopupProfile : public ZIDeroRor::UI::BasePopup {
  public:
   static constexpr const char* kComingSoon = "Coming soon";
   static constexpr float kPageFadeSeconds = 0.2f;
+  static constexpr float kMarkerSlideSeconds = 0.2f;
 
   UIProfile* uiProfile = nullptr;
   engine::Template<UIProfileImage> pfProfile;  // a picker entry, with its badges
@@ -84,8 +85,11 @@ class PopupProfile : public ZIDeroRor::UI::BasePopup {
   engine::Text* joinText = nullptr;
   engine::GameObject* statsList = nullptr;
   engine::InputField* nameInput = nullptr;
-  // The three sub-tab pages, avatars, backgrounds, frames.
+  // The three sub-tab pages, avatars, backgrounds, frames, and their buttons.
   engine::CanvasGroup* groups[3] = {nullptr, nullptr, nullptr};
+  engine::RectTransform* tabButtons[3] = {nullptr, nullptr, nullptr};
+  // The marker under the chosen sub-tab's button.
+  engine::RectTransform* tabEnable = nullptr;
   ProfileImageType currentTab = ProfileImageType::Avatar;
   bool isSelectEdit = false;
   UI::Header::GameHeaderSettings headerSettings;

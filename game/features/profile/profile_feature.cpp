@@ -37,9 +37,14 @@ void BuildPopup(engine::GameObject* object, PopupProfile* popup) {
   popup->nameInput = engine::GameObject::CreateUI("NameInput", edit)->AddComponent<engine::InputField>();
   popup->nameInput->characterLimit = NicknameRules::kMaxCharLength;
   AddButton("ChangeButton", edit, "Change", 3, popup, &PopupProfile::OnClickChange);
-  AddButton("AvatarTab", edit, "Avatars", 4, popup, &PopupProfile::OnClickAvatarTab);
-  AddButton("BackgroundTab", edit, "Backgrounds", 5, popup, &PopupProfile::OnClickBackgroundTab);
-  AddButton("FrameTab", edit, "Frames", 6, popup, &PopupProfile::OnClickFrameTab);
+  const auto tab = [&](const char* name, const char* label, int slot, void (PopupProfile::*click)()) {
+    return AddButton(name, edit, label, slot, popup, click)->gameObject().rectTransform();
+  };
+  popup->tabButtons[0] = tab("AvatarTab", "Avatars", 4, &PopupProfile::OnClickAvatarTab);
+  popup->tabButtons[1] = tab("BackgroundTab", "Backgrounds", 5, &PopupProfile::OnClickBackgroundTab);
+  popup->tabButtons[2] = tab("FrameTab", "Frames", 6, &PopupProfile::OnClickFrameTab);
+  popup->tabEnable = engine::GameObject::CreateUI("TabMarker", edit)->rectTransform();
+  popup->tabEnable->anchoredPosition = popup->tabButtons[0]->anchoredPosition;
   popup->groups[0] = AddPage("Avatars", edit);
   popup->groups[1] = AddPage("Backgrounds", edit);
   popup->groups[2] = AddPage("Frames", edit);

@@ -167,6 +167,12 @@ TEST_F(ProfileManagerTest, AnImageBoughtWithExactlyItsPriceIsPaidOnceItsLockFade
 
   users->SetItem(ItemType::Coin, 500);
   entry->OnClick();  // now it equips, and is not paid again
+  float swing = 0;
+  for (int frame = 0; frame < 15; ++frame) {
+    Step();
+    swing = std::max(swing, std::abs(entry->transform().localScale.x - 1));
+  }
+  EXPECT_GT(swing, 0.05f) << "the picked entry punches";
   EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 500);
   EXPECT_EQ(profile->userProfile->AvatarUsedIdx, image->Index());
   EXPECT_TRUE(entry->selectObj->gameObject().activeSelf());
@@ -180,6 +186,11 @@ TEST_F(ProfileManagerTest, AnImageUnlockedWhileThePopupIsHiddenKeepsItsLockUntil
   users->SetCurrentLevel(4);
   auto* popup = engine::GameObject::CreateUI("Popup")->AddComponent<PopupProfile>();
   for (auto*& page : popup->groups) page = engine::GameObject::CreateUI("Page")->AddComponent<engine::CanvasGroup>();
+  for (int i = 0; i < 3; ++i) {
+    popup->tabButtons[i] = engine::GameObject::CreateUI("Tab")->rectTransform();
+    popup->tabButtons[i]->anchoredPosition = {100.f * static_cast<float>(i), 0};
+  }
+  popup->tabEnable = engine::GameObject::CreateUI("Marker")->rectTransform();
   popup->pfProfile = UIProfileImage::Template();
   popup->Init();
   const auto lockOf = [&](int avatarId) {
@@ -202,6 +213,7 @@ TEST_F(ProfileManagerTest, AnImageUnlockedWhileThePopupIsHiddenKeepsItsLockUntil
   popup->SelectTab(ProfileImageType::Frame);
   engine.RunFor(1);
   EXPECT_TRUE(lockOf(4)->gameObject().activeSelf()) << "another page shows";
+  EXPECT_EQ(popup->tabEnable->anchoredPosition.x, popup->tabButtons[2]->anchoredPosition.x) << "the marker slid";
   popup->SelectTab(ProfileImageType::Avatar);
   engine.RunFor(0.25);
   EXPECT_LT(lockOf(4)->alpha, 1.0f);
