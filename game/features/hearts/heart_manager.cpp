@@ -31,6 +31,13 @@ const char* NameOf(HeartState state) {
 void HeartManager::Awake() {
   SingletonComponent::Awake();
   Current = []() -> const UI::Header::LivesSource* { return HasInstance() ? Instance() : nullptr; };
+  PremiumPassTier::OnBindLives.Add(Listener(this, &HeartManager::BindDependencies));
+}
+
+void HeartManager::BindDependencies(PremiumPassTier tier) {
+  if (tier.onNotifyChangeMaxHeart == nullptr || tier.onPremiumPassActivated == nullptr) return;
+  BindPremiumTier(tier.seasonOngoing, tier.premiumActive, tier.premiumExtraHeart, *tier.onNotifyChangeMaxHeart,
+                  *tier.onPremiumPassActivated);
 }
 
 engine::Task<void> HeartManager::OnInited() {
@@ -183,6 +190,7 @@ void HeartManager::OnPremiumPassActivated_FillMaxHeart() {
 }
 
 void HeartManager::OnDestroy() {
+  PremiumPassTier::OnBindLives.Remove(Listener(this, &HeartManager::BindDependencies));
   if (DisposeHandler) std::exchange(DisposeHandler, nullptr)();
 }
 

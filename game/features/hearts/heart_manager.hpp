@@ -25,6 +25,7 @@
 #include "game/features/hearts/user_heart.hpp"
 #include "game/ui/lives_source.hpp"
 #include "kit/core/multicast_event.hpp"
+#include "game/features/premium_pass_tier.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/data/const.hpp"
 #include "kit/data/shipped_config.hpp"
@@ -102,6 +103,8 @@ class HeartManager : public SingletonComponent<HeartManager>, public UI::Header:
   void OnNotifyChangeMaxHeart_AddExtraHeart(int amount) { MaxHeart = heartConfig->HeartNumber + amount; }
   // The premium tier began: the lives fill to the raised maximum.
   void OnPremiumPassActivated_FillMaxHeart();
+  // The season pass's tier as its manager hands it at its start.
+  void BindDependencies(PremiumPassTier tier);
   std::function<void()> DisposeHandler;
 
  protected:

@@ -5,6 +5,7 @@
 #include "game/features/master_pass/event_master_pass.hpp"
 #include "game/features/master_pass/master_pass_config.hpp"
 #include "game/features/master_pass/master_pass_manager.hpp"
+#include "game/features/master_pass/master_pass_templates.hpp"
 #include "game/features/master_pass/screen_master_pass.hpp"
 #include "game/ui/template_parts.hpp"
 #include "kit/data/const.hpp"
@@ -20,9 +21,10 @@ using EventFlow::EventFlowType;
 using EventFlow::FlowActionState;
 using Events::GameEventType;
 
-// The final rewards of an ended season (nothing to show yet): a frame, then true.
+// The final rewards of an ended season: its screen, whose first show runs
+// the end-of-season popups; true once it is closed.
 engine::Task<bool> HandleEvent_TryShowFinalRewards() {
-  co_await engine::NextFrame();
+  if (auto* pass = FindEvent<EventMasterPass>(GameEventType::MasterPass)) co_await pass->CheckAndShowUI();
   co_return true;
 }
 
@@ -42,6 +44,12 @@ class Adapter : public Feature {
                                                    ZIDeroRor::Data::CONST::MASTER_PASS_CONFIG_PATH);
   }
 
+  void CreateManagers(FeatureSetup& setup) override { managers_ = engine::Handle<engine::GameObject>(setup.managers); }
+  void AddEvents(std::vector<std::unique_ptr<Events::BaseEvent>>& events) override {
+    events.push_back(CreateMasterPassEvent(managers_.get()));
+  }
+  void RegisterTemplates() override { RegisterMasterPassTemplates(); }
+
   bool OwnsFlowEntry(FlowMoment moment, EventFlowType type) const override {
     return type == EventFlowType::MasterPass && moment != FlowMoment::OnQuit;
   }
@@ -50,7 +58,7 @@ class Adapter : public Feature {
       case FlowMoment::OpenApp: {
         // An ended season whose final rewards are still to show.
         const MasterPassManager* pass = ReadyManager<MasterPassManager>();
-        return pass != nullptr && pass->GetEventState() == Status::Ended && pass->userData.ShouldShowFinalRewards;
+        return pass != nullptr && pass->GetEventState() == Status::Ended && pass->Data().ShouldShowFinalRewards;
       }
       case FlowMoment::BackHome: {
         const auto* pass = FindEvent<EventMasterPass>(GameEventType::MasterPass);
@@ -88,9 +96,23 @@ class Adapter : public Feature {
         info, GameEventType::MasterPass, [this] { return FlowCondition(FlowMoment::OnWin, EventFlowType::MasterPass); },
         Tutorials::TutorialType::MasterPass, "screen master pass is null");
   }
+
+  engine::Handle<engine::GameObject> managers_;
 };
 
 }  // namespace
+
+std::unique_ptr<EventMasterPass> CreateMasterPassEvent(engine::GameObject* managers) {
+  auto event = std::make_unique<EventMasterPass>();
+  engine::Handle<engine::GameObject> parent(managers);
+  event->managerPf = [parent] {
+    return engine::GameObject::Create("MasterPassManager", parent.get())->AddComponent<MasterPassManager>();
+  };
+  event->EventIcon = MasterPassIconTemplate();
+  event->Allignment = Events::BaseEventIconAllignment::Left;
+  event->AllignmentIndex = 0;
+  return event;
+}
 
 Feature& MasterPassFeature() {
   static Adapter adapter;

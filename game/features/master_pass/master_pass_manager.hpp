@@ -1,38 +1,151 @@
 #pragma once
-// MasterPassManager: the season pass as far as the popups and the event
-// flows ask whether a season runs or has ended with its final rewards still
-// to show. Its track, rewards and saved record's loading come with the
-// season-pass feature.
+// MasterPassManager: the season pass while a season exists (running or in
+// its end phase). It owns every change to the season's record: points from
+// won levels fill the ranks in order, each completed rank unlocks its free
+// and premium rewards, claims pay them (each at most once: the model tests
+// the claimed flags), the gold pass's package activates the premium tier
+// (once), and after the season's window a premium player collects the final
+// bonus. A claim saves the pass record before the player record, so a run
+// killed in between never pays the same reward again. Its views bind
+// themselves through their static spawn events. The season event makes it,
+// hands it the configuration and record it loaded, and starts or ends it.
+// Main thread.
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "engine/core/object.hpp"
+#include "engine/tasks/task.hpp"
 #include "game/features/master_pass/master_pass_config.hpp"
+#include "game/features/master_pass/user_master_pass.hpp"
+#include "kit/core/multicast_event.hpp"
 #include "kit/core/singleton_component.hpp"
 #include "kit/data/const.hpp"
+#include "kit/data/item.hpp"
 #include "kit/data/shipped_config.hpp"
+
+namespace Velmora::Features::Events {
+class BaseEvent;
+class ITimerProvider;
+}
 
 namespace Velmora::Features::MasterPass {
 
-enum class Status : std::int32_t { None = 0, Ongoing = 1, Ended = 2 };
+class MasterPassIcon;
+class PopupBonusCaseMasterPass;
+class PopupEndOfSessionMasterPass;
+class PopupGoldPass;
+class ScreenMasterPass;
 
-// The saved season record, as far as it is read here.
-struct UserMasterPass {
-  // Set when the season enters its end phase, cleared when a new one starts.
-  bool ShouldShowFinalRewards = false;
+using Items = std::vector<ZIDeroRor::Data::Item>;
+
+// What the track and the end-of-season popups claim through.
+class IClaimMasterPassItemProvider {
+ public:
+  virtual ~IClaimMasterPassItemProvider() = default;
+  virtual void ClaimFree(int rank) = 0;
+  virtual void ClaimPremium(int rank) = 0;
+  virtual void ClaimAll() = 0;
+  virtual void ClaimFinalReward() = 0;
 };
 
-class MasterPassManager : public SingletonComponent<MasterPassManager> {
+class MasterPassManager : public SingletonComponent<MasterPassManager>, public IClaimMasterPassItemProvider {
  public:
-  // The shipped configuration (by key "MasterPassConfig"), the instance the
-  // remote values overwrite; holding it keeps them past start-up.
+  static inline MulticastEvent<> OnPremiumPassActivated;
+
+  // The shipped configuration (by key "MasterPassConfig", the instance the
+  // remote values overwrite) and the record; the season event hands its own.
   std::shared_ptr<MasterPassConfig> config =
       ShippedConfigByKey<MasterPassConfig>(ZIDeroRor::Data::CONST::MASTER_PASS_CONFIG_PATH);
-  Status eventState = Status::None;
-  UserMasterPass userData;
+  std::shared_ptr<UserMasterPass> data = std::make_shared<UserMasterPass>();
+  // The season event, the views' countdown; set by the event.
+  const Events::ITimerProvider* timer = nullptr;
+  int RewardsCanClaimCount = 0;
 
-  Status GetEventState() const { return eventState; }
-  bool IsEventOngoing() const { return eventState == Status::Ongoing; }
+  MulticastEvent<int, int, int> OnProgressUpdated;  // points, required points, rank
+  MulticastEvent<int, MasterPassItemStatus, bool> OnRankCompleted;  // rank, its status, premium
+  MulticastEvent<int> OnNotifyAvailableRewardsCount;
+  MulticastEvent<int, Items> OnClaimedFreePassItem;
+  MulticastEvent<int, Items> OnClaimedPremiumPassItem;
+  MulticastEvent<std::vector<int>, Items, bool> OnClaimedAllAvailableRewards;
+  MulticastEvent<ZIDeroRor::Data::Item> OnClaimedFinalRewards;
+  MulticastEvent<int> OnNotifyUnlockPremiumItems;
+  MulticastEvent<int> OnNotifyChangeMaxHeart;
+  MulticastEvent<bool> OnMasterPassEnded;
+
+  const MasterPassConfig& Config() const { return *config; }
+  const UserMasterPass& Data() const { return *data; }
+  Status GetEventState() const { return data->State; }
+  bool IsEventOngoing() const { return data->State == Status::Ongoing; }
+  static bool IsPremiumPassActive() { return HasInstance() && Instance()->data->IsPremium; }
+  const std::string& PremiumPackageId() const { return premiumPackageId_; }
+
+  void OnWin_AddProgress() { AddProgress(config->PointsPerLevel); }
+  // Adds points while the season counts them, completing ranks; saves.
+  void AddProgress(int points);
+  // The season runs and the player has reached the unlock level.
+  bool CanClaimLeafe() const;
+  // The points the current rank still lacks.
+  void CompleteCurrentRank();
+
+  void ClaimFree(int rank) override;
+  void ClaimPremium(int rank) override;
+  void ClaimAll() override { ClaimAllAvailable(); }
+  void ClaimAllAvailable();
+  void ClaimFinalReward() override;
+
+  int GetCurrentRewardsCanClaimCount();
+  void InvokeNotifyAvailableClaimableRewards();
+
+  void ActivatePremiumPass();
+  void TakePremiumPass();
+  void OnPackageTaken_ActivatePremiumPass(std::string packageId);
+
+  void RegisterMainEventsOnEntryPoint();
+  void EnterEndPhase();
+  // The season event's deactivation: once, then the end phase.
+  void OnEventDeactive_EnterEndPhase(Events::BaseEvent* event);
+  // Subscribes the handler above to the event's deactivation (once).
+  void ListenForDeactivation(Events::BaseEvent& event);
+  engine::Task<bool> ShowEndOfSessionPopup();
+  engine::Task<bool> ShowBonusCasePopup();
+  void ResetMasterPass();
+
+  void OnScreenSpawned_SetupDependencies(ScreenMasterPass* screen);
+  void OnIconSpawned_SetupDependencies(MasterPassIcon* icon);
+  void OnPopupSpawned_SetupDependencies(PopupGoldPass* popup);
+  void OnEndOfSessionPopupSpawned_SetupDependencies(PopupEndOfSessionMasterPass* popup);
+  void PopupBonusCaseMasterPass_OnPopupSpawned(PopupBonusCaseMasterPass* popup);
+  void ScreenMasterPass_OnScreenShow();
+
+ protected:
+  engine::Task<void> OnInited() override;
+  void OnDestroy() override;
+
+ private:
+  void CheckLevelUpRankRecursive();
+  void RaiseProgress();
+  // Pays `items`, saving the pass record first, and tells analytics and the
+  // coins' listeners; `reported` is what analytics hears.
+  void Pay(const Items& items, const Items& reported);
+  engine::Task<void> RunEndOfSeasonSequence();
+  void Subscribe();
+  void Unsubscribe();
+
+  std::string premiumPackageId_;
+  bool subscribed_ = false;
+  bool winRegistered_ = false;
+  bool endSequenceArmed_ = false;
+  MulticastEvent<std::string>::HandlerId takenHandler_ = 0;
+  MulticastEvent<ScreenMasterPass*>::HandlerId screenHandler_ = 0;
+  MulticastEvent<>::HandlerId screenShowHandler_ = 0;
+  MulticastEvent<MasterPassIcon*>::HandlerId iconHandler_ = 0;
+  MulticastEvent<PopupGoldPass*>::HandlerId goldPassHandler_ = 0;
+  MulticastEvent<PopupEndOfSessionMasterPass*>::HandlerId endOfSessionHandler_ = 0;
+  MulticastEvent<PopupBonusCaseMasterPass*>::HandlerId bonusCaseHandler_ = 0;
+  MulticastEvent<Events::BaseEvent*>::HandlerId deactiveHandler_ = 0;
 };
 
 }  // namespace Velmora::Features::MasterPass

@@ -29,6 +29,7 @@ void ProfileManager::Awake() {
   LevelEvents::OnWonLevelSaved.Add(Listener(this, &ProfileManager::CheckForUnlock));
   LevelEvents::OnFirstTryEnded.Add(Listener(this, &ProfileManager::ResetWinStreak));
   PlayerProfile::SetCurrent(this);
+  PremiumPassTier::OnBindProfile.Add(Listener(this, &ProfileManager::BindDependencies));
 }
 
 void ProfileManager::OnDestroy() {
@@ -37,6 +38,7 @@ void ProfileManager::OnDestroy() {
   LevelEvents::OnWonLevelSaved.Remove(Listener(this, &ProfileManager::CheckForUnlock));
   LevelEvents::OnFirstTryEnded.Remove(Listener(this, &ProfileManager::ResetWinStreak));
   GameEventDispatcher::Unsubscribe(EGameEventName::GameState, Listener(this, &ProfileManager::OnChangeGameState));
+  PremiumPassTier::OnBindProfile.Remove(Listener(this, &ProfileManager::BindDependencies));
   OnChangeName.Clear();
   if (PlayerProfile::Current() == this) PlayerProfile::SetCurrent(nullptr);
   SingletonComponent::OnDestroy();
@@ -89,6 +91,13 @@ void ProfileManager::OnActivatePremium() {
   for (ProfileImageService* service : {avatarService_.get(), backgroundService_.get(), frameService_.get()})
     if (service != nullptr) service->UnlockFirstOfType(UnlockType::MasterPassPremium);
   Save();
+}
+
+void ProfileManager::BindDependencies(PremiumPassTier tier) {
+  if (tier.onPremiumPassActivated == nullptr) return;
+  tier.onPremiumPassActivated->Add(std::function<void()>([self = engine::Handle<ProfileManager>(this)] {
+    if (ProfileManager* alive = self.get()) alive->OnActivatePremium();
+  }));
 }
 
 void ProfileManager::InitName() {

@@ -16,6 +16,7 @@
 
 #include "engine/time/date_time.hpp"
 #include "game/features/player_profile.hpp"
+#include "game/features/premium_pass_tier.hpp"
 #include "game/features/profile/profile_images.hpp"
 #include "game/features/profile/user_profile.hpp"
 #include "kit/core/game_event_dispatcher.hpp"
@@ -68,6 +69,8 @@ class ProfileManager : public SingletonComponent<ProfileManager>,
   // The first premium image of each kind, when the season pass's premium
   // track opens; saves.
   void OnActivatePremium();
+  // Unlocks the premium images when the season pass's tier activates.
+  void BindDependencies(PremiumPassTier tier);
   // Marks the equipped image of each kind, without feedback.
   void InitialSelect();
 

@@ -1,0 +1,160 @@
+#include "game/features/master_pass/event_master_pass.hpp"
+
+#include "engine/core/log.hpp"
+#include "engine/tasks/awaitables.hpp"
+#include "engine/time/device_clock.hpp"
+#include "game/features/master_pass/master_pass_manager.hpp"
+#include "game/features/master_pass/screen_master_pass.hpp"
+#include "kit/core/date_time_extensions.hpp"
+#include "kit/data/const.hpp"
+#include "kit/data/shipped_config.hpp"
+#include "kit/ui/base_ui_manager.hpp"
+
+namespace Velmora::Features::MasterPass {
+
+using Events::GameEventStartResult;
+
+EventMasterPass::EventMasterPass()
+    : BaseEvent(Events::GameEventType::MasterPass),
+      config(ShippedConfigByKey<MasterPassConfig>(ZIDeroRor::Data::CONST::MASTER_PASS_CONFIG_PATH)),
+      data(std::make_shared<UserMasterPass>(ZIDeroRor::Data::CONST::MASTER_PASS_DATA_PATH)) {
+  unlockLevel = config->LevelUnlock;
+}
+
+engine::Task<void> EventMasterPass::Init() {
+  unlockLevel = config->LevelUnlock;  // the remote value may have overwritten it since
+  co_await ZIDeroRor::Data::InitAndLoad(data);
+  UpdateTimeData();
+  IsInited = true;
+  co_await TryStartEvent();
+  co_await engine::NextFrame();
+}
+
+engine::DateTime EventMasterPass::SavedStart() const {
+  return activeTime ? activeTime->StartTime : engine::DateTime::MinValue();
+}
+
+bool EventMasterPass::CheckCanStart() const {
+  return config->CanStart(SavedStart()) != GameEventStartResult::NotReadyToStart;
+}
+
+engine::Task<MasterPassManager*> EventMasterPass::SpawnManager() {
+  if (!managerPf) co_return nullptr;
+  MasterPassManager* manager = managerPf();
+  managerPf = nullptr;
+  manager_ = engine::Handle<MasterPassManager>(manager);
+  if (manager == nullptr) co_return nullptr;
+  manager->config = config;
+  manager->data = data;
+  manager->timer = this;
+  co_await manager->Init();
+  co_return manager;
+}
+
+engine::Task<void> EventMasterPass::TryStartEvent() {
+  if (!config->IsActive || !IsReachUnlockLevel() || (!IsActiveTimeExpired() && manager_)) co_return;
+  const GameEventStartResult result = config->CanStart(SavedStart());
+  engine::Log::Info("<color=cyan>Event " + name + " - StartResult: " + Events::ToString(result) + "</color>");
+  if (manager_) {
+    // The manager of this run serves the season it was made for; a window
+    // that opened since starts at the next run.
+    if (result == GameEventStartResult::ReadyToStart)
+      engine::Log::Info("[MasterPass] A new season window is open; it starts at the next run");
+  } else if (MasterPassManager* manager = co_await SpawnManager()) {
+    if (result == GameEventStartResult::NotReadyToStart)
+      manager->EnterEndPhase();
+    else
+      StartOrEnd(*manager, result == GameEventStartResult::ReadyToStart);
+  }
+  co_await engine::NextFrame();
+}
+
+void EventMasterPass::StartOrEnd(MasterPassManager& manager, bool newSeason) {
+  const std::optional<Events::ScheduleWindow> window = config->GetNearestEventTime();
+  if (!window || !window->Contains(engine::DeviceClock::Current()->Now())) {
+    engine::Log::Warning("[MasterPass] The season's window closed before its start; the season ends");
+    manager.EnterEndPhase();
+    return;
+  }
+  if (newSeason) {
+    if (data->State != Status::None) {
+      // What the last season earned is paid before its record is refreshed.
+      manager.EnterEndPhase();
+      manager.ClaimAllAvailable();
+      manager.ClaimFinalReward();
+    }
+    data->Refresh();
+    data->Save();
+  }
+  StartEvent(*window);
+  manager.ListenForDeactivation(*this);
+  manager.RegisterMainEventsOnEntryPoint();
+}
+
+void EventMasterPass::StartEvent(const Events::ScheduleWindow& window) {
+  const Events::EventTime active{window.start, window.end};
+  const Events::EventTime visible{window.start, engine::DateTime::MaxValue()};
+  activeTime = active;
+  visibleTime = visible;
+  if (userEvent) {
+    userEvent->SetActiveTime(Type(), active);
+    userEvent->SetVisibleTime(Type(), visible);
+    userEvent->Save();
+  }
+  OnEventStartVisible.Invoke(this);
+  OnEventStartActive.Invoke(this);
+}
+
+engine::Task<void> EventMasterPass::CheckAndShowUI() {
+  if (!IsVisibleActive()) co_return;
+  if (auto* ui = ZIDeroRor::UI::BaseUIManager::Existing()) co_await ui->ShowScreenAndWaitForHideAsync<ScreenMasterPass>();
+}
+
+void EventMasterPass::OnTick() {
+  if (!activeTime) return;
+  if (visibleTime && IsVisibleTimeExpired()) OnEventEndVisible.Invoke(this);
+  if (IsActiveTimeExpired()) OnEventDeactive.Invoke(this);
+}
+
+bool EventMasterPass::IsVisibleActive() const {
+  return visibleTime && !visibleTime->IsExpired() && config->IsActive && manager_;
+}
+
+bool EventMasterPass::IsActive() const { return activeTime && !IsActiveTimeExpired() && config->IsActive; }
+
+bool EventMasterPass::IsReachUnlockLevel() const {
+  using ZIDeroRor::Data::UserDataManager;
+  return UserDataManager::HasInstance() && UserDataManager::Instance()->CurrentLevel() >= config->LevelUnlock;
+}
+
+bool EventMasterPass::IsReachedExactUnlockLevel() const {
+  using ZIDeroRor::Data::UserDataManager;
+  return UserDataManager::HasInstance() && UserDataManager::Instance()->CurrentLevel() == config->LevelUnlock;
+}
+
+bool EventMasterPass::IsActiveTimeExpired() const {
+  return config->HasActiveDuration && BaseEvent::IsActiveTimeExpired();
+}
+
+bool EventMasterPass::IsVisibleTimeExpired() const {
+  return config->HasVisibleDuration && BaseEvent::IsVisibleTimeExpired();
+}
+
+bool EventMasterPass::IsReachIntervalLevelCount() const {
+  return userEvent != nullptr && userEvent->GetLevelIntervalCount(Type()) >= config->LevelShowInterval;
+}
+
+std::string EventMasterPass::GetRemainingActiveTime() const {
+  const engine::DateTime now = engine::DeviceClock::Current()->Now();
+  if (activeTime && IsActive() && now < activeTime->ExpiredTime)
+    return DateTimeExtensions::ToStringCountdown(activeTime->ExpiredTime - now);
+  return "End";
+}
+
+engine::TimeSpan EventMasterPass::GetRemainingTimeSpan() const {
+  const engine::DateTime now = engine::DeviceClock::Current()->Now();
+  if (!activeTime || !(now < activeTime->ExpiredTime)) return engine::TimeSpan();
+  return activeTime->ExpiredTime - now;
+}
+
+}  // namespace Velmora::Features::MasterPass
