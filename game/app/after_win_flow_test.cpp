@@ -19,6 +19,7 @@
 #include "game/features/lucky_spin/lucky_spin_manager.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
 #include "game/features/master_pass/event_master_pass.hpp"
+#include "game/features/master_pass/master_pass_test_support.hpp"
 #include "game/features/master_pass/screen_master_pass.hpp"
 #include "game/features/offers/offer_remove_ads_bundle.hpp"
 #include "game/features/offers/popup_remove_ads_bundle.hpp"
@@ -340,9 +341,7 @@ TEST_P(OnWinPassTest, TheSeasonPassTutorialRunsInASeasonAtItsUnlockLevelAndWaits
   });
   user->SetCurrentLevel(5);
   auto* pass = AddEvent<ScriptedEvent<Features::MasterPass::EventMasterPass>>("pass", false);
-  pass->unlockLevel = 5;
-  pass->seasonStartTime = RealTimeUtility::GetCurrentTime().AddDays(-1);
-  pass->seasonEndTime = RealTimeUtility::GetCurrentTime().AddDays(6);
+  pass->config = Features::MasterPass::ConfigWithOpenSeason(5);
   const bool showsScreen = GetParam().tutorialShowsScreen;
   Tutorials::InstallScriptedTutorial(*Started<TutorialSystem>("Tutorials"), TutorialType::MasterPass,
                                      [this, showsScreen]() -> engine::Task<void> {

@@ -11,6 +11,7 @@
 #include "game/features/lucky_spin/event_lucky_spin.hpp"
 #include "game/features/lucky_spin/lucky_spin_manager.hpp"
 #include "game/features/master_pass/event_master_pass.hpp"
+#include "game/features/master_pass/master_pass_test_support.hpp"
 #include "game/features/piggy_bank/event_piggy_bank.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
@@ -180,8 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{"MasterPassNotRunningInASeasonWindow", EventFlowType::MasterPass, kStart | kWithCondition,
                       [](T& t) {
                         auto* pass = t.AddEvent<MasterPass>("pass", false);
-                        pass->seasonStartTime = RealTimeUtility::GetCurrentTime().AddDays(-1);
-                        pass->seasonEndTime = RealTimeUtility::GetCurrentTime().AddDays(6);
+                        pass->config = Features::MasterPass::ConfigWithOpenSeason(1);
                       },
                       {"pass started", "pass popup"}},
         ConditionCase{"MasterPassWithoutASeasonWindow", EventFlowType::MasterPass, kWithCondition,

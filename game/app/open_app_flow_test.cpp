@@ -212,18 +212,17 @@ TEST_F(OpenAppFlowTest, EntriesWithoutAnActionAndAnEmptyListEndAfterOneFrame) {
   }
 }
 
-TEST_F(OpenAppFlowTest, AnEndedSeasonWithFinalRewardsPendingTakesAFrameAndShowsNothing) {
+TEST_F(OpenAppFlowTest, AnEndedSeasonWithFinalRewardsPendingShowsItsEventAndKeepsTheFlag) {
   auto* pass = Started<Features::MasterPass::MasterPassManager>("MasterPass");
-  pass->eventState = Features::MasterPass::Status::Ended;
-  pass->userData.ShouldShowFinalRewards = true;
+  pass->data->State = Features::MasterPass::Status::Ended;
+  pass->data->ShouldShowFinalRewards = true;
+  AddEvent<ScriptedEvent<Features::MasterPass::EventMasterPass>>("pass");
   engine::Task<void> run = Run({{EventFlowType::MasterPass, kWithCondition}});
   ASSERT_TRUE(flow->CheckConfigCondition(EventFlowType::MasterPass));
-  Step();
-  EXPECT_FALSE(run.IsCompleted()) << "the final rewards' frame, then the flow's own";
-  Step();
+  RunFrames(3);
   EXPECT_TRUE(run.IsCompleted());
-  EXPECT_TRUE(journal().empty());
-  EXPECT_TRUE(pass->userData.ShouldShowFinalRewards) << "left as it was";
+  EXPECT_EQ(journal(), (Journal{"pass popup"}));
+  EXPECT_TRUE(pass->data->ShouldShowFinalRewards) << "left as it was";
 }
 
 TEST_F(OpenAppFlowTest, TheFlowRunsOncePerLaunch) {

@@ -65,6 +65,7 @@ engine::Task<void> EventMasterPass::TryStartEvent() {
       manager->EnterEndPhase();
     else
       StartOrEnd(*manager, result == GameEventStartResult::ReadyToStart);
+    manager->BindDependentFeatures();
   }
   co_await engine::NextFrame();
 }

@@ -40,11 +40,16 @@ engine::Task<void> MasterPassManager::OnInited() {
   if (ShopManager::HasInstance() && ShopManager::Instance()->shopConfig != nullptr)
     premiumPackageId_ = ShopManager::Instance()->shopConfig->GoldPassPackageId;
   Subscribe();
+  co_return;
+}
+
+void MasterPassManager::BindDependentFeatures() {
+  if (tierBound_) return;
+  tierBound_ = true;
   const PremiumPassTier tier{IsEventOngoing(), data->IsPremium, config->PremiumExtraHeart, &OnNotifyChangeMaxHeart,
                              &OnPremiumPassActivated};
   PremiumPassTier::OnBindLives.Invoke(tier);
   PremiumPassTier::OnBindProfile.Invoke(tier);
-  co_return;
 }
 
 void MasterPassManager::Subscribe() {

@@ -104,6 +104,9 @@ class MasterPassManager : public SingletonComponent<MasterPassManager>, public I
   void OnPackageTaken_ActivatePremiumPass(std::string packageId);
 
   void RegisterMainEventsOnEntryPoint();
+  // Binds the lives, then the profile, to the premium tier; once, after the
+  // season event has decided the season (so a new season binds its own).
+  void BindDependentFeatures();
   void EnterEndPhase();
   // The season event's deactivation: once, then the end phase.
   void OnEventDeactive_EnterEndPhase(Events::BaseEvent* event);
@@ -138,6 +141,7 @@ class MasterPassManager : public SingletonComponent<MasterPassManager>, public I
   bool subscribed_ = false;
   bool winRegistered_ = false;
   bool endSequenceArmed_ = false;
+  bool tierBound_ = false;
   MulticastEvent<std::string>::HandlerId takenHandler_ = 0;
   MulticastEvent<ScreenMasterPass*>::HandlerId screenHandler_ = 0;
   MulticastEvent<>::HandlerId screenShowHandler_ = 0;
