@@ -19,6 +19,7 @@
 #include "game/features/leagues/scroll_screen_leader_board.hpp"
 #include "game/features/lucky_spin/event_lucky_spin.hpp"
 #include "game/features/lucky_spin/lucky_spin_manager.hpp"
+#include "game/features/master_pass/event_master_pass.hpp"
 #include "game/features/master_pass/master_pass_manager.hpp"
 #include "game/features/offers/offer_controller.hpp"
 #include "kit/ui/base_ui_manager.hpp"

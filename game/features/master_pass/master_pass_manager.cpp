@@ -306,7 +306,8 @@ void MasterPassManager::ScreenMasterPass_OnScreenShow() {
 // A member coroutine: the manager lives for the whole run.
 engine::Task<void> MasterPassManager::RunEndOfSeasonSequence() {
   co_await engine::Delay(500);
-  if (co_await ShowEndOfSessionPopup()) co_await engine::Delay(1000);
+  const bool shown = co_await ShowEndOfSessionPopup();
+  if (shown) co_await engine::Delay(1000);
   co_await ShowBonusCasePopup();
 }
 

@@ -9,10 +9,14 @@
 #include "engine/tween/tweens.hpp"
 #include "game/features/master_pass/master_pass_manager.hpp"
 #include "game/features/master_pass/master_pass_popups.hpp"
+#include "game/ui/game_header_view.hpp"
+#include "game/ui/velmora_particle_system.hpp"
+#include "kit/services/audio_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::Features::MasterPass {
 
+using UI::Header::GameHeaderView;
 using ZIDeroRor::Data::Item;
 
 void ScrollerController::BindDependencies(MasterPassManager& pass) {
@@ -184,15 +188,13 @@ void ScrollerController::OnProgressUpdated_UpdateData(int currentPoints, int, in
 }
 
 void ScrollerController::OnClaimedFreePassItem_UpdateData(int rank, std::vector<Item> reward) {
-  (void)reward;
   if (RowData* row = Row(rank)) row->IsFreeClaimed = true;
-  AnimateRewards(rank).Forget();
+  AnimateRewards(rank, false, std::move(reward)).Forget();
 }
 
 void ScrollerController::OnClaimedPremiumPassItem_UpdateData(int rank, std::vector<Item> reward) {
-  (void)reward;
   if (RowData* row = Row(rank)) row->IsPremiumClaimed = true;
-  AnimateRewards(rank).Forget();
+  AnimateRewards(rank, true, std::move(reward)).Forget();
 }
 
 void ScrollerController::OnClaimedAllAvailableRewards_UpdateData(std::vector<int> ranks, std::vector<Item> rewards,
@@ -202,7 +204,7 @@ void ScrollerController::OnClaimedAllAvailableRewards_UpdateData(std::vector<int
       row->IsFreeClaimed = true;
       if (isPremium) row->IsPremiumClaimed = true;
     }
-  AnimateRewards(std::move(rewards)).Forget();
+  AnimateRewards(std::move(rewards), transform().position()).Forget();
 }
 
 void ScrollerController::OnNotifyUnlockPremiumItems_UpdateData(int progressSoFar) {
@@ -226,7 +228,9 @@ void ScrollerController::OnClaimedFinalRewards_UpdateData(Item reward) {
 
 engine::Task<void> ScrollerController::ScrollToFooterThenAnimate(std::vector<Item> rewards) {
   co_await ScrollToDataIndex(RankCount() + 1, 0.5f);
-  co_await AnimateRewards(std::move(rewards));
+  auto* footer = scroller != nullptr ? dynamic_cast<FooterView*>(scroller->GetCellViewAtDataIndex(RankCount())) : nullptr;
+  engine::GameObject* spawn = footer != nullptr ? footer->SpawnRewardsParticleTF : nullptr;
+  co_await AnimateRewards(std::move(rewards), spawn != nullptr ? spawn->transform().position() : transform().position());
 }
 
 engine::Task<void> ScrollerController::ScrollToRank(int rank, float duration) { return ScrollToDataIndex(rank, duration); }
@@ -312,19 +316,61 @@ void ScrollerController::EnableScroll() {
   ScrollLockCounter = std::max(ScrollLockCounter - 1, 0);
 }
 
-engine::Task<void> ScrollerController::AnimateRewards(int rank) {
+void ScrollerController::LockScrollAndSwapHeader() {
   LockScroll();
-  co_await AnimateExactCellViewData(rank).AwaitCompletion();
-  EnableScroll();
-  if (ScrollLockCounter == 0) ReloadData();
+  if (ScrollLockCounter == 1 && GameHeaderView::HasInstance()) GameHeaderView::Instance()->ShowHeader(0.25f, 0, false, false);
 }
 
-engine::Task<void> ScrollerController::AnimateRewards(std::vector<Item> rewards) {
-  if (rewards.empty()) co_return;
-  LockScroll();
-  for (std::size_t i = 0; i + 1 < rewards.size(); ++i) co_await engine::Delay(400);
+void ScrollerController::EnableScrollAndReload() {
   EnableScroll();
-  if (ScrollLockCounter == 0) ReloadData();
+  if (ScrollLockCounter != 0) return;
+  if (GameHeaderView::HasInstance()) GameHeaderView::Instance()->HideHeader(0.25f, 0, true, false);
+  ReloadData();
+}
+
+engine::Task<void> ScrollerController::AnimateRewards(int rank, bool isPremium, std::vector<Item> rewards) {
+  LockScrollAndSwapHeader();
+  auto* cell = scroller != nullptr ? dynamic_cast<CellViewRow*>(scroller->GetCellViewAtDataIndex(rank)) : nullptr;
+  using Particles::VelmoraParticleSystem;
+  if (cell == nullptr || !VelmoraParticleSystem::HasInstance()) {
+    co_await AnimateExactCellViewData(rank).AwaitCompletion();
+  } else {
+    const bool box = rewards.size() >= 2;
+    if (box) {
+      co_await engine::Delay(kGiftBoxSeconds * 1000.0);
+      ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::OpenGiftBox);
+    }
+    engine::GameObject* spawn = isPremium ? cell->PremiumItemSpawnTF : cell->FreeItemSpawnTF;
+    const engine::Vector3 from = spawn != nullptr ? spawn->transform().position() : cell->transform().position();
+    std::vector<engine::Task<void>> tasks;
+    for (const Item& reward : rewards)
+      tasks.push_back(
+          VelmoraParticleSystem::Instance()->CreateItemUIParticleToHeaderView(reward.Type, from, reward.Amount, true).Play());
+    tasks.push_back(AnimateExactCellViewData(rank).AwaitCompletion());
+    if (box) co_await engine::Delay(kGiftBoxSeconds * 1000.0);
+    for (engine::Task<void>& task : tasks) co_await task;
+  }
+  EnableScrollAndReload();
+}
+
+engine::Task<void> ScrollerController::AnimateRewards(std::vector<Item> rewards, engine::Vector3 startPosition) {
+  if (rewards.empty()) co_return;
+  LockScrollAndSwapHeader();
+  using Particles::VelmoraParticleSystem;
+  if (VelmoraParticleSystem::HasInstance()) {
+    for (std::size_t i = 0; i + 1 < rewards.size(); ++i) {
+      VelmoraParticleSystem::Instance()
+          ->CreateItemUIParticleToHeaderViewWithLimitedParticle(rewards[i].Type, startPosition, rewards[i].Amount, true)
+          .Play()
+          .Forget();
+      co_await engine::Delay(400);
+    }
+    const Item& last = rewards.back();
+    co_await VelmoraParticleSystem::Instance()
+        ->CreateItemUIParticleToHeaderViewWithLimitedParticle(last.Type, startPosition, last.Amount, true)
+        .Play();
+  }
+  EnableScrollAndReload();
 }
 
 }  // namespace Velmora::Features::MasterPass

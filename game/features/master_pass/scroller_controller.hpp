@@ -26,6 +26,7 @@ struct MasterPassItem;
 class ScrollerController : public engine::Component, public engine::RecyclingListSource {
  public:
   static constexpr float kRowStagger = 0.4f;
+  static constexpr double kGiftBoxSeconds = 2.0 / 3.0;
 
   // Authored.
   engine::RecyclingList* scroller = nullptr;
@@ -81,8 +82,14 @@ class ScrollerController : public engine::Component, public engine::RecyclingLis
   bool FirstTapPrompt();
   engine::Task<void> FirstReload();
   engine::Task<void> ScrollToFooterThenAnimate(std::vector<ZIDeroRor::Data::Item> rewards);
-  engine::Task<void> AnimateRewards(int rank);
-  engine::Task<void> AnimateRewards(std::vector<ZIDeroRor::Data::Item> rewards);
+  // One lane's claim: its rewards fly from the lane to the header.
+  engine::Task<void> AnimateRewards(int rank, bool isPremium, std::vector<ZIDeroRor::Data::Item> rewards);
+  // Claim-all and the final bonus: one group every 400 ms from `startPosition`.
+  engine::Task<void> AnimateRewards(std::vector<ZIDeroRor::Data::Item> rewards, engine::Vector3 startPosition);
+  // The first animation takes the scroll and brings the game header in; the
+  // last gives both back and reloads the list.
+  void LockScrollAndSwapHeader();
+  void EnableScrollAndReload();
   int RankCount() const { return static_cast<int>(_data.size()) - 1; }
 
   std::vector<std::unique_ptr<Data>> _data;
