@@ -3,9 +3,12 @@
 # its icon home; the first opening runs the preview and the explanation, then
 # fills the first rank, whose free reward pays into the header; a won level
 # adds a point to the next rank.
+# The daily reward is kept off (a remote value) so that its popup does not
+# cover home after the win.
 season_clock=2026-12-10T09:00:00Z
+printf '{"daily_reward_config":{"IsActive":false}}' >"$work/season-remote.json"
 printf '' | "$velmora" play --level 8 --data "$work/season" >/dev/null 2>&1
-check "the season pass's home icon opens its screen, whose first time fills the first rank to claim" 0 \
+VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check "the season pass's home icon opens its screen, whose first time fills the first rank to claim" 0 \
   $'^      MasterPassTimer "18d 14h"$\n^        MasterPassBadge "1"$\n^shown ScreenMasterPass$\n^shown PopupPreviewMasterPass$
 ^shown PopupTutorialMasterPass$\n^    RankProgressText "0/5"$\n^    RankPoints "3/3"$\n^    ClaimFreeButton \\[Claim\\] tap$
 ^coins 50$\n^  Coins "50"$' \
@@ -14,7 +17,7 @@ check "the season pass's home icon opens its screen, whose first time fills the 
 
 row_level 8 "$work/season-red-8.json" Red Red Red
 install_level "$work/season" 8 "$work/season-red-8.json"
-check "a won level adds a season point, shown on the next opening" 0 \
+VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check "a won level adds a season point, shown on the next opening" 0 \
   $'^won$\n^shown ScreenMasterPass$\n^    RankProgressText "1/5"$\n^    RankText "1"$' \
   'wait 2\nclick Play\nwait 1\ntap 0 0\ntap 1 0\ntap 2 0\nwait 4\nclick Continue\nwait 3\nclick MasterPassIconButton\nwait 2\nshow\n' \
   run --data "$work/season" --clock "$season_clock"

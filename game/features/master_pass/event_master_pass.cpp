@@ -21,6 +21,10 @@ EventMasterPass::EventMasterPass()
   unlockLevel = config->LevelUnlock;
 }
 
+EventMasterPass::~EventMasterPass() {
+  if (MasterPassManager* manager = manager_.get()) manager->ForgetDeactivationSource();
+}
+
 engine::Task<void> EventMasterPass::Init() {
   unlockLevel = config->LevelUnlock;  // the remote value may have overwritten it since
   co_await ZIDeroRor::Data::InitAndLoad(data);

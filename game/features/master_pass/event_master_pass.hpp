@@ -27,6 +27,7 @@ class MasterPassManager;
 class EventMasterPass : public Events::BaseEvent, public Events::ITimerProvider {
  public:
   EventMasterPass();
+  ~EventMasterPass() override;
 
   std::shared_ptr<MasterPassConfig> config;
   std::shared_ptr<UserMasterPass> data;

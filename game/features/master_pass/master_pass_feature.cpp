@@ -106,7 +106,9 @@ std::unique_ptr<EventMasterPass> CreateMasterPassEvent(engine::GameObject* manag
   auto event = std::make_unique<EventMasterPass>();
   engine::Handle<engine::GameObject> parent(managers);
   event->managerPf = [parent] {
-    return engine::GameObject::Create("MasterPassManager", parent.get())->AddComponent<MasterPassManager>();
+    auto* manager = engine::GameObject::Create("MasterPassManager", parent.get())->AddComponent<MasterPassManager>();
+    manager->miniPanelTemplate = BuildMiniPanel;
+    return manager;
   };
   event->EventIcon = MasterPassIconTemplate();
   event->Allignment = Events::BaseEventIconAllignment::Left;

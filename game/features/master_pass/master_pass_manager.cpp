@@ -9,6 +9,7 @@
 #include "game/features/events/time_based_event.hpp"
 #include "game/features/master_pass/master_pass_icon.hpp"
 #include "game/features/master_pass/master_pass_popups.hpp"
+#include "game/features/master_pass/panel_mini_master_pass.hpp"
 #include "game/features/master_pass/screen_master_pass.hpp"
 #include "game/features/premium_pass_tier.hpp"
 #include "kit/core/collection_extensions.hpp"
@@ -40,7 +41,25 @@ engine::Task<void> MasterPassManager::OnInited() {
   if (ShopManager::HasInstance() && ShopManager::Instance()->shopConfig != nullptr)
     premiumPackageId_ = ShopManager::Instance()->shopConfig->GoldPassPackageId;
   Subscribe();
+  SetupMiniPanel();
   co_return;
+}
+
+void MasterPassManager::SetupMiniPanel() {
+  if (!miniPanelTemplate) return;
+  PanelMiniMasterPass* panel = std::exchange(miniPanelTemplate, nullptr)(&gameObject());
+  if (panel == nullptr) return;
+  panel->BindDependencies(*this);
+  panel->gameObject().SetActive(false);
+  miniPanel_ = engine::Handle<PanelMiniMasterPass>(panel);
+}
+
+PanelMiniMasterPass* MasterPassManager::RequestMiniPanel(engine::GameObject* container) {
+  PanelMiniMasterPass* panel = miniPanel_.get();
+  if (panel == nullptr || container == nullptr) return nullptr;
+  panel->gameObject().SetParent(container, false);
+  panel->gameObject().SetActive(true);
+  return panel;
 }
 
 void MasterPassManager::BindDependentFeatures() {
@@ -84,6 +103,7 @@ void MasterPassManager::Unsubscribe() {
 
 void MasterPassManager::OnDestroy() {
   Unsubscribe();
+  StopListeningForDeactivation();
   if (winRegistered_)
     ListenerManager::Instance().Unregister(ListenType::RequestUpdateMasterPassOnWin,
                                            Listener(this, &MasterPassManager::OnWin_AddProgress));
@@ -267,13 +287,19 @@ void MasterPassManager::EnterEndPhase() {
 }
 
 void MasterPassManager::OnEventDeactive_EnterEndPhase(Events::BaseEvent* event) {
-  if (event != nullptr && deactiveHandler_ != 0) event->OnEventDeactive.Remove(deactiveHandler_);
-  deactiveHandler_ = 0;
+  (void)event;
+  StopListeningForDeactivation();
   EnterEndPhase();
+}
+
+void MasterPassManager::StopListeningForDeactivation() {
+  if (deactiveSource_ != nullptr && deactiveHandler_ != 0) deactiveSource_->OnEventDeactive.Remove(deactiveHandler_);
+  ForgetDeactivationSource();
 }
 
 void MasterPassManager::ListenForDeactivation(Events::BaseEvent& event) {
   if (deactiveHandler_ != 0) return;
+  deactiveSource_ = &event;
   deactiveHandler_ = event.OnEventDeactive.Add(
       std::function<void(Events::BaseEvent*)>([this](Events::BaseEvent* ended) { OnEventDeactive_EnterEndPhase(ended); }));
 }

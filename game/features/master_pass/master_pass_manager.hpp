@@ -12,10 +12,12 @@
 // Main thread.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/game_object.hpp"
 #include "engine/core/object.hpp"
 #include "engine/tasks/task.hpp"
 #include "game/features/master_pass/master_pass_config.hpp"
@@ -34,6 +36,7 @@ class ITimerProvider;
 namespace Velmora::Features::MasterPass {
 
 class MasterPassIcon;
+class PanelMiniMasterPass;
 class PopupBonusCaseMasterPass;
 class PopupEndOfSessionMasterPass;
 class PopupGoldPass;
@@ -63,6 +66,9 @@ class MasterPassManager : public SingletonComponent<MasterPassManager>, public I
   // The season event, the views' countdown; set by the event.
   const Events::ITimerProvider* timer = nullptr;
   int RewardsCanClaimCount = 0;
+  // Authored: makes the mini progress panel under the given object; none:
+  // the manager has no panel.
+  std::function<PanelMiniMasterPass*(engine::GameObject*)> miniPanelTemplate;
 
   MulticastEvent<int, int, int> OnProgressUpdated;  // points, required points, rank
   MulticastEvent<int, MasterPassItemStatus, bool> OnRankCompleted;  // rank, its status, premium
@@ -112,9 +118,18 @@ class MasterPassManager : public SingletonComponent<MasterPassManager>, public I
   void OnEventDeactive_EnterEndPhase(Events::BaseEvent* event);
   // Subscribes the handler above to the event's deactivation (once).
   void ListenForDeactivation(Events::BaseEvent& event);
+  // The event is going: the manager no longer hears it.
+  void ForgetDeactivationSource() {
+    deactiveSource_ = nullptr;
+    deactiveHandler_ = 0;
+  }
   engine::Task<bool> ShowEndOfSessionPopup();
   engine::Task<bool> ShowBonusCasePopup();
   void ResetMasterPass();
+  // Makes the mini panel (hidden, bound) from its template, once.
+  void SetupMiniPanel();
+  // The mini panel moved under `container` and shown; null without one.
+  PanelMiniMasterPass* RequestMiniPanel(engine::GameObject* container);
 
   void OnScreenSpawned_SetupDependencies(ScreenMasterPass* screen);
   void OnIconSpawned_SetupDependencies(MasterPassIcon* icon);
@@ -136,6 +151,7 @@ class MasterPassManager : public SingletonComponent<MasterPassManager>, public I
   engine::Task<void> RunEndOfSeasonSequence();
   void Subscribe();
   void Unsubscribe();
+  void StopListeningForDeactivation();
 
   std::string premiumPackageId_;
   bool subscribed_ = false;
@@ -150,6 +166,8 @@ class MasterPassManager : public SingletonComponent<MasterPassManager>, public I
   MulticastEvent<PopupEndOfSessionMasterPass*>::HandlerId endOfSessionHandler_ = 0;
   MulticastEvent<PopupBonusCaseMasterPass*>::HandlerId bonusCaseHandler_ = 0;
   MulticastEvent<Events::BaseEvent*>::HandlerId deactiveHandler_ = 0;
+  Events::BaseEvent* deactiveSource_ = nullptr;
+  engine::Handle<PanelMiniMasterPass> miniPanel_;
 };
 
 }  // namespace Velmora::Features::MasterPass

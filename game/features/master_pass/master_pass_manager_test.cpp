@@ -11,6 +11,7 @@
 #include "game/features/master_pass/master_pass_feature.hpp"
 #include "game/features/master_pass/master_pass_templates.hpp"
 #include "game/features/master_pass/master_pass_test_support.hpp"
+#include "game/features/master_pass/panel_mini_master_pass.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/services/shop_test_support.hpp"
 #include "kit/ui/base_ui_manager.hpp"
@@ -325,6 +326,18 @@ TEST_F(SeasonTest, RanksWithoutPointsOrRewardsAreRefusedForTheDefaultOnes) {
   MasterPassConfig good;
   good.Items = Ranks({3, 5});
   EXPECT_FALSE(good.RefuseBadRanks());
+}
+
+TEST_F(SeasonTest, TheMiniPanelFollowsTheProgressOnceAScreenAsksForIt) {
+  season->Items = Ranks({5});
+  Start();
+  EXPECT_EQ(pass->RequestMiniPanel(nullptr), nullptr);
+  engine::GameObject* holder = engine::GameObject::CreateUI("Holder", session);
+  PanelMiniMasterPass* panel = pass->RequestMiniPanel(holder);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->gameObject().activeSelf());
+  Wins(2);
+  EXPECT_EQ(panel->progressText->text, "2/5");
 }
 
 TEST_F(SeasonTest, SchedulesAreReadInTheirListedOrder) {

@@ -4,6 +4,7 @@
 #include "engine/ui/recycling_list.hpp"
 #include "game/features/master_pass/master_pass_icon.hpp"
 #include "game/features/master_pass/master_pass_popups.hpp"
+#include "game/features/master_pass/panel_mini_master_pass.hpp"
 #include "game/features/master_pass/pass_cell_views.hpp"
 #include "game/features/master_pass/screen_master_pass.hpp"
 #include "game/features/master_pass/scroller_controller.hpp"
@@ -134,6 +135,14 @@ MasterPassIcon* BuildIcon(GameObject* holder) {
 }
 
 }  // namespace
+
+PanelMiniMasterPass* BuildMiniPanel(GameObject* parent) {
+  GameObject* object = Child("PanelMiniMasterPass", parent);
+  auto* panel = object->AddComponent<PanelMiniMasterPass>();
+  panel->progressText = AddText("MiniPassProgress", object, "");
+  panel->rankText = AddText("MiniPassRank", object, "");
+  return panel;
+}
 
 engine::Template<Events::BaseEventIcon> MasterPassIconTemplate() {
   return {"MasterPassIcon", [](GameObject* holder) -> Events::BaseEventIcon* { return BuildIcon(holder); }};

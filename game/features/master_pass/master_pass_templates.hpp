@@ -7,7 +7,11 @@
 
 namespace Velmora::Features::MasterPass {
 
+class PanelMiniMasterPass;
+
 engine::Template<Events::BaseEventIcon> MasterPassIconTemplate();
+// The mini progress panel under `parent`.
+PanelMiniMasterPass* BuildMiniPanel(engine::GameObject* parent);
 void RegisterMasterPassTemplates();
 
 }  // namespace Velmora::Features::MasterPass
