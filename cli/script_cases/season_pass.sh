@@ -2,7 +2,8 @@
 # season window (the shipped schedule opens on the 1st for four weeks) finds
 # its icon home; the first opening runs the preview and the explanation, then
 # fills the first rank, whose free reward pays into the header; a won level
-# adds a point to the next rank.
+# adds a point to the next rank; the gold pass unlocks the premium rewards
+# and raises the lives.
 # The daily reward is kept off (a remote value) so that its popup does not
 # cover home after the win.
 season_clock=2026-12-10T09:00:00Z
@@ -20,4 +21,9 @@ install_level "$work/season" 8 "$work/season-red-8.json"
 VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check "a won level adds a season point, shown on the next opening" 0 \
   $'^won$\n^shown ScreenMasterPass$\n^    RankProgressText "1/5"$\n^    RankText "1"$' \
   'wait 2\nclick Play\nwait 1\ntap 0 0\ntap 1 0\ntap 2 0\nwait 4\nclick Continue\nwait 3\nclick MasterPassIconButton\nwait 2\nshow\n' \
+  run --data "$work/season" --clock "$season_clock"
+VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check "the gold pass unlocks the premium rewards and two more lives, filled" 0 \
+  $'^shown PopupGoldPass$\n^    TakeGoldPassButton \\[Get\\] tap$\n^hidden PopupGoldPass$
+^    ClaimPremiumButton \\[Claim premium\\] tap$\n^  Lives "7"$' \
+  'wait 2\nclick MasterPassIconButton\nwait 2\nclick GoldPassButton\nwait 1\nshow\nclick TakeGoldPassButton\nwait 2\nshow\n' \
   run --data "$work/season" --clock "$season_clock"
