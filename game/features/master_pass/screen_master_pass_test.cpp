@@ -8,6 +8,7 @@
 #include "game/features/events/user_event.hpp"
 #include "game/features/master_pass/event_master_pass.hpp"
 #include "game/features/master_pass/master_pass_feature.hpp"
+#include "game/features/master_pass/master_pass_icon.hpp"
 #include "game/features/master_pass/master_pass_manager.hpp"
 #include "game/features/master_pass/master_pass_popups.hpp"
 #include "game/features/master_pass/master_pass_templates.hpp"
@@ -27,6 +28,7 @@ using ZIDeroRor::UI::BaseUIManager;
 class SeasonScreenTest : public ShopSessionFixture {
  protected:
   std::shared_ptr<MasterPassConfig> season = ConfigWithOpenSeason(5);
+  SeasonScreenTest() { config.GoldPassPackageId = "GoldPass"; }
   std::unique_ptr<EventMasterPass> event;
   MasterPassManager* pass = nullptr;
   BaseUIManager* ui = nullptr;
@@ -150,6 +152,84 @@ TEST_F(SeasonScreenTest, AnEndedSeasonNeverRunsTheFirstTimeTutorial) {
   Show();
   EXPECT_EQ(ui->GetExistPopup<PopupPreviewMasterPass>(), nullptr);
   EXPECT_EQ(pass->Data().CompletedRanks(), 0);
+}
+
+TEST_F(SeasonScreenTest, DestroyingTheScreenMidFillStopsTheTrackWithoutTouchingIt) {
+  Start(false);
+  ScreenMasterPass* screen = Show();
+  screen->Hide();
+  engine.RunFor(1);
+  Wins(2);
+  auto shown = ui->ShowScreen<ScreenMasterPass>();
+  ASSERT_TRUE(record_test::Finish(engine, shown));
+  engine.RunFor(0.2);  // the scroll and the fill are under way
+  engine::DestroyImmediate(&screen->gameObject());
+  engine.RunFor(2);
+  Wins(1);  // the manager no longer reaches the track
+  engine.RunFor(1);
+  EXPECT_EQ(pass->Data().CompletedRanks(), 2);
+}
+
+TEST_F(SeasonScreenTest, TheIconBadgeShowsOneForAFirstTimeSeasonThenTheClaimableCount) {
+  Start(true);
+  engine::GameObject* holder = engine::GameObject::CreateUI("Icons", session);
+  auto* icon = dynamic_cast<MasterPassIcon*>(MasterPassIconTemplate().build(holder));
+  ASSERT_NE(icon, nullptr);
+  engine.RunFor(1.5);
+  EXPECT_TRUE(icon->badge->activeSelf());
+  EXPECT_EQ(icon->badgeText->text, "1");
+  EXPECT_NE(icon->timerText->text, "");
+  pass->data->IsFirstTimeEvent = false;
+  pass->InvokeNotifyAvailableClaimableRewards();
+  EXPECT_FALSE(icon->badge->activeSelf());
+  Wins(2);
+  EXPECT_TRUE(icon->badge->activeSelf());
+  EXPECT_EQ(icon->badgeText->text, "2");
+}
+
+TEST_F(SeasonScreenTest, AnEndedSeasonOffersWhatIsLeftThenTheBonusAtTheFirstShowOfTheRun) {
+  Start(false);
+  Wins(2);
+  pass->ActivatePremiumPass();
+  pass->data->TotalLevelPassed = 1200;
+  pass->EnterEndPhase();
+  Show();
+  auto* endOfSession = ui->GetExistPopup<PopupEndOfSessionMasterPass>();
+  ASSERT_NE(endOfSession, nullptr);
+  ASSERT_FALSE(endOfSession->IsHide());
+  endOfSession->OnClickClaimAll();
+  EXPECT_TRUE(endOfSession->IsHide());
+  EXPECT_EQ(Amount(ItemType::Coin), 0) << "the claim follows the hide";
+  engine.RunFor(0.2);
+  EXPECT_EQ(Amount(ItemType::Coin), 130);
+  engine.RunFor(1.5);
+  auto* bonus = ui->GetExistPopup<PopupBonusCaseMasterPass>();
+  ASSERT_NE(bonus, nullptr);
+  ASSERT_FALSE(bonus->IsHide());
+  EXPECT_EQ(bonus->progressText->text, "12000/10000");
+  bonus->OnClickCollect();
+  engine.RunFor(0.5);
+  EXPECT_EQ(Amount(ItemType::Coin), 12130);
+  bonus->OnClickCollect();
+  EXPECT_EQ(Amount(ItemType::Coin), 12130);
+}
+
+TEST_F(SeasonScreenTest, TheFirstTapOnALockedPremiumRewardOffersTheGoldPassLaterTapsDoNot) {
+  Start(false);
+  ScreenMasterPass* screen = Show();
+  RowData* row = screen->scrollController->Row(1);
+  ASSERT_TRUE(row->ShowPremiumPassPrompt());
+  engine.RunFor(1);
+  auto* gold = ui->GetExistPopup<PopupGoldPass>();
+  ASSERT_NE(gold, nullptr);
+  EXPECT_FALSE(gold->IsHide());
+  EXPECT_FALSE(pass->Data().IsFirstTimeClickPremiumItem);
+  gold->OnClickTake();
+  engine.RunFor(1);
+  EXPECT_TRUE(pass->Data().IsPremium);
+  EXPECT_TRUE(gold->IsHide()) << "it hides itself once the tier is active";
+  EXPECT_FALSE(row->ShowPremiumPassPrompt());
+  EXPECT_FALSE(screen->premiumPassBtnGO->activeSelf());
 }
 
 }  // namespace
