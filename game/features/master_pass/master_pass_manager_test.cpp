@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/features/events/user_event.hpp"
 #include "game/features/hearts/heart_manager.hpp"
+#include "game/features/profile/profile_manager.hpp"
 #include "game/features/master_pass/event_master_pass.hpp"
 #include "game/features/master_pass/master_pass_feature.hpp"
 #include "game/features/master_pass/master_pass_templates.hpp"
@@ -241,6 +244,25 @@ TEST_F(SeasonTest, TheGoldPassPackageActivatesPremiumOnceAndRaisesTheLivesBefore
                                              "activated " + std::to_string(normalMax + 2)}));
   EXPECT_EQ(lives->MaxHeart, normalMax + 2);
   EXPECT_EQ(lives->CurrentHeart(), normalMax + 2) << "filled to the raised maximum";
+}
+
+TEST_F(SeasonTest, ThePremiumTierUnlocksTheProfilesPremiumPictures) {
+  StartSession(5);
+  auto* profile = session->AddComponent<Profile::ProfileManager>();
+  Profile::ProfileManager::ConnectTo(*users);
+  auto profileInit = profile->Init();
+  ASSERT_TRUE(record_test::Finish(engine, profileInit));
+  auto unlocked = [&] {
+    const std::vector<int>& avatars = profile->userProfile->AvatarsUnlocked;
+    return std::find(avatars.begin(), avatars.end(), 100) != avatars.end();
+  };
+  ASSERT_FALSE(unlocked());
+  RegisterMasterPassTemplates();
+  session->AddComponent<ZIDeroRor::UI::BaseUIManager>();
+  Restart();
+  ASSERT_NE(pass, nullptr);
+  pass->ActivatePremiumPass();
+  EXPECT_TRUE(unlocked());
 }
 
 TEST_F(SeasonTest, AFirstStartInAnOpenWindowStartsASeasonThatARestartContinues) {
