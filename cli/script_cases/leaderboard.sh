@@ -27,8 +27,9 @@ board_start() {
   done
 }
 # board_run CHECK ARGS...: the check against the running server. The daily
-# reward stays off, so its popup does not cover home after a win.
-printf '{"daily_reward_config":{"IsActive":false}}' >"$work/board-remote.json"
+# reward, the season pass and the delivery stay off, so their popups do not
+# cover home after a win.
+printf '{"daily_reward_config":{"IsActive":false},"master_pass":{"IsActive":false},"good_delivery_config":{"IsEnabled":false}}' >"$work/board-remote.json"
 board_run() {
   VELMORA_REMOTE_CONFIG_FILE="$work/board-remote.json" VELMORA_SERVER_URL=http://127.0.0.1:$board_port \
     VELMORA_LEADERBOARD_SHARE_KEY=$board_key "$@"

@@ -10,8 +10,8 @@ reds_level() {
     >"$work/race_reds.json"
   for level in "$@"; do install_level "$folder" "$level" "$work/race_reds.json"; done
 }
-# The daily reward stays off, so its popup does not cover home.
-printf '{"daily_reward_config":{"IsActive":false}}' >"$work/race-remote.json"
+# The daily reward and the season pass stay off, so their popups do not cover home.
+printf '{"daily_reward_config":{"IsActive":false},"master_pass":{"IsActive":false}}' >"$work/race-remote.json"
 win_reds='click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick Continue\nwait 3\n'
 
 # From level 5 the race's icon is on home with its dot; it opens the join
@@ -84,7 +84,7 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check_absent "a failed race 
 # step at stake, the second gives the streak up; back home (past the
 # remove-ads offer) the next win's step is x1 again. The race stays off, so
 # its preview does not cover home.
-printf '{"daily_reward_config":{"IsActive":false},"road_race_config":{"IsEnabled":false}}' >"$work/delivery-remote.json"
+printf '{"daily_reward_config":{"IsActive":false},"road_race_config":{"IsEnabled":false},"master_pass":{"IsActive":false}}' >"$work/delivery-remote.json"
 printf '' | "$velmora" play --level 12 --data "$work/delivery-lost" >/dev/null 2>&1
 reds_level "$work/delivery-lost" 12
 VELMORA_REMOTE_CONFIG_FILE="$work/delivery-remote.json" check "leaving a level warns with the delivery's step at stake and gives its streak up" 0 \
@@ -94,5 +94,5 @@ VELMORA_REMOTE_CONFIG_FILE="$work/delivery-remote.json" check "leaving a level w
 ^hidden PopupQuitLevelWarning$
 ^    Step1Next "x1"$
 ^    Progress "1/5"$' \
-  "click GoodDeliveryIcon\nwait 1\nclick GotItButton\nwait 1.5\nclick CloseButton\nwait 2\nclick CloseButton\nwait 1\nclick CloseButton\n${win_reds}click Play\nclick SettingsButton\nclick HomeButton\nclick LeaveButton\nshow\nclick LeaveButton\nwait 4\nclick CloseButton\nclick GoodDeliveryIcon\nwait 2\nshow\n" \
+  "click GoodDeliveryIcon\nwait 1\nclick GotItButton\nwait 1.5\nclick CloseButton\nwait 2\nclick CloseButton\nwait 1\nclick CloseButton\n${win_reds}click Play\nclick SettingsButton\nclick HomeButton\nclick LeaveButton\nshow\nclick LeaveButton\nwait 4\nclick CloseButton\nwait 1\nclick GoodDeliveryIcon\nwait 2\nshow\n" \
   run --clock 2027-03-04T10:00:00Z --data "$work/delivery-lost"
