@@ -5,6 +5,7 @@
 // installs itself as the current profile while it lives.
 
 #include <string>
+#include <vector>
 
 #include "engine/tasks/task.hpp"
 
@@ -35,6 +36,9 @@ class PlayerProfile {
   virtual void RefreshData() = 0;
   virtual ProfileImageIndexData GetProfileImageIndexData() const = 0;
   virtual ProfileImageIndexData GetRandomProfileImageIndexData() = 0;
+  // `count` names of simulated players from the nickname list, each drawn
+  // with the length limit (the list loaded once for the lot).
+  virtual std::vector<std::string> GetRandomNicknames(int count, int maxNameLength) = 0;
 
   // The profile of this run; null while no profile manager lives.
   static PlayerProfile* Current() { return current_; }

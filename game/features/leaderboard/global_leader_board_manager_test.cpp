@@ -53,6 +53,7 @@ class FakeProfile : public PlayerProfile {
   void RefreshData() override { ++refreshes; }
   ProfileImageIndexData GetProfileImageIndexData() const override { return {4, 5, 6}; }
   ProfileImageIndexData GetRandomProfileImageIndexData() override { return {1, 1, 1}; }
+  std::vector<std::string> GetRandomNicknames(int count, int) override { return std::vector<std::string>(count, "Bot"); }
 };
 
 std::string UserDataAtLevel(int level) {

@@ -1,22 +1,34 @@
 #pragma once
-// LeaguePlayerProfileConfig: one simulated opponent of the leagues (the
+// LeaguePlayerProfileConfig: one play profile of the league's bots (the
 // resources "Config/Leagues/LeaguesBot1" to "…Bot5"), overwritten from the
-// remote keys "leagues_bot_1" to "leagues_bot_5". Its fields come with the
-// leagues feature.
+// remote keys "leagues_bot_1" to "leagues_bot_5": the sessions a bot plays
+// every day, each counted from the start of the bot's day.
 
 #include <string>
-#include <tuple>
+#include <vector>
 
 #include "engine/json/fields.hpp"
+#include "kit/core/qd_time_span.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
 namespace Velmora::Features::Leagues {
 
 class LeaguePlayerProfileConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LeaguePlayerProfileConfig> {
  public:
-  // The resource of opponent `number` (1 to 5).
+  struct PlaySession {
+    QDTimeSpan StartTime;
+    QDTimeSpan Duration;
+    float WinPercentage = 50;  // 0 to 100
+    int LevelCount = 0;        // spread evenly over Duration
+  };
+
+  std::vector<PlaySession> DailySessions;
+
+  static constexpr int kProfileCount = 5;
+  // The resource of profile `number` (1 to kProfileCount).
   static std::string ResourcePath(int number) { return "Config/Leagues/LeaguesBot" + std::to_string(number); }
 };
-inline auto VelmoraFields(::engine::json::Tag<LeaguePlayerProfileConfig>) { return std::tuple<>{}; }
+VELMORA_FIELDS(LeaguePlayerProfileConfig::PlaySession, StartTime, Duration, WinPercentage, LevelCount)
+VELMORA_FIELDS(LeaguePlayerProfileConfig, DailySessions)
 
 }  // namespace Velmora::Features::Leagues

@@ -1,14 +1,45 @@
 #pragma once
-// LeaguesConfig: the weekly leagues' switch and numbers (the resource
-// "Config/LeaguesConfig"), overwritten from the remote key "leagues".
+// LeaguesConfig: the weekly leagues' switch, numbers and tier table (the
+// resource "Config/LeaguesConfig"), overwritten from the remote key
+// "leagues". LeaguesRewardConfig: the contents of each chest.
 
 #include <string_view>
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "game/features/leagues/league_types.hpp"
+#include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
 namespace Velmora::Features::Leagues {
+
+// A bot play profile by its number (1 to 5, the asset "LeaguesBot<n>") and
+// the weight of its draw.
+struct WeightedProfile {
+  int Weight = 0;
+  int Profile = 1;
+};
+VELMORA_FIELDS(WeightedProfile, Weight, Profile)
+
+// A range x to y − 1 (y excluded).
+struct IntRange {
+  int x = 0;
+  int y = 0;
+};
+VELMORA_FIELDS(IntRange, x, y)
+
+// One tier, at the index of its LeagueType number in LeagueRankConfigs.
+struct LeagueRankConfig {
+  Leagues::LeagueType LeagueType = Leagues::LeagueType::Bronze;  // informative: tiers are found by index
+  std::vector<WeightedProfile> BotProfiles;
+  int PromotionCount = 0;
+  int DemotionCount = 0;
+  int MaxUser = 30;  // the full board, the player included
+  IntRange InitUserRandomCount{5, 10};  // bots a week starts with, and each bot's starting cups
+  std::vector<ChestReward> ChestRewards{ChestReward::None};
+};
+VELMORA_FIELDS(LeagueRankConfig, LeagueType, BotProfiles, PromotionCount, DemotionCount, MaxUser, InitUserRandomCount,
+               ChestRewards)
 
 class LeaguesConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LeaguesConfig> {
  public:
@@ -18,7 +49,28 @@ class LeaguesConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LeaguesConf
   int LevelUnlock = 10;
   int DurationInWeeks = 6;
   std::vector<int> WinStreakCupRewards{1, 2, 4, 6, 10};
+  std::vector<LeagueRankConfig> LeagueRankConfigs;
 };
-VELMORA_FIELDS(LeaguesConfig, Active, LevelUnlock, DurationInWeeks, WinStreakCupRewards)
+VELMORA_FIELDS(LeaguesConfig, Active, LevelUnlock, DurationInWeeks, WinStreakCupRewards, LeagueRankConfigs)
+
+struct LeaguesReward {
+  std::vector<ZIDeroRor::Data::Item> items;
+};
+VELMORA_FIELDS(LeaguesReward, items)
+
+class LeaguesRewardConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LeaguesRewardConfig> {
+ public:
+  static constexpr std::string_view kResourcePath = "Config/Leagues/LeaguesRewardConfig";
+
+  std::vector<LeaguesReward> Rewards;  // by ChestReward number
+
+  // The chest's items; nothing for None or a chest beyond the list.
+  std::vector<ZIDeroRor::Data::Item> GetItemsRewards(ChestReward chest) const {
+    const int index = static_cast<int>(chest);
+    if (index < 0 || index >= static_cast<int>(Rewards.size())) return {};
+    return Rewards[static_cast<std::size_t>(index)].items;
+  }
+};
+VELMORA_FIELDS(LeaguesRewardConfig, Rewards)
 
 }  // namespace Velmora::Features::Leagues

@@ -5,13 +5,11 @@
 
 #include "game/features/flow_steps.hpp"
 #include "game/features/leagues/league_lose_progress_view_model.hpp"
-#include "game/features/leagues/league_player_profile_config.hpp"
 #include "game/features/leagues/leagues_config.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
-#include "game/features/leagues/popup_leagues_unlock.hpp"
+#include "game/features/leagues/leagues_templates.hpp"
 #include "game/features/leagues/scroll_screen_leader_board.hpp"
 #include "game/ui/template_parts.hpp"
-#include "kit/data/shipped_config.hpp"
 #include "kit/services/qd_remote_config.hpp"
 #include "kit/services/remote_config_key.hpp"
 
@@ -59,27 +57,14 @@ class Adapter : public Feature {
     loader.SetTarget(Key::leagues, ShippedConfig<LeaguesConfig>());
     const std::string_view bots[] = {Key::leagues_bot_1, Key::leagues_bot_2, Key::leagues_bot_3, Key::leagues_bot_4,
                                      Key::leagues_bot_5};
-    for (int number = 1; number <= 5; ++number)
-      loader.SetTarget(bots[number - 1], engine::LoadSharedConfig<LeaguePlayerProfileConfig>(
-                                             LeaguePlayerProfileConfig::ResourcePath(number), "LeaguePlayerProfileConfig"));
+    const auto profiles = LeaguesManager::LoadBotProfiles();
+    for (std::size_t i = 0; i < profiles.size(); ++i) loader.SetTarget(bots[i], profiles[i]);
   }
   void CreateManagers(FeatureSetup& setup) override {
     AddManager<LeaguesManager>(setup, "LeaguesManager");
     LeaguesManager::ConnectMenuBar();
   }
-  void RegisterTemplates() override {
-    using UI::TemplateParts::AddText;
-    UI::TemplateParts::Register<ScrollScreenLeaderBoard>(ZIDeroRor::UI::UIType::ScrollScreen,
-                                                         [](engine::GameObject* object, auto*) {
-                                                           AddText("Title", object, "Leaderboard");
-                                                         });
-    UI::TemplateParts::Register<PopupLeaguesUnlock>(
-        ZIDeroRor::UI::UIType::Popup, [](engine::GameObject* object, PopupLeaguesUnlock* popup) {
-          popup->levelUnlockText = AddText("LevelUnlock", object, "");
-          UI::TemplateParts::AddButton("CloseButton", object, "Close", 0, popup,
-                                       &PopupLeaguesUnlock::OnClickCloseButton);
-        });
-  }
+  void RegisterTemplates() override { RegisterLeaguesTemplates(); }
   BootStep StartStep() const override { return BootStep::AfterHeader; }
   engine::Task<void> Start() override { return AwaitInit<LeaguesManager>(); }
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/time/device_clock.hpp"
+#include "game/features/profile/nickname_database_so.hpp"
 #include "game/gameplay/level_events.hpp"
 #include "kit/core/listener.hpp"
 #include "kit/core/string_extensions.hpp"
@@ -140,6 +141,14 @@ bool ProfileManager::TryOverwriteData(const std::string& json) { return userProf
 
 ProfileImageIndexData ProfileManager::GetProfileImageIndexData() const {
   return {userProfile->AvatarUsedIdx, userProfile->BackgroundUsedIdx, userProfile->FrameUsedIdx};
+}
+
+std::vector<std::string> ProfileManager::GetRandomNicknames(int count, int maxNameLength) {
+  const std::optional<NicknameDatabaseSO> database = NicknameDatabaseSO::Load();
+  const NicknameDatabaseSO empty;
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) names.push_back((database ? *database : empty).GetRandomName(maxNameLength));
+  return names;
 }
 
 ProfileImageIndexData ProfileManager::GetRandomProfileImageIndexData() {

@@ -105,6 +105,7 @@ class ProfileManager : public SingletonComponent<ProfileManager>,
   ProfileImageIndexData GetProfileImageIndexData() const override;
   ProfileImageIndexData GetCurrentlyEquippedProfileImageIndexData() const { return GetProfileImageIndexData(); }
   ProfileImageIndexData GetRandomProfileImageIndexData() override;
+  std::vector<std::string> GetRandomNicknames(int count, int maxNameLength) override;
 
  protected:
   engine::Task<void> OnInited() override;
