@@ -446,8 +446,7 @@ TEST_F(OnWinLeagueTest, TheLeaderboardTabStartsAnUnlockedLeagueAndOpensItsBoard)
   engine.RunFor(1);
   EXPECT_TRUE(leagues->IsActive());
   EXPECT_TRUE(LeaderBoardShows());
-  ASSERT_TRUE(leagues->rankEndTime.has_value());
-  EXPECT_GT(*leagues->rankEndTime, engine::DeviceClock::Current()->UtcNow().AddDays(6));
+  EXPECT_GT(leagues->endRankTime, engine::DeviceClock::Current()->Now().AddDays(6));
 }
 
 struct LeagueCase {
@@ -464,7 +463,7 @@ TEST_P(OnWinLeagueCaseTest, TheFlowWaitsUntilThePlayerHasLeftTheLeaderboard) {
   const LeagueCase& c = GetParam();
   user->SetCurrentLevel(c.level);
   leagues->isActive = true;
-  leagues->rankEndTime = engine::DeviceClock::Current()->UtcNow().AddMinutes(c.weekEnded ? -1 : 1);
+  leagues->endRankTime = engine::DeviceClock::Current()->Now().AddMinutes(c.weekEnded ? -1 : 1);
   engine::Task<void> run = Run({{EventFlowType::League, FlowActionState{}}});
   engine.RunFor(3.0);
   EXPECT_TRUE(LeaderBoardShows());
@@ -482,7 +481,7 @@ INSTANTIATE_TEST_SUITE_P(League, OnWinLeagueCaseTest,
 TEST_F(OnWinLeagueTest, NeitherTheUnlockLevelNorAWeeksEndAnswersFalseAtOnce) {
   user->SetCurrentLevel(6);
   leagues->isActive = true;
-  leagues->rankEndTime = engine::DeviceClock::Current()->UtcNow().AddMinutes(1);
+  leagues->endRankTime = engine::DeviceClock::Current()->Now().AddMinutes(1);
   flow = std::make_unique<OnWinFlow>(Lists(), manager);
   engine::Task<bool> entry = flow->GetCorrespondingAction({EventFlowType::League, kShow});
   ASSERT_TRUE(entry.IsCompleted());

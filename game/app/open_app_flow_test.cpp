@@ -279,13 +279,13 @@ class OpenAppLeagueTest : public OpenAppFlowTest {
     auto* screen = ui->GetExistScrollScreen<ScrollScreenLeaderBoard>();
     return screen != nullptr && !screen->IsHide();
   }
-  engine::DateTime Now() const { return engine::DeviceClock::Current()->UtcNow(); }
+  engine::DateTime Now() const { return engine::DeviceClock::Current()->Now(); }
 
   LeaguesManager* leagues = nullptr;
 };
 
 TEST_F(OpenAppLeagueTest, AtTheWeeksEndTheLeaderboardComesUpAndTheFlowWaitsUntilThePlayerLeavesIt) {
-  leagues->rankEndTime = Now().AddMinutes(-1);
+  leagues->endRankTime = Now().AddMinutes(-1);
   engine::Task<void> run = Run({{EventFlowType::League, FlowActionState{}}});
   RunFrames(5);
   EXPECT_FALSE(LeaderBoardShows()) << "not before 100 ms";
@@ -299,12 +299,12 @@ TEST_F(OpenAppLeagueTest, AtTheWeeksEndTheLeaderboardComesUpAndTheFlowWaitsUntil
 }
 
 TEST_F(OpenAppLeagueTest, BeforeTheWeeksEndOrWithoutARunningLeagueNothingHappens) {
-  leagues->rankEndTime = Now().AddMinutes(1);
+  leagues->endRankTime = Now().AddMinutes(1);
   engine::Task<void> run = Run({{EventFlowType::League, kShow}});
   Step();
   EXPECT_TRUE(run.IsCompleted()) << "no 100 ms wait";
 
-  leagues->rankEndTime = Now().AddMinutes(-1);
+  leagues->endRankTime = Now().AddMinutes(-1);
   leagues->isActive = false;
   run = Run({{EventFlowType::League, kShow}});
   Finish(run);

@@ -95,7 +95,7 @@ void LeaguesManager::CreateMoreDummies() {
 }
 
 void LeaguesManager::RunBots(bool canShowRewardEndRank) {
-  if (!isActive_) return;
+  if (!isActive) return;
   if (IsRankEnded()) {
     if (canShowRewardEndRank) OnEndRankHandle();
     return;

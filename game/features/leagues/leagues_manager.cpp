@@ -107,7 +107,7 @@ LeagueRankConfig LeaguesManager::GetCurrentRankConfig() const {
 int LeaguesManager::GetScore(int winStreak) const { return Board::GetScore(config->WinStreakCupRewards, winStreak); }
 
 std::string LeaguesManager::GetRemainingEventTime() const {
-  if (!isActive_) return "End";
+  if (!isActive) return "End";
   return Board::RemainingTimeText(endRankTime - LocalNow());
 }
 
@@ -153,7 +153,7 @@ engine::Task<void> LeaguesManager::StartLeagueNow() {
   endRankTime = startRankTime.AddDays(kWeekDays);
   endEventTime = eventStart.AddDays(static_cast<double>(kWeekDays) * config->DurationInWeeks);
   currentRankConfig = GetCurrentRankConfig();
-  isActive_ = true;
+  isActive = true;
 }
 
 void LeaguesManager::ShowScrollScreenLeaderBoard() { OpenLeaderBoard(engine::Handle<LeaguesManager>(this)).Forget(); }
@@ -263,8 +263,8 @@ void LeaguesManager::OnWinLevel() { WinLevel().Forget(); }
 engine::Task<void> LeaguesManager::WinLevel() {
   if (!IsUnlock()) co_return;
   engine::Handle<LeaguesManager> self(this);
-  if (!isActive_) co_await StartLeague();
-  if (!self || !isActive_ || IsEventEnded() || IsRankEnded()) co_return;
+  if (!isActive) co_await StartLeague();
+  if (!self || !isActive || IsEventEnded() || IsRankEnded()) co_return;
   data->Score += GetScore(data->WinStreak);
   data->WinStreak += 1;
   SaveData();

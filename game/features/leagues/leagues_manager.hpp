@@ -38,11 +38,13 @@ class LeaguesManager : public SingletonComponent<LeaguesManager> {
   engine::DateTime endRankTime;
   engine::DateTime endEventTime;
   LeagueRankConfig currentRankConfig;
+  // A league has been started or resumed in this run.
+  bool isActive = false;
 
   static std::array<std::shared_ptr<LeaguePlayerProfileConfig>, LeaguePlayerProfileConfig::kProfileCount>
   LoadBotProfiles();
 
-  bool IsActive() const { return isActive_; }
+  bool IsActive() const { return isActive; }
   LeagueType CurrentRank() const { return data->CurrentRank; }
   int CurrentWinStreak() const { return data->WinStreak; }
   int CurrentCup() const { return data->Score; }
@@ -117,7 +119,6 @@ class LeaguesManager : public SingletonComponent<LeaguesManager> {
   // The profile index drawn by weight; negative weights are refused (read as 0).
   int DrawProfileIndex(double unitDraw) const;
 
-  bool isActive_ = false;
   bool starting_ = false;
   bool creatingBots_ = false;
   bool endRankRunning_ = false;

@@ -2,6 +2,8 @@
 
 #include "engine/time/time.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
+#include "kit/core/listener.hpp"
+#include "kit/core/listener_manager.hpp"
 
 namespace Velmora::Features::Leagues {
 namespace {
@@ -37,6 +39,14 @@ void RankTitleCellView::Update() {
 void RankTitleCellView::RefreshCountdown() {
   if (timeCountdown != nullptr && LeaguesManager::HasInstance())
     timeCountdown->text = LeaguesManager::Instance()->GetRemainingEventTime();
+}
+
+void LeaguesHeader::Awake() {
+  ListenerManager::Instance().Register(ListenType::RequestUpdateLeaguesData, Listener(this, &LeaguesHeader::Show));
+}
+
+void LeaguesHeader::OnDestroy() {
+  ListenerManager::Instance().Unregister(ListenType::RequestUpdateLeaguesData, Listener(this, &LeaguesHeader::Show));
 }
 
 void LeaguesHeader::Show() {

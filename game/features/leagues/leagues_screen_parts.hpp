@@ -51,6 +51,11 @@ class LeaguesHeader : public engine::Component {
 
   void Show();
   void Hide();
+
+ protected:
+  // Shows again after every change of week or event, for its whole life.
+  void Awake() override;
+  void OnDestroy() override;
 };
 
 }  // namespace Velmora::Features::Leagues
