@@ -21,6 +21,8 @@ league_folder() {
   printf '' | "$velmora" play --level 9 --data "$work/$1" >/dev/null 2>&1
 }
 league_win='click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick Continue\nwait 3\n'
+# The leagues' tutorial after that win: the ranks tab, then the info button.
+league_tutorial='click RanksTab\nwait 1\nclick InfoButton\nclick InfoCloseButton\n'
 
 league_folder league-locked
 VELMORA_REMOTE_CONFIG_FILE="$work/league-remote.json" check "below level 10 the ranks tab tells the level the league opens at" 0 \
@@ -29,18 +31,25 @@ VELMORA_REMOTE_CONFIG_FILE="$work/league-remote.json" check "below level 10 the 
 VELMORA_REMOTE_CONFIG_FILE="$work/league-off.json" check "a build with the league off says coming soon" 0 \
   $'^toast COMING SOON$' "${league_win}click RanksTab\n" run --data "$work/league-locked" --clock 2027-03-01T10:00:00Z
 
+league_folder league-tutorial
+VELMORA_REMOTE_CONFIG_FILE="$work/league-remote.json" check "the win that reaches level 10 points at the ranks tab, then at the board's info button" 0 \
+  $'^PlayButton refused: covered by TutorialView$\n^RanksTab tap$\n^shown ScrollScreenLeaderBoard$\n^InfoButton \\[i\\] tap$
+^      InfoCloseButton \\[Close\\] tap$\n^    HomeTab tap$' \
+  "${league_win}click PlayButton\nshow\nclick RanksTab\nwait 1\nshow\nclick InfoButton\nshow\n" \
+  run --data "$work/league-tutorial" --clock 2027-03-01T10:00:00Z
+
 league_folder league-week
 VELMORA_REMOTE_CONFIG_FILE="$work/league-remote.json" check "a week of the league: joined at level 10, filled with bots, promoted with its chest at the week's end" 0 \
   $'^shown ScrollScreenLeaderBoard$\n^      Countdown "06d 2[0-9]h"$\n^      NextWinCups "x2"$\n^        Rank "1"$
 ^        UserName "You"$\n^        Score "1"$\n^      PromotionZone\\(Clone\\)$\n^clock 2027-03-09T1[0-9]:[0-9]{2}:[0-9]{2} UTC$
 ^shown PopupLeaguesUpRank$\n^    CurrentRank <rank_bronze>$\n^    NextRank <rank_silver>$\n^You’re now Silver!"$
 ^shown PopupOpenChestReward$\n^coins 325$\n^toast You\'re now Silver$\n^      Panel <panel_silver>$\n^      Silver <cup_silver>$' \
-  "${league_win}click RanksTab\nshow\nclick HomeTab\nclick RanksTab\nshow\nclick HomeTab\nclock +8d\nclick RanksTab\nwait 2\nshow\nclick ActionButton\nwait 3\nclick CloseButton\nwait 3\nshow\n" \
+  "${league_win}${league_tutorial}show\nclick HomeTab\nclick RanksTab\nshow\nclick HomeTab\nclock +8d\nclick RanksTab\nwait 2\nshow\nclick ActionButton\nwait 3\nclick CloseButton\nwait 3\nshow\n" \
   run --data "$work/league-week" --clock 2027-03-01T10:00:00Z
 
 league_folder league-event
 VELMORA_REMOTE_CONFIG_FILE="$work/league-one-week.json" check "after the event's last week the new-season popup starts the next event from Bronze" 0 \
   $'^shown PopupLeaguesUpRank$\n^shown PopupLeaguesNewSession$\n^hidden PopupLeaguesNewSession$\n^toast You\'re now Bronze$
 ^      Panel <panel_bronze>$' \
-  "${league_win}click RanksTab\nclick HomeTab\nclock +8d\nclick RanksTab\nwait 2\nclick ActionButton\nwait 3\nclick CloseButton\nwait 3\nclick StartButton\nwait 3\nshow\n" \
+  "${league_win}${league_tutorial}click HomeTab\nclock +8d\nclick RanksTab\nwait 2\nclick ActionButton\nwait 3\nclick CloseButton\nwait 3\nclick StartButton\nwait 3\nshow\n" \
   run --data "$work/league-event" --clock 2027-03-01T10:00:00Z

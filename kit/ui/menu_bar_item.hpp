@@ -5,7 +5,8 @@
 // icon goes back and the label goes at once. Tabs other than shop and home
 // stay locked (their authored look) until UnlockFeature names their type;
 // they listen on the bus only until then, and never once destroyed.
-// Its parts are children of its own object, set by the bar's template.
+// Its parts are children of its own object, set by the bar's template. A
+// tutorial step can lift it above its dimmer (Enable, Disable).
 
 #include <functional>
 
@@ -17,10 +18,11 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics.hpp"
 #include "kit/ui/base_screen.hpp"
+#include "kit/ui/highlight_view.hpp"
 
 namespace ZIDeroRor::UI {
 
-class MenuBarItem : public engine::Component {
+class MenuBarItem : public engine::Component, public Highlightable {
  public:
   ScrollScreenType scrollScreenType = ScrollScreenType::HomeScreen;
   engine::RectTransform* itemBg = nullptr;
@@ -46,6 +48,7 @@ class MenuBarItem : public engine::Component {
 
  protected:
   void OnDestroy() override;
+  engine::GameObject* HighlightOwner() override { return &gameObject(); }
 
  private:
   void StopListening();

@@ -4,6 +4,8 @@
 #include "game/features/leagues/popup_leagues_new_session.hpp"
 #include "game/features/leagues/popup_leagues_unlock.hpp"
 #include "game/features/leagues/scroll_screen_leader_board.hpp"
+#include "game/tutorials/feature_tutorial_steps.hpp"
+#include "game/tutorials/feature_tutorial_templates.hpp"
 #include "game/ui/template_parts.hpp"
 
 namespace Velmora::Features::Leagues {
@@ -60,11 +62,13 @@ void BuildScreen(GameObject* object, ScrollScreenLeaderBoard* screen) {
   screen->titleCellView->panelImage = Picture("Panel", title);
   screen->titleCellView->cupImage = Picture("Cup", title);
   screen->titleCellView->timeCountdown = AddText("Countdown", title, "");
-  screen->InfoButton = &AddButton("InfoButton", title, "i", 2, screen, &ScrollScreenLeaderBoard::ShowTutorial)->gameObject();
-  GameObject* info = GameObject::CreateUI("InfoPanel", league);
-  AddText("Text", info, "Win levels to earn cups. The top places move up a league at the week's end.");
-  AddButton("InfoCloseButton", info, "Close", 3, screen, &ScrollScreenLeaderBoard::HideTutorial);
-  screen->infoPanel = info;
+  engine::Button* info = AddButton("InfoButton", title, "i", 2, screen, &ScrollScreenLeaderBoard::ShowTutorial);
+  screen->InfoButton = info->gameObject().AddComponent<Tutorials::InfoButton>();
+  screen->InfoButton->button = info;
+  GameObject* infoPanel = GameObject::CreateUI("InfoPanel", league);
+  AddText("Text", infoPanel, "Win levels to earn cups. The top places move up a league at the week's end.");
+  AddButton("InfoCloseButton", infoPanel, "Close", 3, screen, &ScrollScreenLeaderBoard::HideTutorial);
+  screen->infoPanel = infoPanel;
   GameObject* cups = GameObject::CreateUI("Cups", league);
   screen->header = cups->AddComponent<LeaguesHeader>();
   const char* tiers[] = {"Bronze", "Silver", "Gold", "Platinum", "Emerald"};
@@ -105,6 +109,9 @@ void RegisterEndRankPopup(const char* action) {
 }  // namespace
 
 void RegisterLeaguesTemplates() {
+  Tutorials::RegisterFeatureTutorial<Tutorials::LeaguesTutorialTask>(
+      "LeaguesTutorialTask",
+      {std::make_shared<Tutorials::OpenLeaguesStep>(), std::make_shared<Tutorials::OpenLeaguesInfoStep>()});
   UI::TemplateParts::Register<ScrollScreenLeaderBoard>(UIType::ScrollScreen, BuildScreen);
   RegisterEndRankPopup<PopupLeaguesUpRank>("Claim");
   RegisterEndRankPopup<PopupLeaguesDownRank>("Continue");

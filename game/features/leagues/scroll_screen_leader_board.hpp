@@ -11,6 +11,7 @@
 #include "engine/ui/graphics.hpp"
 #include "game/features/leagues/leagues_list.hpp"
 #include "game/features/leagues/leagues_screen_parts.hpp"
+#include "game/tutorials/feature_tutorial_views.hpp"
 #include "game/ui/game_header_settings.hpp"
 #include "kit/ui/base_screen.hpp"
 #include "kit/ui/tab_bars_handle.hpp"
@@ -29,7 +30,7 @@ class ScrollScreenLeaderBoard : public ZIDeroRor::UI::BaseScrollScreen {
   engine::GameObject* infoPanel = nullptr;
   RankTitleCellView* titleCellView = nullptr;
   LeaguesHeader* header = nullptr;
-  engine::GameObject* InfoButton = nullptr;
+  Tutorials::InfoButton* InfoButton = nullptr;  // also lifted by the leagues' tutorial
   ZIDeroRor::UI::TextBubblePreview* textBubblePreview = nullptr;
   // The leaderboard's tab bar, when the build has one.
   ZIDeroRor::UI::TabBars::TabBarsHandle* tabBarsHandle = nullptr;
