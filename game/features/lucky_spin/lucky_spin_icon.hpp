@@ -2,7 +2,8 @@
 // LuckySpinIcon: the wheel's home icon. Its badge shows while today's free
 // spin is left (updated when the manager binds it and at each BackHome); a
 // tap opens the wheel's popup when the manager exists. The event icons make
-// it; the manager binds it when it announces its creation.
+// it; the manager binds it when it announces its creation. A tutorial step
+// can lift it above its dimmer.
 
 #include <functional>
 
@@ -10,12 +11,13 @@
 #include "engine/ui/graphics.hpp"
 #include "game/features/events/base_event_icon.hpp"
 #include "kit/core/multicast_event.hpp"
+#include "kit/ui/highlight_view.hpp"
 
 namespace Velmora::Features::LuckySpin {
 
 class LuckySpinManager;
 
-class LuckySpinIcon : public Events::BaseEventIcon {
+class LuckySpinIcon : public Events::BaseEventIcon, public ZIDeroRor::UI::Highlightable {
  public:
   static inline MulticastEvent<LuckySpinIcon*> OnIconSpawned;
 
@@ -32,6 +34,7 @@ class LuckySpinIcon : public Events::BaseEventIcon {
 
  protected:
   void Start() override;
+  engine::GameObject* HighlightOwner() override { return &gameObject(); }
   void OnDestroy() override;
 
  private:

@@ -1,7 +1,9 @@
 #include "game/features/piggy_bank/piggy_bank_templates.hpp"
 
 #include "engine/ui/graphics.hpp"
+#include "game/features/piggy_bank/open_home_event_icon_step.hpp"
 #include "game/features/piggy_bank/popup_piggy_bank.hpp"
+#include "game/tutorials/feature_tutorial_templates.hpp"
 #include "game/ui/shop_access.hpp"
 #include "game/ui/template_parts.hpp"
 #include "kit/ui/shop_so.hpp"
@@ -58,6 +60,8 @@ PiggybankWinIcon* AddWinIcon(GameObject* popup) {
 }
 
 void RegisterPiggyBankTemplates() {
+  Tutorials::RegisterFeatureTutorial<Tutorials::PiggyBankTutorialTask>("PiggyBankTutorialTask",
+                                                                       {std::make_shared<OpenHomeEventIconStep>()});
   UI::TemplateParts::Register<PopupPiggyBank>(ZIDeroRor::UI::UIType::Popup, [](GameObject* object, PopupPiggyBank* popup) {
     AddText("Title", object, "Piggy Bank");
     AddButton("CloseButton", object, "Close", 0, popup, &PopupPiggyBank::OnClickClose);
