@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/template.hpp"
@@ -38,6 +39,8 @@ inline void InstallScriptedTutorial(TutorialSystem& system, TutorialType type,
     return object;
   });
   auto library = std::make_shared<TutorialTaskLibrary>(system.library ? *system.library : TutorialTaskLibrary{});
+  // It stands in for the shipped tutorial of that type.
+  std::erase_if(library->LocalTypeTutorialTaskLib, [type](const TutorialTypeInfo& entry) { return entry.LevelNumber == type; });
   library->LocalTypeTutorialTaskLib.push_back({type, name});
   system.library = library;
 }
