@@ -17,6 +17,7 @@ class FeatureTutorialTask : public BaseTutorialTask {
 };
 
 class LeaguesTutorialTask : public FeatureTutorialTask {};
+class MasterPassTutorialTask : public FeatureTutorialTask {};
 class PiggyBankTutorialTask : public FeatureTutorialTask {};
 
 }  // namespace Velmora::Tutorials
