@@ -83,8 +83,9 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check_absent "a failed race 
 # A level left at x5: the first Leave slides the delivery's panel in with the
 # step at stake, the second gives the streak up; back home (past the
 # remove-ads offer) the next win's step is x1 again. The race stays off, so
-# its preview does not cover home.
-printf '{"daily_reward_config":{"IsActive":false},"road_race_config":{"IsEnabled":false},"master_pass":{"IsActive":false}}' >"$work/delivery-remote.json"
+# its preview does not cover home, and the league too, so its streak panel
+# does not take the second Leave.
+printf '{"daily_reward_config":{"IsActive":false},"road_race_config":{"IsEnabled":false},"master_pass":{"IsActive":false},"leagues":{"Active":false}}' >"$work/delivery-remote.json"
 printf '' | "$velmora" play --level 12 --data "$work/delivery-lost" >/dev/null 2>&1
 reds_level "$work/delivery-lost" 12
 VELMORA_REMOTE_CONFIG_FILE="$work/delivery-remote.json" check "leaving a level warns with the delivery's step at stake and gives its streak up" 0 \
