@@ -99,6 +99,7 @@ struct InputState {
         button->pressed_ = false;
         button->releasedThisFrame_ = true;
         InputActionDispatch::Button(p.control, false, at);
+        if (at) SendPointerUp(*at);
         return;
     }
   }

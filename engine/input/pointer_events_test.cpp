@@ -200,3 +200,37 @@ TEST_F(PointerEventsTest, ABoxFollowsItsObjectsPlaceScaleAndRotation) {
 }
 
 }  // namespace
+
+// Notes the presses and releases it is handed.
+class HoldRecorder : public PressRecorder, public IPointerUpHandler {
+ public:
+  std::vector<Vector2> releases;
+  void OnPointerUp(const PointerEventData& eventData) override { releases.push_back(eventData.position); }
+};
+
+TEST_F(PointerEventsTest, TheReleaseGoesToWhatTookThePressWhereverThePointerIs) {
+  GameObject* object = GameObject::Create("Held");
+  object->AddComponent<BoxCollider2D>();
+  auto* held = object->AddComponent<HoldRecorder>();
+  PressRecorder* other = Target("Other", {3, 0, 0});
+
+  Touchscreen::current()->Press(ScreenOf(0, 0));
+  Step();
+  EXPECT_TRUE(held->releases.empty()) << "held, not released";
+  Touchscreen::current()->MoveTo(ScreenOf(3, 0));
+  Touchscreen::current()->Release();
+  Step();
+  ASSERT_EQ(held->releases.size(), 1u);
+  EXPECT_EQ(held->releases[0], ScreenOf(3, 0));
+  EXPECT_TRUE(other->presses.empty());
+
+  Touch(ScreenOf(3, 0));
+  EXPECT_EQ(held->releases.size(), 1u) << "a press elsewhere is released elsewhere";
+
+  Touchscreen::current()->Press(ScreenOf(0, 0));
+  Step();
+  object->SetActive(false);
+  Touchscreen::current()->Release();
+  Step();
+  EXPECT_EQ(held->releases.size(), 1u) << "an inactive object hears no release";
+}
