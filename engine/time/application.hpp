@@ -1,7 +1,7 @@
 #pragma once
 // Process settings the game code writes at start-up and reads back: the build's
-// application id, the target frame rate and the screen. Plain values; the app's loop
-// reads the frame rate.
+// application id, the target frame rate, the vertical-sync count, the device's
+// language and the screen. Plain values; the app's loop reads the frame rate.
 // Leaves out: real displays (the screen is the size and rate we say it is).
 
 #include <string>
@@ -19,6 +19,13 @@ struct Application {
   static inline int targetFrameRate = -1;
   static inline bool multiTouchEnabled = true;
   static inline bool isPlaying = true;
+  // The device's system language by its English name, as the platform names it.
+  static inline std::string systemLanguage = "English";
+};
+
+struct QualitySettings {
+  // Frames waited per display refresh; 0 leaves the pace to targetFrameRate.
+  static inline int vSyncCount = 1;
 };
 
 // The display's refresh rate as the platform reports it: a ratio, so that
