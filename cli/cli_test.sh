@@ -84,6 +84,14 @@ install_level() {
   "$velmora" level encode "$3" -o "$1/Levels/Individual/$(printf 'Level%d' "$2" | md5sum | cut -d' ' -f1).dat"
 }
 
+# A cheats build runs only the topics VELMORA_SCRIPT_CASES names.
+if [[ -n ${VELMORA_SCRIPT_CASES:-} ]]; then
+  for topic in $VELMORA_SCRIPT_CASES; do
+    source "$(dirname "$(realpath "$0")")/script_cases/$topic.sh"
+  done
+  exit $((failures > 0))
+fi
+
 check "plays from another folder" 0 '^result: playing$' 'show\n' play --level 1 --data "$work/data"
 check "level 0 is refused in words" 2 '^velmora: --level: the level must be a whole number from 1' '' play --level 0
 check "a huge level is refused in words" 2 'the level must be a whole number' '' play --level 99999999999999999999

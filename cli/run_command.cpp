@@ -30,6 +30,12 @@
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/screen_soft_loading.hpp"
+#ifdef VELMORA_CHEATS
+#include "engine/core/world.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/input/ui_raycast.hpp"
+#include "tools/cheat/cheat_scene.hpp"
+#endif
 
 namespace {
 
@@ -54,6 +60,11 @@ class AppSession : public Velmora::Cli::ShellSession {
     engine_.SetWorkerBarrier([] { engine::BackgroundWriter::Shared().Drain(); });
     Velmora::App::RegisterGamePlayScene();
     boot_ = Velmora::App::CreateFirstScene();
+#ifdef VELMORA_CHEATS
+    // A QA build: the first scene holds the console.
+    RegisterCheatTemplates();
+    PlaceCheatTool();
+#endif
     ListenForEventLines();
     // Start-up waits on file work done off the loop, so the limit is wall time.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -103,6 +114,28 @@ class AppSession : public Velmora::Cli::ShellSession {
     if (!result.taken) Print(result.reason);
     Settle();
   }
+
+#ifdef VELMORA_CHEATS
+  // A finger held on the middle of the visible object NAME for `seconds` of
+  // game time, then lifted.
+  void Hold(const std::string& name, double seconds) {
+    std::optional<engine::Vector2> at;
+    for (engine::Graphic* graphic : engine::FindAll<engine::Graphic>()) {
+      engine::Rect rect;
+      if (graphic->gameObject().name() != name || !graphic->isActiveAndEnabled() || !graphic->TryGetScreenRect(rect)) continue;
+      at = engine::Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2};
+      break;
+    }
+    if (!at) {
+      Print("no visible object '" + name + "'");
+      return;
+    }
+    engine::Touchscreen::current()->Press(*at);
+    Wait(seconds);
+    engine::Touchscreen::current()->Release();
+    Settle();
+  }
+#endif
 
   void Tap(int x, int y) {
     if (!InLevel()) {
@@ -293,6 +326,12 @@ const Command kCommands[] = {
     Velmora::Cli::TapCommand<AppSession>("a finger's tap on cell (X, Y) of the level being played"),
     Velmora::Cli::WaitCommand<AppSession>("lets game time run (at most a day)"),
     Velmora::Cli::ClockCommand<AppSession>(),
+#ifdef VELMORA_CHEATS
+    {"hold", "NAME SECONDS", "a finger held on the object NAME for SECONDS, then lifted (a cheats build)", 2,
+     [](AppSession& session, const Args& args, const std::string& where) {
+       session.Hold(args[1], Velmora::Cli::ParseSeconds(args[2], where));
+     }},
+#endif
     {"help", "", "lists the commands", 0, PrintHelp},
     {"quit", "", "ends the session (as does Ctrl-D)", 0, [](AppSession&, const Args&, const std::string&) {}},
 };

@@ -1,0 +1,35 @@
+# The QA cheat console. A cheats build holds it; the default build (a
+# player's) has neither the console, nor its `hold` command, nor any cheat.
+if [[ ${VELMORA_CHEATS_BUILD:-0} == 1 ]]; then
+  # grep -c reads all of nm's output, so nm never dies of a closed pipe.
+  if [[ $(nm -C "$velmora" | grep -c 'CheatTool::AddCoin') -eq 0 ]]; then
+    echo "FAIL a cheats build carries the cheats"
+    failures=$((failures + 1))
+  fi
+  printf '' | "$velmora" play --level 5 --data "$work/cheats" >/dev/null 2>&1
+  check "the hot spot held five seconds leaves the cheat button up, which opens the console" 0 \
+    $'^CHEAT_BUTTON$\n^  CheatButton \\[Cheat\\] tap$\n^  PopupCheatTool$\n^    SearchField "" type$\n^    AddCoin \\[AddCoin\\] tap$' \
+    'hold CheatActiveButton 5\nshow\nclick CheatButton\nshow\n' run --data "$work/cheats"
+  check "a cheat found by its name runs with its parameter and the coins show" 0 \
+    $'^    Signature "void AddCoin \\(int amount\\)"$\n^coins 500$' \
+    'click CheatButton\ntype SearchField coin\nclick AddCoin\nshow\ntype ParaValue 500\nclick Run\n' run --data "$work/cheats"
+  check "an empty number is refused in words and nothing runs" 0 \
+    $'^    MessageText "level: \x27\x27 is not a whole number"$' \
+    'click CheatButton\nclick SetLevel\nclick Run\nshow\n' run --data "$work/cheats"
+  check "the console sets the level and the boosters" 0 '^loading hidden$' \
+    'click CheatButton\nclick SetLevel\ntype ParaValue 7\nclick Run\nclick CheatButton\nclick AddBooster\nclick Run\n' \
+    run --data "$work/cheats"
+  check "after a restart home shows the level and the coins the cheats set" 0 $'^      LevelText "Level 7"$\n^  Coins "500"$' \
+    'show\n' run --data "$work/cheats"
+  check "a text result shows in the console's message pane" 0 '^    MessageText "English --- ' \
+    'click CheatButton\nclick ShowSystemLanguage\nclick Run\nshow\n' run --data "$work/cheats"
+else
+  if [[ $(nm -C "$velmora" | grep -cE 'CheatTool|CheatActiveButton|CheatInputParaItem') -ne 0 ]]; then
+    echo "FAIL the default build carries no cheat console"
+    failures=$((failures + 1))
+  fi
+  check "the default build has no hold command" 1 "^velmora run: line 1: unknown command 'hold'" \
+    'hold CheatActiveButton 5\n' run --data "$work/no_cheats"
+  check_absent "the default build shows no cheat button" '^loading hidden$' 'CHEAT_BUTTON|CheatButton' 'show\n' \
+    run --data "$work/no_cheats"
+fi

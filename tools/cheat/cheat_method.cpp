@@ -1,0 +1,21 @@
+#include "tools/cheat/cheat_method.hpp"
+
+std::string CheatTypeName(CheatType type) {
+  switch (type) {
+    case CheatType::Void: return "void";
+    case CheatType::Bool: return "bool";
+    case CheatType::Int: return "int";
+    case CheatType::Float: return "float";
+    case CheatType::String: return "string";
+  }
+  return "void";
+}
+
+std::string CheatSignature(const CheatMethod& method) {
+  std::string parameters;
+  for (const CheatParameter& parameter : method.parameters) {
+    if (!parameters.empty()) parameters += ", ";
+    parameters += CheatTypeName(parameter.type) + " " + parameter.name;
+  }
+  return CheatTypeName(method.result) + " " + method.name + " (" + parameters + ")";
+}
