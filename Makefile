@@ -5,6 +5,8 @@
 
 JOBS ?= $(shell nproc)
 ARGS ?=
+# The cheats build compiles the same libraries again: ccache, when present, serves them.
+CCACHE := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 .PHONY: deps run test bench clean
 
@@ -20,7 +22,7 @@ test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B build/cheats -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_CHEATS=ON -DVELMORA_BENCH=OFF
+	cmake -S . -B build/cheats -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_CHEATS=ON -DVELMORA_BENCH=OFF $(CCACHE)
 	cmake --build build/cheats -j $(JOBS) --target velmora tools_cheat_tests cloud_file_server leaderboard_server
 	cd build/cheats && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS) -R '^(Cheat|velmora_cli$$)'
 

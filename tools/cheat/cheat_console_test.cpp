@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,43 @@ TEST_F(CheatConsoleTest, RunningAnEmptyNumberIsRefusedAndTheTesterCanMendIt) {
   TypeParameter(popup, " 12x");
   popup->OnClickRun();
   EXPECT_EQ(popup->lblMessage->text, "level: '12x' is not a whole number");
+}
+
+TEST_F(CheatConsoleTest, AParameterRowReadsItsTypeOrRefusesTheText) {
+  Place();
+  PopupCheatTool* popup = OpenPopup();
+  auto* item = popup->pfInputItem(popup->pInputContain)->GetComponent<CheatInputParaItem>();
+  struct Case {
+    CheatType type;
+    const char* typed;
+    std::optional<CheatValue> read;
+  };
+  const Case cases[] = {
+      {CheatType::Int, " 12 ", 12},
+      {CheatType::Int, "-50", -50},
+      {CheatType::Int, "2147483648", std::nullopt},  // beyond int
+      {CheatType::Int, "1.5", std::nullopt},
+      {CheatType::Float, " 2.5", 2.5f},
+      {CheatType::Float, "-", std::nullopt},
+      {CheatType::String, " a b ", std::string(" a b ")},  // as typed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    item->Show(CheatParameter{"p", c.type, std::nullopt});
+    item->ifPara->text = c.typed;
+    std::string error;
+    EXPECT_EQ(item->GetParaValue(error), c.read);
+    EXPECT_EQ(error.empty(), c.read.has_value());
+  }
+  item->Show(CheatParameter{"flag", CheatType::Bool, true});
+  EXPECT_TRUE(item->tggBool->gameObject().activeSelf());
+  EXPECT_FALSE(item->ifPara->gameObject().activeSelf());
+  std::string error;
+  EXPECT_EQ(item->GetParaValue(error), CheatValue(true)) << "the default shows on the toggle";
+  item->Show(CheatParameter{"level", CheatType::Int, 7});
+  EXPECT_EQ(item->ifPara->text, "7");
+  item->ifPara->Type("4a-2");
+  EXPECT_EQ(item->ifPara->text, "4-2") << "a whole number's field takes digits and the sign";
 }
 
 TEST_F(CheatConsoleTest, ATextResultKeepsThePopupOpenAndRunNeedsACheatAgain) {

@@ -19,12 +19,6 @@ std::function<bool(char)> FilterOf(CheatType type) {
   }
 }
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 // The whole text read as a T, or none.
 template <typename T>
 std::optional<T> Parse(const std::string& text) {
@@ -75,7 +69,7 @@ std::optional<CheatValue> CheatInputParaItem::GetParaValue(std::string& error) c
   if (info.type == CheatType::Bool) return tggBool != nullptr && tggBool->isOn;
   const std::string text = ifPara != nullptr ? ifPara->text : std::string();
   if (info.type == CheatType::String) return text;
-  const std::string trimmed = Trimmed(text);
+  const std::string trimmed = CheatTrimmed(text);
   if (info.type == CheatType::Float) {
     if (std::optional<float> value = Parse<float>(trimmed)) return *value;
     error = info.name + ": '" + trimmed + "' is not a number";

@@ -19,3 +19,9 @@ std::string CheatSignature(const CheatMethod& method) {
   }
   return CheatTypeName(method.result) + " " + method.name + " (" + parameters + ")";
 }
+
+std::string CheatTrimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}

@@ -35,3 +35,6 @@ struct CheatMethod {
 std::string CheatTypeName(CheatType type);
 // "void AddCoin (int amount)".
 std::string CheatSignature(const CheatMethod& method);
+// The text without its leading and trailing blanks, as the console reads a
+// search or a number.
+std::string CheatTrimmed(const std::string& text);

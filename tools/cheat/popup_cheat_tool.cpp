@@ -14,12 +14,6 @@ std::string Upper(std::string text) {
   return text;
 }
 
-std::string Trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 // A snapshot: showing a row reorders the children.
 std::vector<engine::GameObject*> ChildrenOf(const engine::GameObject* parent) {
   std::vector<engine::GameObject*> children;
@@ -57,7 +51,7 @@ void PopupCheatTool::OnDestroy() {
 void PopupCheatTool::OnSearchChanged(const std::string& text) {
   if (pMethodContain == nullptr) return;
   for (engine::GameObject* entry : ChildrenOf(pMethodContain)) entry->SetActive(false);
-  const std::string search = Upper(Trimmed(text));
+  const std::string search = Upper(CheatTrimmed(text));
   for (const CheatMethod& method : myMethods) {
     if (!search.empty() && Upper(method.name).find(search) == std::string::npos) continue;
     const auto entries = ChildrenOf(pMethodContain);
@@ -72,7 +66,7 @@ void PopupCheatTool::OnSearchChanged(const std::string& text) {
     engine::GameObject* entry = pfItemMethod(pMethodContain);
     entry->transform().localScale = {1, 1, 1};
     entry->transform().localPosition = {0, 0, 0};
-    const std::string name = Trimmed(method.name);
+    const std::string name = CheatTrimmed(method.name);
     entry->SetName(name);
     if (engine::Text* label = LabelOf(entry)) label->text = name;
     entry->SetActive(true);
