@@ -23,6 +23,13 @@ if [[ ${VELMORA_CHEATS_BUILD:-0} == 1 ]]; then
     'show\n' run --data "$work/cheats"
   check "a text result shows in the console's message pane" 0 '^    MessageText "English --- ' \
     'click CheatButton\nclick ShowSystemLanguage\nclick Run\nshow\n' run --data "$work/cheats"
+  check "a screenshot is taken into the data folder's Screenshot folder" 0 '^loading hidden$' \
+    'click CheatButton\ntype SearchField screenshot\nclick TakeScreenshot\nclick Run\n' run --data "$work/cheats"
+  shots=("$work"/cheats/Screenshot/Screenshot_1080x1920-*.png)
+  if [[ ! -s ${shots[0]} ]]; then
+    echo "FAIL TakeScreenshot wrote no file into $work/cheats/Screenshot"
+    failures=$((failures + 1))
+  fi
 else
   if [[ $(nm -C "$velmora" | grep -cE 'CheatTool|CheatActiveButton|CheatInputParaItem') -ne 0 ]]; then
     echo "FAIL the default build carries no cheat console"

@@ -63,7 +63,11 @@ class BaseManager : public engine::Component {
     Init(IsCanDestroy, true);
   }
 
-  void OnDestroy() override { instance_ = nullptr; }
+  // Only the instance's own end clears it: a second placed copy that
+  // destroys itself leaves the first registered.
+  void OnDestroy() override {
+    if (instance_.get() == static_cast<T*>(this)) instance_ = nullptr;
+  }
 
   virtual void OnInited() {}
 

@@ -80,6 +80,8 @@ TEST_F(CheatConsoleTest, APlacedToolMakesOneButtonAndASecondOneGoes) {
   EXPECT_EQ(engine::FindAll<CheatTool>().size(), 1u);
   EXPECT_EQ(CheatTool::Instance(), tool);
   EXPECT_EQ(engine::FindAll<CheatToolButton>(true).size(), 1u);
+  CheatTool::HideCheatButton();
+  EXPECT_EQ(CheatTool::Instance(), tool) << "the copy's end left the first registered, even hidden";
 }
 
 TEST_F(CheatConsoleTest, AToolMadeByTheLookupOrWithoutItsTemplateHasNoButton) {
