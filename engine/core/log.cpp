@@ -1,5 +1,7 @@
 #include "engine/core/log.hpp"
 
+#include "engine/core/log_tail.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
@@ -12,6 +14,10 @@ std::recursive_mutex& LogMutex() {
   return mutex;
 }
 CapturedLog* g_capture = nullptr;
+std::vector<LogTail*>& Tails() {
+  static std::vector<LogTail*> tails;
+  return tails;
+}
 LogLevel g_minimumLevel = LogLevel::Warning;
 
 const char* LevelName(LogLevel level) {
@@ -34,6 +40,7 @@ namespace Log {
 
 void Write(LogLevel level, std::string_view text) {
   std::lock_guard lock(LogMutex());
+  for (LogTail* tail : Tails()) tail->Add({level, std::string(text)});
   if (g_capture != nullptr) {
     g_capture->Add({level, std::string(text)});
     if (!g_capture->echo_) return;
@@ -99,6 +106,27 @@ bool CapturedLog::ContainsPart(std::string_view part) const {
 void CapturedLog::Clear() {
   std::lock_guard lock(LogMutex());
   entries_.clear();
+}
+
+LogTail::LogTail(std::size_t capacity) : capacity_(capacity) {
+  std::lock_guard lock(LogMutex());
+  Tails().push_back(this);
+}
+
+LogTail::~LogTail() {
+  std::lock_guard lock(LogMutex());
+  std::erase(Tails(), this);
+}
+
+void LogTail::Add(const LogEntry& entry) {
+  if (capacity_ == 0) return;
+  if (entries_.size() == capacity_) entries_.erase(entries_.begin());
+  entries_.push_back(entry);
+}
+
+std::vector<LogEntry> LogTail::Entries() const {
+  std::lock_guard lock(LogMutex());
+  return entries_;
 }
 
 }  // namespace engine

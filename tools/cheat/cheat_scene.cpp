@@ -150,7 +150,9 @@ GameObject* BuildFpsMonitor(GameObject* parent) {
 GameObject* BuildLogConsole(GameObject* parent) {
   GameObject* root = GameObject::CreateUI("LogConsole", parent);
   root->AddComponent<engine::Canvas>()->sortingOrder = kConsoleOrder;
-  AddText(root, "Title", "Log console", {0, 1860}, {400, 60});
+  auto* console = root->AddComponent<LogConsole>();
+  for (std::size_t i = 0; i < LogConsole::kLines; ++i)
+    console->lines.push_back(AddText(root, "Line" + std::to_string(i), "", {0, 1860 - 50 * static_cast<float>(i)}, {1080, 50}));
   return root;
 }
 

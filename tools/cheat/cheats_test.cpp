@@ -9,6 +9,7 @@
 #include "engine/io/prefs.hpp"
 #include "engine/time/application.hpp"
 #include "engine/time/device_clock.hpp"
+#include "engine/ui/text_view.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/record_test_support.hpp"
 #include "kit/data/save_manager.hpp"
@@ -150,6 +151,10 @@ TEST_F(CheatsTest, TheDebugToolsAreMadeOnceAndOnlyShownAndHidden) {
 
   CheatTool::ShowLogConsole();
   ASSERT_TRUE(CheatTool::Instance()->BtnLogger);
+  CheatTool::ExampleMethodA("seen", 1, 2, "there");
+  Step();
+  const std::string shown = engine::UI::TextViewString();
+  EXPECT_NE(shown.find("Line0 \"ExampleMethodA seen + para2:  1 : 2 : there\""), std::string::npos) << shown;
   CheatTool::HideDebugButton();
   EXPECT_FALSE(CheatTool::Instance()->BtnLogger->activeSelf());
 

@@ -12,3 +12,10 @@ void FpsMonitor::Update() {
   frames_ = 0;
   elapsed_ = 0;
 }
+
+void LogConsole::Awake() { tail_ = std::make_unique<engine::LogTail>(kLines); }
+
+void LogConsole::Update() {
+  const std::vector<engine::LogEntry> entries = tail_->Entries();  // the latest, oldest first
+  for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->text = i < entries.size() ? entries[i].text : std::string();
+}
