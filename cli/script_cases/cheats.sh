@@ -16,10 +16,13 @@ if [[ ${VELMORA_CHEATS_BUILD:-0} == 1 ]]; then
   check "an empty number is refused in words and nothing runs" 0 \
     $'^    MessageText "level: \x27\x27 is not a whole number"$' \
     'click CheatButton\nclick SetLevel\nclick Run\nshow\n' run --data "$work/cheats"
-  check "the console sets the level and the boosters" 0 '^loading hidden$' \
-    'click CheatButton\nclick SetLevel\ntype ParaValue 7\nclick Run\nclick CheatButton\nclick AddBooster\nclick Run\n' \
-    run --data "$work/cheats"
-  check "after a restart home shows the level and the coins the cheats set" 0 $'^      LevelText "Level 7"$\n^  Coins "500"$' \
+  set_level='click CheatButton\nclick SetLevel\ntype ParaValue 7\nclick Run\n'
+  add_stars='click CheatButton\nclick AddStar\ntype ParaValue 9\nclick Run\n'
+  chapter='click CheatButton\nclick SetChapterProgress\ntype ParaValue 7\nclick Run\n'
+  check "the console sets the level, stars, unlimited lives and the chapter's progress" 0 '^stars 9$' \
+    "${set_level}${add_stars}click CheatButton\nclick InfiniteHeart60Min\nclick Run\n${chapter}" run --data "$work/cheats"
+  check "after a restart home shows what the cheats set" 0 \
+    $'^      ProgressText "7/10"$\n^      LevelText "Level 7"$\n^  LivesTime "(1h 0m|59m [0-9]+s)"$\n^  Coins "500"$\n^  Stars "9"$' \
     'show\n' run --data "$work/cheats"
   check "a text result shows in the console's message pane" 0 '^    MessageText "English --- ' \
     'click CheatButton\nclick ShowSystemLanguage\nclick Run\nshow\n' run --data "$work/cheats"
