@@ -10,6 +10,7 @@
 #include "engine/fx/particle_system.hpp"
 #include "engine/ui/animation.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/dropdown.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/layout_group.hpp"
 #include "engine/ui/text_view.hpp"
@@ -351,6 +352,22 @@ TEST_F(EngineFixture, AFittingGroupTakesTheHeightOfWhatItLaidOutSoAnOuterGroupSt
   EXPECT_EQ(empty->rectTransform()->sizeDelta.y, 0) << "nothing laid out, no height";
   EXPECT_EQ(after->rectTransform()->anchoredPosition, (Vector2{0, -(110 + 5 + 0 + 5)}));
   EXPECT_EQ(list->rectTransform()->sizeDelta.y, 100) << "a group that does not fit keeps its size";
+}
+
+TEST_F(UIFixture, ADropdownChoosesAmongItsOptionsAndShowsTheChoice) {
+  GameObject* object = GameObject::CreateUI("Pick", canvas);
+  auto* dropdown = object->AddComponent<Dropdown>();
+  dropdown->captionText = GameObject::CreateUI("Label", object)->AddComponent<Text>();
+  std::vector<int> heard;
+  dropdown->onValueChanged.AddListener([&](int value) { heard.push_back(value); });
+  dropdown->SetOptions({"Red", "Green", "Blue"});
+  EXPECT_EQ(dropdown->Chosen(), "Red");
+  dropdown->SetValue(2);
+  dropdown->SetValue(2);
+  dropdown->SetValue(9);
+  EXPECT_EQ(dropdown->Chosen(), "Blue") << "clamped into the options";
+  EXPECT_EQ(heard, std::vector<int>{2}) << "only a change is told";
+  EXPECT_NE(UI::TextViewString().find("\n  Pick [Blue] tap\n"), std::string::npos);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 namespace {
 
-CheatParameter Int(std::string name) { return {std::move(name), CheatType::Int, std::nullopt}; }
-CheatParameter Float(std::string name) { return {std::move(name), CheatType::Float, std::nullopt}; }
-CheatParameter String(std::string name) { return {std::move(name), CheatType::String, std::nullopt}; }
+CheatParameter Int(std::string name) { return {std::move(name), CheatType::Int, std::nullopt, {}, {}}; }
+CheatParameter Float(std::string name) { return {std::move(name), CheatType::Float, std::nullopt, {}, {}}; }
+CheatParameter String(std::string name) { return {std::move(name), CheatType::String, std::nullopt, {}, {}}; }
 
 CheatMethod Plain(std::string name, void (*cheat)()) {
   return {std::move(name), {}, CheatType::Void, [cheat](const std::vector<CheatValue>&) -> CheatResult {

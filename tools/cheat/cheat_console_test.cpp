@@ -250,18 +250,26 @@ TEST_F(CheatConsoleTest, AParameterRowReadsItsTypeOrRefusesTheText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    item->Show(CheatParameter{"p", c.type, std::nullopt});
+    item->Show(CheatParameter{"p", c.type, std::nullopt, {}, {}});
     item->ifPara->text = c.typed;
     std::string error;
     EXPECT_EQ(item->GetParaValue(error), c.read);
     EXPECT_EQ(error.empty(), c.read.has_value());
   }
-  item->Show(CheatParameter{"flag", CheatType::Bool, true});
+  item->Show(CheatParameter{"flag", CheatType::Bool, true, {}, {}});
   EXPECT_TRUE(item->tggBool->gameObject().activeSelf());
   EXPECT_FALSE(item->ifPara->gameObject().activeSelf());
   std::string error;
   EXPECT_EQ(item->GetParaValue(error), CheatValue(true)) << "the default shows on the toggle";
-  item->Show(CheatParameter{"level", CheatType::Int, 7});
+  const CheatParameter colour{"colour", CheatType::Enum, 1, "CarColor", {"Red", "Green", "Blue"}};
+  item->Show(colour);
+  EXPECT_TRUE(item->ddInput->gameObject().activeSelf());
+  EXPECT_FALSE(item->tggBool->gameObject().activeSelf());
+  EXPECT_EQ(item->ddInput->Chosen(), "Green") << "the default is chosen";
+  item->ddInput->SetValue(2);
+  EXPECT_EQ(item->GetParaValue(error), CheatValue(2));
+  EXPECT_EQ(CheatSignature(CheatMethod{"Paint", {colour}, CheatType::Void, {}}), "void Paint (CarColor colour)");
+  item->Show(CheatParameter{"level", CheatType::Int, 7, {}, {}});
   EXPECT_EQ(item->ifPara->text, "7");
   item->ifPara->Type("4a-2");
   EXPECT_EQ(item->ifPara->text, "4-2") << "a whole number's field takes digits and the sign";

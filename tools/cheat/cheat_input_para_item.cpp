@@ -52,6 +52,15 @@ void CheatInputParaItem::Show(const CheatParameter& parameter) {
     ifPara->gameObject().SetActive(false);
   }
   if (tggBool != nullptr) tggBool->gameObject().SetActive(false);
+  if (ddInput != nullptr) ddInput->gameObject().SetActive(false);
+  if (parameter.type == CheatType::Enum) {
+    if (ddInput == nullptr) return;
+    ddInput->gameObject().SetActive(true);
+    ddInput->SetOptions(parameter.enumNames);
+    if (parameter.defaultValue && std::holds_alternative<int>(*parameter.defaultValue))
+      ddInput->SetValue(std::get<int>(*parameter.defaultValue));
+    return;
+  }
   if (parameter.type == CheatType::Bool) {
     if (tggBool == nullptr) return;
     tggBool->gameObject().SetActive(true);
@@ -67,6 +76,7 @@ void CheatInputParaItem::Show(const CheatParameter& parameter) {
 
 std::optional<CheatValue> CheatInputParaItem::GetParaValue(std::string& error) const {
   if (info.type == CheatType::Bool) return tggBool != nullptr && tggBool->isOn;
+  if (info.type == CheatType::Enum) return ddInput != nullptr ? ddInput->value : 0;
   const std::string text = ifPara != nullptr ? ifPara->text : std::string();
   if (info.type == CheatType::String) return text;
   const std::string trimmed = CheatTrimmed(text);

@@ -1,7 +1,8 @@
 #pragma once
 // CheatInputParaItem: one parameter row of the console's detail pane: the
-// parameter's name, and a toggle for a flag or a text field for the rest
-// (whose filter admits what the type can read). GetParaValue reads the row:
+// parameter's name, and a toggle for a flag, a dropdown of its members for an
+// enumeration, or a text field for the rest (whose filter admits what the
+// type can read). GetParaValue reads the row:
 // a number that does not parse is refused with a message naming the
 // parameter, never passed on as a made-up value.
 
@@ -10,6 +11,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/ui/button.hpp"
+#include "engine/ui/dropdown.hpp"
 #include "engine/ui/graphics.hpp"
 #include "engine/ui/input_field.hpp"
 #include "tools/cheat/cheat_method.hpp"
@@ -19,6 +21,7 @@ class CheatInputParaItem : public engine::Component {
   engine::Text* lblName = nullptr;
   engine::InputField* ifPara = nullptr;
   engine::Toggle* tggBool = nullptr;
+  engine::Dropdown* ddInput = nullptr;
   CheatParameter info;
 
   void Show(const CheatParameter& parameter);

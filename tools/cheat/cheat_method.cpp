@@ -7,15 +7,20 @@ std::string CheatTypeName(CheatType type) {
     case CheatType::Int: return "int";
     case CheatType::Float: return "float";
     case CheatType::String: return "string";
+    case CheatType::Enum: return "enum";
   }
   return "void";
+}
+
+std::string CheatTypeName(const CheatParameter& parameter) {
+  return parameter.type == CheatType::Enum ? parameter.enumName : CheatTypeName(parameter.type);
 }
 
 std::string CheatSignature(const CheatMethod& method) {
   std::string parameters;
   for (const CheatParameter& parameter : method.parameters) {
     if (!parameters.empty()) parameters += ", ";
-    parameters += CheatTypeName(parameter.type) + " " + parameter.name;
+    parameters += CheatTypeName(parameter) + " " + parameter.name;
   }
   return CheatTypeName(method.result) + " " + method.name + " (" + parameters + ")";
 }

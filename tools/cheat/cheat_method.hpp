@@ -9,9 +9,10 @@
 #include <variant>
 #include <vector>
 
-enum class CheatType { Void, Bool, Int, Float, String };
+enum class CheatType { Void, Bool, Int, Float, String, Enum };
 
-// A value read from a parameter row.
+// A value read from a parameter row; an enumeration's member as its place
+// in the enumeration's value order.
 using CheatValue = std::variant<bool, int, float, std::string>;
 
 // What a run gave back: nothing, a flag, a text, or another value.
@@ -21,6 +22,9 @@ struct CheatParameter {
   std::string name;
   CheatType type = CheatType::Int;
   std::optional<CheatValue> defaultValue;
+  // An enumeration's own name and its members' names in value order.
+  std::string enumName;
+  std::vector<std::string> enumNames;
 };
 
 struct CheatMethod {
@@ -33,6 +37,8 @@ struct CheatMethod {
 
 // "bool", "int", "float", "string", "void".
 std::string CheatTypeName(CheatType type);
+// The same for a parameter; an enumeration reads as its own name.
+std::string CheatTypeName(const CheatParameter& parameter);
 // "void AddCoin (int amount)".
 std::string CheatSignature(const CheatMethod& method);
 // The text without its leading and trailing blanks, as the console reads a

@@ -7,6 +7,7 @@
 #include "engine/input/ui_raycast.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/dropdown.hpp"
 #include "engine/ui/graphics.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/layout_group.hpp"
@@ -85,6 +86,13 @@ GameObject* BuildParameterRow(GameObject* parent) {
   item->tggBool = toggle->AddComponent<engine::Toggle>();
   item->tggBool->targetGraphic = box;
   toggle->SetActive(false);
+  GameObject* choice = Place("ParaChoice", row, {210, 0}, {290, 70});
+  auto* frame = choice->AddComponent<engine::Image>();
+  frame->sprite = "cheat_field";
+  item->ddInput = choice->AddComponent<engine::Dropdown>();
+  item->ddInput->targetGraphic = frame;
+  item->ddInput->captionText = AddText(choice, "Label", "", {0, 0}, {290, 70});
+  choice->SetActive(false);
   return row;
 }
 

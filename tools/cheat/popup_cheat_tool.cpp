@@ -89,7 +89,7 @@ void PopupCheatTool::ShowDetail(const std::string& name) {
   if (pInputContain == nullptr) return;
   for (engine::GameObject* row : ChildrenOf(pInputContain)) row->SetActive(false);
   for (const CheatParameter& parameter : found->parameters) {
-    const std::string typeName = CheatTypeName(parameter.type);
+    const std::string typeName = CheatTypeName(parameter);
     const auto rows = ChildrenOf(pInputContain);
     auto reuse = std::find_if(rows.begin(), rows.end(),
                               [&](engine::GameObject* row) { return !row->activeSelf() && row->name() == typeName; });
