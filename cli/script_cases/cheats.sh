@@ -26,6 +26,11 @@ if [[ ${VELMORA_CHEATS_BUILD:-0} == 1 ]]; then
     'show\n' run --data "$work/cheats"
   check "a text result shows in the console's message pane" 0 '^    MessageText "English --- ' \
     'click CheatButton\nclick ShowSystemLanguage\nclick Run\nshow\n' run --data "$work/cheats"
+  printf '' | "$velmora" play --level 5 --data "$work/cheats_log" >/dev/null 2>&1
+  check "the log console shows the game's latest log lines and the FPS monitor the frame rate" 0 \
+    $'^FpsMonitor$\n^  Fps "FPS 60"$\n^LogConsole$\n^  Line0 "========== ClearCache: every preference was deleted =========="$' \
+    'click CheatButton\nclick ShowFpsMonitor\nclick Run\nclick CheatButton\nclick ShowLogConsole\nclick Run\nclick CheatButton\nclick ClearCache\nclick Run\nwait 1\nshow\n' \
+    run --data "$work/cheats_log"
   check "a screenshot is taken into the data folder's Screenshot folder" 0 '^loading hidden$' \
     'click CheatButton\ntype SearchField screenshot\nclick TakeScreenshot\nclick Run\n' run --data "$work/cheats"
   shots=("$work"/cheats/Screenshot/Screenshot_1080x1920-*.png)
