@@ -31,6 +31,16 @@ if [[ ${VELMORA_CHEATS_BUILD:-0} == 1 ]]; then
     $'^FpsMonitor$\n^  Fps "FPS 60"$\n^LogConsole$\n^  Line0 "========== ClearCache: every preference was deleted =========="$' \
     'click CheatButton\nclick ShowFpsMonitor\nclick Run\nclick CheatButton\nclick ShowLogConsole\nclick Run\nclick CheatButton\nclick ClearCache\nclick Run\nwait 1\nshow\n' \
     run --data "$work/cheats_log"
+  # The season pass runs for a player at level 8 in its window (the daily
+  # reward kept off, so its popup does not cover home).
+  printf '{"daily_reward_config":{"IsActive":false}}' >"$work/cheats-remote.json"
+  printf '' | "$velmora" play --level 8 --data "$work/cheats_pass" >/dev/null 2>&1
+  pass_cheat() { printf '%s' "click CheatButton\\nclick $1\\nclick Run\\nwait 1\\n"; }
+  VELMORA_REMOTE_CONFIG_FILE="$work/cheats-remote.json" check \
+    "the gold pass by cheat raises the lives; a rank completed after the season's end is refused with a toast" 0 \
+    $'^toast Event is ended!$\n^  Lives "7"$' \
+    "wait 2\n$(pass_cheat MASTER_PASS_ACTIVATE_PASS)$(pass_cheat MASTER_PASS_ENTER_END_PHASE)$(pass_cheat MASTER_PASS_COMPLETE_CURRENT_RANK)show\n" \
+    run --data "$work/cheats_pass" --clock 2026-12-10T09:00:00Z
   check "a screenshot is taken into the data folder's Screenshot folder" 0 '^loading hidden$' \
     'click CheatButton\ntype SearchField screenshot\nclick TakeScreenshot\nclick Run\n' run --data "$work/cheats"
   shots=("$work"/cheats/Screenshot/Screenshot_1080x1920-*.png)

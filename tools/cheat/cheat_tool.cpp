@@ -159,7 +159,21 @@ void CheatTool::MASTER_PASS_COMPLETE_CURRENT_RANK() {
   if (pass->GetEventState() == Status::Ended) {
     if (ZIDeroRor::UI::BaseUIManager* ui = ZIDeroRor::UI::BaseUIManager::Existing())
       ui->ShowNotify<ZIDeroRor::UI::NotifyMessage>(std::string("Event is ended!")).Forget();
+  } else if (pass->GetEventState() == Status::Ongoing) {
+    pass->CompleteCurrentRank();
   }
+}
+
+void CheatTool::MASTER_PASS_ENTER_END_PHASE() {
+  if (MasterPassManager* pass = RunningMasterPass()) pass->EnterEndPhase();
+}
+
+void CheatTool::MASTER_PASS_ACTIVATE_PASS() {
+  if (MasterPassManager* pass = RunningMasterPass()) pass->ActivatePremiumPass();
+}
+
+void CheatTool::MASTER_PASS_RESET_ALL() {
+  if (MasterPassManager* pass = RunningMasterPass()) pass->ResetMasterPass();
 }
 
 void CheatTool::SetChapterProgress(int progress) {

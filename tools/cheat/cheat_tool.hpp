@@ -51,6 +51,9 @@ class CheatTool : public BaseManager<CheatTool> {
   static void AddBooster();
   static void RemoveAds();
   static void MASTER_PASS_COMPLETE_CURRENT_RANK();
+  static void MASTER_PASS_ENTER_END_PHASE();
+  static void MASTER_PASS_ACTIVATE_PASS();
+  static void MASTER_PASS_RESET_ALL();
   static void SetChapterProgress(int progress);
   static void HideCheatButton();
   static void ShowLogConsole();
