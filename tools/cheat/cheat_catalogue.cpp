@@ -56,6 +56,7 @@ const std::vector<CheatMethod>& CheatTool::Declared() {
         Plain("MASTER_PASS_ENTER_END_PHASE", MASTER_PASS_ENTER_END_PHASE),
         Plain("MASTER_PASS_ACTIVATE_PASS", MASTER_PASS_ACTIVATE_PASS),
         Plain("MASTER_PASS_RESET_ALL", MASTER_PASS_RESET_ALL),
+        WithInt("AddLeaguesCup", "score", AddLeaguesCup),
         WithInt("SetChapterProgress", "progress", SetChapterProgress),
         Plain("HideCheatButton", HideCheatButton),
         Plain("ShowLogConsole", ShowLogConsole),

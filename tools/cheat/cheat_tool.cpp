@@ -15,6 +15,7 @@
 #include "engine/time/device_clock.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/good_delivery/good_delivery_manager.hpp"
+#include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/master_pass/master_pass_manager.hpp"
 #include "game/ui/game_header_controller.hpp"
 #include "kit/core/listener_manager.hpp"
@@ -174,6 +175,14 @@ void CheatTool::MASTER_PASS_ACTIVATE_PASS() {
 
 void CheatTool::MASTER_PASS_RESET_ALL() {
   if (MasterPassManager* pass = RunningMasterPass()) pass->ResetMasterPass();
+}
+
+void CheatTool::AddLeaguesCup(int score) {
+  using Velmora::Features::Leagues::LeaguesManager;
+  LeaguesManager* leagues = LeaguesManager::Instance();
+  if (leagues == nullptr || !leagues->IsActive()) return;
+  leagues->SetCurrentCup(leagues->CurrentCup() + score);
+  leagues->SaveData();
 }
 
 void CheatTool::SetChapterProgress(int progress) {

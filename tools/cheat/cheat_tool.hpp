@@ -54,6 +54,7 @@ class CheatTool : public BaseManager<CheatTool> {
   static void MASTER_PASS_ENTER_END_PHASE();
   static void MASTER_PASS_ACTIVATE_PASS();
   static void MASTER_PASS_RESET_ALL();
+  static void AddLeaguesCup(int score);
   static void SetChapterProgress(int progress);
   static void HideCheatButton();
   static void ShowLogConsole();

@@ -10,6 +10,8 @@
 #include "engine/time/application.hpp"
 #include "engine/time/device_clock.hpp"
 #include "engine/ui/text_view.hpp"
+#include "game/features/leagues/leagues_data.hpp"
+#include "game/features/leagues/leagues_manager.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/record_test_support.hpp"
 #include "kit/data/save_manager.hpp"
@@ -100,6 +102,24 @@ TEST_F(CheatsTest, SetLevelAndResetUserDataAreSaved) {
   Restart();
   EXPECT_EQ(users->CurrentLevel(), 1);
   EXPECT_EQ(users->GetItem(ItemType::Coin).Amount, 0);
+}
+
+TEST_F(CheatsTest, LeagueCupsAreAddedAndSavedOnlyWhileTheLeagueRuns) {
+  using Velmora::Features::Leagues::LeaguesData;
+  using Velmora::Features::Leagues::LeaguesManager;
+  Start();
+  auto* leagues = app->AddComponent<LeaguesManager>();
+  leagues->data->Score = 3;
+  CheatTool::AddLeaguesCup(5);
+  EXPECT_EQ(leagues->CurrentCup(), 3) << "an inactive league takes no cups";
+  leagues->isActive = true;
+  CheatTool::AddLeaguesCup(5);
+  EXPECT_EQ(leagues->CurrentCup(), 8);
+  Settle();
+  auto saved = std::make_shared<LeaguesData>();
+  auto load = ZIDeroRor::Data::InitAndLoad(saved);
+  ASSERT_TRUE(record_test::Finish(engine, load));
+  EXPECT_EQ(saved->Score, 8);
 }
 
 TEST_F(CheatsTest, ClearCacheDeletesThePreferencesButNotTheRecords) {
