@@ -49,6 +49,8 @@ constexpr double kFrame = engine::Engine::kFrame60;
 // A command has played out once nothing has moved for this long.
 constexpr int kQuietFrames = 30;
 constexpr double kSettleSeconds = 60;
+// Start-up hands over to the script once its flow has waited this long on the player.
+constexpr int kPlayerWaitFrames = 180;
 
 // One app session: the engine, the booted app and what it has printed.
 class AppSession : public Velmora::Cli::ShellSession {
@@ -68,9 +70,12 @@ class AppSession : public Velmora::Cli::ShellSession {
     ListenForEventLines();
     // Start-up waits on file work done off the loop, so the limit is wall time.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!boot_->IsOpenAppDone()) {
+    // The app-open flow can wait on the player (a screen or popup it showed
+    // to be closed): once nothing has moved for a while, the script takes over.
+    for (int quiet = 0; !boot_->IsOpenAppDone() && quiet < kPlayerWaitFrames;) {
       if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the app did not start");
       Step();
+      quiet = IsBusy() ? 0 : quiet + 1;
     }
     // The level download of start-up runs in the background; a script plays
     // the same however fast it is, so the first command waits for it (within

@@ -53,3 +53,15 @@ VELMORA_REMOTE_CONFIG_FILE="$work/league-one-week.json" check "after the event's
 ^      Panel <panel_bronze>$' \
   "${league_win}${league_tutorial}click HomeTab\nclock +8d\nclick RanksTab\nwait 2\nclick ActionButton\nwait 3\nclick CloseButton\nwait 3\nclick StartButton\nwait 3\nshow\n" \
   run --data "$work/league-event" --clock 2027-03-01T10:00:00Z
+
+# A week that ended while the app was closed: the next start shows the
+# board's result, and the script takes over while it waits on the player
+# (the bots' whole week has been played, so the player stays in Bronze).
+league_folder league-closed
+VELMORA_REMOTE_CONFIG_FILE="$work/league-remote.json" check "a week joined, then the app closed" 0 '^shown ScrollScreenLeaderBoard$' \
+  "${league_win}${league_tutorial}" run --data "$work/league-closed" --clock 2027-03-01T10:00:00Z
+VELMORA_REMOTE_CONFIG_FILE="$work/league-remote.json" check "the start after the week's end shows the board with its result, its chest and the next week" 0 \
+  $'^shown ScrollScreenLeaderBoard$\n^shown PopupLeaguesRankUnchange$\n^    ActionButton \\[Continue\\] tap$
+^shown PopupOpenChestReward$\n^toast You\'re now Bronze$' \
+  "show\nclick ActionButton\nwait 3\nclick CloseButton\nwait 3\nshow\n" \
+  run --data "$work/league-closed" --clock 2027-03-09T10:00:00Z
