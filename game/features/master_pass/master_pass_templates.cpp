@@ -8,6 +8,8 @@
 #include "game/features/master_pass/pass_cell_views.hpp"
 #include "game/features/master_pass/screen_master_pass.hpp"
 #include "game/features/master_pass/scroller_controller.hpp"
+#include "game/features/open_home_event_icon_step.hpp"
+#include "game/tutorials/feature_tutorial_templates.hpp"
 #include "game/ui/template_parts.hpp"
 
 namespace Velmora::Features::MasterPass {
@@ -134,6 +136,14 @@ MasterPassIcon* BuildIcon(GameObject* holder) {
   return icon;
 }
 
+// The season pass's first tutorial: home dimmed, the hand on its icon until
+// the tap has shown its screen.
+std::shared_ptr<Tutorials::TutorialStepBase> OpenMasterPassIconStep() {
+  auto step = std::make_shared<OpenHomeEventIconStep>();
+  step->Type = Events::GameEventType::MasterPass;
+  return step;
+}
+
 }  // namespace
 
 PanelMiniMasterPass* BuildMiniPanel(GameObject* parent) {
@@ -150,6 +160,7 @@ engine::Template<Events::BaseEventIcon> MasterPassIconTemplate() {
 
 void RegisterMasterPassTemplates() {
   using UI::TemplateParts::Register;
+  Tutorials::RegisterFeatureTutorial<Tutorials::MasterPassTutorialTask>("MasterPassTutorialTask", {OpenMasterPassIconStep()});
   Register<ScreenMasterPass>(UIType::Screen, BuildScreen);
   Register<PopupGoldPass>(UIType::Popup, [](GameObject* object, PopupGoldPass* popup) {
     AddText("Title", object, "Gold Pass");

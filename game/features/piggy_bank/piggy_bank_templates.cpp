@@ -1,7 +1,7 @@
 #include "game/features/piggy_bank/piggy_bank_templates.hpp"
 
 #include "engine/ui/graphics.hpp"
-#include "game/features/piggy_bank/open_home_event_icon_step.hpp"
+#include "game/features/open_home_event_icon_step.hpp"
 #include "game/features/piggy_bank/popup_piggy_bank.hpp"
 #include "game/tutorials/feature_tutorial_templates.hpp"
 #include "game/ui/shop_access.hpp"

@@ -1,4 +1,4 @@
-#include "game/features/piggy_bank/open_home_event_icon_step.hpp"
+#include "game/features/open_home_event_icon_step.hpp"
 
 #include <functional>
 
@@ -6,7 +6,7 @@
 #include "engine/tasks/awaitables.hpp"
 #include "game/features/events/ui_event_icon_controller.hpp"
 
-namespace Velmora::Features::PiggyBank {
+namespace Velmora::Features {
 
 void OpenHomeEventIconStep::StartStep() {
   const auto* holder = engine::Find<Events::UIEventIconController>();
@@ -50,4 +50,4 @@ void OpenHomeEventIconStep::Clear() {
   icon = nullptr;
 }
 
-}  // namespace Velmora::Features::PiggyBank
+}  // namespace Velmora::Features

@@ -10,7 +10,7 @@
 #include "game/features/events/game_event_type.hpp"
 #include "game/tutorials/feature_tutorial_steps.hpp"
 
-namespace Velmora::Features::PiggyBank {
+namespace Velmora::Features {
 
 class OpenHomeEventIconStep : public Tutorials::HighlightStep {
  public:
@@ -28,4 +28,4 @@ class OpenHomeEventIconStep : public Tutorials::HighlightStep {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
-}  // namespace Velmora::Features::PiggyBank
+}  // namespace Velmora::Features
