@@ -3,7 +3,8 @@
 # its icon home; the first opening runs the preview and the explanation, then
 # fills the first rank, whose free reward pays into the header; a won level
 # adds a point to the next rank; the gold pass unlocks the premium rewards
-# and raises the lives.
+# and raises the lives. The win that reaches level 8 dims home and points at
+# the icon until its tap has shown the screen.
 # The daily reward is kept off (a remote value) so that its popup does not
 # cover home after the win.
 season_clock=2026-12-10T09:00:00Z
@@ -27,3 +28,22 @@ VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check "the gold pass unloc
 ^    ClaimPremiumButton \\[Claim premium\\] tap$\n^  Lives "7"$' \
   'wait 2\nclick MasterPassIconButton\nwait 2\nclick GoldPassButton\nwait 1\nshow\nclick TakeGoldPassButton\nwait 2\nshow\n' \
   run --data "$work/season" --clock "$season_clock"
+
+# A player at level 7, whose level 7 is three red cars, wins it.
+season_tutorial_folder() {
+  row_level 7 "$work/season-red-7.json" Red Red Red
+  install_level "$work/$1" 7 "$work/season-red-7.json"
+  printf '' | "$velmora" play --level 7 --data "$work/$1" >/dev/null 2>&1
+}
+season_win_7='wait 2\nclick Play\nwait 1\ntap 0 0\ntap 1 0\ntap 2 0\nwait 4\nclick Continue\nwait 3\n'
+season_tutorial_folder season-tutorial
+VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check "the win that reaches level 8 dims home and lifts the season pass's icon until it is tapped" 0 \
+  $'^PlayButton refused: covered by TutorialView$\n^TutorialView$\n^  Dimmer <tutorial_dim>$\n^  Hand <tutorial_hand>$
+^  MasterPassIconButton \\[Season Pass\\] tap$\n^shown ScreenMasterPass$\n^shown PopupPreviewMasterPass$' \
+  "${season_win_7}click PlayButton\nshow\nclick MasterPassIconButton\nwait 1\n" \
+  run --data "$work/season-tutorial" --clock "$season_clock"
+season_tutorial_folder season-tutorial-done
+VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check_absent "the season pass's tutorial is gone once its tapped icon has shown the screen" \
+  '^hidden ScreenMasterPass$' 'TutorialView' \
+  "${season_win_7}click MasterPassIconButton\nwait 1\nclick PlayButton\nwait 1\nclick CloseButton\nwait 3\nclick CloseButton\nwait 2\nshow\n" \
+  run --data "$work/season-tutorial-done" --clock "$season_clock"
