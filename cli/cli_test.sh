@@ -84,6 +84,10 @@ install_level() {
   "$velmora" level encode "$3" -o "$1/Levels/Individual/$(printf 'Level%d' "$2" | md5sum | cut -d' ' -f1).dat"
 }
 
+# The taps that win the shipped levels 1 and 2.
+level1='tap 3 2\ntap 2 2\ntap 4 2\ntap 1 2\ntap 5 2\ntap 2 3\ntap 3 3\ntap 4 3\ntap 5 3\n'
+level2='tap 0 3\ntap 1 3\ntap 2 3\ntap 4 3\ntap 0 4\ntap 1 4\ntap 2 4\ntap 3 4\ntap 4 4\n'
+
 # A cheats build runs only the topics VELMORA_SCRIPT_CASES names.
 if [[ -n ${VELMORA_SCRIPT_CASES:-} ]]; then
   for topic in $VELMORA_SCRIPT_CASES; do
@@ -92,23 +96,23 @@ if [[ -n ${VELMORA_SCRIPT_CASES:-} ]]; then
   exit $((failures > 0))
 fi
 
-check "plays from another folder" 0 '^result: playing$' 'show\n' play --level 1 --data "$work/data"
-check "level 0 is refused in words" 2 '^velmora: --level: the level must be a whole number from 1' '' play --level 0
-check "a huge level is refused in words" 2 'the level must be a whole number' '' play --level 99999999999999999999
-check "a coordinate beyond int" 1 '^velmora play: line 1: out of range' 'tap 1e300 2\n' play --data "$work/data"
-check "an endless wait" 1 '^velmora play: line 2: not a number' 'show\nwait inf\n' play --data "$work/data"
+check "plays from another folder" 0 '^result: playing$' 'show\n' play --seed 7 --level 1 --data "$work/data"
+check "level 0 is refused in words" 2 '^velmora: --level: the level must be a whole number from 1' '' play --seed 7 --level 0
+check "a huge level is refused in words" 2 'the level must be a whole number' '' play --seed 7 --level 99999999999999999999
+check "a coordinate beyond int" 1 '^velmora play: line 1: out of range' 'tap 1e300 2\n' play --seed 7 --data "$work/data"
+check "an endless wait" 1 '^velmora play: line 2: not a number' 'show\nwait inf\n' play --seed 7 --data "$work/data"
 check "ui lists the level's header: the stars and settings" 0 '^GameHeader$
 ^  Stars "[0-9]+"$
-^  SettingsButton \[Settings\] tap$' 'tap 3 2\nui\n' play --level 1 --data "$work/data"
-check "interactive shows the board after a command" 0 '^level 1$' 'wait 0.1\n' play --interactive --data "$work/data"
+^  SettingsButton \[Settings\] tap$' 'tap 3 2\nui\n' play --seed 7 --level 1 --data "$work/data"
+check "interactive shows the board after a command" 0 '^level 1$' 'wait 0.1\n' play --seed 7 --interactive --data "$work/data"
 check "interactive goes on to the next level after a win" 0 '^result: won$' \
   'tap 3 2\ntap 2 2\ntap 4 2\ntap 1 2\ntap 5 2\ntap 2 3\ntap 3 3\ntap 4 3\ntap 5 3\n' \
-  play --interactive --level 1 --data "$work/won"
-check "the next level is level 2" 0 '^level 2$' '' play --interactive --data "$work/won"
+  play --seed 7 --interactive --level 1 --data "$work/won"
+check "the next level is level 2" 0 '^level 2$' '' play --seed 7 --interactive --data "$work/won"
 check "play clicks the win popup's continue into the next level" 0 $'^won$\n^  Coins "25"$\n^level 2$' \
   'tap 3 2\ntap 2 2\ntap 4 2\ntap 1 2\ntap 5 2\ntap 2 3\ntap 3 3\ntap 4 3\ntap 5 3\nwait 6\nui\nclick Continue\n' \
-  play --level 1 --data "$work/click"
-check "play names a button it cannot press" 0 "^no visible button 'Continue'\$" 'click Continue\n' play --level 1 --data "$work/click"
+  play --seed 7 --level 1 --data "$work/click"
+check "play names a button it cannot press" 0 "^no visible button 'Continue'\$" 'click Continue\n' play --seed 7 --level 1 --data "$work/click"
 
 # Seven cars without a triple lose; the free continue moves the last three
 # parked to the bonus positions, whose presses bring them back to win.
@@ -116,39 +120,38 @@ row_level 1 "$work/bonus.json" Red Red Green Green Blue Blue Yellow Red Green Bl
 check "a level continued with the extra slot is won through the bonus positions" 0 \
   $'^continue free$\n^bonus 2 returned Y$\n^result: won$' \
   'continue\ntap 0 0\ntap 1 0\ntap 2 0\ntap 3 0\ntap 4 0\ntap 5 0\ntap 6 0\nwait 5\ncontinue\ntap 7 0\ntap 8 0\nwait 3\nbonus 2\nbonus 0\nbonus 0\ntap 9 0\ntap 10 0\ntap 11 0\n' \
-  play --file "$work/bonus.json" --data "$work/bonus"
-check "no continue before a loss" 0 '^continue refused$' 'continue\n' play --file "$work/bonus.json" --data "$work/bonus"
+  play --seed 7 --file "$work/bonus.json" --data "$work/bonus"
+check "no continue before a loss" 0 '^continue refused$' 'continue\n' play --seed 7 --file "$work/bonus.json" --data "$work/bonus"
 # The continue for a rewarded ad pays when ads load, which a setting decides.
 lose='tap 0 0\ntap 1 0\ntap 2 0\ntap 3 0\ntap 4 0\ntap 5 0\ntap 6 0\nwait 5\ncontinue-ad\n'
-check "a lost level continued with an ad" 0 '^continue ad$' "$lose" play --file "$work/bonus.json" --data "$work/ad"
+check "a lost level continued with an ad" 0 '^continue ad$' "$lose" play --seed 7 --file "$work/bonus.json" --data "$work/ad"
 VELMORA_ADS_FILL=false check "no ad loads, no continue with an ad" 0 '^continue refused$' "$lose" \
-  play --file "$work/bonus.json" --data "$work/noad"
+  play --seed 7 --file "$work/bonus.json" --data "$work/noad"
 
 # The whole app: a fresh folder boots into level 1 and a script wins it; a
 # folder at level 5 boots to home, where Play starts level 5; the next run
 # starts where the last left off.
-level1='tap 3 2\ntap 2 2\ntap 4 2\ntap 1 2\ntap 5 2\ntap 2 3\ntap 3 3\ntap 4 3\ntap 5 3\n'
 check "a fresh app boots into level 1 and a script wins it" 0 \
-  $'^\\[BOOT\\] 1$\n^\\[BOOT\\] 26$\n^loading 1$\n^level 1$\n^merged G$\n^won$' "$level1" run --data "$work/app"
+  $'^\\[BOOT\\] 1$\n^\\[BOOT\\] 26$\n^loading 1$\n^level 1$\n^merged G$\n^won$' "$level1" run --seed 7 --data "$work/app"
 check "the win's coins fly into the header, which then shows the record" 0 \
-  $'^coins 25$\n^RewardFlights$\n^  Icon <coin>$\n^  Coins "25"$' "${level1}wait 1.2\nshow\nwait 3\nshow\n" run --data "$work/flights"
+  $'^coins 25$\n^RewardFlights$\n^  Icon <coin>$\n^  Coins "25"$' "${level1}wait 1.2\nshow\nwait 3\nshow\n" run --seed 7 --data "$work/flights"
 XDG_DATA_HOME="$work/xdg" check "the app is the default command" 0 $'^\\[BOOT\\] 26$\n^loading hidden$' 'quit\n'
-check "the next run starts where the last left off" 0 '^      LevelText "Level 2"$' 'show\n' run --data "$work/app"
-printf '' | "$velmora" play --level 5 --data "$work/home" >/dev/null 2>&1
+check "the next run starts where the last left off" 0 '^      LevelText "Level 2"$' 'show\n' run --seed 7 --data "$work/app"
+printf '' | "$velmora" play --seed 7 --level 5 --data "$work/home" >/dev/null 2>&1
 check "at level 5 the app opens home, where Play starts level 5" 0 \
   $'^shown ScrollScreenHome$\n^      LevelText "Level 5"$\n^shown ScreenSoftLoading$\n^level 5$\n^hidden ScreenSoftLoading$' \
-  'show\nclick Play\nshow\n' run --data "$work/home"
-check "an unknown button changes nothing" 0 "^no visible button 'Jump'\$" 'click Jump\n' run --data "$work/home"
-printf '' | "$velmora" play --level 5 --data "$work/boosters" >/dev/null 2>&1
+  'show\nclick Play\nshow\n' run --seed 7 --data "$work/home"
+check "an unknown button changes nothing" 0 "^no visible button 'Jump'\$" 'click Jump\n' run --seed 7 --data "$work/home"
+printf '' | "$velmora" play --seed 7 --level 5 --data "$work/boosters" >/dev/null 2>&1
 check "at level 5 the extra slot's button offers to buy it and the magnet is still locked" 0 \
   $'^shown PopupExtraSlot$\n^    Price "900"$\n^    UseCoinButton \\[Buy\\] tap$\n^toast Unlocked at level 7!!$' \
-  'click Play\nclick ExtraSlotButton\nshow\nclick Close\nclick MagnetButton\n' run --data "$work/boosters"
-printf '' | "$velmora" play --level 5 --data "$work/settings" >/dev/null 2>&1
+  'click Play\nclick ExtraSlotButton\nshow\nclick Close\nclick MagnetButton\n' run --seed 7 --data "$work/boosters"
+printf '' | "$velmora" play --seed 7 --level 5 --data "$work/settings" >/dev/null 2>&1
 check "settings from home turn sound off" 0 $'^shown PopupSettings$\n^    SoundOff <off>$' \
-  'click SettingsButton\nwait 1\nclick SoundButton\nshow\n' run --data "$work/settings"
+  'click SettingsButton\nwait 1\nclick SoundButton\nshow\n' run --seed 7 --data "$work/settings"
 check "the sound stays off in the next run" 0 '^    SoundOff <off>$' 'click SettingsButton\nwait 1\nshow\n' \
-  run --data "$work/settings"
-check "a bad command is a one-line error" 1 "^velmora run: line 1: unknown command 'jump' \\(help lists them\\)\$" 'jump\nshow\n' run --data "$work/home"
+  run --seed 7 --data "$work/settings"
+check "a bad command is a one-line error" 1 "^velmora run: line 1: unknown command 'jump' \\(help lists them\\)\$" 'jump\nshow\n' run --seed 7 --data "$work/home"
 
 # The loop after a level, from a fresh folder: level 1 won and continued into
 # level 2, level 2 won and continued into level 3, level 3 lost, continued
@@ -157,7 +160,6 @@ check "a bad command is a one-line error" 1 "^velmora run: line 1: unknown comma
 # (the game prefers it) of ten colours: seven taps fill the slots.
 row_level 3 "$work/ten.json" Red Green Blue Yellow Purple Pink Orange Brown DarkBlue Cyan
 install_level "$work/loop" 3 "$work/ten.json"
-level2='tap 0 3\ntap 1 3\ntap 2 3\ntap 4 3\ntap 0 4\ntap 1 4\ntap 2 4\ntap 3 4\ntap 4 4\n'
 fill='tap 0 0\ntap 1 0\ntap 2 0\ntap 3 0\ntap 4 0\ntap 5 0\ntap 6 0\nwait 2\nshow\n'
 check "the loop after a level: wins played on, a loss continued and given up, home and Play again" 0 \
   $'^shown PopupWin$\n^    ContinueButton \\[Continue\\] tap$\n^shown ScreenSoftLoading$\n^level 2$\n^coins 50$
@@ -166,9 +168,9 @@ check "the loop after a level: wins played on, a loss continued and given up, ho
 ^shown PopupQuitLevel$\n^    RetryButton \\[Retry\\] tap$\n^    CloseButton \\[Home\\] tap$
 ^      PlayButton \\[Play\\] tap$\n^  Coins "50"$\n^hidden ScrollScreenHome$' \
   "${level1}wait 3\nshow\nclick Continue\n${level2}wait 3\nshow\nclick Continue\n${fill}click Free Continue\ntap 7 0\ntap 8 0\ntap 9 0\nwait 2\nshow\nclick Give Up\nshow\nclick Home\nwait 1\nshow\nclick Play\n" \
-  run --data "$work/loop"
+  run --seed 7 --data "$work/loop"
 check "after the loop the header shows the coins of the saved record" 0 $'^      LevelText "Level 3"$\n^  Coins "50"$' \
-  'show\n' run --data "$work/loop"
+  'show\n' run --seed 7 --data "$work/loop"
 
 # Each topic's cases live in their own file beside this one; they share
 # check, check_absent, row_level, install_level, serve_folder, serve_stop,

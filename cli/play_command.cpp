@@ -18,6 +18,7 @@
 #include "cli/script_numbers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/random.hpp"
 #include "engine/io/data_folder.hpp"
 #include "engine/io/files.hpp"
 #include "engine/io/prefs.hpp"
@@ -379,6 +380,7 @@ PlayCommand::PlayCommand(CLI::App& app) {
   play_->add_option("--data", data_, Velmora::Cli::kDataFolderHelp);
   play_->add_option("--script", script_, "read the commands from this file instead of standard input");
   play_->add_option("--clock", clock_, Velmora::Cli::kClockHelp);
+  play_->add_option("--seed", seed_, Velmora::Cli::kSeedHelp);
   play_->add_flag("--interactive", interactive_,
                   "after each command play on until the board settles and show it; a won level goes on to the next");
 }
@@ -396,6 +398,7 @@ int PlayCommand::Run() const {
       engine::DataFolder::SetPath(data_);
       engine::Prefs::Reload();
     }
+    engine::Random::ChooseInstallSeed(seed_);
     const std::unique_ptr<Velmora::Cli::ScriptClock> clock = Velmora::Cli::ClockOf(clock_);
     PlayScript(script_.empty() ? std::cin : scriptFile, stdout, level_, file_, interactive_, clock.get());
     engine::BackgroundWriter::Shared().Drain();

@@ -1,13 +1,15 @@
 #pragma once
-// `velmora play [--level N | --file PATH] [--data DIR] [--script FILE] [--clock ISO]`: a
+// `velmora play [--level N | --file PATH] [--data DIR] [--script FILE] [--clock ISO] [--seed N]`: a
 // text front end over the real level run. It taps cells through the device,
 // steps game time at 60 frames per second, and prints one line per event as
 // it happens (the format is documented in the README; scripts rely on it).
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <istream>
+#include <optional>
 #include <string>
 
 #include "cli/script_clock.hpp"
@@ -30,6 +32,7 @@ class PlayCommand {
   std::string data_;
   std::string script_;
   std::string clock_;
+  std::optional<std::uint32_t> seed_;
   bool interactive_ = false;
 };
 

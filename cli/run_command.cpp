@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <sstream>
-#include <thread>
 #include <stdexcept>
 #include <vector>
 
@@ -17,11 +16,15 @@
 #include "cli/script_numbers.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/world.hpp"
 #include "engine/io/background_writer.hpp"
 #include "engine/io/data_folder.hpp"
 #include "engine/io/prefs.hpp"
 #include "engine/net/web_request.hpp"
 #include "engine/sdk/mediation.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/animation.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/app/app_scenes.hpp"
 #include "kit/data/user_data_manager.hpp"
@@ -31,7 +34,6 @@
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/screen_soft_loading.hpp"
 #ifdef VELMORA_CHEATS
-#include "engine/core/world.hpp"
 #include "engine/input/input_system.hpp"
 #include "engine/input/ui_raycast.hpp"
 #include "tools/cheat/cheat_scene.hpp"
@@ -49,6 +51,10 @@ constexpr double kFrame = engine::Engine::kFrame60;
 // A command has played out once nothing has moved for this long.
 constexpr int kQuietFrames = 30;
 constexpr double kSettleSeconds = 60;
+// Start-up's limit in wall time: well above a request's own time-out (30 s),
+// so a server that never answers cannot stop the app from starting.
+constexpr auto kStartLimit = std::chrono::seconds(150);
+constexpr auto kRequestWait = std::chrono::seconds(60);
 // Start-up hands over to the script once its flow has waited this long on the player.
 constexpr int kPlayerWaitFrames = 180;
 
@@ -68,8 +74,8 @@ class AppSession : public Velmora::Cli::ShellSession {
     PlaceCheatTool();
 #endif
     ListenForEventLines();
-    // Start-up waits on file work done off the loop, so the limit is wall time.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // Start-up waits on file work and requests done off the loop, so the limit is wall time.
+    const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
     // The app-open flow can wait on the player (a screen or popup it showed
     // to be closed): once nothing has moved for a while, the script takes over.
     for (int quiet = 0; !boot_->IsOpenAppDone() && quiet < kPlayerWaitFrames;) {
@@ -175,25 +181,32 @@ class AppSession : public Velmora::Cli::ShellSession {
     }
   }
 
+  // What keeps a command playing (the README's list): a server's answer
+  // awaited, the board moving, a level ending, the loading screen up, a tween
+  // that ends by itself, the UI's input blocked (a flow between its entries),
+  // a show or hide sequence playing, a swipe, the soft-loading screen.
   bool IsBusy() const {
-    // A command has not played out while a server's answer is awaited.
     if (engine::WebRequest::InFlight() > 0) return true;
     const Velmora::Gameplay::GameplayScene* scene = Velmora::App::LoadedGameplayScene();
     if (scene != nullptr && InLevel() && IsBoardBusy(*scene)) return true;
     if (GameManager* game = Game(); game != nullptr && game->IsEndingLevel()) return true;
     if (!loadingHidden_) return true;
+    if (engine::Tweens::AnyEndingPlaying()) return true;
     BaseUIManager* ui = BaseUIManager::Existing();
-    if (ui != nullptr && ui->IsSwiping()) return true;
+    if (ui != nullptr && (ui->IsBlocked() || ui->IsSwiping())) return true;
+    for (const engine::AnimationSequencer* sequence : engine::FindAll<engine::AnimationSequencer>())
+      if (sequence->IsPlaying()) return true;
     const auto* softLoading = ui != nullptr ? ui->GetExistScreen<ZIDeroRor::UI::ScreenSoftLoading>() : nullptr;
     return softLoading != nullptr && !softLoading->IsHide();
   }
 
   void Step() override {
+    // Game time stands still while a request is in flight, so how many frames
+    // pass never depends on how fast a server answers. Past the limit (well
+    // above every request's own time-out) the frames go on.
+    engine::WebRequest::WaitUntilIdle(kRequestWait);
     if (clock_ != nullptr) clock_->Step(kFrame);
     engine_.Step(kFrame);
-    // A frame lasts at least a millisecond while a server's answer is awaited,
-    // so game time does not race ahead of the loopback servers' answers.
-    if (engine::WebRequest::InFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Observe();
   }
 
@@ -356,9 +369,11 @@ RunCommand::RunCommand(CLI::App& app) {
   run_->add_option("--data", data_, Velmora::Cli::kDataFolderHelp);
   run_->add_option("--script", script_, "read the commands from this file instead of standard input");
   run_->add_option("--clock", clock_, Velmora::Cli::kClockHelp);
+  run_->add_option("--seed", seed_, Velmora::Cli::kSeedHelp);
 }
 
 int RunCommand::Run() const {
+  engine::Random::ChooseInstallSeed(seed_);
   return Velmora::Cli::RunShell(script_, data_, "velmora run", [this](std::istream& commands, bool atTerminal) {
     const std::unique_ptr<Velmora::Cli::ScriptClock> clock = Velmora::Cli::ClockOf(clock_);
     return RunApp(commands, stdout, stderr, atTerminal, clock.get());

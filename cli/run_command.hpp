@@ -1,5 +1,5 @@
 #pragma once
-// `velmora [run] [--data DIR] [--script FILE] [--clock ISO]`: the whole app at a terminal.
+// `velmora [run] [--data DIR] [--script FILE] [--clock ISO] [--seed N]`: the whole app at a terminal.
 // It boots the real app (Boot, its scenes and managers, the records in the
 // data folder), then reads commands from standard input or the script, one
 // per line: show, click NAME, tap X Y, wait SECONDS, clock MOVE, help, quit. Game time runs
@@ -8,8 +8,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
 #include <cstdio>
 #include <istream>
+#include <optional>
 #include <string>
 
 #include "cli/script_clock.hpp"
@@ -29,6 +31,7 @@ class RunCommand {
   std::string data_;
   std::string script_;
   std::string clock_;
+  std::optional<std::uint32_t> seed_;
 };
 
 // The session behind `velmora run`: boots, runs `commands`, writes the lines

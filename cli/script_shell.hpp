@@ -70,6 +70,11 @@ inline constexpr const char* kClockHelp =
     "set the device clock to this ISO instant (2027-03-01T09:00:00Z; an offset such as +02:00 sets the zone); it "
     "runs on with game time, `clock` moves it, and the corrected time reads it";
 
+// The help of the shells' --seed option.
+inline constexpr const char* kSeedHelp =
+    "the install's seed of the game's random draws (quests, wheel, names, bots), kept in the player record; "
+    "without it a new install draws its own";
+
 // The clock of --clock, or none; a bad text throws its one-line error.
 inline std::unique_ptr<ScriptClock> ClockOf(const std::string& text) {
   return text.empty() ? nullptr : std::make_unique<ScriptClock>(text);

@@ -47,7 +47,7 @@ else
   VELMORA_REMOTE_CONFIG_FILE=$cloud/list1.json check \
     "a level list named by the remote values is downloaded at start-up and its level 2 is played" 0 \
     $'^level 1$\n^won$\n^level 2$\n^C C C$\n^merged C$' "${level1}wait 3\nclick Continue\nshow\n${three_taps}" \
-    run --data "$cloud/app"
+    run --seed 7 --data "$cloud/app"
   if [[ ! -f $cloud/app/Levels/Individual/$(cloud_level_name 2).dat ]]; then
     echo "FAIL the downloaded level 2 is not in Levels/Individual"
     failures=$((failures + 1))
@@ -60,17 +60,17 @@ else
   cp "$cloud/served/list1.csv" "$cloud/served/list2.csv"
   VELMORA_REMOTE_CONFIG_FILE=$cloud/list2.json check "a list that does not match its checksum is not read" 0 \
     $'^\\[Error\\] Cannot download XYZ.csv: the file does not match its checksum$
-^\\[Error\\] The remote level list did not arrive whole with its checksum' '' run --data "$cloud/app"
+^\\[Error\\] The remote level list did not arrive whole with its checksum' '' run --seed 7 --data "$cloud/app"
   cp "$cloud/list2.csv" "$cloud/served/list2.csv"
   VELMORA_REMOTE_CONFIG_FILE=$cloud/list2.json check "the next start with the right list brings its level 3" 0 \
-    $'^level 3$\n^P P P$\n^merged P$\n^won$' "click Play\nshow\n${three_taps}" run --data "$cloud/app"
+    $'^level 3$\n^P P P$\n^merged P$\n^won$' "click Play\nshow\n${three_taps}" run --seed 7 --data "$cloud/app"
 
   # A missing list, and rows naming files outside the level folder or a level
   # that is not served: nothing is written, start-up goes on, the built-in
   # level 2 ($level_source) is played.
   cloud_values "$cloud/missing.json" missing.csv 0123456789abcdef0123456789abcdef
   VELMORA_REMOTE_CONFIG_FILE=$cloud/missing.json check "a missing list does not stall start-up" 0 \
-    $'^\\[Error\\] Cannot download XYZ.csv: HTTP/1.1 404 Not Found$\n^\\[BOOT\\] 26$\n^level 1$' '' run --data "$cloud/missing"
+    $'^\\[Error\\] Cannot download XYZ.csv: HTTP/1.1 404 Not Found$\n^\\[BOOT\\] 26$\n^level 1$' '' run --seed 7 --data "$cloud/missing"
   {
     echo name,url,md5
     cloud_row ../../escaped Cyan
@@ -83,7 +83,7 @@ else
 ^\\[Warning\\] Row 2 of the level list names no bare file name; skipped$
 ^\\[Error\\] Cannot download [0-9a-f]{32}.dat: HTTP/1.1 404 Not Found$\n^level 2$
 ^'"$("$velmora" level show "$level_source" | head -1)"'$' \
-    "${level1}wait 3\nclick Continue\nshow\n" run --data "$cloud/rows"
+    "${level1}wait 3\nclick Continue\nshow\n" run --seed 7 --data "$cloud/rows"
   cloud_expect_missing "$cloud/rows/escaped.dat" "$cloud/escaped.dat" "$cloud/absolute.dat" \
     "$cloud/rows/Levels/Individual/$(cloud_level_name 2).dat"
 
@@ -92,7 +92,7 @@ else
     ',"LevelDataPath":"../outside","LevelConfigPath":"'"$cloud/lists"'"'
   VELMORA_REMOTE_CONFIG_FILE=$cloud/folders.json check "level folders outside the data folder are refused" 0 \
     $'^\\[Error\\] The cloud level folders must stay below the data folder; refused LevelDataPath .\\.\\./outside., LevelConfigPath .'"$cloud"$'/lists.: no level is downloaded$
-^\\[BOOT\\] 26$\n^level 1$' '' run --data "$cloud/folders"
+^\\[BOOT\\] 26$\n^level 1$' '' run --seed 7 --data "$cloud/folders"
   cloud_expect_missing "$cloud/outside" "$cloud/lists"
 fi
 serve_stop

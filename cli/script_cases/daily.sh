@@ -3,7 +3,7 @@
 # lucky wheel's free spin and its coin spin. Each folder but the first two is
 # primed at level 5, where both events have started.
 daily_at_level() {
-  printf '' | "$velmora" play --level "$2" --data "$work/$1" >/dev/null 2>&1
+  printf '' | "$velmora" play --seed 7 --level "$2" --data "$work/$1" >/dev/null 2>&1
 }
 daily_folder() {
   daily_at_level "$1" 5
@@ -13,10 +13,10 @@ daily_folder() {
 # icon appears, the wheel's only from 5.
 daily_at_level daily-level3 3
 check_absent "below both unlock levels the home shows no event icon" \
-  '^shown ScrollScreenHome$' 'IconButton' 'show\n' run --data "$work/daily-level3"
+  '^shown ScrollScreenHome$' 'IconButton' 'show\n' run --seed 7 --data "$work/daily-level3"
 daily_at_level daily-level4 4
 check_absent "at level 4 the daily event's icon appears, the wheel's not yet" \
-  '^      DailyRewardIconButton \[Daily\] tap$' 'LuckySpinIconButton' 'show\n' run --data "$work/daily-level4"
+  '^      DailyRewardIconButton \[Daily\] tap$' 'LuckySpinIconButton' 'show\n' run --seed 7 --data "$work/daily-level4"
 
 daily_folder daily-week
 check "the home icons show their badges and the daily popup its week; claiming day 1 pays row 0" 0 \
@@ -24,26 +24,26 @@ check "the home icons show their badges and the daily popup its week; claiming d
 ^shown PopupDailyReward$\n^      ReadyTitle "Today"$\n^      ClaimDay1 \\[Claim\\] tap$
 ^      ClaimDay2 \\[Claim\\] refused: not interactable$\n^      LastClaim <last_claim>$\n^      Progress "0/7"$
 ^coins 50$\n^      Claimed <claimed>$\n^      ClaimDay1 \\[Claim\\] refused: not interactable$\n^      Progress "1/7"$' \
-  'show\nclick DailyRewardIconButton\nshow\nclick ClaimDay1\nshow\n' run --data "$work/daily-week"
+  'show\nclick DailyRewardIconButton\nshow\nclick ClaimDay1\nshow\n' run --seed 7 --data "$work/daily-week"
 check_absent "the day's claim is made once: the next start that day offers no cell" \
   '^      Progress "1/7"$' '^      ReadyTitle "Today"$' \
-  'click DailyRewardIconButton\nshow\n' run --data "$work/daily-week"
+  'click DailyRewardIconButton\nshow\n' run --seed 7 --data "$work/daily-week"
 
 daily_folder daily-wheel
 check "the wheel's free spin turns to its prize, which the popup shows, and the button waits for tomorrow" 0 \
   $'^shown PopupLuckySpin$\n^    FreeSpinButton \\[Free Spin\\] tap$\n^    Result "[^"]+"$
 ^    FreeSpinButton \\[Free Spin\\] refused: not interactable$\n^    FreeSpinIn "Free Spin in: <color=yellow>[0-9][0-9]:[0-9][0-9]:[0-9][0-9]</color>"$' \
-  'click LuckySpinIconButton\nshow\nclick FreeSpinButton\nwait 6\nshow\n' run --data "$work/daily-wheel"
+  'click LuckySpinIconButton\nshow\nclick FreeSpinButton\nwait 6\nshow\n' run --seed 7 --data "$work/daily-wheel"
 daily_folder daily-ads
 check "two rewarded ads count towards the advertisement spin and the third spins at once" 0 \
   $'^    Ads "0/3"$\n^ad rewarded$\n^    Ads "2/3"$\n^ad rewarded$\n^    Ads "0/3"$\n^    Result "[^"]+"$' \
   'click LuckySpinIconButton\nshow\nclick SpinAdsButton\nclick SpinAdsButton\nshow\nclick SpinAdsButton\nwait 6\nshow\n' \
-  run --data "$work/daily-ads"
+  run --seed 7 --data "$work/daily-ads"
 # A folder of its own: the free spin above may have paid the coins.
 daily_folder daily-coins
 check "a coin spin without the coins says so and opens the shop" 0 \
   $'^toast Not enough coins!$\n^shown ScrollScreenShop$' \
-  'click LuckySpinIconButton\nclick SpinCoinButton\n' run --data "$work/daily-coins"
+  'click LuckySpinIconButton\nclick SpinCoinButton\n' run --seed 7 --data "$work/daily-coins"
 
 # Waiting for the web time (the remote value turns UseLocalTime off; the time
 # service does not answer): the icon says so instead of opening the popup.
@@ -51,12 +51,12 @@ daily_folder daily-wait
 printf '{"daily_reward_config": {"UseLocalTime": false}}' >"$work/daily-wait.json"
 VELMORA_REMOTE_CONFIG_FILE=$work/daily-wait.json VELMORA_TIME_SERVICE_URL=http://127.0.0.1:9 check \
   "the daily icon answers a tap with a notice until the web time has come" 0 \
-  $'^toast Fetching data...$' 'click DailyRewardIconButton\n' run --data "$work/daily-wait"
+  $'^toast Fetching data...$' 'click DailyRewardIconButton\n' run --seed 7 --data "$work/daily-wait"
 
 # Through the settable clock: day 1, a day later day 2, then the free spin.
 # Run only by a program that has the clock (`velmora run --clock ISO`, the
 # script command `clock +1d`).
-if printf 'help\n' | "$velmora" run --data "$work/daily-help" 2>&1 | grep -q '^clock'; then
+if printf 'help\n' | "$velmora" run --seed 7 --data "$work/daily-help" 2>&1 | grep -q '^clock'; then
   daily_folder daily-clock
   check "claims on two days of the settable clock, then the free spin" 0 \
     $'^coins 50$\n^      ClaimDay2 \\[Claim\\] tap$\n^coins 150$\n^      Progress "2/7"$\n^    Result "[^"]+"$' \

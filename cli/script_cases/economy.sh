@@ -7,7 +7,7 @@
 mkdir -p "$work/economy-time/api/timezone"
 printf '{"currentLocalTime":"2026-12-28T06:30:00"}' >"$work/economy-time/api/timezone/zone"
 serve_folder "$work/economy-time"
-printf '' | "$velmora" play --level 5 --data "$work/economy-free" >/dev/null 2>&1
+printf '' | "$velmora" play --seed 7 --level 5 --data "$work/economy-free" >/dev/null 2>&1
 if [[ -z $served_base ]]; then
   echo "FAIL the loopback time service did not start"
   failures=$((failures + 1))
@@ -16,7 +16,7 @@ else
     "the header's coin opens the shop, whose free pack pays its coins into the header" 0 \
     $'^  Coins "0"$\n^shown ScrollScreenShop$\n^      FreePackButton \\[Free\\] tap$\n^coins 20$
 ^      FreePackButton \\[03h 59m\\] refused: not interactable$\n^  Coins "20"$' \
-    'wait 2\nshow\nclick CoinButton\nshow\nclick FreePackButton\nwait 3\nshow\n' run --data "$work/economy-free"
+    'wait 2\nshow\nclick CoinButton\nshow\nclick FreePackButton\nwait 3\nshow\n' run --seed 7 --data "$work/economy-free"
 fi
 serve_stop
 
@@ -24,7 +24,7 @@ serve_stop
 # 6 and 7 are three red cars each; the first full bank opens its popup after
 # the win, and home its icon reads "Full".
 printf '{"piggy_bank_config":{"CoinPerLevel":350},"daily_reward_config":{"IsActive":false}}' >"$work/economy-piggy.json"
-printf '' | "$velmora" play --level 6 --data "$work/economy-piggy" >/dev/null 2>&1
+printf '' | "$velmora" play --seed 7 --level 6 --data "$work/economy-piggy" >/dev/null 2>&1
 for level in 6 7; do
   row_level "$level" "$work/economy-red-$level.json" Red Red Red
   install_level "$work/economy-piggy" "$level" "$work/economy-red-$level.json"
@@ -34,8 +34,8 @@ VELMORA_REMOTE_CONFIG_FILE="$work/economy-piggy.json" check "wins fill the piggy
   $'^ *PiggyIconProgress "0/700"$\n^won$\n^    PiggyWinProgress "350/700"$\n^shown PopupPiggyBank$
 ^    OpenPiggyBankButton \\[Open\\] tap$\n^ *PiggyIconProgress "Full"$' \
   "show\n${win}show\nclick Continue\nwait 3\n${win}show\nclick Continue\nwait 3\nshow\nclick Close\nwait 1\nshow\n" \
-  run --data "$work/economy-piggy"
+  run --seed 7 --data "$work/economy-piggy"
 VELMORA_REMOTE_CONFIG_FILE="$work/economy-piggy.json" check "opening the full bank pays its rewards and empties it" 0 \
   $'^shown PopupPiggyBank$\n^coins 1550$\n^    Message "Win level to fill it"$\n^ *PiggyIconProgress "0/700"$' \
   'click PiggyBankIcon\nwait 1\nclick OpenPiggyBankButton\nwait 4\nshow\nclick Close\nwait 1\nshow\n' \
-  run --data "$work/economy-piggy"
+  run --seed 7 --data "$work/economy-piggy"

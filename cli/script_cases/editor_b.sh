@@ -92,4 +92,4 @@ every_built=$("$velmora" level decode "$editorb_data/built/Levels/built.json" 2>
 # ... and the level built plays through the real level run: this order wins.
 check "the level built with every mechanic plays and is won" 0 $'^merged R$\n^merged Y$\n^merged P$\n^won$' \
   'tap 0 1\ntap 2 1\ntap 0 2\ntap 1 2\ntap 2 2\nwait 1\ntap 1 1\nwait 1\ntap 0 3\nwait 1\ntap 4 3\nwait 1\ntap 4 3\nwait 1\ntap 4 3\nwait 2\n' \
-  play --file "$editorb_data/built/Levels/built.json" --data "$editorb_data/every-play"
+  play --seed 7 --file "$editorb_data/built/Levels/built.json" --data "$editorb_data/every-play"

@@ -43,16 +43,16 @@ else
   # A player at level 11, whose level 11 is three red cars.
   row_level 11 "$work/board11.json" Red Red Red
   install_level "$work/board" 11 "$work/board11.json"
-  printf '' | "$velmora" play --level 11 --data "$work/board" >/dev/null 2>&1
+  printf '' | "$velmora" play --seed 7 --level 11 --data "$work/board" >/dev/null 2>&1
   win11='click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick Continue\nwait 2\n'
   board_run check "a won level, then the global tab: the name popup refuses a filtered word, takes a good name and the board shows the player's row with the new level" 0 \
     $'^won$\n^shown ScrollScreenLeaderBoard$\n^shown PopupChangeUserName$\n^    NameInput "User[0-9]{4}" type$
 ^toast Your name hasn\'t changed$\n^hidden PopupChangeUserName$\n^      Row1$\n^        Rank "1"$
 ^        UserName "Ana"$\n^        Score "12"$\n^        Look "gold"$\n^        You "You"$' \
     "${win11}click RanksTab\nclick GlobalTab\nshow\ntype NameInput Damn Cat\nclick Save\ntype NameInput Ana\nclick Save\nwait 2\nshow\n" \
-    run --data "$work/board"
+    run --seed 7 --data "$work/board"
   board_run check "a chosen name opens the board at once" 0 $'^        UserName "Ana"$' \
-    'click RanksTab\nclick GlobalTab\nwait 2\nshow\n' run --data "$work/board"
+    'click RanksTab\nclick GlobalTab\nwait 2\nshow\n' run --seed 7 --data "$work/board"
 
   # The profile popup from the header's avatar: the stats, then the edit tab,
   # where a free avatar is equipped, a locked one tells its level, and the
@@ -62,19 +62,19 @@ else
 ^        Value "9%"$\n^          SelectButton \\[avatar_1\\] tap$\n^              Lock "Level 15"$\n^toast Unlock at level 15!$
 ^toast Your name hasn\'t changed$\n^hidden PopupProfile$\n^        UserName "Bo Car"$' \
     'click AvatarButton\nshow\nclick EditButton\nclick avatar_1\nshow\nclick avatar_6\ntype NameInput Crap Car\nclick Change\ntype NameInput Bo Car\nclick Change\nclick Close\nclick Close\nclick RanksTab\nclick GlobalTab\nwait 2\nshow\n' \
-    run --data "$work/board"
+    run --seed 7 --data "$work/board"
 
   # A reinstall keeps the device id and starts at level 1: the cloud copy
   # at level 12 comes back, so the app opens home on level 12.
   mkdir -p "$work/reinstall"
   cp "$work/board/device_id" "$work/reinstall/device_id"
   board_run check "a reinstall restores the cloud copy that is further along" 0 $'^      LevelText "Level 12"$' \
-    'show\n' run --data "$work/reinstall"
+    'show\n' run --seed 7 --data "$work/reinstall"
 
   # Another key: the server refuses every request; the app plays on.
   VELMORA_SERVER_URL=http://127.0.0.1:$board_port VELMORA_LEADERBOARD_SHARE_KEY=wrong-key check \
     "a server that refuses the signature leaves the game as it is" 0 \
-    $'^\\[Error\\] API Error \\(POST /players/sync\\)\n^\\[BOOT\\] 26$\n^level 1$' 'show\n' run --data "$work/board-wrong-key"
+    $'^\\[Error\\] API Error \\(POST /players/sync\\)\n^\\[BOOT\\] 26$\n^level 1$' 'show\n' run --seed 7 --data "$work/board-wrong-key"
 fi
 board_stop
 
@@ -92,8 +92,8 @@ else
   board_run check "the global list opens with the player's row two rows below its top" 0 \
     $'^won$\n^    LeagueTabImage <tab_default>$\n^    GlobalTabImage <tab_active>$\n^      Row39$\n^        Rank "39"$
 ^      Row41$\n^        Score "13"$\n^        Look "you"$\n^        You "You"$\n^      Row45$' \
-    "${win11}click RanksTab\nclick GlobalTab\nwait 2\nshow\n" run --data "$work/rivals"
+    "${win11}click RanksTab\nclick GlobalTab\nwait 2\nshow\n" run --seed 7 --data "$work/rivals"
   board_run check_absent "the rows out of the list's view are not shown" '^      Row41$' '^      Row(1|38|46)$' \
-    'click RanksTab\nclick GlobalTab\nwait 2\nshow\n' run --data "$work/rivals"
+    'click RanksTab\nclick GlobalTab\nwait 2\nshow\n' run --seed 7 --data "$work/rivals"
 fi
 board_stop

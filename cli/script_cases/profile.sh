@@ -2,15 +2,15 @@
 # background, avatar and frame, the header hides while the profile popup
 # shows, and a pick in the popup reaches both pictures. A bought image's
 # lock fades away. A player at level 11 sees home.
-printf '' | "$velmora" play --level 11 --data "$work/profile" >/dev/null 2>&1
+printf '' | "$velmora" play --seed 7 --level 11 --data "$work/profile" >/dev/null 2>&1
 check "the header shows the player's picture" 0 \
   $'^GameHeader$\n^  AvatarBackground <background_purble>$\n^  AvatarImage <avatar_1>$\n^  AvatarFrame <frame_purble>$\n^  AvatarButton tap$' \
-  'show\n' run --data "$work/profile"
+  'show\n' run --seed 7 --data "$work/profile"
 check_absent "the header hides while the profile popup shows, which wears the same picture" \
-  '^    AvatarImage <avatar_1>$' '^  (AvatarImage|AvatarButton|Coins)' 'click AvatarButton\nshow\n' run --data "$work/profile"
+  '^    AvatarImage <avatar_1>$' '^  (AvatarImage|AvatarButton|Coins)' 'click AvatarButton\nshow\n' run --seed 7 --data "$work/profile"
 check "a picked avatar and a bought one reach the popup's and the header's pictures, and the bought one's lock fades" 0 \
   $'^coins [0-9]+$\n^    AvatarImage <avatar_3>$\n^              Lock "500"$\n^hidden PopupProfile$\n^  AvatarImage <avatar_9>$' \
   'click ShopTab\nclick Coins1000Button\nclick CloseButton\nclick HomeTab\nclick AvatarButton\nclick EditButton\nclick avatar_3\nshow\nclick avatar_9\nclick avatar_9\nclick Close\nclick Close\nshow\n' \
-  run --data "$work/profile"
+  run --seed 7 --data "$work/profile"
 check_absent "the bought image shows unlocked after a restart" '^          SelectButton \[avatar_9\] tap$' '^              Lock "500"$' \
-  'click AvatarButton\nclick EditButton\nshow\n' run --data "$work/profile"
+  'click AvatarButton\nclick EditButton\nshow\n' run --seed 7 --data "$work/profile"

@@ -18,7 +18,7 @@ win_reds='click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick Continue\nwait 3\
 # preview, Join opens the race with its rules over it: the player and the
 # opponents stand on the start stone. A won level later, the race popup shows
 # the player's card on stone 1 and 8 to 14 opponents fallen into the lava.
-printf '' | "$velmora" play --level 5 --data "$work/race" >/dev/null 2>&1
+printf '' | "$velmora" play --seed 7 --level 5 --data "$work/race" >/dev/null 2>&1
 reds_level "$work/race" 5 6
 VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "a race joined from its home icon moves the cards when a level is won" 0 \
   $'^      RoadRaceIcon \\[Road Race\\] tap$
@@ -48,7 +48,7 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "a start in the next w
 # visit, then milestone 1's chest (reached at 0 boxes) opens over it. Two won
 # levels deliver 1 + 5 boxes: back home milestone 2 (reached at 5) opens its
 # chest by itself, and the next win's step is x10.
-printf '' | "$velmora" play --level 12 --data "$work/delivery" >/dev/null 2>&1
+printf '' | "$velmora" play --seed 7 --level 12 --data "$work/delivery" >/dev/null 2>&1
 reds_level "$work/delivery" 12 13
 VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "delivery boxes won in a row reach a milestone whose chest opens" 0 \
   $'^shown PopupGoodDeliveryGame$
@@ -68,7 +68,7 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "delivery boxes won in
 # A level left during a joined race: the quit warning carries the race's
 # panel, its Leave warns first, the second leaves; back home the race popup
 # shows the failure and the race's icon is gone, also in the next run.
-printf '' | "$velmora" play --level 5 --data "$work/race-lost" >/dev/null 2>&1
+printf '' | "$velmora" play --seed 7 --level 5 --data "$work/race-lost" >/dev/null 2>&1
 VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "leaving a level during a race warns with its panel, then fails the race" 0 \
   $'^    RoadRacePanel$
 ^      Text "You will lose the race!"$
@@ -86,7 +86,7 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check_absent "a failed race 
 # its preview does not cover home, and the league too, so its streak panel
 # does not take the second Leave.
 printf '{"daily_reward_config":{"IsActive":false},"road_race_config":{"IsEnabled":false},"master_pass":{"IsActive":false},"leagues":{"Active":false}}' >"$work/delivery-remote.json"
-printf '' | "$velmora" play --level 12 --data "$work/delivery-lost" >/dev/null 2>&1
+printf '' | "$velmora" play --seed 7 --level 12 --data "$work/delivery-lost" >/dev/null 2>&1
 reds_level "$work/delivery-lost" 12
 VELMORA_REMOTE_CONFIG_FILE="$work/delivery-remote.json" check "leaving a level warns with the delivery's step at stake and gives its streak up" 0 \
   $'^    GoodDeliveryPanel$

@@ -2,12 +2,12 @@
 # remote loader overwrote: a remote unlock level moves the leaderboard's.
 
 printf '{"leagues":{"LevelUnlock":3}}' >"$work/remote_leagues_later.json"
-printf '' | "$velmora" play --level 2 --data "$work/remote_leagues_later" >/dev/null 2>&1
+printf '' | "$velmora" play --seed 7 --level 2 --data "$work/remote_leagues_later" >/dev/null 2>&1
 VELMORA_REMOTE_CONFIG_FILE="$work/remote_leagues_later.json" check "a remote leagues unlock level is the one the locked tab tells" 0 \
   $'^shown PopupLeaguesUnlock$\n^    LevelUnlock "Unlock at Level 3"$' \
-  'click RanksTab\nshow\n' run --data "$work/remote_leagues_later"
+  'click RanksTab\nshow\n' run --seed 7 --data "$work/remote_leagues_later"
 printf '{"leagues":{"LevelUnlock":2}}' >"$work/remote_leagues_now.json"
-printf '' | "$velmora" play --level 2 --data "$work/remote_leagues_now" >/dev/null 2>&1
+printf '' | "$velmora" play --seed 7 --level 2 --data "$work/remote_leagues_now" >/dev/null 2>&1
 VELMORA_REMOTE_CONFIG_FILE="$work/remote_leagues_now.json" check "a remote leagues unlock level reached opens the leaderboard" 0 \
   $'^shown ScrollScreenLeaderBoard$\n^    RanksTab \\[Ranks\\] tap$' \
-  'click RanksTab\nshow\n' run --data "$work/remote_leagues_now"
+  'click RanksTab\nshow\n' run --seed 7 --data "$work/remote_leagues_now"

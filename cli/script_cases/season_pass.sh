@@ -9,31 +9,31 @@
 # cover home after the win.
 season_clock=2026-12-10T09:00:00Z
 printf '{"daily_reward_config":{"IsActive":false}}' >"$work/season-remote.json"
-printf '' | "$velmora" play --level 8 --data "$work/season" >/dev/null 2>&1
+printf '' | "$velmora" play --seed 7 --level 8 --data "$work/season" >/dev/null 2>&1
 VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check "the season pass's home icon opens its screen, whose first time fills the first rank to claim" 0 \
   $'^      MasterPassTimer "18d 14h"$\n^        MasterPassBadge "1"$\n^shown ScreenMasterPass$\n^shown PopupPreviewMasterPass$
 ^shown PopupTutorialMasterPass$\n^    RankProgressText "0/5"$\n^    RankPoints "3/3"$\n^    ClaimFreeButton \\[Claim\\] tap$
 ^coins 50$\n^  Coins "50"$' \
   'wait 2\nshow\nclick MasterPassIconButton\nwait 1\nclick PlayButton\nwait 1\nclick CloseButton\nwait 3\nshow\nclick ClaimFreeButton\nwait 2\nclick CloseButton\nwait 1\nshow\n' \
-  run --data "$work/season" --clock "$season_clock"
+  run --seed 7 --data "$work/season" --clock "$season_clock"
 
 row_level 8 "$work/season-red-8.json" Red Red Red
 install_level "$work/season" 8 "$work/season-red-8.json"
 VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check "a won level adds a season point, shown on the next opening" 0 \
   $'^won$\n^shown ScreenMasterPass$\n^    RankProgressText "1/5"$\n^    RankText "1"$' \
   'wait 2\nclick Play\nwait 1\ntap 0 0\ntap 1 0\ntap 2 0\nwait 4\nclick Continue\nwait 3\nclick MasterPassIconButton\nwait 2\nshow\n' \
-  run --data "$work/season" --clock "$season_clock"
+  run --seed 7 --data "$work/season" --clock "$season_clock"
 VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check "the gold pass unlocks the premium rewards and two more lives, filled" 0 \
   $'^shown PopupGoldPass$\n^    TakeGoldPassButton \\[Get\\] tap$\n^hidden PopupGoldPass$
 ^    ClaimPremiumButton \\[Claim premium\\] tap$\n^  Lives "7"$' \
   'wait 2\nclick MasterPassIconButton\nwait 2\nclick GoldPassButton\nwait 1\nshow\nclick TakeGoldPassButton\nwait 2\nshow\n' \
-  run --data "$work/season" --clock "$season_clock"
+  run --seed 7 --data "$work/season" --clock "$season_clock"
 
 # A player at level 7, whose level 7 is three red cars, wins it.
 season_tutorial_folder() {
   row_level 7 "$work/season-red-7.json" Red Red Red
   install_level "$work/$1" 7 "$work/season-red-7.json"
-  printf '' | "$velmora" play --level 7 --data "$work/$1" >/dev/null 2>&1
+  printf '' | "$velmora" play --seed 7 --level 7 --data "$work/$1" >/dev/null 2>&1
 }
 season_win_7='wait 2\nclick Play\nwait 1\ntap 0 0\ntap 1 0\ntap 2 0\nwait 4\nclick Continue\nwait 3\n'
 season_tutorial_folder season-tutorial
@@ -41,9 +41,9 @@ VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check "the win that reache
   $'^PlayButton refused: covered by TutorialView$\n^TutorialView$\n^  Dimmer <tutorial_dim>$\n^  Hand <tutorial_hand>$
 ^  MasterPassIconButton \\[Season Pass\\] tap$\n^shown ScreenMasterPass$\n^shown PopupPreviewMasterPass$' \
   "${season_win_7}click PlayButton\nshow\nclick MasterPassIconButton\nwait 1\n" \
-  run --data "$work/season-tutorial" --clock "$season_clock"
+  run --seed 7 --data "$work/season-tutorial" --clock "$season_clock"
 season_tutorial_folder season-tutorial-done
 VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check_absent "the season pass's tutorial is gone once its tapped icon has shown the screen" \
   '^hidden ScreenMasterPass$' 'TutorialView' \
   "${season_win_7}click MasterPassIconButton\nwait 1\nclick PlayButton\nwait 1\nclick CloseButton\nwait 3\nclick CloseButton\nwait 2\nshow\n" \
-  run --data "$work/season-tutorial-done" --clock "$season_clock"
+  run --seed 7 --data "$work/season-tutorial-done" --clock "$season_clock"

@@ -31,12 +31,12 @@ if [[ -n $tutorial_missing ]]; then
   failures=$((failures + 1))
 fi
 check "a second run on the same folder plays level 4 without a tutorial" 0 $'^level 4$\n^  ScreenInGame$' \
-  'click Play\nshow\n' run --data "$work/tutorial-levels"
+  'click Play\nshow\n' run --seed 7 --data "$work/tutorial-levels"
 
 # Level 26 opens with its mechanic's popup; continue gives the level back.
-printf '' | "$velmora" play --level 26 --data "$work/tutorial-mechanic" >/dev/null 2>&1
+printf '' | "$velmora" play --seed 7 --level 26 --data "$work/tutorial-mechanic" >/dev/null 2>&1
 check "a mechanic's first level opens with its popup and continue gives the level back" 0 \
   $'^shown PopupMechanicTutorial$\n^    Title <title_key>$\n^    Message "A key opens the curtains of its colour"$
 ^    KeyVisualInstruction\\(Clone\\) <key_curtain>$\n^    ContinueButton \\[Continue\\] tap$\n^tap \\(0,0\\) ignored$
 ^hidden PopupMechanicTutorial$\n^  SettingsButton \\[Settings\\] tap$' \
-  'click Play\nshow\ntap 0 0\nclick Continue\nshow\n' run --data "$work/tutorial-mechanic"
+  'click Play\nshow\ntap 0 0\nclick Continue\nshow\n' run --seed 7 --data "$work/tutorial-mechanic"

@@ -8,9 +8,26 @@ std::mt19937& Generator() {
   static std::mt19937 generator(0);
   return generator;
 }
+std::optional<std::uint32_t> g_chosenInstallSeed;
 }  // namespace
 
 void Random::InitState(std::uint32_t seed) { Generator().seed(seed); }
+
+void Random::InitState(std::uint32_t seed, std::uint32_t start) {
+  std::seed_seq mixed{seed, start};
+  Generator().seed(mixed);
+}
+
+std::uint32_t Random::NewInstallSeed() {
+  if (g_chosenInstallSeed) return *g_chosenInstallSeed;
+  // Not the game's generator: installs must draw apart.
+  std::random_device source;
+  for (;;)
+    if (const std::uint32_t seed = source(); seed != 0) return seed;
+}
+
+void Random::ChooseInstallSeed(std::optional<std::uint32_t> seed) { g_chosenInstallSeed = seed; }
+std::optional<std::uint32_t> Random::ChosenInstallSeed() { return g_chosenInstallSeed; }
 
 int Random::Range(int min, int max) {
   if (max <= min) return min;

@@ -339,6 +339,15 @@ Task<WebResponse> WebRequest::Send(CancellationToken token) const {
 
 std::size_t WebRequest::InFlight() { return g_inFlight.load(); }
 
+bool WebRequest::WaitUntilIdle(std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (g_inFlight.load() > 0) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
+}
+
 bool WebRequest::IsSecureOrLoopback(std::string_view url) {
   if (url.starts_with("https://")) return true;
   constexpr std::string_view http = "http://";

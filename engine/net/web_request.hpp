@@ -17,6 +17,7 @@
 // Ownership: Send copies the request; the response is a value owned by the
 // caller. Requests in flight when the engine goes finish and are dropped.
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -67,6 +68,11 @@ class WebRequest {
 
   // Requests handed to the network thread and not yet finished there.
   static std::size_t InFlight();
+  // Blocks the calling thread until no request is in flight, at most `limit`
+  // of wall time; true when none is. A loop stepped between such waits gets
+  // each answer in the frame after the one that sent it, however long the
+  // server takes (the script sessions and the tests with real peers).
+  static bool WaitUntilIdle(std::chrono::milliseconds limit);
   // https anywhere; plain http only to a loopback host (127.0.0.0/8 written
   // as digits and dots, "localhost", [::1]), which tests serve. Callers that
   // take an address from outside ask this before they send.

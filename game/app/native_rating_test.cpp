@@ -161,9 +161,7 @@ class StoreLookupTest : public NativeRatingTest {
   // Game time stands still while the host answers, so the waits count exactly.
   void RunSettled(double seconds) {
     for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) {
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      while (engine::WebRequest::InFlight() > 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      engine::WebRequest::WaitUntilIdle(std::chrono::seconds(10));
       Step();
     }
   }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/log.hpp"
 #include "engine/io/settings.hpp"
 #include "engine/net/web_request.hpp"
 #include "engine/tasks/awaitables.hpp"
@@ -14,6 +15,9 @@ namespace {
 
 constexpr double kTimeOutMs = 1000;
 constexpr double kRetryMs = 2000;
+// An unreachable service costs a few requests per start, not one every two
+// seconds for the whole run.
+constexpr int kAttempts = 5;
 
 engine::TimeSpan SinceStart() { return engine::TimeSpan::FromSeconds(engine::Time::realtimeSinceStartup()); }
 
@@ -71,7 +75,12 @@ engine::Task<void> RealTimeUtility::TimeOut() {
 }
 
 engine::Task<bool> RealTimeUtility::Fetch() {
-  while (!isInited_) {
+  for (int attempt = 1; !isInited_; ++attempt) {
+    if (attempt > kAttempts) {
+      engine::Log::Warning("[RealTimeUtility] The time service did not answer " + std::to_string(kAttempts) +
+                           " times; the device clock stands in until the next start");
+      co_return false;
+    }
     const engine::WebResponse answer = co_await engine::WebRequest::Get(ApiUrl()).Send();
     if (answer.result == engine::WebResult::ConnectionError || answer.result == engine::WebResult::ProtocolError) {
       TakeReference(engine::DeviceClock::Current()->Now());

@@ -5,7 +5,8 @@
 // real seconds since start. Until the service answers, and after a failed
 // attempt, the device clock is the reference; the first good answer replaces
 // it for good. Init starts the fetch and waits one second of game time; the
-// fetch asks every two seconds of game time until it succeeds.
+// fetch asks every two seconds of game time until it succeeds, five times at
+// most per start (then one warning, and the device clock stands in).
 //
 // Times are always device-local: the service answers in America/Chicago wall
 // time without an offset, which is read as that zone's time and converted to

@@ -40,9 +40,7 @@ class RealTimeTest : public EngineFixture {
   // One frame of game time; a request in flight is let finish first, so game
   // time stands still while the peer answers and timing stays exact.
   void StepSettled() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (engine::WebRequest::InFlight() > 0 && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine::WebRequest::WaitUntilIdle(std::chrono::seconds(10));
     Step();
   }
   void RunSettled(double seconds) {
@@ -97,7 +95,7 @@ TEST_F(RealTimeTest, AGoodAnswerIsReadAsChicagoTimeAndRaisesTheEventOnce) {
   EXPECT_EQ(RealTimeUtility::GetCurrentToday(), DateTime(2026, 12, 27, 0, 0, 0, 0, DateTimeKind::Local));
 }
 
-TEST_F(RealTimeTest, AFailingServiceIsAskedEveryTwoSecondsAndTheDeviceClockServes) {
+TEST_F(RealTimeTest, AFailingServiceIsAskedEveryTwoSecondsFiveTimesAndTheDeviceClockServes) {
   LoopbackServer service;
   std::atomic<int> requests{0};
   std::atomic<bool> healthy{false};
@@ -123,10 +121,13 @@ TEST_F(RealTimeTest, AFailingServiceIsAskedEveryTwoSecondsAndTheDeviceClockServe
   RunSettled(2);  // the attempt at 8 s fails too
   EXPECT_EQ(RealTimeUtility::GetCurrentTime().Hour(), 14);
   EXPECT_EQ(requests.load(), 5);
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
   healthy = true;
-  RunSettled(2);  // the attempt at 10 s succeeds
-  EXPECT_TRUE(RealTimeUtility::HasFetched());
-  EXPECT_EQ(RealTimeUtility::GetCurrentTime().Hour(), 7) << "midnight in Chicago is 07:00 in Paris";
+  RunSettled(30);
+  EXPECT_EQ(requests.load(), 5) << "five attempts a start, however long the run";
+  EXPECT_FALSE(RealTimeUtility::HasFetched());
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 1u);
+  EXPECT_TRUE(log.ContainsPart("The time service did not answer 5 times"));
 }
 
 TEST_F(RealTimeTest, ASetClockIsReadAsItStandsAndNoServiceIsAsked) {

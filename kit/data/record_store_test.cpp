@@ -44,7 +44,7 @@ using RecordStoreTest = EngineFixture;
 constexpr const char* kResetJson =
     R"({"IsInited":true,"Session":0,"Items":[{"Type":1,"Amount":0},{"Type":5,"Amount":0},{"Type":2,"Amount":0},)"
     R"({"Type":3,"Amount":0},{"Type":4,"Amount":0},{"Type":10,"Amount":0}],"CurrentLevel":1,"InterAdsWatched":0,)"
-    R"("RewardAdsWatched":0,"Chapter":1,"IsFirstTry":true,"DataVersion":0})";
+    R"("RewardAdsWatched":0,"Chapter":1,"IsFirstTry":true,"DataVersion":0,"RandomSeed":0})";
 
 engine::Task<void> LoadInto(UserData* record) { co_await record->Load(); }
 

@@ -22,6 +22,8 @@ class UserData : public QDDataAsset<UserData> {
   std::int32_t Chapter = 0;
   bool IsFirstTry = true;
   std::int64_t DataVersion = 0;
+  // The install's seed of the game's draws, drawn at the first start; 0: none yet.
+  std::uint32_t RandomSeed = 0;
 
   explicit UserData(std::string assetName = "UserData") : QDDataAsset(std::move(assetName)) {}
 
@@ -37,6 +39,6 @@ class UserData : public QDDataAsset<UserData> {
   bool TryOverwriteData(std::string json) override;
 };
 VELMORA_FIELDS_WITH_BASE(UserData, QDDataAsset<UserData>, Session, Items, CurrentLevel, InterAdsWatched,
-                         RewardAdsWatched, Chapter, IsFirstTry, DataVersion)
+                         RewardAdsWatched, Chapter, IsFirstTry, DataVersion, RandomSeed)
 
 }  // namespace ZIDeroRor::Data

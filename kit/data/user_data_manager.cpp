@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "kit/core/int_extension.hpp"
 #include "kit/core/listener_manager.hpp"
@@ -154,8 +155,18 @@ engine::Task<void> UserDataManager::OnInited() {
   }
   co_await engine::Yield();
   ++record->Session;
+  SeedGameDraws(*record);
   // Saved now: a run that saves nothing else would lose the count.
   Save();
+}
+
+void UserDataManager::SeedGameDraws(UserData& record) {
+  if (const std::optional<std::uint32_t> chosen = engine::Random::ChosenInstallSeed()) {
+    record.RandomSeed = *chosen;
+  } else if (record.RandomSeed == 0) {
+    record.RandomSeed = engine::Random::NewInstallSeed();
+  }
+  engine::Random::InitState(record.RandomSeed, static_cast<std::uint32_t>(record.Session));
 }
 
 void UserDataManager::OnDestroy() {

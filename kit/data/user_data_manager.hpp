@@ -86,6 +86,9 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
 
  private:
   std::size_t IndexOf(ItemType type);
+  // The game's draws from here on: the install's seed (drawn at its first
+  // start, or the one a script chose) mixed with this start's count.
+  static void SeedGameDraws(UserData& record);
   void OnCoinHubUpdaterSpawned(ICoinHubUpdater* hub);
   bool listensForHubs_ = false;
 };

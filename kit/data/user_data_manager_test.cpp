@@ -8,6 +8,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
+#include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/json_extensions.hpp"
@@ -112,7 +113,7 @@ TEST_F(UserDataManagerTest, FirstStartWritesTheResetRecordToBothStoresAndCountsT
   const std::string expected =
       R"({"IsInited":true,"Session":1,"Items":[{"Type":1,"Amount":0},{"Type":5,"Amount":0},{"Type":2,"Amount":0},)"
       R"({"Type":3,"Amount":0},{"Type":4,"Amount":0},{"Type":10,"Amount":0}],"CurrentLevel":1,"InterAdsWatched":0,)"
-      R"("RewardAdsWatched":0,"Chapter":1,"IsFirstTry":true,"DataVersion":0})";
+      R"("RewardAdsWatched":0,"Chapter":1,"IsFirstTry":true,"DataVersion":0,"RandomSeed":12345})";
   EXPECT_EQ(DatJson(), expected);
   EXPECT_EQ(record_test::SaveFileJson(saveFile, "UserData"), expected);
   EXPECT_EQ(FileBytes(SaveFile::BackupOf(saveFile)), FileBytes(saveFile));
@@ -124,6 +125,54 @@ TEST_F(UserDataManagerTest, FirstStartWritesTheResetRecordToBothStoresAndCountsT
   EXPECT_EQ(users->Session(), 3) << "one more per start";
   EXPECT_EQ(log.Count("[UserDataManager] Loaded user data from the old save system."), 1) << "migrates once";
   EXPECT_EQ(log.Count("[UserDataManager] Loaded user data from the save file."), 2);
+}
+
+// The game's draws after a start: a chosen seed repeats a run from the same
+// record, a restart draws on, and installs without a chosen seed draw apart.
+TEST_F(UserDataManagerTest, EachInstallKeepsTheSeedItDrewAndEachStartDrawsAnew) {
+  const auto firstDraws = [] {
+    std::vector<int> draws;
+    for (int i = 0; i < 4; ++i) draws.push_back(engine::Random::Range(0, 1 << 30));
+    return draws;
+  };
+  const std::vector<std::filesystem::path> stores{datFile, saveFile, SaveFile::BackupOf(saveFile)};
+  const std::filesystem::path kept = dataFolder.path() / "kept";
+  const auto keepStores = [&](bool restore) {
+    std::filesystem::create_directories(kept);
+    for (std::size_t i = 0; i < stores.size(); ++i) {
+      const std::filesystem::path copy = kept / std::to_string(i);
+      std::filesystem::copy_file(restore ? copy : stores[i], restore ? stores[i] : copy,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  };
+  Start();
+  EXPECT_EQ(users->userData->RandomSeed, kSeed) << "a chosen seed is the install's";
+  Quit();
+  keepStores(false);
+  Start();
+  const std::vector<int> second = firstDraws();
+  Quit();
+  Start();
+  EXPECT_NE(firstDraws(), second) << "a restart does not replay the last run";
+  Quit();
+  keepStores(true);
+  Start();
+  EXPECT_EQ(firstDraws(), second) << "the same seed and record draw the same";
+  Quit();
+
+  engine::Random::ChooseInstallSeed(std::nullopt);
+  std::vector<std::uint32_t> seeds;
+  for (int install = 0; install < 2; ++install) {
+    for (const std::filesystem::path& file : stores) std::filesystem::remove(file);
+    Start();
+    seeds.push_back(users->userData->RandomSeed);
+    Quit();
+    Start();
+    EXPECT_EQ(users->userData->RandomSeed, seeds.back()) << "kept in the record";
+    Quit();
+  }
+  EXPECT_NE(seeds[0], 0u);
+  EXPECT_NE(seeds[0], seeds[1]) << "each install draws its own seed";
 }
 
 TEST_F(UserDataManagerTest, OldInstallMigratesItsDatRecordOnce) {

@@ -30,6 +30,8 @@ void APIManager::SetSharedKey(std::string key) {
   LogDebug("Secret key updated");
 }
 
+bool APIManager::IsOnline() const { return !BaseUrl().empty() && !unreachable_; }
+
 std::string APIManager::BaseUrl() const { return globalLeaderBoardConfig ? globalLeaderBoardConfig->BaseURL : std::string(); }
 
 void APIManager::LogDebug(std::string_view message) const {
@@ -48,6 +50,7 @@ int APIManager::TimeoutSeconds(float seconds) {
 
 engine::Task<ApiResult> APIManager::SendRequest(std::string endpoint, std::string method, std::string jsonBody,
                                                 engine::CancellationToken token) {
+  if (!IsOnline()) co_return ApiResult{false, {}, 0, BaseUrl().empty() ? "No server is set" : "The server is unreachable"};
   const std::string url = BaseUrl() + endpoint;
   LogDebug("Sending " + method + " request to: " + url);
   if (!jsonBody.empty()) LogDebug("Request body: " + SizeText(jsonBody.size()));
@@ -77,6 +80,7 @@ engine::Task<ApiResult> APIManager::SendRequest(std::string endpoint, std::strin
   engine::Log::Error("API Error (" + method + " " + endpoint + "): " + message);
   const std::int64_t status = response.responseCode >= 1 ? response.responseCode : 0;
   if (response.result == engine::WebResult::ConnectionError) {
+    unreachable_ = true;
     OnNetworkError.Invoke(message);
   } else if (status >= 500) {
     OnServerError.Invoke(status);

@@ -7,8 +7,12 @@
 // The base URL must be https; plain http is let through only to a loopback
 // host (tests). The key and the Authorization header never reach the log, and
 // the debug log gives body sizes, not player data. The client knows no
-// endpoint and keeps no state between requests. Main thread; the config is
-// the owner's and must outlive the component.
+// endpoint. Its one state between requests bounds what an absent server
+// costs: without a base URL nothing is sent and nothing logged, and once the
+// server could not be reached (no connection, or no answer within the
+// time-out; reported once) every later request of the run fails at once,
+// unsent. Main thread; the config is the owner's and must outlive the
+// component.
 
 #include <cstdint>
 #include <exception>
@@ -48,6 +52,9 @@ class APIManager : public engine::Component, public IAPIManager {
   engine::Task<void> Init();
   void SetSharedKey(std::string key);
   bool UsesAuthentication() const { return useAuthentication_; }
+  // Whether a request would be sent: a base URL is set and the server has
+  // not failed to answer this run.
+  bool IsOnline() const;
 
   engine::Task<ApiResult> SendRequest(std::string endpoint, std::string method, std::string jsonBody,
                                       engine::CancellationToken token = {});
@@ -99,6 +106,7 @@ class APIManager : public engine::Component, public IAPIManager {
   std::string BaseUrl() const;
 
   bool useAuthentication_ = false;
+  bool unreachable_ = false;
 };
 
 }  // namespace QDAPI

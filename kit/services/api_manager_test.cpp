@@ -157,13 +157,36 @@ TEST_F(APIManagerTest, AnUnreachableServerIsStatusZeroAndANetworkError) {
   EXPECT_TRUE(serverErrors.empty());
 }
 
-TEST_F(APIManagerTest, AShortTimeOutEndsARequestTheServerHoldsBack) {
+TEST_F(APIManagerTest, AServerThatDoesNotAnswerInTimeIsReportedOnceAndNotAskedAgainThisRun) {
   api->requestTimeout = 0.4f;  // one second, not "none"
   server.Script("/leader-boards/", {200, "{}", 2000});
   const ApiResult result = Send("/leader-boards/", "POST", "{}");
   EXPECT_FALSE(result.Success);
   EXPECT_EQ(result.StatusCode, 0);
   EXPECT_EQ(networkErrors.size(), 1u);
+  EXPECT_FALSE(api->IsOnline());
+
+  const std::size_t reached = server.Requests().size();
+  for (const char* endpoint : {"/players/sync", "/leader-boards/"}) {
+    const ApiResult later = Send(endpoint, "PUT", "{}");
+    EXPECT_FALSE(later.Success);
+    EXPECT_EQ(later.StatusCode, 0);
+  }
+  EXPECT_EQ(server.Requests().size(), reached) << "nothing more is sent";
+  EXPECT_EQ(networkErrors.size(), 1u);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u) << "the failure is said once";
+}
+
+TEST_F(APIManagerTest, WithoutAServerNothingIsSentAndNothingLogged) {
+  config.BaseURL.clear();
+  EXPECT_FALSE(api->IsOnline());
+  const ApiResult result = Send("/players/sync", "POST", "{}");
+  EXPECT_FALSE(result.Success);
+  EXPECT_EQ(result.StatusCode, 0);
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_TRUE(networkErrors.empty());
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
 }
 
 TEST_F(APIManagerTest, APlainHttpServerElsewhereIsRefusedUnsent) {

@@ -78,9 +78,7 @@ class FreePackTest : public EngineFixture {
     for (int i = 0; i < 90; ++i) StepSettled();
   }
   void StepSettled() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (engine::WebRequest::InFlight() > 0 && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    engine::WebRequest::WaitUntilIdle(std::chrono::seconds(10));
     Step();
   }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The fixture of every test that needs the loop: a fresh engine with a fixed
-// seed, a captured log and a temporary data folder of its own. Drive time with
+// seed (also the install's seed a player record takes), a captured log and a
+// temporary data folder of its own. Drive time with
 // engine.Step / RunFrames / RunFor; never sleep.
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
 #include "engine/io/background_writer.hpp"
 #include "engine/io/data_folder.hpp"
 #include "engine/io/prefs.hpp"
@@ -49,12 +51,16 @@ class EngineFixture : public ::testing::Test {
  protected:
   engine::CapturedLog log;
   TempDataFolder dataFolder;  // outlives the engine: teardown may still save
-  engine::Engine engine{engine::Engine::Options{.firstScene = "Main", .seed = 12345}};
+
+  static constexpr std::uint32_t kSeed = 12345;
+  engine::Engine engine{engine::Engine::Options{.firstScene = "Main", .seed = kSeed}};
 
   // File work asked in a frame finishes in that frame, however busy the machine.
   EngineFixture() {
     engine.SetWorkerBarrier([] { engine::BackgroundWriter::Shared().Drain(); });
+    engine::Random::ChooseInstallSeed(kSeed);
   }
+  ~EngineFixture() override { engine::Random::ChooseInstallSeed(std::nullopt); }
 
   void Step(double dt = engine::Engine::kFrame60) { engine.Step(dt); }
   void RunFrames(int frames, double dt = engine::Engine::kFrame60) { engine.RunFrames(frames, dt); }

@@ -6,18 +6,57 @@
 //     ten minutes so a forgotten one goes too. RIVALS other players
 //     ("Rival1", ...) start on the board, at levels RIVALS down to 1, each
 //     reached before any player's.
+//   leaderboard_server hold
+//     a server that never answers: it takes every connection on a free port
+//     of 127.0.0.1 and keeps it open unanswered; prints "port N" and runs as
+//     long as `serve`.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/leaderboard_server.hpp"
 
+namespace {
+
+constexpr auto kLifetime = std::chrono::minutes(10);
+
+int Hold() {
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener, 64) != 0 || ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    std::perror("leaderboard_server hold");
+    return 1;
+  }
+  std::printf("port %d\n", ntohs(address.sin_port));
+  std::fflush(stdout);
+  std::thread([] {
+    std::this_thread::sleep_for(kLifetime);
+    std::_Exit(0);
+  }).detach();
+  std::vector<int> held;  // open and unanswered until the end
+  for (;;)
+    if (const int connection = ::accept(listener, nullptr, nullptr); connection >= 0) held.push_back(connection);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string(argv[1]) == "hold") return Hold();
   if (argc < 3 || argc > 4 || std::string(argv[1]) != "serve") {
-    std::fprintf(stderr, "usage: leaderboard_server serve KEY [RIVALS]\n");
+    std::fprintf(stderr, "usage: leaderboard_server serve KEY [RIVALS] | hold\n");
     return 2;
   }
   try {
@@ -29,7 +68,7 @@ int main(int argc, char** argv) {
     const std::string base = server.BaseUrl();
     std::printf("port %s\n", base.substr(base.rfind(':') + 1).c_str());
     std::fflush(stdout);
-    std::this_thread::sleep_for(std::chrono::minutes(10));
+    std::this_thread::sleep_for(kLifetime);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "leaderboard_server: %s\n", error.what());
     return 1;

@@ -50,9 +50,7 @@ class WebTimeFixture : public EngineFixture {
   // Frames of game time, each once the answers in flight have come.
   void RunSettled(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      while (engine::WebRequest::InFlight() > 0 && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      engine::WebRequest::WaitUntilIdle(std::chrono::seconds(10));
       Step();
     }
   }

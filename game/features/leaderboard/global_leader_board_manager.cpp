@@ -63,7 +63,8 @@ std::string GlobalLeaderBoardManager::MaskedId(const std::string& id) { return i
 void GlobalLeaderBoardManager::UseServerSettings() {
   if (config->BaseURL.empty()) config->BaseURL = engine::Settings::TextOr(kServerUrlSetting, "");
   if (config->ShareKey.empty()) config->ShareKey = engine::Settings::TextOr(kShareKeySetting, "");
-  if (config->BaseURL.empty()) LogError("No leaderboard server is set (the setting \"server_url\"); nothing reaches it");
+  // The default of a build without a server: the board stays offline, quietly.
+  if (config->BaseURL.empty()) Log("No leaderboard server is set (the setting \"server_url\"); nothing is sent");
 }
 
 engine::Task<void> GlobalLeaderBoardManager::OnInited() {
@@ -195,7 +196,8 @@ engine::Task<bool> GlobalLeaderBoardManager::SendUpload(std::string body, int le
 }
 
 engine::Task<bool> GlobalLeaderBoardManager::UpdateUserData() {
-  if (!config->ActiveSyncUser || Users() == nullptr) co_return false;
+  // Offline, the failure was said once already (or there is no server).
+  if (!config->ActiveSyncUser || Users() == nullptr || !APIManager->IsOnline()) co_return false;
   if (!co_await EnsureCloudHeard()) {
     LogError("The cloud copy has not been heard from; the device's data is not uploaded over it");
     co_return false;

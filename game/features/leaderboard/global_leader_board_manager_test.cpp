@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -88,10 +90,11 @@ class GlobalLeaderBoardTest : public EngineFixture {
   }
 
   // The manager started against `url` (the loopback server by default).
-  void Start(bool overwrite = true, std::string url = "") {
+  // The board at `url` (the loopback server's when none is given; "": no server set).
+  void Start(bool overwrite = true, std::optional<std::string> url = std::nullopt) {
     board = engine::GameObject::Create("Board")->AddComponent<GlobalLeaderBoardManager>();
     board->config = std::make_shared<GlobalLeaderBoardConfig>();
-    board->config->BaseURL = url.empty() ? server.BaseUrl() : url;
+    board->config->BaseURL = url ? *url : server.BaseUrl();
     board->config->ShareKey = kKey;
     board->config->ActiveOverwriteUserData = overwrite;
     Await(board->Init());
@@ -219,13 +222,25 @@ TEST_F(GlobalLeaderBoardTest, AFailedUploadIsReportedAndTheRaisedVersionIsSaved)
   EXPECT_EQ(server.PlayerOf(kDevice)->version, 2);
 }
 
+// The failed sync is said once; the rest of the run sends nothing and says nothing more.
 TEST_F(GlobalLeaderBoardTest, AClosedPortGivesNoCloudCopyAndNoUpload) {
   Start(true, "http://127.0.0.1:" + std::to_string(ClosedPort()));
   EXPECT_FALSE(board->syncUserData);
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
   EXPECT_FALSE(Await(board->UpdateUserData()));
   EXPECT_FALSE(Await(board->SavePlayerScoreToLeaderBoard()));
   EXPECT_FALSE(Await(board->GetGlobalLeaderBoard()));
-  EXPECT_TRUE(Logged("has not been heard from"));
+  EXPECT_EQ(log.Texts(engine::LogLevel::Error).size(), 1u);
+}
+
+TEST_F(GlobalLeaderBoardTest, WithoutAServerNothingIsSentAndOneInfoLineSaysSo) {
+  Start(true, "");
+  EXPECT_FALSE(Await(board->UpdateUserData()));
+  EXPECT_FALSE(Await(board->SavePlayerScoreToLeaderBoard()));
+  EXPECT_TRUE(server.Requests().empty());
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Error).empty());
+  EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
+  EXPECT_EQ(log.Count("[GlobalLeaderBoard] No leaderboard server is set (the setting \"server_url\"); nothing is sent"), 1);
 }
 
 // Two uploads that reach the server out of order: the newer version stays.
