@@ -117,6 +117,8 @@ void UserDataManager::UpdateFirstTryWins() {
 }
 
 void UserDataManager::Save() {
+  // Both stores in one commit, so a start never finds them apart.
+  auto commit = data_store::Together();
   if (auto* saveManager = ::ZIDeroRor::Save::SaveManager::Instance()) saveManager->Save(*userData);
   userData->Save();
 }
