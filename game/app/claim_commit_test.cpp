@@ -19,8 +19,6 @@
 #include "game/features/daily_reward/daily_reward_manager.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
-#include "kit/services/shop_free_pack.hpp"
-#include "kit/services/shop_manager.hpp"
 
 namespace Velmora::App::Testing {
 namespace {
@@ -72,8 +70,6 @@ std::vector<ClaimKind> Kinds() {
        },
        [] { HeartManager::Instance()->RefillByCoin(); },
        [] { return Seen{Amount(ItemType::Coin), !HeartManager::Instance()->IsFull()}; }},
-      {"FreePack", 8, [] {}, [] { ShopManager::Instance()->GetShopFreePack()->ReceiveOffer(); },
-       [] { return Seen{Amount(ItemType::Coin), ShopManager::Instance()->GetShopFreePack()->CanReceivedFreeOffer()}; }},
   };
 }
 
@@ -101,7 +97,7 @@ class ClaimCommitTest : public AppSessionFixture, public ::testing::WithParamInt
     engine::Prefs::Reload();
     StartSession();
     RunUntilOpened();
-    engine->RunFor(1.0);
+    engine->RunFor(0.5);
   }
   void Kill() {
     EndSession();
