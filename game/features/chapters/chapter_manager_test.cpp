@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -266,7 +267,7 @@ TEST_F(ChapterTest, AChapterIsSavedAsDoneInTheCommitThatPaysItsReward) {
   std::string savedAtThePayment;
   const auto paid = users->OnItemDataUpdated.Add(std::function<void(ItemType, std::int32_t)>([&](ItemType, std::int32_t) {
     record_test::Drain();
-    if (savedAtThePayment.empty()) savedAtThePayment = SavedRecord();
+    if (savedAtThePayment.empty() && std::filesystem::exists(chapters->data->FilePath())) savedAtThePayment = SavedRecord();
   }));
   chapters->IncreaseChapterProgress().Forget();
   ASSERT_TRUE(engine.RunUntil([&] { return !ui->IsBlocked(); }, 3));
