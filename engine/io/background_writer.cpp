@@ -196,20 +196,21 @@ void BackgroundWriter::Run() {
     busy_ = true;
     lock.unlock();
 
-    if (dropped) {
-    } else if (job->kind == Job::Kind::Read) {
-      ReadResult<Bytes> result = ReadFileBytes(job->file.path);
-      if (job->readQueue && job->readCallback) {
-        job->readQueue->Post([callback = std::move(job->readCallback), result = std::move(result)]() mutable {
-          callback(std::move(result));
-        });
+    if (!dropped) {
+      if (job->kind == Job::Kind::Read) {
+        ReadResult<Bytes> result = ReadFileBytes(job->file.path);
+        if (job->readQueue && job->readCallback) {
+          job->readQueue->Post([callback = std::move(job->readCallback), result = std::move(result)]() mutable {
+            callback(std::move(result));
+          });
+        }
+      } else if (job->kind == Job::Kind::Batch) {
+        RunBatch(*job);
+      } else {
+        const WriteResult result = WriteFileAtomic(job->file.path, job->file.bytes);
+        if (!result.Ok()) Log::Error("Background write failed: " + result.error);
+        Report(job->file.callbacks, result);
       }
-    } else if (job->kind == Job::Kind::Batch) {
-      RunBatch(*job);
-    } else {
-      const WriteResult result = WriteFileAtomic(job->file.path, job->file.bytes);
-      if (!result.Ok()) Log::Error("Background write failed: " + result.error);
-      Report(job->file.callbacks, result);
     }
     job.reset();
 
