@@ -5,8 +5,9 @@
 // Both stores are written in one commit (data_store::Together). Init loads the
 // record from the save-file store (a `.dat` copy saved after it and reading
 // otherwise wins), or once from the `.dat` store of an older install, then
-// one frame later counts the session and saves. A record that cannot be read is logged and start-up goes on with the
-// values the record then holds. Main thread only.
+// one frame later counts the session and saves. A record that cannot be read
+// is logged and start-up goes on with the values the record then holds.
+// Main thread only.
 //
 // The game's side (the header, the profile) is reached only through the hooks
 // the game installs at start-up and the counters' spawn event (coin_hub.hpp);
