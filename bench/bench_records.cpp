@@ -1,6 +1,9 @@
 // Saving and loading the player record: the main-thread part of a save (JSON
 // and encipherment, the writer held back so requests only replace each
 // other), the writer's part (the atomic write), and the loads of both stores.
+// A claim's saves (the feature's record and the player's) as one commit
+// against the separate saves it replaces (Arg 0: separate, 1: one commit):
+// on the main thread, and until both are on disk.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,6 +15,7 @@
 #include "engine/io/data_folder.hpp"
 #include "engine/io/files.hpp"
 #include "kit/data/const.hpp"
+#include "kit/data/qd_data_asset.hpp"
 #include "kit/data/save_file.hpp"
 #include "kit/data/user_data.hpp"
 
@@ -103,5 +107,56 @@ void BM_SaveFileLoad(benchmark::State& state) {
   for (auto _ : state) engine::json::utility::OverwriteFromValue(file.Load(path, "UserData"), record);
 }
 BENCHMARK(BM_SaveFileLoad)->Unit(benchmark::kMicrosecond);
+
+// The claim's saves: one commit when `together`, else two.
+void SaveClaim(UserData& player, UserData& feature, bool together) {
+  ++player.Session;
+  ++feature.Session;
+  if (!together) {
+    feature.Save();
+    player.Save();
+    return;
+  }
+  auto commit = ZIDeroRor::Data::data_store::Together();
+  feature.Save();
+  player.Save();
+}
+
+void BM_ClaimSavesMainThread(benchmark::State& state) {
+  Folder();
+  UserData player = PlayedRecord();
+  UserData feature = PlayedRecord();
+  feature.SetName("BenchFeature");
+  const bool together = state.range(0) == 1;
+  auto& writer = engine::BackgroundWriter::Shared();
+  writer.Suspend();
+  std::int64_t held = 0;
+  for (auto _ : state) {
+    SaveClaim(player, feature, together);
+    // Commits queue up behind a held writer (separate saves replace each
+    // other): let them out now and then, off the clock.
+    if (++held % 256 == 0) {
+      state.PauseTiming();
+      writer.Drain();
+      writer.Suspend();
+      state.ResumeTiming();
+    }
+  }
+  writer.Drain();
+}
+BENCHMARK(BM_ClaimSavesMainThread)->Arg(0)->Arg(1);
+
+void BM_ClaimSavesToDisk(benchmark::State& state) {
+  Folder();
+  UserData player = PlayedRecord();
+  UserData feature = PlayedRecord();
+  feature.SetName("BenchFeature");
+  const bool together = state.range(0) == 1;
+  for (auto _ : state) {
+    SaveClaim(player, feature, together);
+    engine::BackgroundWriter::Shared().Drain();
+  }
+}
+BENCHMARK(BM_ClaimSavesToDisk)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/io/commit.hpp"
+#include "engine/io/data_folder.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 using namespace engine;
@@ -94,4 +96,112 @@ TEST_F(BackgroundWriterTest, AnOwnWriterWritesEverythingQueuedBeforeItGoes) {
     for (int i = 0; i < 5; ++i) own.Write(Path("f" + std::to_string(i)), std::to_string(i));
   }
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Content("f" + std::to_string(i)), std::to_string(i));
+}
+
+namespace {
+
+// Three files of a batch, one in a subfolder, each "old" before it.
+class WriteBatchTest : public BackgroundWriterTest {
+ protected:
+  const std::vector<std::string> names{"a.dat", "b.dat", "sub/c.dat"};
+
+  void WriteOld() {
+    for (const auto& name : names) ASSERT_TRUE(WriteFileAtomic(Path(name), "old").Ok());
+  }
+  void CommitNew() {
+    WriteBatch commit(writer, dataFolder.path());
+    for (const auto& name : names) writer.Write(Path(name), std::string_view("new"));
+  }
+  std::vector<std::string> Contents() const {
+    std::vector<std::string> contents;
+    for (const auto& name : names) contents.push_back(Content(name));
+    return contents;
+  }
+  std::vector<std::string> LeftOver() const {
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.path())) {
+      const std::string name = entry.path().filename().string();
+      if (IsTempFileName(name) || name == "commit.journal") left.push_back(name);
+    }
+    return left;
+  }
+  void TearDown() override {
+    writer.ClearStop();
+    BackgroundWriterTest::TearDown();
+  }
+};
+
+}  // namespace
+
+TEST_F(WriteBatchTest, AKillAfterAnyStepLeavesEveryFileOldOrEveryFileNewOnceTheFolderIsOpenedAgain) {
+  // Steps: three temps, the journal, three renames.
+  const std::vector<std::string> oldAll(3, "old"), newAll(3, "new");
+  for (std::size_t step = 0; step < 7; ++step) {
+    SCOPED_TRACE("stopped after step " + std::to_string(step));
+    WriteOld();
+    writer.StopAfterBatchStep(step);
+    CommitNew();
+    writer.Write(Path("after.dat"), std::string_view("later"));
+    writer.Drain();
+    ASSERT_TRUE(writer.Stopped());
+    EXPECT_FALSE(std::filesystem::exists(Path("after.dat"))) << "nothing is written after the kill";
+    writer.ClearStop();
+
+    DataFolder::SetPath(dataFolder.path());  // the next start opens the folder again
+    DataFolder::Path();
+    EXPECT_EQ(Contents(), step < 3 ? oldAll : newAll) << "the journal's rename is the commit point";
+    EXPECT_TRUE(LeftOver().empty());
+  }
+  WriteOld();
+  writer.StopAfterBatchStep(7);
+  CommitNew();
+  writer.Drain();
+  EXPECT_FALSE(writer.Stopped()) << "a batch of three files has seven steps";
+  EXPECT_EQ(Contents(), newAll);
+  EXPECT_TRUE(LeftOver().empty());
+}
+
+TEST_F(WriteBatchTest, NestedBatchesAreOneCommitWhoseLastWritesWinAndReadsQueuedAfterSeeIt) {
+  WriteOld();
+  writer.Suspend();
+  writer.Write(Path("a.dat"), std::string_view("before"));
+  std::optional<ReadResult<Bytes>> read;
+  {
+    WriteBatch outer(writer, dataFolder.path());
+    writer.Write(Path("a.dat"), std::string_view("first"));
+    {
+      WriteBatch inner(writer, dataFolder.path());
+      writer.Write(Path("b.dat"), std::string_view("inner"));
+    }
+    EXPECT_EQ(writer.Pending(), 1u) << "the inner batch joins the outer one";
+    writer.Write(Path("a.dat"), std::string_view("last"));
+  }
+  Task<void> reading = ReadInto(Path("a.dat"), &read);
+  writer.Write(Path("a.dat"), std::string_view("after"));
+  EXPECT_EQ(writer.Pending(), 4u) << "a write after the batch does not slip into the write before it";
+  writer.Resume();
+  writer.Drain();
+  Step();
+  ASSERT_TRUE(read.has_value() && read->Ok());
+  EXPECT_EQ(std::string(read->data.begin(), read->data.end()), "last");
+  EXPECT_EQ(Content("a.dat"), "after");
+  EXPECT_EQ(Content("b.dat"), "inner");
+  EXPECT_TRUE(LeftOver().empty());
+}
+
+TEST_F(WriteBatchTest, AJournalThatDoesNotReadIsLoggedAndDroppedWithItsTemps) {
+  WriteOld();
+  const TempFile temp = WriteTempFile(Path("a.dat"), AsByteSpan("new"));
+  ASSERT_TRUE(temp.Ok());
+  // A journal naming a file outside its temp's folder is refused whole.
+  ASSERT_TRUE(WriteFileAtomic(CommitJournalPath(dataFolder.path()),
+                              "velmora-commit 1\n" + temp.temp.filename().string() + "\tsub/c.dat\n")
+                  .Ok());
+  DataFolder::SetPath(dataFolder.path());
+  DataFolder::Path();
+  EXPECT_EQ(Contents(), std::vector<std::string>(3, "old"));
+  EXPECT_TRUE(LeftOver().empty());
+  const std::vector<std::string> errors = log.Texts(LogLevel::Error);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("does not read"), std::string::npos) << errors[0];
 }

@@ -5,6 +5,8 @@
 #include <system_error>
 
 #include "engine/core/log.hpp"
+#include "engine/io/background_writer.hpp"
+#include "engine/io/commit.hpp"
 #include "engine/io/settings.hpp"
 
 namespace engine {
@@ -34,15 +36,24 @@ std::filesystem::path DataFolder::Path() {
     path = g_path;
   }
   if (path.empty()) path = DefaultPath();
-  std::lock_guard lock(g_mutex);
-  if (g_created != path) {
-    std::error_code ec;
-    std::filesystem::create_directories(path, ec);
-    if (ec) {
-      Log::Error("Cannot create the data folder " + path.string() + ": " + ec.message());
-    } else {
-      g_created = path;
+  bool opened = false;
+  {
+    std::lock_guard lock(g_mutex);
+    if (g_created != path) {
+      std::error_code ec;
+      std::filesystem::create_directories(path, ec);
+      if (ec) {
+        Log::Error("Cannot create the data folder " + path.string() + ": " + ec.message());
+      } else {
+        g_created = path;
+        opened = true;
+      }
     }
+  }
+  if (opened) {
+    // Writes still queued (into another folder, or this one) are not strays.
+    BackgroundWriter::Shared().Drain();
+    FinishInterruptedCommit(path);
   }
   return path;
 }

@@ -5,7 +5,9 @@
 //   2. the setting "data_dir" (so the environment variable VELMORA_DATA_DIR);
 //   3. "velmora" under $XDG_DATA_HOME, else under ~/.local/share.
 // Path() creates the folder when first asked for it (a failure is logged and
-// the path still returned, so the writes that follow report it too).
+// the path still returned, so the writes that follow report it too), and
+// finishes there a commit a kill interrupted (commit.hpp), so nothing is read
+// from the folder before that.
 // Leaves out: quotas, migration, clearing. Thread-safe.
 
 #include <filesystem>

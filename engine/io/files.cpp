@@ -16,10 +16,12 @@ std::string Describe(const std::string& what, const std::filesystem::path& path,
   return what + " " + path.string() + ": " + std::strerror(error);
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+
 // Unique within the process and across processes (pid), hidden by the dot.
 std::filesystem::path TempPathFor(const std::filesystem::path& path) {
   static std::atomic<std::uint64_t> counter{0};
-  const std::string name = "." + path.filename().string() + ".tmp-" + std::to_string(::getpid()) + "-" +
+  const std::string name = "." + path.filename().string() + std::string(kTempMark) + std::to_string(::getpid()) + "-" +
                            std::to_string(counter.fetch_add(1));
   return path.parent_path() / name;
 }
@@ -37,6 +39,8 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
+}  // namespace
+
 // The rename is durable only once the folder itself is synced; a failure here
 // leaves the new content in place, so it is not reported.
 void SyncFolder(const std::filesystem::path& folder) {
@@ -46,39 +50,51 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
-}  // namespace
+bool IsTempFileName(const std::string& fileName) {
+  return fileName.starts_with(".") && fileName.find(kTempMark) != std::string::npos;
+}
 
-WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  if (path.empty() || !path.has_filename()) return {"Cannot write a file without a name: '" + path.string() + "'"};
+TempFile WriteTempFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  if (path.empty() || !path.has_filename()) return {{}, "Cannot write a file without a name: '" + path.string() + "'"};
   const std::filesystem::path folder = path.parent_path();
   if (!folder.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) return {"Cannot create the folder " + folder.string() + ": " + ec.message()};
+    if (ec) return {{}, "Cannot create the folder " + folder.string() + ": " + ec.message()};
   }
-
   const std::filesystem::path temp = TempPathFor(path);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return {Describe("Cannot create", temp, errno)};
+  if (fd < 0) return {{}, Describe("Cannot create", temp, errno)};
   auto fail = [&](const std::string& what) {
     const int error = errno;
     ::close(fd);
     ::unlink(temp.c_str());
-    return WriteResult{Describe(what, path, error)};
+    return TempFile{{}, Describe(what, path, error)};
   };
   if (!WriteAll(fd, bytes.data(), bytes.size())) return fail("Cannot write");
   if (::fsync(fd) != 0) return fail("Cannot flush");
   if (::close(fd) != 0) {
     const int error = errno;
     ::unlink(temp.c_str());
-    return {Describe("Cannot close", path, error)};
+    return {{}, Describe("Cannot close", path, error)};
   }
+  return {temp, {}};
+}
+
+WriteResult ReplaceWithTemp(const std::filesystem::path& temp, const std::filesystem::path& path) {
   if (::rename(temp.c_str(), path.c_str()) != 0) {
     const int error = errno;
     ::unlink(temp.c_str());
     return {Describe("Cannot replace", path, error)};
   }
-  SyncFolder(folder);
+  return {};
+}
+
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  const TempFile temp = WriteTempFile(path, bytes);
+  if (!temp.Ok()) return {temp.error};
+  if (WriteResult replaced = ReplaceWithTemp(temp.temp, path); !replaced.Ok()) return replaced;
+  SyncFolder(path.parent_path());
   return {};
 }
 

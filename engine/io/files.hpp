@@ -7,8 +7,11 @@
 // Nothing here logs: a failure comes back in the result, its `error` naming the
 // path and the cause, and the caller decides what to log. A read tells a
 // missing file (ReadStatus::Missing) from one that exists and cannot be read.
-// Leaves out: appends, partial reads, streaming, locks between processes, and
-// clearing temp files left behind by a process killed mid-write.
+// The two halves of that write are also given apart, for a commit of several
+// files (commit.hpp): WriteTempFile leaves the flushed temp beside its target,
+// ReplaceWithTemp renames it over the target. IsTempFileName tells such a temp
+// by its name, so a start can clear those a killed process left behind.
+// Leaves out: appends, partial reads, streaming, locks between processes.
 // Results are values owned by the caller.
 
 #include <cstdint>
@@ -39,6 +42,21 @@ struct WriteResult {
 
 WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
+
+// A hidden temp file beside `path` holding `bytes`, flushed and fsynced; the
+// target is not touched. On failure the temp is removed and `temp` is empty.
+struct TempFile {
+  std::filesystem::path temp;
+  std::string error;
+  bool Ok() const { return error.empty(); }
+};
+TempFile WriteTempFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+// Renames the temp over the target (the temp is removed when that fails).
+WriteResult ReplaceWithTemp(const std::filesystem::path& temp, const std::filesystem::path& path);
+// fsyncs a folder, so the renames in it survive a power cut; failures are ignored.
+void SyncFolder(const std::filesystem::path& folder);
+// True for the names WriteTempFile (and so WriteFileAtomic) gives its temps.
+bool IsTempFileName(const std::string& fileName);
 
 ReadResult<Bytes> ReadFileBytes(const std::filesystem::path& path);
 // The bytes as they are (no encoding check, a byte-order mark is kept).

@@ -83,7 +83,7 @@ int PopupWin::CurrentLevel() const {
 }
 
 
-void PopupWin::UpdateUIDifficult() {
+void PopupWin::UpdateUIDifficult(std::optional<int> coinsPaid) {
   coinCollect = 0;
   const GameManager* game = Game();
   const std::shared_ptr<Velmora::LevelData> level = game != nullptr ? game->LevelData() : nullptr;
@@ -92,13 +92,14 @@ void PopupWin::UpdateUIDifficult() {
     if (visual != nullptr) visual->SetActive(false);
   const auto index = static_cast<std::size_t>(difficulty);
   if (index < carDifficult.size() && carDifficult[index] != nullptr) carDifficult[index]->SetActive(true);
-  const Gameplay::GamePlayConfig& config = *gamePlayConfig;
-  switch (difficulty) {
-    case LevelDifficulty::Normal: coinCollect = config.coinsRewardsWinLevel_Normal; break;
-    case LevelDifficulty::Hard: coinCollect = config.coinsRewardsWinLevel_Hard; break;
-    case LevelDifficulty::SuperHard: coinCollect = config.coinsRewardsWinLevel_SuperHard; break;
+  coinCollect = coinsPaid ? *coinsPaid : gamePlayConfig->CoinsForWin(difficulty);
+  UserDataManager* user = User();
+  if (user == nullptr) return;
+  if (coinsPaid) {
+    user->AnnounceItem(ItemType::Coin);
+  } else {
+    user->AddItem(ItemType::Coin, coinCollect);
   }
-  if (UserDataManager* user = User()) user->AddItem(ItemType::Coin, coinCollect);
 }
 
 void PopupWin::Show(std::any data) {
@@ -107,7 +108,7 @@ void PopupWin::Show(std::any data) {
   isContinueToTheNextLevel = win != nullptr && win->IsContinueNextLevel;
   if (winUnpaid_) {
     winUnpaid_ = false;
-    UpdateUIDifficult();
+    UpdateUIDifficult(win != nullptr ? win->CoinsPaid : std::nullopt);
   }
   if (ZIDeroRor::AdsManager::HasInstance())
     if (ZIDeroRor::QDBannerAd* banner = ZIDeroRor::AdsManager::Instance()->BannerAd.get())

@@ -26,6 +26,12 @@ class PlayerProfile {
   virtual bool HasChangedName() const = 0;
   // The name taken, HasChangedName set, saved; tells the name's listeners.
   virtual void UpdateName(const std::string& name) = 0;
+  // The name taken for an upload: shown and sent, while the saved record
+  // keeps the name it had until ConfirmName, so a kill before the server's
+  // answer keeps the old name.
+  virtual void UpdateNamePending(const std::string& name) = 0;
+  // The pending name, confirmed by the server, saved.
+  virtual void ConfirmName() = 0;
   // Puts back a name and its flag as they were (a change the server refused); saved.
   virtual void RestoreName(const std::string& name, bool hasChangedName) = 0;
   // The record as compact JSON text, as the cloud copy carries it.

@@ -230,8 +230,20 @@ void GameManager::CollectTempStarAndUpdateHeader(int starAdd) { tempStartCollect
 void GameManager::AddStarCollected() {
   ListenerManager::Instance().Broadcast(ListenType::UpdateQuestCollectProgress,
                                         CollectTypeQuest{QuestType::CollectItem, tempStartCollected, ItemType::Star});
-  if (UserDataManager* user = User()) user->AddItem(ItemType::Star, tempStartCollected);
+  if (UserDataManager* user = User()) {
+    if (starsBanked_) {
+      user->AnnounceItem(ItemType::Star);
+    } else {
+      user->AddItem(ItemType::Star, tempStartCollected);
+    }
+  }
+  starsBanked_ = false;
   tempStartCollected = 0;
+}
+
+void GameManager::BankStarCollected() {
+  if (UserDataManager* user = User()) user->Deposit(ItemType::Star, tempStartCollected);
+  starsBanked_ = true;
 }
 
 void GameManager::HandleContinueByPurchasePackage() {

@@ -58,6 +58,9 @@ class GameManager : public SingletonComponent<GameManager> {
   engine::Task<void> RefreshLevelData();
   void CollectTempStarAndUpdateHeader(int starAdd);
   void AddStarCollected();
+  // The level's stars into the player's record, in the commit of the level's
+  // advance; AddStarCollected then tells of them.
+  void BankStarCollected();
   void HandleContinueByPurchasePackage();
 
   // A play-test of a level (plain level JSON) from the level editor.
@@ -95,6 +98,7 @@ class GameManager : public SingletonComponent<GameManager> {
   std::unique_ptr<WinHandler> winHandler;
   std::unique_ptr<LoseHandler> loseHandler;
   int tempStartCollected = 0;
+  bool starsBanked_ = false;
   GameState gameState_ = GameState::Initial;
   Gameplay::GameResult gameResult_ = Gameplay::GameResult::None;
   bool isEnterGame_ = false;

@@ -5,6 +5,7 @@
 #include "engine/tasks/awaitables.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/gameplay/level_events.hpp"
+#include "game/level/level_data.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 
@@ -25,23 +26,37 @@ engine::Task<void> WinHandler::Execute() {
   const int level = user != nullptr ? user->CurrentLevel() : 0;
   popupWinData.IsContinueNextLevel =
       std::find(levelToPlayContinuously.begin(), levelToPlayContinuously.end(), level) != levelToPlayContinuously.end();
-  if (GameManager::HasInstance()) GameManager::Instance()->GetLevelData();
-  LevelEvents::OnLevelWon.Invoke();
-  if (user != nullptr) {
-    user->UpdateFirstTryWins();
-    user->SetCurrentLevel(level + 1);
-    user->Save();
+  GameManager* game = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+  // The difficulty of the level won, read before its data moves on.
+  const std::shared_ptr<Velmora::LevelData> won = game != nullptr ? game->LevelData() : nullptr;
+  if (game != nullptr) game->GetLevelData();
+  {
+    // The level's advance, its coins and stars and what the features save
+    // of the win are one commit; the events telling of them come as before.
+    auto commit = ZIDeroRor::Data::data_store::Together();
+    LevelEvents::OnLevelWon.Invoke();
+    popupWinData.CoinsPaid.reset();
+    if (user != nullptr) {
+      user->UpdateFirstTryWins();
+      user->SetCurrentLevel(level + 1);
+      if (gameplayConfig) {
+        popupWinData.CoinsPaid = gameplayConfig->CoinsForWin(won ? won->Difficulty : LevelDifficulty::Normal);
+        user->Deposit(ZIDeroRor::Data::ItemType::Coin, *popupWinData.CoinsPaid);
+      }
+      if (game != nullptr) game->BankStarCollected();
+      user->Save();
+    }
+    LevelEvents::OnWonLevelSaved.Invoke();
+
+    ListenerManager& bus = ListenerManager::Instance();
+    bus.Broadcast(ListenType::RequestUpdateMasterPassOnWin);
+    bus.Broadcast(ListenType::RequestUpdateLeaguesOnWin);
+    bus.Broadcast(ListenType::RequestUpdateLeaderBoardOnWin);
+    bus.Broadcast(ListenType::CheckUnlockFeature);
+
+    LevelEvents::OnWinProgress.Invoke();
+    if (LevelScreens* screens = LevelScreens::Installed()) screens->ShowWin(popupWinData);
   }
-  LevelEvents::OnWonLevelSaved.Invoke();
-
-  ListenerManager& bus = ListenerManager::Instance();
-  bus.Broadcast(ListenType::RequestUpdateMasterPassOnWin);
-  bus.Broadcast(ListenType::RequestUpdateLeaguesOnWin);
-  bus.Broadcast(ListenType::RequestUpdateLeaderBoardOnWin);
-  bus.Broadcast(ListenType::CheckUnlockFeature);
-
-  LevelEvents::OnWinProgress.Invoke();
-  if (LevelScreens* screens = LevelScreens::Installed()) screens->ShowWin(popupWinData);
   co_await engine::Yield();
 }
 

@@ -5,6 +5,15 @@
 
 namespace Velmora::Gameplay {
 
+int GamePlayConfig::CoinsForWin(LevelDifficulty difficulty) const {
+  switch (difficulty) {
+    case LevelDifficulty::Normal: return coinsRewardsWinLevel_Normal;
+    case LevelDifficulty::Hard: return coinsRewardsWinLevel_Hard;
+    case LevelDifficulty::SuperHard: return coinsRewardsWinLevel_SuperHard;
+  }
+  return 0;
+}
+
 const ToolConfig* GamePlayConfig::GetToolConfig(ZIDeroRor::Data::ItemType itemType) const {
   for (const ToolConfig& config : toolConfigs)
     if (config.itemType == itemType) return &config;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "game/level/level_enums.hpp"
 #include "kit/data/item.hpp"
 
 namespace Velmora::Gameplay {
@@ -39,6 +40,8 @@ class GamePlayConfig {
 
   virtual ~GamePlayConfig() = default;
 
+  // The coins a won level of that difficulty pays.
+  int CoinsForWin(LevelDifficulty difficulty) const;
   // The first entry for the type, or null. Good until toolConfigs changes.
   const ToolConfig* GetToolConfig(ZIDeroRor::Data::ItemType itemType) const;
   // The engine utility's JSON text, field names as keys.

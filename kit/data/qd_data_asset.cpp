@@ -27,6 +27,8 @@ void Write(const std::string& path, engine::crypto::Bytes bytes) {
   engine::BackgroundWriter::Shared().Write(path, std::move(bytes));
 }
 
+engine::WriteBatch Together() { return engine::WriteBatch(engine::BackgroundWriter::Shared(), engine::DataFolder::Path()); }
+
 namespace {
 [[noreturn]] void FailLoad(const std::string& path, const std::string& assetName, const std::string& problem) {
   const engine::KeptAside aside = engine::KeepDamagedFileAside(path);

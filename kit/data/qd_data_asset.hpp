@@ -16,6 +16,14 @@
 // queued. A file that cannot be read, deciphered or parsed fails the load with
 // DataLoadError (logged), leaves the record as it was, and is kept aside as
 // "<file>.damaged-<n>" so the next save does not overwrite it.
+// A claim changes several records: its saves go inside one
+// `auto commit = data_store::Together();` so they are one commit (all land, or
+// none, whatever instant the app is killed at; engine/io/commit.hpp). Scopes
+// nest (an inner one joins the outer), the commit is queued when the outermost
+// ends, and a scope never spans an await. Loads read behind queued commits.
+// Every save of the shared writer made meanwhile joins, the save-file store's
+// and the prefs' too. A kill before the commit point leaves every record as
+// before the scope; a start finishes a commit that passed it.
 // Main thread only. The owner keeps the asset alive while a Load runs.
 
 #include <filesystem>
@@ -27,6 +35,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/crypto/crypto.hpp"
+#include "engine/io/background_writer.hpp"
 #include "engine/json/json.hpp"
 #include "engine/tasks/task.hpp"
 #include "kit/core/multicast_event.hpp"
@@ -48,6 +57,8 @@ std::string FilePathOf(std::string_view assetName);
 engine::crypto::Bytes Seal(std::string_view json);
 // Hands the bytes to the background writer.
 void Write(const std::string& path, engine::crypto::Bytes bytes);
+// The scope of one commit (above); its journal lives in the data folder.
+[[nodiscard]] engine::WriteBatch Together();
 // Reads the file (behind queued writes) and hands its JSON to `apply`;
 // a missing or empty file changes nothing;
 // throws DataLoadError (after logging and keeping the file aside) when it

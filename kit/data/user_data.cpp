@@ -44,6 +44,7 @@ bool UserData::TryOverwriteData(std::string json) {
     return false;
   }
   if (incoming.CurrentLevel <= CurrentLevel) return false;
+  auto commit = data_store::Together();  // both stores, one commit
   if (!QDDataAsset::TryOverwriteData(std::move(json))) return false;
   // The restore must survive a quit before the next save of the manager.
   if (auto* saveManager = ::ZIDeroRor::Save::SaveManager::Instance()) saveManager->Save(*this);

@@ -54,8 +54,16 @@ void UserDataManager::Claim(std::vector<Item> items) {
 }
 
 void UserDataManager::AddItem(ItemType type, std::int32_t amount) {
+  Deposit(type, amount);
+  AnnounceItem(type);
+}
+
+void UserDataManager::Deposit(ItemType type, std::int32_t amount) {
   Item& entry = GetItem(type);
   entry.Amount = WrappingAdd(entry.Amount, amount);
+}
+
+void UserDataManager::AnnounceItem(ItemType type) {
   OnItemDataUpdated.Invoke(type, GetItem(type).Amount);
   Save();
 }
@@ -118,8 +126,10 @@ void UserDataManager::UpdateFirstTryWins() {
 }
 
 void UserDataManager::Save() {
-  if (auto* saveManager = ::ZIDeroRor::Save::SaveManager::Instance()) saveManager->Save(*userData);
+  // Both stores in one commit, so a start never finds them apart.
+  auto commit = data_store::Together();
   userData->Save();
+  if (auto* saveManager = ::ZIDeroRor::Save::SaveManager::Instance()) saveManager->Save(*userData);
 }
 
 std::string UserDataManager::UserDataJson() const { return JsonExtensions::ToJson(*userData); }
@@ -138,6 +148,7 @@ engine::Task<void> UserDataManager::OnInited() {
   const bool fromSaveFile = hasSaveFile && saveManager->Load(*record);
   if (fromSaveFile) {
     Log::Info("[UserDataManager] Loaded user data from the save file.");
+    co_await TakeTheLaterStore(*record, ::ZIDeroRor::Save::SaveManager::FullPathOf(saveManager->GetSavePathInfo(*record)));
   } else {
     // No save-file yet (an older install), or none of it reads: the `.dat`
     // copy is read before anything is saved over either store.
@@ -167,6 +178,30 @@ void UserDataManager::SeedGameDraws(UserData& record) {
     record.RandomSeed = engine::Random::NewInstallSeed();
   }
   engine::Random::InitState(record.RandomSeed, static_cast<std::uint32_t>(record.Session));
+}
+
+// Both stores are written in one commit, the `.dat` copy's temp first, so
+// after any kill they agree and the save file is not older. A `.dat` copy
+// written later was written alone (the save file's write failed, or an older
+// build wrote them apart): it is the last commit's, and it is kept in both.
+engine::Task<void> UserDataManager::TakeTheLaterStore(UserData& record, std::filesystem::path saveFile) {
+  std::error_code saveError, datError;
+  const auto saveTime = std::filesystem::last_write_time(saveFile, saveError);
+  const auto datTime = std::filesystem::last_write_time(record.FilePath(), datError);
+  if (saveError || datError || datTime <= saveTime) co_return;
+  auto dat = std::make_shared<UserData>(record);
+  dat->OnCompleteLoadData.Clear();
+  try {
+    co_await dat->Load();
+  } catch (const std::exception&) {
+    co_return;  // logged and kept aside by the store; the save file stands
+  }
+  if (JsonExtensions::ToJson(*dat) == JsonExtensions::ToJson(record)) co_return;
+  Log::Warning("[UserDataManager] The .dat copy of user data was saved after the save file; it is kept in both.");
+  const MulticastEvent<> listeners = record.OnCompleteLoadData;
+  record = *dat;
+  record.OnCompleteLoadData = listeners;
+  Save();
 }
 
 void UserDataManager::OnDestroy() {

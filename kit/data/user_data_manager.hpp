@@ -1,17 +1,20 @@
 #pragma once
 // UserDataManager: the owner of the player record. Every feature claims,
 // adds, spends and counts items through it. Each save writes both stores:
-// the save-file store (SaveManager) first, then the record's `.dat` file.
-// Init loads the record (from the save-file store, or once from the `.dat`
-// store of an older install), then one frame later counts the session and
-// saves. A record that cannot be read is logged and start-up goes on with the
-// values the record then holds. Main thread only.
+// the save-file store (SaveManager) and the record's `.dat` file.
+// Both stores are written in one commit (data_store::Together). Init loads the
+// record from the save-file store (a `.dat` copy saved after it and reading
+// otherwise wins), or once from the `.dat` store of an older install, then
+// one frame later counts the session and saves. A record that cannot be read
+// is logged and start-up goes on with the values the record then holds.
+// Main thread only.
 //
 // The game's side (the header, the profile) is reached only through the hooks
 // the game installs at start-up and the counters' spawn event (coin_hub.hpp);
 // an empty hook tells nothing.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +55,11 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
   void Claim(const Item& item);
   void Claim(std::vector<Item> items);
   void AddItem(ItemType type, std::int32_t amount);
+  // AddItem in two halves, for a claim whose record moves in one commit
+  // while its events come later: Deposit adds without telling or saving,
+  // AnnounceItem tells the stored amount and saves.
+  void Deposit(ItemType type, std::int32_t amount);
+  void AnnounceItem(ItemType type);
   void SpendItem(ItemType type, std::int32_t amount);
   void Reduce(ItemType type, std::int32_t amount, bool save, bool isClaimUI);
   void SetItem(ItemType type, std::int32_t amount);
@@ -89,6 +97,7 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
   // The game's draws from here on: the install's seed (drawn at its first
   // start, or the one a script chose) mixed with this start's count.
   static void SeedGameDraws(UserData& record);
+  engine::Task<void> TakeTheLaterStore(UserData& record, std::filesystem::path saveFile);
   void OnCoinHubUpdaterSpawned(ICoinHubUpdater* hub);
   bool listensForHubs_ = false;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -183,12 +184,45 @@ TEST_F(UserDataManagerTest, OldInstallMigratesItsDatRecordOnce) {
   EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 250);
   EXPECT_EQ(users->Session(), 7);
   EXPECT_TRUE(std::filesystem::exists(saveFile));
-  // The save-file now wins over a later .dat.
   Quit();
-  record_test::WriteDat(datFile, R"({"CurrentLevel":1})");
   Start();
-  EXPECT_EQ(users->CurrentLevel(), 7);
   EXPECT_EQ(log.Count("[UserDataManager] Loaded user data from the old save system."), 1);
+  EXPECT_EQ(log.Count("[UserDataManager] Loaded user data from the save file."), 1);
+}
+
+// The stores disagree only when one was written without the other; the one
+// written last is the last commit's.
+TEST_F(UserDataManagerTest, StoresThatDisagreeGiveTheLaterOneToBoth) {
+  struct Case {
+    const char* later;
+    int level;
+  };
+  for (const Case& c : {Case{"dat", 9}, Case{"save file", 7}}) {
+    SCOPED_TRACE(c.later);
+    record_test::WriteDat(datFile, R"({"IsInited":true,"CurrentLevel":7})");
+    Start();
+    Quit();
+    record_test::WriteDat(datFile, R"({"IsInited":true,"CurrentLevel":9})");
+    const auto saveTime = std::filesystem::last_write_time(saveFile);
+    const auto datTime = std::filesystem::last_write_time(datFile);
+    if (std::string(c.later) == "dat") {
+      std::filesystem::last_write_time(datFile, saveTime + std::chrono::seconds(1));
+    } else {
+      std::filesystem::last_write_time(saveFile, datTime + std::chrono::seconds(1));
+    }
+    Start();
+    EXPECT_EQ(users->CurrentLevel(), c.level);
+    EXPECT_EQ(log.Count("[UserDataManager] The .dat copy of user data was saved after the save file; it is kept in both."),
+              c.level == 9 ? 1 : 0);
+    EXPECT_NE(DatJson().find("\"CurrentLevel\":" + std::to_string(c.level)), std::string::npos);
+    EXPECT_NE(record_test::SaveFileJson(saveFile, "UserData").find("\"CurrentLevel\":" + std::to_string(c.level)),
+              std::string::npos);
+    Quit();
+    std::filesystem::remove(saveFile);
+    std::filesystem::remove(SaveFile::BackupOf(saveFile));
+    std::filesystem::remove(datFile);
+    log.Clear();
+  }
 }
 
 TEST_F(UserDataManagerTest, DamagedDatDuringMigrationKeepsTheAuthoredValuesAndTheFile) {

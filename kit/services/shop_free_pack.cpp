@@ -5,6 +5,7 @@
 #include "kit/core/real_time_utility.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/shop_manager.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 ShopFreePack::~ShopFreePack() {
   StopTicks();
@@ -55,8 +56,7 @@ void ShopFreePack::Tick() {
 }
 
 void ShopFreePack::ReceiveOffer() {
-  // The next time is saved before the claim: a run killed after the claim
-  // does not find the pack claimable again.
+  auto commit = ZIDeroRor::Data::data_store::Together();
   const engine::DateTime next = DateTimeExtensions::AddMinutesSaturated(RealTimeUtility::GetCurrentTime(), Config.ResetMinutes);
   if (ShopManager::HasInstance()) ShopManager::Instance()->SetNextFreeOfferReceivedTime(next);
   if (ZIDeroRor::Data::UserDataManager::HasInstance())

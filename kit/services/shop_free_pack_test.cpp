@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "engine/io/settings.hpp"
@@ -111,13 +112,17 @@ TEST_F(FreePackTest, AClaimPaysStoresTheNextTimeAndTheCountdownEndsInAvailableAg
   std::string recordAtClaim;
   users->OnItemDataUpdated.Add(std::function<void(ItemType, std::int32_t)>([&](ItemType, std::int32_t) {
     record_test::Drain();
-    recordAtClaim = record_test::DatJson(ZIDeroRor::Data::data_store::FilePathOf("UserShop"));
+    const std::string file = ZIDeroRor::Data::data_store::FilePathOf("UserShop");
+    recordAtClaim = std::filesystem::exists(file) ? record_test::DatJson(file) : "";
   }));
   pack.ReceiveOffer();
   EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 20);
   EXPECT_EQ(claimed, 1);
-  EXPECT_NE(recordAtClaim.find(R"("nextFreeOfferReceivedTime":"2026-12-27)"), std::string::npos)
-      << "the next time is saved before the pack pays: " << recordAtClaim;
+  EXPECT_EQ(recordAtClaim.find(R"("nextFreeOfferReceivedTime":"2026-12-27)"), std::string::npos)
+      << "the next time lands in the commit that pays: " << recordAtClaim;
+  record_test::Drain();
+  EXPECT_NE(record_test::DatJson(ZIDeroRor::Data::data_store::FilePathOf("UserShop")).find(R"("nextFreeOfferReceivedTime":"2026-12-27)"),
+            std::string::npos);
   EXPECT_FALSE(pack.CanReceivedFreeOffer());
   // The saved time keeps whole seconds: just under four hours are left.
   EXPECT_EQ(DateTimeExtensions::ToStringCountdown(pack.GetFreeOfferRemainingTime()), "03h 59m");

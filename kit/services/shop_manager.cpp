@@ -7,6 +7,7 @@
 #include "kit/core/date_time_extensions.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 namespace {
 constexpr const char* kNullRow = "Package config is null at index: ";
@@ -82,6 +83,8 @@ void ShopManager::ApplyRemoteRows(const ShopPackageRows& rows, ShopPackageList& 
 }
 
 void ShopManager::TakePackage(std::string_view packageId, bool removesAds, bool oneTime) {
+  // The package owned, its grant and every listener's record are one commit.
+  auto commit = ZIDeroRor::Data::data_store::Together();
   std::shared_ptr<ShopPackage> package = GetShopPackage(packageId);
   if (!package) package = GetLosePackage(packageId);
   const bool owns = removesAds || oneTime || (package && package->Config.OneTime);
@@ -90,8 +93,6 @@ void ShopManager::TakePackage(std::string_view packageId, bool removesAds, bool 
       engine::Log::Warning("The package " + std::string(packageId) + " is owned already; it is not taken again");
       return;
     }
-    // Saved before anything is granted: a run killed after the grant still
-    // finds the package owned.
     userShop->AddOwnedPackage(packageId);
     userShop->Save();
   }

@@ -185,17 +185,18 @@ TEST_F(ShopManagerTest, TakingRecordsOwnedPackagesRaisesSavesAndAsksTheLeaderboa
   EXPECT_TRUE(std::filesystem::exists(UserShopFile()));
 }
 
-TEST_F(ShopManagerTest, AOneTimePackageIsSavedOwnedBeforeItsGrantRuns) {
+TEST_F(ShopManagerTest, AOneTimePackageIsSavedOwnedInTheCommitOfItsGrant) {
   config.ShopPackages.push_back(Package("once", {{ItemType::Coin, 10}}, true));
   Start();
-  std::string ownedAtGrant;
+  bool onDiskAtGrant = true;
   ShopManager::OnPackageTaken.Add(std::function<void(std::string)>([&](std::string) {
     engine::BackgroundWriter::Shared().Drain();
-    ownedAtGrant = record_test::DatJson(UserShopFile());
+    onDiskAtGrant = std::filesystem::exists(UserShopFile());
   }));
   shop->TakePackage("once", false);
-  EXPECT_NE(ownedAtGrant.find(R"("OwnedPackageIds":["once"])"), std::string::npos)
-      << "a run killed during the grant finds it owned: " << ownedAtGrant;
+  EXPECT_FALSE(onDiskAtGrant) << "nothing of the purchase lands before its commit";
+  engine::BackgroundWriter::Shared().Drain();
+  EXPECT_NE(record_test::DatJson(UserShopFile()).find(R"("OwnedPackageIds":["once"])"), std::string::npos);
 }
 
 TEST_F(ShopManagerTest, AnOwnedRemoveAdsPackageGrantsNothingAndSavesNothing) {

@@ -4,8 +4,11 @@
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/shop_manager.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 engine::Task<void> ShopPackage::Grant() {
+  // Every grant path is one commit, whoever calls it.
+  auto commit = ZIDeroRor::Data::data_store::Together();
   const std::vector<ZIDeroRor::Data::Item> rewards = Config.Rewards;
   if (ZIDeroRor::Data::UserDataManager::HasInstance()) {
     for (const auto& reward : rewards) ZIDeroRor::Data::UserDataManager::Instance()->Claim(reward);

@@ -11,6 +11,7 @@
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::Chapters {
 
@@ -116,6 +117,8 @@ engine::Task<void> ChapterManager::ChapterUISpawned() {
 }
 
 std::optional<std::vector<Item>> ChapterManager::AdvanceAndClaim(int drawFrom) {
+  // The next chapter and its reward are one commit.
+  auto commit = ZIDeroRor::Data::data_store::Together();
   std::optional<std::vector<Item>> rewards = GetChapterRewardItems(Rules::ProgressKey(*data));
   IncreaseCurrentChapter();
   if (data->CurrentChapter > drawFrom) SetCachedRandomChapter();
@@ -164,6 +167,7 @@ const ChapterImgInfo* ChapterManager::GetChapterImgInfo() const {
 void ChapterManager::ClaimItem() { ClaimRewards(GetChapterRewardItems(Rules::ProgressKey(*data))); }
 
 void ChapterManager::ClaimRewards(const std::optional<std::vector<Item>>& rewards) {
+  auto commit = ZIDeroRor::Data::data_store::Together();
   if (!rewards) return;
   if (UserDataManager* users = Users()) users->Claim(*rewards);
 }

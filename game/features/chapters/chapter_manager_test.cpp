@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -261,19 +262,22 @@ TEST_F(ChapterTest, TheInputComesBackWhenThePopupOrTheManagerGoesMidSequence) {
   EXPECT_FALSE(ui->IsBlocked());
 }
 
-TEST_F(ChapterTest, AChapterIsSavedAsDoneBeforeItsRewardIsPaid) {
+TEST_F(ChapterTest, AChapterIsSavedAsDoneInTheCommitThatPaysItsReward) {
   StartChapters({2, 5}, Record(1, 1));
   std::string savedAtThePayment;
   const auto paid = users->OnItemDataUpdated.Add(std::function<void(ItemType, std::int32_t)>([&](ItemType, std::int32_t) {
-    if (savedAtThePayment.empty()) savedAtThePayment = SavedRecord();
+    record_test::Drain();
+    if (savedAtThePayment.empty() && std::filesystem::exists(chapters->data->FilePath())) savedAtThePayment = SavedRecord();
   }));
   chapters->IncreaseChapterProgress().Forget();
   ASSERT_TRUE(engine.RunUntil([&] { return !ui->IsBlocked(); }, 3));
   users->OnItemDataUpdated.Remove(paid);
   EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 100);
-  EXPECT_EQ(savedAtThePayment,
-            R"({"IsInited":true,"CurrentChapter":2,"CurrentChapterProgress":0,"UpdateUserDataStatus":true,"CachedRandomChapter":-1})")
-      << "a run stopped during the payment restarts in the next chapter";
+  EXPECT_EQ(savedAtThePayment.find(R"("CurrentChapter":2)"), std::string::npos)
+      << "nothing of the claim lands before its commit: " << savedAtThePayment;
+  record_test::Drain();
+  EXPECT_EQ(SavedRecord(),
+            R"({"IsInited":true,"CurrentChapter":2,"CurrentChapterProgress":0,"UpdateUserDataStatus":true,"CachedRandomChapter":-1})");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/menu_bar.hpp"
 #include "kit/ui/notify_message.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::Collection {
 
@@ -64,6 +65,7 @@ std::optional<Gameplay::CarConfigData> CollectionManager::GetCarIfExist(ContentC
 }
 
 void CollectionManager::UnlockCollectionCar(const std::string& id) {
+  auto commit = ZIDeroRor::Data::data_store::Together();
   const CollectionItem* item = FindCarInConfigById(id);
   if (item == nullptr) {
     engine::Log::Error("Car id does not exist");

@@ -9,6 +9,7 @@
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/analytics_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::DailyReward {
 
@@ -104,6 +105,7 @@ bool DailyRewardManager::CheckCanClaimDailyReward() const {
 }
 
 bool DailyRewardManager::ClaimReward() {
+  auto commit = ZIDeroRor::Data::data_store::Together();
   if (!IsReady) {
     engine::Log::Warning("[DailyRewardManager] Not ready; the claim is refused.");
     return false;
@@ -117,8 +119,7 @@ bool DailyRewardManager::ClaimReward() {
     engine::Log::Error("[DailyRewardManager] No reward row " + std::to_string(row) + " in the configuration.");
     return false;
   }
-  // Saved before anything is granted: a kill between the two loses the
-  // rewards of one claim at worst, never pays it twice.
+  // The day's stamp and the rewards land in one commit: paid once or not at all.
   data->DaysClaimReward.push_back(GameDay::Today());
   lastClaimMoment_.Note();
   data->Save();

@@ -14,6 +14,7 @@
 #include "kit/services/analytics_manager.hpp"
 #include "kit/services/audio_manager.hpp"
 #include "kit/ui/ui_extensions.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::DailyReward {
 
@@ -187,7 +188,8 @@ void DailyQuestItemUI::UpdateData(const UserQuestData& quest) {
 }
 
 void DailyQuestItemUI::ClaimReward() {
-  // The quest is marked claimed and saved before anything is granted.
+  auto commit = ZIDeroRor::Data::data_store::Together();
+  // The quest marked claimed and its rewards are one commit.
   if (!claimQuest || !claimQuest(data.questId)) return;
   data.isClaimed = true;
   using ZIDeroRor::Data::UserDataManager;

@@ -6,6 +6,7 @@
 #include "game/gameplay/level_events.hpp"
 #include "kit/core/listener.hpp"
 #include "kit/data/user_data_manager.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::GoodDelivery {
 
@@ -72,6 +73,7 @@ bool GoodDeliveryManager::IsExistClaimableReward(std::vector<GoodDeliveryMilesto
 
 std::vector<ZIDeroRor::Data::Item> GoodDeliveryManager::ClaimReward(
     const std::vector<GoodDeliveryMilestoneData>& milestones) {
+  auto commit = ZIDeroRor::Data::data_store::Together();
   std::vector<ZIDeroRor::Data::Item> items;
   std::vector<int>& claimed = userGoodDeliveryData->ClaimedMilestoneIdxes;
   const int count = static_cast<int>(goodsDeliveryConfig->RewardMilestones.size());

@@ -11,6 +11,7 @@
 #include "kit/core/int_extension.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::Hearts {
 namespace {
@@ -148,6 +149,7 @@ bool HeartManager::CanRefill() const {
 }
 
 bool HeartManager::RefillByCoin() {
+  auto commit = ZIDeroRor::Data::data_store::Together();
   using ZIDeroRor::Data::UserDataManager;
   if (!CanRefill()) return false;
   UserDataManager* user = UserDataManager::Instance();
@@ -195,6 +197,7 @@ void HeartManager::OnDestroy() {
 }
 
 void HeartManager::OnInfiniteHeartGranted(int minutes) {
+  auto commit = ZIDeroRor::Data::data_store::Together();
   if (heartState_ != HeartState::Infinite) {
     SetHeartState(HeartState::Infinite);
     Refill();

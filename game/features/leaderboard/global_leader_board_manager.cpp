@@ -221,17 +221,18 @@ engine::Task<bool> GlobalLeaderBoardManager::UpdateUserNameData(std::string user
   }
   const std::string oldName = profile->UserName();
   const bool oldChanged = profile->HasChangedName();
-  profile->UpdateName(userName);
+  profile->UpdateNamePending(userName);
   bool sent = false;
   if (co_await EnsureCloudHeard() && Users()->CurrentLevel() >= cloudLevel_) {
     const int level = Users()->CurrentLevel();
     std::string body = PrepareUpload();
     sent = co_await SendUpload(std::move(body), level, Users()->DataVersion());
   }
-  if (!sent) {
-    if (PlayerProfile* still = PlayerProfile::Current()) still->RestoreName(oldName, oldChanged);
-    LogError("The name did not reach the server; the profile keeps its name");
+  if (PlayerProfile* still = PlayerProfile::Current()) {
+    if (sent) still->ConfirmName();
+    else still->RestoreName(oldName, oldChanged);
   }
+  if (!sent) LogError("The name did not reach the server; the profile keeps its name");
   co_return sent;
 }
 

@@ -35,6 +35,7 @@ class FakeProfile : public PlayerProfile {
  public:
   std::string name;
   bool changed = false;
+  bool pending = false;  // a name taken, not yet confirmed
   std::string overwrittenWith;
   int refreshes = 0;
   const std::string& UserName() const override { return name; }
@@ -43,7 +44,14 @@ class FakeProfile : public PlayerProfile {
     name = value;
     changed = true;
   }
+  void UpdateNamePending(const std::string& value) override {
+    name = value;
+    changed = true;
+    pending = true;
+  }
+  void ConfirmName() override { pending = false; }
   void RestoreName(const std::string& value, bool hasChanged) override {
+    pending = false;
     name = value;
     changed = hasChanged;
   }

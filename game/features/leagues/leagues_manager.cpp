@@ -217,8 +217,8 @@ engine::Task<void> LeaguesManager::EndRankSequence() {
   if (BaseUIManager* ui = BaseUIManager::Existing()) co_await ShowEndRankPopup(*ui, popupData);
   if (!self) co_return;
   const std::vector<ZIDeroRor::Data::Item> items = GetItemsEndLeagueRewards(outcome.yours);
+  PayChestAndMoveOn(items, outcome.result);
   if (!items.empty() && UserDataManager::HasInstance()) {
-    UserDataManager::Instance()->Claim(items);
     co_await engine::NextFrame();
     if (UI::Header::GameHeaderController::HasInstance()) UI::Header::GameHeaderController::Instance()->UpdateCoin();
     // The chest popup opens only for items it can show; its wait ends at once otherwise.
@@ -230,6 +230,20 @@ engine::Task<void> LeaguesManager::EndRankSequence() {
   if (self) endRankRunning_ = false;
 }
 
+void LeaguesManager::PayChestAndMoveOn(const std::vector<ZIDeroRor::Data::Item>& items,
+                                       LeaguesEndEventResult result) {
+  auto commit = ZIDeroRor::Data::data_store::Together();
+  if (!items.empty() && UserDataManager::HasInstance()) UserDataManager::Instance()->Claim(items);
+  movedOn_ = std::make_unique<LeaguesData>(*data);
+  if (IsEventEnded()) {
+    movedOn_->ResetEvent();
+  } else {
+    movedOn_->ResetRank();
+    movedOn_->CurrentRank = NextLeagueType(data->CurrentRank, result);
+  }
+  SaveData();
+}
+
 void LeaguesManager::StartNewLeague(LeaguesEndEventResult result) { NextLeague(result).Forget(); }
 
 engine::Task<void> LeaguesManager::NextLeague(LeaguesEndEventResult result) {
@@ -238,6 +252,7 @@ engine::Task<void> LeaguesManager::NextLeague(LeaguesEndEventResult result) {
     co_return;
   }
   const LeagueType next = NextLeagueType(data->CurrentRank, result);
+  movedOn_.reset();
   data->ResetRank();
   data->CurrentRank = next;
   co_await StartLeague();
@@ -253,6 +268,7 @@ void LeaguesManager::StartNewEventSession() { NewEventSession().Forget(); }
 
 engine::Task<void> LeaguesManager::NewEventSession() {
   if (!IsEventEnded()) co_return;
+  movedOn_.reset();
   data->ResetEvent();
   co_await StartLeague();
   ListenerManager::Instance().Broadcast(ListenType::RequestUpdateLeaguesData);
@@ -275,6 +291,12 @@ void LeaguesManager::ResetWinStreak() {
   if (IsInitedSingleton()) SaveData();
 }
 
-void LeaguesManager::SaveData() { data->Save(); }
+void LeaguesManager::SaveData() {
+  if (movedOn_) {
+    movedOn_->Save();
+    return;
+  }
+  data->Save();
+}
 
 }  // namespace Velmora::Features::Leagues

@@ -111,6 +111,8 @@ class LeaguesManager : public SingletonComponent<LeaguesManager> {
  private:
   engine::Task<void> StartLeagueNow();
   engine::Task<void> EndRankSequence();
+  // The week's chest paid and the week moved on in one commit (below).
+  void PayChestAndMoveOn(const std::vector<ZIDeroRor::Data::Item>& items, LeaguesEndEventResult result);
   engine::Task<void> NextLeague(LeaguesEndEventResult result);
   engine::Task<void> NewEventSession();
   engine::Task<void> WinLevel();
@@ -122,6 +124,10 @@ class LeaguesManager : public SingletonComponent<LeaguesManager> {
   bool starting_ = false;
   bool creatingBots_ = false;
   bool endRankRunning_ = false;
+  // Once the week's chest is paid: the record as saved, moved on to the next
+  // week (or, after the event's last week, to a new event), while the run
+  // still shows the ended week until the next one starts. Saves write it.
+  std::unique_ptr<LeaguesData> movedOn_;
   bool listening_ = false;
 };
 

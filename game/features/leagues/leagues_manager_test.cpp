@@ -384,3 +384,63 @@ TEST_F(LeaguesTest, AfterTheEventsLastWeekTheNewSessionPopupStartsAgainFromBronz
 
 }  // namespace
 }  // namespace Velmora::Features::Leagues
+
+namespace Velmora::Features::Leagues {
+namespace {
+
+// A quit while the end of a week shows (its result, its chest, or after the
+// event's last week the new-session popup) leaves the chest paid once.
+TEST_F(LeaguesTest, AQuitWhileTheWeeksEndShowsNeverPaysItsChestAgain) {
+  struct Case {
+    const char* name;
+    int days;  // after the first week's start
+    int popupsClosed;  // the result, then the chest
+  };
+  const Case cases[] = {{"while the result shows", 8, 0},
+                        {"while the chest shows", 8, 1},
+                        {"while the new session waits, after the event's last week", 15, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(10);
+    Win();
+    Later(engine::TimeSpan::FromDays(c.days));
+    const int coinsBefore = Amount(ItemType::Coin);
+    leagues->RunBots(true);
+    engine.RunFor(1.0);
+    if (c.popupsClosed >= 1) {
+      ui->GetExistPopup<PopupLeaguesRankUnchange>()->OnClickActionButton();
+      engine.RunFor(1.0);
+    }
+    if (c.popupsClosed >= 2) {
+      if (auto* chest = ui->GetExistPopup<UI::PopupOpenChestReward>(); chest != nullptr && !chest->IsHide()) {
+        chest->OnClickCloseButton();
+        engine.RunFor(1.0);
+      }
+      ASSERT_NE(ui->GetExistPopup<PopupLeaguesNewSession>(), nullptr);
+    }
+    const int paid = Amount(ItemType::Coin) - coinsBefore;
+    if (c.popupsClosed == 0) {
+      EXPECT_EQ(paid, 0) << "the chest is paid as the result closes";
+    } else {
+      EXPECT_GT(paid, 0);
+    }
+    // A quit before the result closed pays nothing yet: the next start shows
+    // the week's end again and pays it there, once.
+    std::vector<int> paidAfterStarts;
+    for (int start = 0; start < 3; ++start) {
+      Restart();
+      leagues->RunBots(true);
+      engine.RunFor(2.0);
+      paidAfterStarts.push_back(Amount(ItemType::Coin) - coinsBefore);
+    }
+    if (c.popupsClosed > 0) EXPECT_EQ(paidAfterStarts[0], paid);
+    EXPECT_EQ(paidAfterStarts[1], paidAfterStarts[0]);
+    EXPECT_EQ(paidAfterStarts[2], paidAfterStarts[0]);
+    EndSession();
+    std::filesystem::remove_all(dataFolder.path());
+    std::filesystem::create_directories(dataFolder.path());
+  }
+}
+
+}  // namespace
+}  // namespace Velmora::Features::Leagues

@@ -8,6 +8,7 @@
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/analytics_extensions.hpp"
 #include "kit/services/analytics_manager.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::LuckySpin {
 
@@ -41,6 +42,8 @@ std::optional<LuckySpinRewardResult> GetLuckySpinItem(const std::vector<LuckySpi
 }
 
 std::optional<LuckySpinRewardResult> LuckySpinService::ClaimSpinItem() {
+  // The prize, the spin's count and a one-time prize's mark land together.
+  auto commit = ZIDeroRor::Data::data_store::Together();
   std::optional<LuckySpinRewardResult> result = GetSpinRewardResult();
   if (!result) {
     engine::Log::Error("[LuckySpin] No prize left to draw; the spin is refused.");

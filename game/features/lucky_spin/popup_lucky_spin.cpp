@@ -22,6 +22,7 @@
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/ui_extensions.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::LuckySpin {
 
@@ -194,6 +195,7 @@ void PopupLuckySpin::OnClickWatchAdsSpin() {
         PopupLuckySpin* popup = held.get();
         LuckySpinManager* wheel = popup != nullptr ? popup->Manager() : nullptr;
         if (wheel == nullptr) return;
+        auto commit = ZIDeroRor::Data::data_store::Together();
         wheel->IncreaseAdSpin();
         if (!wheel->CanAdSpins()) {
           popup->UpdateUI();
@@ -210,6 +212,8 @@ void PopupLuckySpin::OnClickFreeSpin() {
   LuckySpinManager* manager = Manager();
   // A second tap, or a tap once today's is used, spins nothing.
   if (Busy() || manager == nullptr || manager->UsedFreeSpinToday()) return;
+  // The prize and today's free spin used are one commit.
+  auto commit = ZIDeroRor::Data::data_store::Together();
   Spin(SpinState::Free);
   if (spinning_) OnFreeSpinClicked.Invoke();
 }

@@ -18,6 +18,7 @@
 #include "kit/services/analytics_manager.hpp"
 #include "kit/services/shop_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::MasterPass {
 
@@ -160,7 +161,8 @@ void MasterPassManager::CompleteCurrentRank() {
 }
 
 void MasterPassManager::Pay(const Items& items, const Items& reported) {
-  data->Save();  // first: a kill before the player record is saved cannot pay it again
+  auto commit = ZIDeroRor::Data::data_store::Together();
+  data->Save();
   if (UserDataManager::HasInstance()) {
     UserDataManager::Instance()->Claim(items);
     UserDataManager::Instance()->Save();
@@ -248,6 +250,7 @@ void MasterPassManager::InvokeNotifyAvailableClaimableRewards() {
 }
 
 void MasterPassManager::ActivatePremiumPass() {
+  auto commit = ZIDeroRor::Data::data_store::Together();
   if (data->IsPremium) return;
   data->SetPremiumPass();
   data->Save();

@@ -179,18 +179,20 @@ TEST_F(SeasonTest, ClaimAllWithoutPremiumPaysTheFreeRewardsAndListsEveryComplete
   for (const MasterPassItemStatus& status : *Data().Progress) EXPECT_FALSE(status.IsPremiumClaimed);
 }
 
-TEST_F(SeasonTest, AClaimIsOnDiskBeforeThePlayerRecordIsPaid) {
+TEST_F(SeasonTest, AClaimAndItsPaymentLandInOneCommit) {
   season->Items = Ranks({1});
   Start();
   Wins(1);
-  bool savedFirst = false;
-  users->OnItemDataUpdated.Add(std::function<void(ItemType, int)>([&](ItemType, int) {
+  const auto claimed = [] {
     record_test::Drain();
     const std::string saved = record_test::DatJson(ZIDeroRor::Data::data_store::FilePathOf("UserMasterPass"));
-    savedFirst = saved.find("\"IsFreeClaimed\":true") != std::string::npos;
-  }));
+    return saved.find("\"IsFreeClaimed\":true") != std::string::npos;
+  };
+  bool claimedAtThePayment = true;
+  users->OnItemDataUpdated.Add(std::function<void(ItemType, int)>([&](ItemType, int) { claimedAtThePayment = claimed(); }));
   pass->ClaimFree(0);
-  EXPECT_TRUE(savedFirst);
+  EXPECT_FALSE(claimedAtThePayment) << "nothing of the claim lands before its commit";
+  EXPECT_TRUE(claimed());
 }
 
 TEST_F(SeasonTest, TheFinalBonusIsEveryPointTimesItsCoinsPaidOnceAfterTheSeasonWithPremium) {

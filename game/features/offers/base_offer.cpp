@@ -123,13 +123,16 @@ engine::Task<void> BaseOffer::HandleRewardItems(std::string packageId) {
   std::shared_ptr<ShopPackage> package;
   const bool shopSellsIt = ShopManager::HasInstance() && ShopManager::Instance()->shopConfig != nullptr &&
                            ShopManager::Instance()->shopConfig->TryGetShopPackage(packageId, package);
-  if (!shopSellsIt && ZIDeroRor::Data::UserDataManager::HasInstance()) {
-    auto* users = ZIDeroRor::Data::UserDataManager::Instance();
-    for (const ZIDeroRor::Data::Item& reward : Config->Rewards) users->Claim(reward);
-    users->Save();
+  {
+    auto commit = ZIDeroRor::Data::data_store::Together();
+    if (!shopSellsIt && ZIDeroRor::Data::UserDataManager::HasInstance()) {
+      auto* users = ZIDeroRor::Data::UserDataManager::Instance();
+      for (const ZIDeroRor::Data::Item& reward : Config->Rewards) users->Claim(reward);
+      users->Save();
+    }
+    if (Config->ContainRemoveAds()) ListenerManager::Instance().Broadcast(ListenType::PurchaseRemoveAds);
+    HidePopup();
   }
-  if (Config->ContainRemoveAds()) ListenerManager::Instance().Broadcast(ListenType::PurchaseRemoveAds);
-  HidePopup();
   co_await engine::NextFrame();
 }
 

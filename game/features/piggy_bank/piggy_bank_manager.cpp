@@ -8,6 +8,7 @@
 #include "kit/core/listener.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/shop_manager.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::PiggyBank {
 
@@ -92,8 +93,9 @@ void PiggyBankManager::OpenPiggyBank(const std::string& packageId) {
 }
 
 void PiggyBankManager::ClaimPiggy() {
+  auto commit = ZIDeroRor::Data::data_store::Together();
   const int old = PiggyCoin();
-  // Emptied on disk first: a kill after the claim finds nothing left to open.
+  // Emptied and paid in one commit: a kill leaves the bank full and unpaid, or emptied and paid.
   userPiggyBank->PiggyCoin = 0;
   Save();
   const std::vector<ZIDeroRor::Data::Item> rewards = config->Rewards;

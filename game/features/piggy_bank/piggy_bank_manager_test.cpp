@@ -151,10 +151,13 @@ TEST_F(PiggyBankTest, OpeningAFullBankPaysItsRewardsEmptiesItFirstAndCountsOnce)
 
   std::string recordAtClaim;
   users->OnItemDataUpdated.Add(std::function<void(ItemType, std::int32_t)>([&](ItemType, std::int32_t) {
+    record_test::Drain();
     if (recordAtClaim.empty()) recordAtClaim = PiggyRecord();
   }));
   popup->OnClickOpen();
-  EXPECT_NE(recordAtClaim.find(R"("PiggyCoin":0)"), std::string::npos) << "saved empty before the claim: " << recordAtClaim;
+  EXPECT_EQ(recordAtClaim.find(R"("PiggyCoin":0)"), std::string::npos) << "emptied in the commit that pays: " << recordAtClaim;
+  record_test::Drain();
+  EXPECT_NE(PiggyRecord().find(R"("PiggyCoin":0)"), std::string::npos);
   EXPECT_EQ(Amount(ItemType::Coin), 1500);
   EXPECT_EQ(Amount(ItemType::Magnet), 1);
   EXPECT_EQ(bank->PiggyCoin(), 0);

@@ -15,6 +15,7 @@
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/ui_extensions.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::Profile {
 
@@ -149,6 +150,7 @@ void UIProfileImage::OnClickLock() {
         Toast("Not enough coins!");
         break;
       }
+      auto commit = ZIDeroRor::Data::data_store::Together();
       image.Unlock();
       queueToUnlock = true;
       AnimationUnlock();

@@ -118,10 +118,30 @@ void ProfileManager::Save() {
     engine::Log::Warning("[ProfileManager] The profile is not loaded yet; it is not saved.");
     return;
   }
-  userProfile->Save();
+  if (!savedName_) {
+    userProfile->Save();
+    return;
+  }
+  ::UserProfile saved = *userProfile;
+  saved.UserName = savedName_->name;
+  saved.HasChangedName = savedName_->hasChangedName;
+  saved.Save();
+}
+
+void ProfileManager::UpdateNamePending(const std::string& name) {
+  if (!savedName_) savedName_ = SavedName{userProfile->UserName, userProfile->HasChangedName};
+  userProfile->UserName = name;
+  userProfile->HasChangedName = true;
+  OnChangeName.Invoke(name);
+}
+
+void ProfileManager::ConfirmName() {
+  savedName_.reset();
+  Save();
 }
 
 void ProfileManager::UpdateName(const std::string& name) {
+  savedName_.reset();
   userProfile->UserName = name;
   userProfile->HasChangedName = true;
   Save();
@@ -129,6 +149,7 @@ void ProfileManager::UpdateName(const std::string& name) {
 }
 
 void ProfileManager::RestoreName(const std::string& name, bool hasChangedName) {
+  savedName_.reset();
   userProfile->UserName = name;
   userProfile->HasChangedName = hasChangedName;
   Save();

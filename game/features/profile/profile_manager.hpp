@@ -12,6 +12,7 @@
 // has not loaded the profile cannot write over the saved one. Main thread only.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/time/date_time.hpp"
@@ -98,6 +99,8 @@ class ProfileManager : public SingletonComponent<ProfileManager>,
   const std::string& UserName() const override { return userProfile->UserName; }
   bool HasChangedName() const override { return userProfile->HasChangedName; }
   void UpdateName(const std::string& name) override;
+  void UpdateNamePending(const std::string& name) override;
+  void ConfirmName() override;
   void RestoreName(const std::string& name, bool hasChangedName) override;
   std::string UserProfileDataJson() const override;
   bool TryOverwriteData(const std::string& json) override;
@@ -123,6 +126,12 @@ class ProfileManager : public SingletonComponent<ProfileManager>,
   std::unique_ptr<ProfileImageService> avatarService_, backgroundService_, frameService_;
   ProfileImages avatars_, backgrounds_, frames_;
   bool loaded_ = false;
+  // While a name change awaits the server: the name and flag the file keeps.
+  struct SavedName {
+    std::string name;
+    bool hasChangedName = false;
+  };
+  std::optional<SavedName> savedName_;
 };
 
 }  // namespace Velmora::Features::Profile

@@ -137,6 +137,23 @@ TEST_F(ProfileManagerTest, AChangedNameIsSavedAndToldAndTheNotifyFlagStartsSet) 
   EXPECT_FALSE(profile->GetNotify());
 }
 
+TEST_F(ProfileManagerTest, ANameAwaitingTheServerShowsButAKillBeforeItsAnswerKeepsTheOldName) {
+  const std::string old = profile->UserName();
+  profile->UpdateNamePending("Ana");
+  EXPECT_EQ(profile->UserName(), "Ana");
+  profile->SetNotify(false);  // another save while the name waits
+  StartProfile();
+  EXPECT_EQ(profile->UserName(), old);
+  EXPECT_FALSE(profile->HasChangedName());
+  EXPECT_FALSE(profile->GetNotify()) << "the other change is saved";
+
+  profile->UpdateNamePending("Ana");
+  profile->ConfirmName();
+  StartProfile();
+  EXPECT_EQ(profile->UserName(), "Ana");
+  EXPECT_TRUE(profile->HasChangedName());
+}
+
 // The picker's entry of the first coin avatar of the shipped catalogue (500).
 TEST_F(ProfileManagerTest, AnImageBoughtWithExactlyItsPriceIsPaidOnceItsLockFadesAndThenItIsEquipped) {
   std::shared_ptr<BaseProfileImage> image;

@@ -8,6 +8,7 @@
 #include "game/gameplay/level_events.hpp"
 #include "kit/core/listener.hpp"
 #include "kit/data/user_data_manager.hpp"
+#include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::RoadRace {
 
@@ -103,6 +104,7 @@ int RoadRaceManager::GetRewardCoin() const {
 }
 
 void RoadRaceManager::ClaimReward() {
+  auto commit = ZIDeroRor::Data::data_store::Together();
   using ZIDeroRor::Data::Item;
   using ZIDeroRor::Data::ItemType;
   using ZIDeroRor::Data::UserDataManager;

@@ -1,0 +1,157 @@
+// A claim is one commit: for each kind of claim, the app is "killed" after
+// every step of the writer's commits (each temp written, the journal written,
+// each rename), then started again on what is on disk. Every start finds the
+// claim paid once (and no longer offered) or not paid at all (and still
+// offered), never paid without its record moving on, nor the other way round.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/io/data_folder.hpp"
+#include "engine/io/prefs.hpp"
+#include "engine/time/device_clock.hpp"
+#include "game/app/boot_test_support.hpp"
+#include "game/features/collection/collection_manager.hpp"
+#include "game/features/daily_reward/daily_reward_manager.hpp"
+#include "game/features/hearts/heart_manager.hpp"
+#include "game/features/piggy_bank/piggy_bank_manager.hpp"
+
+namespace Velmora::App::Testing {
+namespace {
+
+using ZIDeroRor::Data::ItemType;
+using ZIDeroRor::Data::UserDataManager;
+
+// What a start sees of a claim: the player's amount it pays or spends, and
+// whether the feature still offers it.
+struct Seen {
+  int amount = 0;
+  bool offered = false;
+  bool operator==(const Seen&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Seen& seen) {
+  return out << "{amount " << seen.amount << (seen.offered ? ", offered}" : ", not offered}");
+}
+
+int Amount(ItemType type) { return UserDataManager::Instance()->GetAmountItem(type); }
+
+struct ClaimKind {
+  std::string name;
+  int level;                       // the player's level: the feature is unlocked there
+  std::function<void()> prepare;   // makes the claim offered, in a session
+  std::function<void()> claim;
+  std::function<Seen()> see;
+};
+
+std::vector<ClaimKind> Kinds() {
+  using Features::Collection::CollectionManager;
+  using Features::DailyReward::DailyRewardManager;
+  using Features::Hearts::HeartManager;
+  using Features::PiggyBank::PiggyBankManager;
+  return {
+      {"PiggyBank", 8, [] { PiggyBankManager::Instance()->CHEAT_SetPiggyCoin(PiggyBankManager::Instance()->MaxCoin()); },
+       [] { PiggyBankManager::Instance()->TakePiggyBank(); },
+       [] { return Seen{Amount(ItemType::Coin), PiggyBankManager::Instance()->IsReachMaxCoin()}; }},
+      {"DailyReward", 8, [] {}, [] { DailyRewardManager::Instance()->ClaimReward(); },
+       [] { return Seen{Amount(ItemType::Coin), DailyRewardManager::Instance()->CheckCanClaimDailyReward()}; }},
+      {"Skin", 12, [] { UserDataManager::Instance()->AddItem(ItemType::Star, 25); },
+       [] { CollectionManager::Instance()->UnlockCollectionCar("6"); },
+       [] { return Seen{Amount(ItemType::Star), !CollectionManager::Instance()->CheckCarIsCollected("6")}; }},
+      {"LivesRefill", 8,
+       [] {
+         UserDataManager::Instance()->AddItem(ItemType::Coin, 200);
+         HeartManager::Instance()->LoseAHeart();
+         HeartManager::Instance()->LoseAHeart();
+       },
+       [] { HeartManager::Instance()->RefillByCoin(); },
+       [] { return Seen{Amount(ItemType::Coin), !HeartManager::Instance()->IsFull()}; }},
+  };
+}
+
+class ClaimCommitTest : public AppSessionFixture, public ::testing::WithParamInterface<ClaimKind> {
+ protected:
+  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+  engine::BackgroundWriter& writer = engine::BackgroundWriter::Shared();
+  std::filesystem::path saved = dataFolder.path().string() + "-before";
+
+  ClaimCommitTest() {
+    clock->SetLocalNow(engine::DateTime(2026, 12, 28, 10, 0, 0));
+    engine::DeviceClock::SetCurrent(clock);
+  }
+  ~ClaimCommitTest() override {
+    EndSession();
+    writer.ClearStop();
+    engine::DeviceClock::SetCurrent(nullptr);
+    std::error_code ec;
+    std::filesystem::remove_all(saved, ec);
+  }
+
+  // A start on what the disk holds, as after a kill: the folder opened again.
+  void Start() {
+    engine::DataFolder::SetPath(dataFolder.path());
+    engine::Prefs::Reload();
+    StartSession();
+    RunUntilOpened();
+    engine->RunFor(0.5);
+  }
+  void Kill() {
+    EndSession();
+    writer.Drain();  // what the ending engine asked to write goes too
+  }
+  void Keep() { std::filesystem::copy(dataFolder.path(), saved, std::filesystem::copy_options::recursive); }
+  void PutBack() {
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path())) std::filesystem::remove_all(entry);
+    std::filesystem::copy(saved, dataFolder.path(), std::filesystem::copy_options::recursive);
+  }
+};
+
+TEST_P(ClaimCommitTest, AKillAfterAnyStepOfItsCommitsPaysItOnceOrLeavesItUnpaidAndOffered) {
+  const ClaimKind& kind = GetParam();
+  Start();
+  UserDataManager::Instance()->SetCurrentLevel(kind.level);
+  UserDataManager::Instance()->Save();
+  Kill();
+  Start();  // the feature starts at its level
+  kind.prepare();
+  Kill();
+  Keep();
+  Start();
+  const Seen before = kind.see();
+  ASSERT_TRUE(before.offered) << kind.name << " is not offered to claim";
+  Kill();
+
+  std::vector<Seen> afterKills;
+  std::optional<Seen> claimed;
+  for (std::size_t step = 0; step < 64 && !claimed; ++step) {
+    PutBack();
+    Start();
+    writer.StopAfterBatchStep(step);
+    kind.claim();
+    writer.Drain();
+    const bool killed = writer.Stopped();
+    Kill();
+    writer.ClearStop();
+    Start();
+    (killed ? afterKills.emplace_back(kind.see()) : claimed.emplace(kind.see()));
+    Kill();
+  }
+  ASSERT_TRUE(claimed.has_value()) << "the claim never finished its commits";
+  ASSERT_FALSE(claimed->offered) << "a finished claim is not offered again";
+  ASSERT_NE(claimed->amount, before.amount) << "a finished claim pays or spends";
+  ASSERT_FALSE(afterKills.empty());
+  for (std::size_t step = 0; step < afterKills.size(); ++step)
+    EXPECT_TRUE(afterKills[step] == before || afterKills[step] == *claimed)
+        << "killed after step " << step << ": " << afterKills[step] << ", before " << before << ", claimed "
+        << *claimed;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, ClaimCommitTest, ::testing::ValuesIn(Kinds()),
+                         [](const ::testing::TestParamInfo<ClaimKind>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace Velmora::App::Testing
