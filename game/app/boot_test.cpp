@@ -95,7 +95,7 @@ TEST_F(BootTest, AFullBootMarksItsStepsBetweenTheManagersInitsInOrderWithTheBarA
   EXPECT_EQ(engine::sdk::OnlineServices::Environments(), std::vector<std::string>{"production"});
 }
 
-TEST_F(BootTest, AFailedInitIsPassedOverOnlyForTheLeaderboard) {
+TEST_F(BootTest, AFeatureThatFailsToStartIsLeftOffAndTheBootGoesOn) {
   struct Case {
     const char* name;
     bool leaderBoardFails, heartFails;
@@ -104,7 +104,7 @@ TEST_F(BootTest, AFailedInitIsPassedOverOnlyForTheLeaderboard) {
   };
   const Case cases[] = {
       {"leaderboard fails", true, false, "[BOOT] 26", true},
-      {"lives fail", false, true, "[BOOT] 10", false},
+      {"lives fail", false, true, "[BOOT] 26", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,7 +116,8 @@ TEST_F(BootTest, AFailedInitIsPassedOverOnlyForTheLeaderboard) {
       if (line.starts_with("[BOOT]")) steps.push_back(line);
     ASSERT_FALSE(steps.empty());
     EXPECT_EQ(steps.back(), c.lastStep);
-    EXPECT_TRUE(log.ContainsPart(c.leaderBoardFails ? "GlobalLeaderBoardManager failed to start" : "HeartManager failed to start"));
+    EXPECT_TRUE(log.ContainsPart(c.leaderBoardFails ? "GlobalLeaderBoardManager failed to start"
+                                                    : "[Features] Hearts did not start and is off for this run: HeartManager failed to start"));
     const std::vector<std::string> funnels = Funnels();
     EXPECT_EQ(std::count(funnels.begin(), funnels.end(), "fn_loading_end"), c.loadingEndSent ? 1 : 0);
     // The loading screen goes whatever happened: after its second and fade
@@ -129,7 +130,7 @@ TEST_F(BootTest, AFailedInitIsPassedOverOnlyForTheLeaderboard) {
 }
 
 TEST_F(BootTest, AfterAFailedStartTheOpenAppStepCallsNoManagerThatDidNotStart) {
-  StartSession([&] { Probe<Features::Hearts::HeartManager>(true); });
+  StartSession([&] { Probe<::ShopManager>(true); });
   RunUntilOpened();
   ASSERT_FALSE(boot->IsBootCompleted());
   engine->RunFor(1);
