@@ -12,5 +12,5 @@ VELMORA_REMOTE_CONFIG_FILE="$work/remote_hostile.json" check "hostile remote val
 ^\\[Warning\\] \\[Config\\] leagues /DurationInWeeks: 2000000000 is outside 1 to 60; kept 6$
 ^\\[Warning\\] \\[Config\\] road_race_config /EventTimes/0/dayOfWeek: 9 is outside 0 to 6; kept
 ^\\[Warning\\] \\[Config\\] piggy_bank_config /MaxCoin: 0 is outside 1 to 100000000; kept 700$
-^\\[BOOT\\] 26$\n^  ScrollScreenHome$' \
+^\\[BOOT\\] 26$\n^shown ScrollScreenHome$' \
   'show\n' run --data "$work/remote_hostile"

@@ -22,7 +22,7 @@ std::string Describe(const Json& value) {
 std::string BoundsText(double min, double max) {
   const auto number = [](double bound) {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, bound);
+    const auto result = std::to_chars(text, text + sizeof text, bound, std::chars_format::fixed);
     return std::string(text, result.ptr);
   };
   return number(min) + " to " + number(max);

@@ -82,6 +82,8 @@ TEST(ReaderGate, AHostileFieldKeepsItsShippedValueAndTheRestIsRead) {
     const std::vector<std::string> warnings = log.Texts(engine::LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u) << "logged once";
     EXPECT_TRUE(warnings[0].starts_with("[Config] Config/Sample /" + std::string(c.field))) << warnings[0];
+    if (std::string(c.field) == "DayOfWeek" && c.value == "9")
+      EXPECT_EQ(warnings[0], "[Config] Config/Sample /DayOfWeek: 9 is outside 0 to 6; kept 3");
     EXPECT_EQ(warnings[0].find("a name far"), std::string::npos) << "a text is never quoted";
 
     Config record;

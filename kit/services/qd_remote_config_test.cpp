@@ -81,7 +81,7 @@ TEST_F(RemoteConfigServicesTest, APassChangesOnlyPresentMembersAndSkipsAnInvalid
       {"a list replaced whole", R"({"Steps":[2]})", {5, true, {2}, "authored"}, nullptr},
       {"unknown members ignored", R"({"Nope":1,"Active":false})", {5, false, {1, 5, 10}, "authored"}, nullptr},
       {"a wrong type keeps that member, the rest applies", R"({"Count":7,"Name":3})", {7, true, {1, 5, 10}, "authored"},
-       "[Config] game_config /Name: Expected a string at /Name, found number 3; kept its value"},
+       "[Config] game_config /Name: Expected a string at /Name, found number 3; kept a text of 8 characters"},
       {"not JSON: nothing applies", R"({"Count":)", {5, true, {1, 5, 10}, "authored"},
        "Error Remote config for key game_config: "},
       {"empty", "", {5, true, {1, 5, 10}, "authored"}, nullptr},
