@@ -17,6 +17,9 @@ check "the editor's help lists its commands" 0 $'^cell X Y +a mouse click on cel
 check "an unknown key says which there are" 1 "^velmora editor: line 1: no key 'Space' \\(Esc, Enter" \
   'key Space\n' editor --data "$editor_data/start"
 
+check "a grid past the level reader's sides is refused at New with its message" 0 $'^message Warning Width and height must be between 1 and 100; the grid is kept$\n^message Warning Width and height must be between 1 and 100; the grid is kept$\n^grid: none$' \
+  'type WidthInput 2147483647\ntype HeightInput 5\nclick New\ntype WidthInput 5\ntype HeightInput 0\nclick New\nshow\n' editor --data "$editor_data/start"
+
 # 1. Built, saved, decoded, listed and loaded back.
 check "a level built on the grid is saved under its name" 0 $'^selected \\(1,2\\) Parking$\n^grid: 3x3$\n^#   \\[\\.\\] #$\n^B   B   B$\n^R   R   R$\n^saved first\\.json$' \
   "${editor_build}show\n${editor_save}" editor --data "$editor_data"

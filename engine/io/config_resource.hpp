@@ -1,7 +1,9 @@
 #pragma once
 // The one config loader. A configuration asset is a JSON resource
 // ("<assets>/resources/<path>.json") read over the record's code defaults
-// (fields the text leaves out keep them).
+// (fields the text leaves out keep them), through the reader's gate: a field
+// out of its declared range or of the wrong type is logged and keeps its code
+// default.
 //
 // LoadConfigResource gives the caller its own copy; a missing resource, or
 // one that does not read, is logged and gives nothing.
@@ -37,7 +39,7 @@ bool ReadConfigResource(std::string_view path, std::string_view owner, T& config
   const std::optional<std::string> text = Resources::LoadText(path);
   if (!text) return false;
   try {
-    json::utility::FromJsonOverwrite(*text, config);
+    json::utility::OverwriteConfig(*text, config, std::string(path));
     return true;
   } catch (const json::JsonError& error) {
     Log::Error("[" + std::string(owner) + "] " + std::string(path) + " does not read: " + error.what());

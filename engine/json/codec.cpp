@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/core/log.hpp"
+
 namespace engine::json::detail {
 
 std::string Describe(const Json& value) {
@@ -11,13 +13,24 @@ std::string Describe(const Json& value) {
     case Json::value_t::object: return "an object";
     case Json::value_t::array: return "an array";
     case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
-    case Json::value_t::string: {
-      std::string text = value.get_ref<const std::string&>();
-      if (text.size() > 40) text = text.substr(0, 40) + "...";
-      return "string \"" + text + "\"";
-    }
+    // Never the text itself: it may hold a key.
+    case Json::value_t::string: return "a string of " + std::to_string(value.get_ref<const std::string&>().size()) + " characters";
     default: return "number " + value.dump();
   }
+}
+
+std::string BoundsText(double min, double max) {
+  const auto number = [](double bound) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, bound, std::chars_format::fixed);
+    return std::string(text, result.ptr);
+  };
+  return number(min) + " to " + number(max);
+}
+
+void LogKeptMember(std::string_view gate, std::string_view path, std::string_view why, std::string_view kept) {
+  Log::Warning("[Config] " + std::string(gate) + " " + std::string(path) + ": " + std::string(why) + "; kept " +
+               std::string(kept));
 }
 
 double FloatForJson(float value) {

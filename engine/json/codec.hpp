@@ -19,6 +19,15 @@
 //   };
 // Neither is called for null values or empty pointers (see above). Errors it throws as
 // JsonError keep their text; the reader adds the path.
+//
+// Outside values pass the reader's gate: a record's ranges (ranges.hpp) are
+// checked on every member read. A plain read refuses the text at the first
+// member out of range or of the wrong type (a saved record: its store keeps
+// the file aside). A gated read (`Reader(gate)`, a configuration; `gate`
+// names it, the config's path or remote key) logs each such member once as
+// "[Config] <gate> /Path: …, kept <value>" and keeps the value the member had,
+// so the shipped value stays and the rest of the object is read. No error
+// text quotes a text value: it may hold a key.
 
 #include <cstdint>
 #include <limits>
@@ -31,6 +40,7 @@
 
 #include "engine/json/enum_names.hpp"
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "engine/json/value.hpp"
 
 namespace engine::json {
@@ -144,9 +154,17 @@ class Writer {
   Options options_;
 };
 
+namespace detail {
+// Logs one refused member of a gated read.
+void LogKeptMember(std::string_view gate, std::string_view path, std::string_view why, std::string_view kept);
+}  // namespace detail
+
 template <Convention C>
 class Reader {
  public:
+  Reader() = default;
+  explicit Reader(std::string gate) : gate_(std::move(gate)) {}
+
   // Fills `value` from `json`, which must not be null.
   template <class T>
   void Read(const Json& json, T& value) const {
@@ -203,7 +221,7 @@ class Reader {
   template <class T>
   void ReadFields(const Json& json, T& record) const {
     if (!json.is_object()) Fail("an object", json);
-    std::apply([&](const auto&... field) { (ReadMember(json, field.name, record.*field.member), ...); },
+    std::apply([&](const auto&... field) { (ReadField<T>(json, field.name, record.*field.member), ...); },
                FieldsOf<T>());
   }
 
@@ -213,6 +231,42 @@ class Reader {
     const auto found = object.find(name);
     if (found == object.end() || found->is_null()) return;
     ReadAt(Segment{name, 0}, *found, value);
+  }
+
+  // One declared member of a T through the gate: read, then held to T's ranges.
+  template <class T, class M>
+  void ReadField(const Json& object, const char* name, M& value) const {
+    const auto found = object.find(name);
+    if (found == object.end() || found->is_null()) return;
+    if constexpr (std::is_copy_assignable_v<M>) {
+      if (!gate_.empty()) {
+        M kept = value;
+        path_.push_back(Segment{name, 0});
+        const std::size_t depth = path_.size();
+        std::string why;
+        try {
+          Read(*found, value);
+          why = detail::RangeFailure<T>(name, value);
+        } catch (const JsonError& error) {
+          why = error.what();
+          path_.resize(depth);  // a failure deeper down may leave its segments
+        }
+        if (!why.empty()) {
+          value = std::move(kept);
+          detail::LogKeptMember(gate_, PathText(), why, KeptText(value));
+        }
+        path_.pop_back();
+        return;
+      }
+    }
+    ReadAt(Segment{name, 0}, *found, value);
+    const std::string why = detail::RangeFailure<T>(name, value);
+    if (!why.empty()) {
+      path_.push_back(Segment{name, 0});
+      const std::string path = PathText();
+      path_.pop_back();
+      throw JsonError("Out of range at " + path + ": " + why, path);
+    }
   }
 
   // Throws JsonError "Expected <what> at <path>, found <kind>".
@@ -291,6 +345,17 @@ class Reader {
     return value;
   }
 
+  // What a member kept holds, for the log line.
+  template <class M>
+  std::string KeptText(const M& value) const {
+    if constexpr (std::is_arithmetic_v<M> || std::is_enum_v<M> || detail::Sized<M>) {
+      return detail::RangeValueText(value);
+    } else {
+      return "its value";
+    }
+  }
+
+  std::string gate_;
   mutable std::vector<Segment> path_;
 };
 

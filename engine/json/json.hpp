@@ -12,8 +12,9 @@
 //            written or left out as the caller's options say, indentation on
 //            request.
 //
-// Every function throws JsonError (value.hpp) on malformed text, a wrong type
-// or a refused value; its what() is fit for the log. Leaves out: dictionaries,
+// Every function throws JsonError (value.hpp) on malformed text, a wrong type,
+// a value outside the record's ranges (ranges.hpp) or a refused value, except
+// that OverwriteConfig keeps a refused member's value and reads on; its what() is fit for the log. Leaves out: dictionaries,
 // reference tracking, type-name members (converters write discriminators).
 // Results are values owned by the caller.
 
@@ -31,13 +32,14 @@ namespace engine::json {
 namespace detail {
 // Reads into a copy first so that a failed read leaves the record unchanged.
 template <Convention C, class T>
-void Overwrite(const Json& json, T& record) {
+void Overwrite(const Json& json, T& record, std::string gate = {}) {
+  const Reader<C> reader(std::move(gate));
   if constexpr (std::is_copy_assignable_v<T>) {
     T copy = record;
-    Reader<C>().Read(json, copy);
+    reader.Read(json, copy);
     record = std::move(copy);
   } else {
-    Reader<C>().Read(json, record);
+    reader.Read(json, record);
   }
 }
 }  // namespace detail
@@ -66,6 +68,13 @@ T FromJson(std::string_view text) {
   T record{};
   Reader<Convention::Utility>().Read(Parse(text), record);
   return record;
+}
+// A configuration through the reader's gate (codec.hpp), named `gate` in the
+// log: members out of range or of the wrong type keep their values. Text that
+// does not parse, or is not an object, leaves the config unchanged and throws.
+template <class T>
+void OverwriteConfig(std::string_view text, T& config, std::string gate) {
+  detail::Overwrite<Convention::Utility>(Parse(text), config, std::move(gate));
 }
 
 }  // namespace utility
@@ -99,6 +108,10 @@ T FromJson(std::string_view text) {
 template <class T>
 void OverwriteFromValue(const Json& json, T& record) {
   detail::Overwrite<Convention::Library>(json, record);
+}
+template <class T>
+void OverwriteConfig(const Json& json, T& config, std::string gate) {
+  detail::Overwrite<Convention::Library>(json, config, std::move(gate));
 }
 
 }  // namespace library

@@ -201,11 +201,11 @@ TEST(Json, BadInputGivesAClearError) {
       {R"({"Coins":)", "Malformed JSON"},
       {R"({"Coins":1e999})", "Malformed JSON"},
       {R"([1,2])", "Expected an object at /, found an array"},
-      {R"({"Coins":"3"})", "Expected an integer at /Coins, found string \"3\""},
+      {R"({"Coins":"3"})", "Expected an integer at /Coins, found a string of 1 characters"},
       {R"({"Coins":1.5})", "Expected an integer at /Coins, found number 1.5"},
       {R"({"Coins":3000000000})", "Expected a smaller integer at /Coins"},
       {R"({"IsInited":1})", "Expected a boolean at /IsInited"},
-      {R"({"Rank":"Platinum"})", "Expected a name of Tier at /Rank, found string \"Platinum\""},
+      {R"({"Rank":"Platinum"})", "Expected a name of Tier at /Rank, found a string of 8 characters"},
       {R"({"Rank":3})", "Expected a value of Tier at /Rank, found number 3"},
       {R"({"Items":{}})", "Expected an array at /Items"},
       {R"({"Items":[{"Id":1},null]})", "Expected a value at /Items/1, found null"},
@@ -263,12 +263,13 @@ TEST(Json, ParseBuildsTheLibrarysDocument) {
   for (const std::string& text : {std::string(R"({"a":1,})"), std::string(R"({"a":1} x)"), std::string("[1e999]"),
                                   std::string(R"({"a":)"), std::string("")}) {
     SCOPED_TRACE(text);
-    std::string expected;
+    std::string expected = "Malformed JSON: a number out of range";
     try {
       const Json taken = Json::parse(text);
       ADD_FAILURE() << "the library took " << taken.dump();
-    } catch (const Json::exception& error) {
-      expected = std::string("Malformed JSON: ") + error.what();
+    } catch (const Json::parse_error& error) {
+      expected = "Malformed JSON: syntax error at byte " + std::to_string(error.byte);
+    } catch (const Json::exception&) {
     }
     try {
       const Json taken = Parse(text);

@@ -148,9 +148,13 @@ Json Parse(std::string_view text) {
   try {
     Json::sax_parse(text.begin(), text.end(), &builder);
     return builder.TakeResult();
-  } catch (const Json::exception& error) {  // a parse error, or a number no double holds ("1e999")
+  } catch (const Json::parse_error& error) {
     if (NestsTooDeep(text)) throw TooDeep();
-    throw JsonError(std::string("Malformed JSON: ") + error.what());
+    // The position only: the library's text quotes what it read last, which may be a key.
+    throw JsonError("Malformed JSON: syntax error at byte " + std::to_string(error.byte));
+  } catch (const Json::exception&) {  // a number no double holds ("1e999")
+    if (NestsTooDeep(text)) throw TooDeep();
+    throw JsonError("Malformed JSON: a number out of range");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/text_view.hpp"
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/printable_text.hpp"
 #include "engine/core/world.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/ui/canvas.hpp"
@@ -29,7 +30,7 @@ const Text* VisibleText(const GameObject& object) {
 // The first visible text under `object`: a button's label.
 std::string LabelOf(const GameObject& object) {
   if (!object.activeSelf() || OwnAlpha(object) <= 0) return {};
-  if (const Text* text = VisibleText(object)) return text->text;
+  if (const Text* text = VisibleText(object)) return PrintableText(text->text);
   for (std::size_t i = 0; i < object.childCount(); ++i)
     if (std::string label = LabelOf(*object.GetChild(i)); !label.empty()) return label;
   return {};
@@ -50,7 +51,7 @@ class Walker {
       std::string line = indent + object.name();
       const auto* field = dynamic_cast<const InputField*>(widget);
       const std::string label = field != nullptr ? std::string() : LabelOf(object);
-      if (field != nullptr) line += " \"" + field->text + "\"";
+      if (field != nullptr) line += " \"" + PrintableText(field->text) + "\"";
       if (!label.empty()) line += " [" + label + "]";
       if (const auto* toggle = dynamic_cast<const Toggle*>(widget)) line += toggle->isOn ? " on" : " off";
       const std::string refused = WhyRefused(*widget);
@@ -61,7 +62,7 @@ class Walker {
     }
     bool shown = true;
     if (const Text* text = VisibleText(object)) {
-      lines.push_back(indent + object.name() + " \"" + text->text + "\"");
+      lines.push_back(indent + object.name() + " \"" + PrintableText(text->text) + "\"");
     } else if (const Image* image = object.GetComponent<Image>();
                image != nullptr && image->enabled() && image->color.a > 0 && !image->sprite.empty()) {
       lines.push_back(indent + object.name() + " <" + image->sprite + ">");

@@ -12,6 +12,8 @@
 //   SoundToggle [Sound] on tap            a Toggle, with its state
 //   NameInput "Level 1" type              an InputField, its text and whether
 //                                         typing into it is taken
+// No text prints a control character or an escape sequence (PrintableText),
+// whatever it holds, so no text can add a line of its own.
 // A button or toggle stands for everything under it. Nothing inactive, disabled
 // or fully transparent (colour alpha 0, or canvas groups multiplying to 0) is
 // listed, nor what lies under it.

@@ -14,7 +14,8 @@ OnWinFlow::OnWinFlow(std::shared_ptr<const EventFlowConfig> config, Velmora::Eve
 }
 
 engine::Task<void> OnWinFlow::ExecuteFlow() {
-  for (Velmora::Features::Feature* feature : Velmora::App::FeatureList()) co_await feature->BeforeOnWinFlow();
+  for (Velmora::Features::Feature* feature : Velmora::App::FeatureList())
+    if (Velmora::App::IsFeatureOn(*feature)) co_await feature->BeforeOnWinFlow();
   for (const EventFlowInfo& info : Config->OnWinFlow) {
     const auto action = FlowActions->find(info.Type);
     if (action != FlowActions->end()) co_await action->second();

@@ -108,6 +108,45 @@ TEST_F(AppConfigurationTest, NoManagerTheStartUpCreatesIsLeftWithoutItsConfigura
   EXPECT_TRUE(loader->Holds(RemoteConfigKey::gameplay_config));
 }
 
+// One hostile value in each field the measurements broke: every one is
+// logged with its key and field, keeps the shipped value, and the boot ends
+// at home with every feature on.
+TEST_F(AppConfigurationTest, HostileRemoteValuesKeepTheShippedOnesAndTheBootEndsAtHome) {
+  UseRemoteValues(R"({
+    "gameplay_config": {"coinsRewardsWinLevel_Normal": 2147483647, "coinsToPlayContinue": -900},
+    "lives_config": {"HeartNumber": 0, "CoinsPerHeart": -15, "TimeRefreshInMinutes": "soon"},
+    "leagues": {"DurationInWeeks": 2000000000, "LeagueRankConfigs": [{"MaxUser": 1000000, "InitUserRandomCount": {"x": -1}}]},
+    "road_race_config": {"MaxParticipants": 3000000, "EventTimes": [{"IsEveryWeek": true, "dayOfWeek": 9,
+                         "Hours": 2147483647, "WeekOrder": 400000000}]},
+    "piggy_bank_config": {"MaxCoin": 0, "CoinPerLevel": -15, "Rewards": null}
+  })");
+  StartSession();
+  RunUntilOpened();
+  ASSERT_TRUE(boot->IsBootCompleted());
+  EXPECT_EQ(Manager<Gameplay::GameManager>()->gamePlayConfig->coinsToPlayContinue, 900);
+  auto* hearts = Manager<Features::Hearts::HeartManager>();
+  EXPECT_EQ(hearts->MaxHeart, 5);
+  EXPECT_EQ(hearts->heartConfig->CoinsPerHeart, 15);
+  EXPECT_EQ(hearts->heartConfig->TimeRefreshInMinutes, 30);
+  const auto& leagues = *Manager<Features::Leagues::LeaguesManager>()->config;
+  EXPECT_EQ(leagues.DurationInWeeks, 6);
+  ASSERT_EQ(leagues.LeagueRankConfigs.size(), 1u) << "the list is the remote one, its bad fields their defaults";
+  EXPECT_EQ(leagues.LeagueRankConfigs[0].MaxUser, 30);
+  EXPECT_EQ(leagues.LeagueRankConfigs[0].InitUserRandomCount.x, 5);
+  const auto& race = *Manager<Features::RoadRace::RoadRaceManager>()->eventConfig;
+  EXPECT_EQ(race.MaxParticipants, 100);
+  ASSERT_EQ(race.EventTimes.size(), 1u);
+  EXPECT_EQ(race.EventTimes[0].dayOfWeek, engine::DayOfWeek::Monday);
+  EXPECT_EQ(race.EventTimes[0].Hours, 0);
+  EXPECT_EQ(race.EventTimes[0].WeekOrder, 1);
+  for (const char* logged : {"[Config] lives_config /HeartNumber: 0 is outside 1 to 100; kept 5",
+                             "[Config] leagues /DurationInWeeks: 2000000000 is outside 1 to 60; kept 6",
+                             "[Config] road_race_config /EventTimes/0/dayOfWeek: 9 is outside 0 to 6; kept 1",
+                             "[Config] piggy_bank_config /MaxCoin: 0 is outside 1 to 100000000; kept 700"})
+    EXPECT_TRUE(log.Contains(logged)) << logged;
+  EXPECT_FALSE(log.ContainsPart("did not start")) << "every feature started";
+}
+
 // Each key the loader overwrites at start-up, beside the instance its manager
 // reads and the live instance of that configuration; a remote value for the
 // key shows through the manager where the configuration has fields.

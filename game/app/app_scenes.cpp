@@ -114,7 +114,7 @@ void BuildGamePlayScene() {
   GameObject::Create("GameplayScene")->AddComponent<GameplaySceneHolder>()->scene = std::move(scene);
   GameObject* features = GameObject::Create("Features");
   Features::FeatureSetup setup{features};
-  for (Features::Feature* feature : FeatureList()) feature->CreateManagers(setup);
+  CreateFeatureManagers(setup);
   ConnectFeatures();
   if (ShopManager::HasInstance())
     ShopManager::Instance()->gameHooks.isGameLose = [] {

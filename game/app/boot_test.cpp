@@ -95,16 +95,15 @@ TEST_F(BootTest, AFullBootMarksItsStepsBetweenTheManagersInitsInOrderWithTheBarA
   EXPECT_EQ(engine::sdk::OnlineServices::Environments(), std::vector<std::string>{"production"});
 }
 
-TEST_F(BootTest, AFailedInitIsPassedOverOnlyForTheLeaderboard) {
+TEST_F(BootTest, AFeatureThatFailsToStartIsLeftOffAndTheBootGoesOn) {
   struct Case {
     const char* name;
     bool leaderBoardFails, heartFails;
-    const char* lastStep;
-    bool loadingEndSent;
+    const char* logged;
   };
   const Case cases[] = {
-      {"leaderboard fails", true, false, "[BOOT] 26", true},
-      {"lives fail", false, true, "[BOOT] 10", false},
+      {"leaderboard fails", true, false, "GlobalLeaderBoardManager failed to start"},
+      {"lives fail", false, true, "[Features] Hearts did not start and is off for this run: HeartManager failed to start"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,10 +114,9 @@ TEST_F(BootTest, AFailedInitIsPassedOverOnlyForTheLeaderboard) {
     for (const std::string& line : BootTrace())
       if (line.starts_with("[BOOT]")) steps.push_back(line);
     ASSERT_FALSE(steps.empty());
-    EXPECT_EQ(steps.back(), c.lastStep);
-    EXPECT_TRUE(log.ContainsPart(c.leaderBoardFails ? "GlobalLeaderBoardManager failed to start" : "HeartManager failed to start"));
-    const std::vector<std::string> funnels = Funnels();
-    EXPECT_EQ(std::count(funnels.begin(), funnels.end(), "fn_loading_end"), c.loadingEndSent ? 1 : 0);
+    EXPECT_EQ(steps.back(), "[BOOT] 26");
+    EXPECT_TRUE(boot->IsBootCompleted());
+    EXPECT_TRUE(log.ContainsPart(c.logged));
     // The loading screen goes whatever happened: after its second and fade
     // it is see-through and lets touches through.
     engine->RunFor(2);
@@ -129,7 +127,7 @@ TEST_F(BootTest, AFailedInitIsPassedOverOnlyForTheLeaderboard) {
 }
 
 TEST_F(BootTest, AfterAFailedStartTheOpenAppStepCallsNoManagerThatDidNotStart) {
-  StartSession([&] { Probe<Features::Hearts::HeartManager>(true); });
+  StartSession([&] { Probe<::ShopManager>(true); });
   RunUntilOpened();
   ASSERT_FALSE(boot->IsBootCompleted());
   engine->RunFor(1);

@@ -43,8 +43,15 @@ TEST_F(EventFlowManagerTest, TheShippedListsBuildTheOpenAppFlow) {
   EXPECT_NO_THROW(run.Result()) << "without leagues running the shipped list shows nothing";
 }
 
+TEST_F(EventFlowManagerTest, AListOfTheWrongTypeIsLoggedAndKeepsItsDefault) {
+  engine::Task<void> init = StartWith(R"({"OpenAppFlow": {"Type": 1}})");
+  EXPECT_NO_THROW(init.Result());
+  EXPECT_TRUE(manager->IsInitedSingleton());
+  EXPECT_TRUE(log.ContainsPart("/OpenAppFlow: Expected an array at /OpenAppFlow, found an object"));
+}
+
 TEST_F(EventFlowManagerTest, WithoutReadableListsTheStartFailsAndHoldsNoFlow) {
-  for (const char* text : {static_cast<const char*>(nullptr), R"({"OpenAppFlow": {"Type": 1}})", "[1, 2]"}) {
+  for (const char* text : {static_cast<const char*>(nullptr), "[1, 2]"}) {
     engine::Task<void> init = StartWith(text);
     EXPECT_THROW(init.Result(), std::runtime_error) << (text ? text : "missing");
     EXPECT_FALSE(manager->IsInitedSingleton());

@@ -1,5 +1,11 @@
 #include "game/app/feature_list.hpp"
 
+#include <exception>
+#include <set>
+#include <string>
+
+#include "engine/core/log.hpp"
+
 #include "game/features/chapters/chapters_feature.hpp"
 #include "game/features/collection/collection_feature.hpp"
 #include "game/features/daily_reward/daily_reward_feature.hpp"
@@ -43,19 +49,35 @@ const std::vector<Features::Feature*>& FeatureList() {
   return features;
 }
 
+namespace {
+// The features whose start threw in this build of "GamePlay".
+std::set<const Features::Feature*>& LeftOff() {
+  static std::set<const Features::Feature*> features;
+  return features;
+}
+}  // namespace
+
+bool IsFeatureOn(const Features::Feature& feature) { return !LeftOff().contains(&feature); }
+
+void CreateFeatureManagers(Features::FeatureSetup& setup) {
+  LeftOff().clear();
+  for (Features::Feature* feature : FeatureList()) feature->CreateManagers(setup);
+}
+
 Features::Feature* FlowEntryOwner(Features::FlowMoment moment, EventFlow::EventFlowType type) {
   for (Features::Feature* feature : FeatureList())
-    if (feature->OwnsFlowEntry(moment, type)) return feature;
+    if (IsFeatureOn(*feature) && feature->OwnsFlowEntry(moment, type)) return feature;
   return nullptr;
 }
 
 void PayForLevelExit() {
-  for (Features::Feature* feature : FeatureList()) feature->PayForLevelExit();
+  for (Features::Feature* feature : FeatureList())
+    if (IsFeatureOn(*feature)) feature->PayForLevelExit();
 }
 
 Features::Feature* LevelStartRefuser() {
   for (Features::Feature* feature : FeatureList())
-    if (!feature->CanStartLevel()) return feature;
+    if (IsFeatureOn(*feature) && !feature->CanStartLevel()) return feature;
   return nullptr;
 }
 
@@ -78,9 +100,27 @@ void ConnectFeatures() {
   (void)connected;
 }
 
+// One feature's failure costs that feature, never the boot.
 engine::Task<void> StartFeatures(Features::BootStep step) {
-  for (Features::Feature* feature : FeatureList())
-    if (feature->StartStep() == step) co_await feature->Start();
+  for (Features::Feature* feature : FeatureList()) {
+    if (feature->StartStep() != step) continue;
+    std::exception_ptr failure;
+    try {
+      co_await feature->Start();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!failure) continue;
+    LeftOff().insert(feature);
+    std::string why = "unknown error";
+    try {
+      std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+      why = error.what();
+    } catch (...) {
+    }
+    engine::Log::Error("[Features] " + std::string(feature->Name()) + " did not start and is off for this run: " + why);
+  }
 }
 
 }  // namespace Velmora::App

@@ -25,7 +25,16 @@ Features::Feature* LevelStartRefuser();
 // the profile's statistics); once per program.
 void ConnectFeatures();
 
+// Creates every feature's managers for a new build of "GamePlay"; every
+// feature is on again.
+void CreateFeatureManagers(Features::FeatureSetup& setup);
+
 // Awaits the start of every feature whose start-up step is `step`, in order.
+// A start that throws is logged with the feature's name and the feature is
+// left off for the run: the walks above pass it over, and start-up goes on.
 engine::Task<void> StartFeatures(Features::BootStep step);
+
+// Whether the feature started (or has not been started yet) in this build.
+bool IsFeatureOn(const Features::Feature& feature);
 
 }  // namespace Velmora::App

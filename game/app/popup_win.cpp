@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/sdk/mediation.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "engine/tween/tweens.hpp"
@@ -242,7 +243,7 @@ void PopupWin::OnClickX2Button() {
 engine::Task<void> PopupWin::ClaimX2() {
   Block(true);
   if (UserDataManager* user = User()) user->AddItem(ItemType::Coin, coinCollect);
-  TrackCoins(SpendName::watch_ads, 1, 2 * coinCollect);
+  TrackCoins(SpendName::watch_ads, 1, engine::SaturatingMultiply(2, coinCollect));
   if (winCoinsRewardText != nullptr) {
     engine::Text& label = *winCoinsRewardText;
     const engine::Color color = label.color;
@@ -250,7 +251,7 @@ engine::Task<void> PopupWin::ClaimX2() {
     auto lastWritten = std::make_shared<int>(-1);
     engine::Tweens::TextColor(label, engine::Color{0, 1, 0, 1}, 0.1f).SetEase(engine::Ease::Linear);
     engine::Tweens::Scale(label.transform(), 1.25f, 0.25f).SetEase(engine::Ease::OutSine);
-    engine::Tween count = engine::Tweens::Float(static_cast<float>(coinCollect), static_cast<float>(2 * coinCollect),
+    engine::Tween count = engine::Tweens::Float(static_cast<float>(coinCollect), static_cast<float>(engine::SaturatingMultiply(2, coinCollect)),
                                                 0.5f, [held, lastWritten](float value) {
                                                   const int shown = static_cast<int>(value);
                                                   if (!held || shown == *lastWritten) return;

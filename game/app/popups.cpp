@@ -38,8 +38,10 @@ UI::LoseProgressPanels AddLoseProgressRow(engine::GameObject* parent, Features::
   engine::GameObject* row = engine::GameObject::CreateUI("LoseProgress", parent);
   row->AddComponent<UI::SwitchLoseProgressPanelAnimation>()->perPanelWidth = kPanelWidth;
   UI::LoseProgressPanels panels;
-  for (Features::Feature* feature : FeatureList())
+  for (Features::Feature* feature : FeatureList()) {
+    if (!IsFeatureOn(*feature)) continue;
     if (UI::LoseProgressViewModel* panel = feature->AddLoseProgressPanel(row, popup)) panels.push_back(panel);
+  }
   return panels;
 }
 
@@ -71,8 +73,10 @@ void BuildPopupWin(engine::GameObject* object, PopupWin* popup) {
   popup->continueBtn = next->gameObject().rectTransform();
   engine::Button* x2 = AddButton("ClaimX2Button", object, "Claim x2", 1, popup, &PopupWin::OnClickX2Button);
   popup->claimAdsBtn = &x2->gameObject();
-  for (Features::Feature* feature : FeatureList())
+  for (Features::Feature* feature : FeatureList()) {
+    if (!IsFeatureOn(*feature)) continue;
     if (Features::WinPopupExtra* extra = feature->AddWinPopupExtra(object)) popup->extras.push_back(extra);
+  }
 }
 
 void BuildPopupLose(engine::GameObject* object, PopupLose* popup) {

@@ -22,8 +22,9 @@
 //    makes its first element.
 // 3. StartStep and Start: start-up awaits Start of every feature whose step
 //    is the one it has reached; the steps sit at fixed points of the boot
-//    chain, between its "[BOOT] N" marks. A Start that throws ends start-up
-//    (a feature whose failure may be passed over catches and logs it).
+//    chain, between its "[BOOT] N" marks. A Start that throws is logged with
+//    the feature's name and leaves the feature off for the run: the walks
+//    below pass it over, and start-up goes on.
 // 4. BeforeOnWinFlow: the after-win flow awaits it of every feature before
 //    it walks its list. OwnsFlowEntry, FlowCondition and FlowStep: a flow
 //    that reaches an entry of its authored list asks the first feature that

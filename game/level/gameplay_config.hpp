@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "game/level/level_enums.hpp"
 #include "kit/data/item.hpp"
 
@@ -23,6 +24,7 @@ struct ToolConfig {
   int unlockRewards = 0;  // nothing reads it
 };
 VELMORA_FIELDS(ToolConfig, itemType, levelUnlock, coinsRefill, amountRefill, unlockRewards)
+VELMORA_RANGES(ToolConfig, (levelUnlock, 0, 100000), (coinsRefill, 0, 1000000), (amountRefill, 0, 1000))
 
 class GamePlayConfig {
  public:
@@ -51,5 +53,10 @@ class GamePlayConfig {
 VELMORA_FIELDS(GamePlayConfig, coinsToPlayContinue, coinsRewardsWinLevel_Normal, coinsRewardsWinLevel_Hard,
                coinsRewardsWinLevel_SuperHard, starRewardsWinLevel, numStarEarnWhenMergeCar, losePopupFreeToolLevel,
                toolConfigs, levelShowRating)
+// Prices and prizes, never negative; a win pays a million coins at most.
+VELMORA_RANGES(GamePlayConfig, (coinsToPlayContinue, 0, 1000000), (coinsRewardsWinLevel_Normal, 0, 1000000),
+               (coinsRewardsWinLevel_Hard, 0, 1000000), (coinsRewardsWinLevel_SuperHard, 0, 1000000),
+               (starRewardsWinLevel, 0, 1000000), (numStarEarnWhenMergeCar, 0, 1000), (toolConfigs, 0, 100),
+               (levelShowRating, 0, 100000))
 
 }  // namespace Velmora::Gameplay

@@ -142,11 +142,11 @@ TEST(LevelJson, MalformedLevelsFailAsAWholeWithAClearText) {
       {R"({"Cells":[null]})", "[LevelData] Cell 0 is null", "/Cells/0"},
       {OneCell(R"({"Type":"Parking","CarContent":{"Color":"Red","Mechanics":[null]}})"),
        "[LevelData] Cell 0 at (0,0) has an empty mechanic entry", "/Cells/0/Content/CarContent/Mechanics/0"},
-      {R"({"Width":"3"})", "Expected an integer at /Width, found string \"3\"", "/Width"},
+      {R"({"Width":"3"})", "Expected an integer at /Width, found a string of 1 characters", "/Width"},
       {R"({"Difficulty":3})", "Expected a value of LevelDifficulty at /Difficulty, found number 3", "/Difficulty"},
       {R"({"Cells":{}})", "Expected an array at /Cells, found an object", "/Cells"},
       {OneCell(R"({"Type":"Parking","CarContent":{"Color":"Magenta"}})"),
-       "Expected a name of ContentColor at /Cells/0/Content/CarContent/Color, found string \"Magenta\"",
+       "Expected a name of ContentColor at /Cells/0/Content/CarContent/Color, found a string of 7 characters",
        "/Cells/0/Content/CarContent/Color"},
       {"[]", "Expected an object at /, found an array", ""},
   };

@@ -166,33 +166,6 @@ TEST(IntExtensionTest, IsInRangeEitherBoundOrder) {
   EXPECT_FALSE(IsInRange(11, 10, 1));
 }
 
-TEST(IntExtensionTest, AmountArithmeticWrapsAroundAtTheExtremes) {
-  using namespace ZIDeroRor::Extentions::IntExtension;
-  constexpr std::int32_t kMax = INT32_MAX;
-  constexpr std::int32_t kMin = INT32_MIN;
-  struct Case {
-    const char* name;
-    std::int32_t result;
-    std::int32_t expected;
-  };
-  const Case cases[] = {
-      {"max + 1", WrappingAdd(kMax, 1), kMin},
-      {"min + -1", WrappingAdd(kMin, -1), kMax},
-      {"max + max", WrappingAdd(kMax, kMax), -2},
-      {"in range", WrappingAdd(-250, 100), -150},
-      {"min - 1", WrappingSubtract(kMin, 1), kMax},
-      {"0 - min", WrappingSubtract(0, kMin), kMin},
-      {"30 - 50", WrappingSubtract(30, 50), -20},
-      {"max * 60", WrappingMultiply(kMax, 60), -60},
-      {"min * -1", WrappingMultiply(kMin, -1), kMin},
-      {"minutes in seconds", WrappingMultiply(90, 60), 5400},
-      {"-min", WrappingNegate(kMin), kMin},
-      {"-max", WrappingNegate(kMax), kMin + 1},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.result, c.expected) << c.name;
-  static_assert(WrappingAdd(kMax, 1) == kMin, "usable in constant expressions, where overflow would not compile");
-}
-
 TEST(QDTimeSpanTest, TotalsAndTicks) {
   const QDTimeSpan span{1, 2, 3, 4};
   EXPECT_FLOAT_EQ(span.TotalSeconds(), 93784.0f);

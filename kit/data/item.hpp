@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 
 namespace ZIDeroRor::Data {
 
@@ -25,7 +26,7 @@ enum class ItemType : std::int32_t {
 class Item {
  public:
   ItemType Type = ItemType::None;
-  std::int32_t Amount = 0;  // no bound: spending may make it negative
+  std::int32_t Amount = 0;  // never negative: balances change through engine::AddToBalance
 
   Item() = default;
   Item(ItemType type, std::int32_t amount) : Type(type), Amount(amount) {}
@@ -33,6 +34,7 @@ class Item {
   bool operator==(const Item&) const = default;
 };
 VELMORA_FIELDS(Item, Type, Amount)
+VELMORA_RANGES(Item, (Amount, 0, engine::json::kAnyAmount))
 
 // The argument of the bus key UpdateItemData.
 struct ItemData {

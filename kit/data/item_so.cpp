@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "kit/core/date_time_extensions.hpp"
-#include "kit/core/int_extension.hpp"
+#include "engine/core/saturating.hpp"
 
 namespace ZIDeroRor::Data {
 
@@ -42,7 +42,7 @@ std::string ItemSO::GetAmountItem(const Item& item) const {
 
 std::string ItemSO::GetAmountItem(ItemType type, std::int32_t amount) const {
   if (type == ItemType::InfiniteHeart)
-    return DateTimeExtensions::ToTime(Extentions::IntExtension::WrappingMultiply(amount, 60), TimeFormat::Short);
+    return DateTimeExtensions::ToTime(engine::SaturatingMultiply(amount, 60), TimeFormat::Short);
   return GetPrefix(type) + std::to_string(amount);
 }
 

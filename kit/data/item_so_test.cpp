@@ -21,8 +21,9 @@ TEST(ItemSOTest, AmountTextsAndLookups) {
   EXPECT_EQ(catalogue.GetAmountItem(ItemType::RemoveAds, 1), "+1");
   EXPECT_EQ(catalogue.GetAmountItem(Item(ItemType::Coin, 250)), "x250") << "the first entry of a type";
   EXPECT_EQ(catalogue.GetAmountItem(ItemType::InfiniteHeart, 90), DateTimeExtensions::ToTime(5400, TimeFormat::Short));
-  EXPECT_EQ(catalogue.GetAmountItem(ItemType::InfiniteHeart, INT32_MAX), DateTimeExtensions::ToTime(-60, TimeFormat::Short))
-      << "minutes in seconds wrap around";
+  EXPECT_EQ(catalogue.GetAmountItem(ItemType::InfiniteHeart, INT32_MAX),
+            DateTimeExtensions::ToTime(INT32_MAX, TimeFormat::Short))
+      << "minutes in seconds stop at the type's end";
   EXPECT_EQ(catalogue.GetSprite(ItemType::Coin), "coin");
   EXPECT_EQ(catalogue.GetRewardSprite(ItemType::Coin), "coin_big");
   EXPECT_TRUE(catalogue.ContainsType(ItemType::InfiniteHeart));

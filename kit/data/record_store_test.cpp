@@ -63,12 +63,12 @@ TEST_F(RecordStoreTest, SavedRecordIsCiphertextOfItsFieldsInOrderAndLoadsBack) {
   EXPECT_EQ(record_test::FileBytes(file).size(), (jsonSize / 16 + 1) * 16) << "raw ciphertext, nothing else";
 
   record.Session = 4;
-  record.Items[0].Amount = -20;
+  record.Items[0].Amount = 2147483647;
   record.Items.emplace_back(ItemType::InfiniteHeart, 30);
   record.CurrentLevel = 12;
   record.RewardAdsWatched = 18446744073709551615ull;
   record.IsFirstTry = false;
-  record.DataVersion = -3;
+  record.DataVersion = 9223372036854775807;
   record.Save();
   Drain();
 
@@ -85,7 +85,50 @@ TEST_F(RecordStoreTest, SavedRecordIsCiphertextOfItsFieldsInOrderAndLoadsBack) {
   EXPECT_EQ(loaded.CurrentLevel, 12);
   EXPECT_EQ(loaded.RewardAdsWatched, 18446744073709551615ull);
   EXPECT_FALSE(loaded.IsFirstTry);
-  EXPECT_EQ(loaded.DataVersion, -3);
+  EXPECT_EQ(loaded.DataVersion, 9223372036854775807);
+}
+
+// Each hostile value of a saved field: the record is refused whole, its file
+// kept aside as a damaged one, and the record keeps the values it had (a
+// fresh start); the log names the field, never a text.
+TEST_F(RecordStoreTest, ARecordOutsideItsRangesIsKeptAsideAndTheRecordStartsFresh) {
+  std::string hugeList = "[";
+  for (int i = 0; i < 1000; ++i) hugeList += std::string(i ? "," : "") + R"({"Type":1,"Amount":1})";
+  hugeList += "]";
+  struct Case {
+    const char* name;
+    std::string from, to;
+  };
+  const Case cases[] = {
+      {"negative coins", R"({"Type":1,"Amount":0})", R"({"Type":1,"Amount":-500})"},
+      {"INT_MIN coins", R"({"Type":1,"Amount":0})", R"({"Type":1,"Amount":-2147483648})"},
+      {"INT64_MAX coins", R"({"Type":1,"Amount":0})", R"({"Type":1,"Amount":9223372036854775807})"},
+      {"1e308 coins", R"({"Type":1,"Amount":0})", R"({"Type":1,"Amount":1e308})"},
+      {"coins as a text", R"({"Type":1,"Amount":0})", R"({"Type":1,"Amount":"TOPSECRETKEY42"})"},
+      {"coins as a list", R"({"Type":1,"Amount":0})", R"({"Type":1,"Amount":[]})"},
+      {"a negative level", R"("CurrentLevel":1)", R"("CurrentLevel":-1)"},
+      {"a negative session count", R"("Session":0)", R"("Session":-2147483648)"},
+      {"a huge list of items", R"("Items":[)", R"("Items":)" + hugeList + R"(,"Ignored":[)"},
+      {"a negative version", R"("DataVersion":0)", R"("DataVersion":-1)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.Clear();
+    std::string json = kResetJson;
+    ASSERT_NE(json.find(c.from), std::string::npos);
+    json.replace(json.find(c.from), c.from.size(), c.to);
+    UserData record(c.name);
+    record.Init();
+    WriteDat(record.FilePath(), json);
+    auto task = LoadInto(&record);
+    ASSERT_TRUE(record_test::Finish(engine, task));
+    EXPECT_TRUE(task.IsFaulted());
+    EXPECT_EQ(record.CurrentLevel, 0) << "the record keeps the values it had";
+    EXPECT_EQ(record.Items, UserData::DefaultItems());
+    EXPECT_TRUE(std::filesystem::exists(record.FilePath() + ".damaged-1"));
+    EXPECT_FALSE(log.ContainsPart("TOPSECRET"));
+    EXPECT_TRUE(log.ContainsPart("Cannot load")) << "named in the log";
+  }
 }
 
 TEST_F(RecordStoreTest, FileNameFollowsTheAssetNameOnly) {

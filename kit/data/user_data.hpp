@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/ranges.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/qd_data_asset.hpp"
 
@@ -40,5 +41,7 @@ class UserData : public QDDataAsset<UserData> {
 };
 VELMORA_FIELDS_WITH_BASE(UserData, QDDataAsset<UserData>, Session, Items, CurrentLevel, InterAdsWatched,
                          RewardAdsWatched, Chapter, IsFirstTry, DataVersion, RandomSeed)
+VELMORA_RANGES(UserData, (Session, 0, engine::json::kAnyAmount), (Items, 0, 100), (CurrentLevel, 0, 1000000),
+               (Chapter, 0, 1000000), (DataVersion, 0, 9223372036854775807.0))
 
 }  // namespace ZIDeroRor::Data

@@ -5,7 +5,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/tasks/awaitables.hpp"
-#include "kit/core/int_extension.hpp"
+#include "engine/core/saturating.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/json_extensions.hpp"
 #include "kit/data/save_file.hpp"
@@ -14,9 +14,8 @@
 namespace ZIDeroRor::Data {
 
 namespace Log = engine::Log;
-using Extentions::IntExtension::WrappingAdd;
-using Extentions::IntExtension::WrappingNegate;
-using Extentions::IntExtension::WrappingSubtract;
+using engine::AddToBalance;
+using engine::SaturatingSubtract;
 
 std::size_t UserDataManager::IndexOf(ItemType type) {
   std::vector<Item>& items = userData->Items;
@@ -40,7 +39,7 @@ void UserDataManager::Claim(const Item& item) {
     ListenerManager::Instance().Broadcast<int>(ListenType::BuyInfiniteHeart, claimed.Amount);
   } else {
     Item& entry = userData->Items[index];
-    entry.Amount = WrappingAdd(entry.Amount, claimed.Amount);
+    entry.Amount = AddToBalance(entry.Amount, claimed.Amount);
   }
   Save();
   OnItemDataChange.Invoke(claimed.Type);
@@ -60,7 +59,7 @@ void UserDataManager::AddItem(ItemType type, std::int32_t amount) {
 
 void UserDataManager::Deposit(ItemType type, std::int32_t amount) {
   Item& entry = GetItem(type);
-  entry.Amount = WrappingAdd(entry.Amount, amount);
+  entry.Amount = AddToBalance(entry.Amount, amount);
 }
 
 void UserDataManager::AnnounceItem(ItemType type) {
@@ -70,7 +69,7 @@ void UserDataManager::AnnounceItem(ItemType type) {
 
 void UserDataManager::SpendItem(ItemType type, std::int32_t amount) {
   Item& entry = GetItem(type);
-  entry.Amount = WrappingSubtract(entry.Amount, amount);
+  entry.Amount = AddToBalance(entry.Amount, SaturatingSubtract(0, amount));
   OnItemDataUpdated.Invoke(type, GetItem(type).Amount);
   Save();
   if ((type == ItemType::Star || type == ItemType::Coin) && gameHooks.refreshHeader) gameHooks.refreshHeader(type);
@@ -78,29 +77,29 @@ void UserDataManager::SpendItem(ItemType type, std::int32_t amount) {
 
 void UserDataManager::Reduce(ItemType type, std::int32_t amount, bool save, bool isClaimUI) {
   Item& entry = GetItem(type);
-  entry.Amount = WrappingSubtract(entry.Amount, amount);
-  const ItemData data(type, WrappingNegate(amount), GetItem(type).Amount, isClaimUI);
+  entry.Amount = AddToBalance(entry.Amount, SaturatingSubtract(0, amount));
+  const ItemData data(type, SaturatingSubtract(0, amount), GetItem(type).Amount, isClaimUI);
   ListenerManager::Instance().BroadcastStruct(ListenType::UpdateItemData, data);
   if (save) Save();
 }
 
 void UserDataManager::SetItem(ItemType type, std::int32_t amount) {
-  GetItem(type).Amount = amount;
+  GetItem(type).Amount = AddToBalance(0, amount);
   OnItemDataChange.Invoke(type);
 }
 
 void UserDataManager::IncrementInterAdsWatched() {
-  ++userData->InterAdsWatched;
+  userData->InterAdsWatched = engine::SaturatingAdd<std::uint64_t>(userData->InterAdsWatched, 1);
   Save();
 }
 
 void UserDataManager::IncrementRewardAdsWatched() {
-  ++userData->RewardAdsWatched;
+  userData->RewardAdsWatched = engine::SaturatingAdd<std::uint64_t>(userData->RewardAdsWatched, 1);
   Save();
 }
 
 void UserDataManager::IncreaseDataVersion() {
-  ++userData->DataVersion;
+  userData->DataVersion = engine::SaturatingAdd<std::int64_t>(userData->DataVersion, 1);
   Save();
 }
 
@@ -165,7 +164,7 @@ engine::Task<void> UserDataManager::OnInited() {
       Log::Warning("[UserDataManager] The save file cannot be read; loaded user data from its .dat copy.");
   }
   co_await engine::Yield();
-  ++record->Session;
+  record->Session = engine::SaturatingAdd(record->Session, 1);
   SeedGameDraws(*record);
   // Saved now: a run that saves nothing else would lose the count.
   Save();

@@ -274,7 +274,7 @@ TEST_F(UserDataManagerTest, UnreadableSaveFilesFallBackToTheDatCopyAndAreKeptAsi
   }
 }
 
-TEST_F(UserDataManagerTest, AmountsWrapAroundAtTheExtremes) {
+TEST_F(UserDataManagerTest, BalancesSaturateAndNeverGoBelowZero) {
   Start();
   constexpr std::int32_t kMax = INT32_MAX;
   constexpr std::int32_t kMin = INT32_MIN;
@@ -284,11 +284,13 @@ TEST_F(UserDataManagerTest, AmountsWrapAroundAtTheExtremes) {
     std::function<void()> run;
     std::int32_t after;
   } cases[] = {
-      {"AddItem past the top", kMax, [&] { users->AddItem(ItemType::Coin, 1); }, kMin},
-      {"Claim past the top", kMax, [&] { users->Claim(Item(ItemType::Coin, kMax)); }, -2},
-      {"SpendItem past the bottom", kMin, [&] { users->SpendItem(ItemType::Coin, 1); }, kMax},
-      // Its broadcast carries minus the amount, which wraps to itself.
-      {"Reduce by the lowest amount", 0, [&] { users->Reduce(ItemType::Coin, kMin, true, false); }, kMin},
+      {"AddItem past the top", kMax, [&] { users->AddItem(ItemType::Coin, 1); }, kMax},
+      {"Claim past the top", kMax, [&] { users->Claim(Item(ItemType::Coin, kMax)); }, kMax},
+      {"a negative claim stops at zero", 40, [&] { users->Claim(Item(ItemType::Coin, -500)); }, 0},
+      {"SpendItem past the bottom", 30, [&] { users->SpendItem(ItemType::Coin, 50); }, 0},
+      {"SpendItem of the lowest amount", 5, [&] { users->SpendItem(ItemType::Coin, kMin); }, kMax},
+      {"Reduce by the lowest amount", 0, [&] { users->Reduce(ItemType::Coin, kMin, true, false); }, kMax},
+      {"SetItem of a negative amount", 0, [&] { users->SetItem(ItemType::Coin, -7); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -296,9 +298,11 @@ TEST_F(UserDataManagerTest, AmountsWrapAroundAtTheExtremes) {
     c.run();
     EXPECT_EQ(users->GetAmountItem(ItemType::Coin), c.after);
   }
+  users->SetItem(ItemType::Coin, kMax);
+  users->Save();
   Quit();
   Start();
-  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), kMin) << "a wrapped amount is saved and read back as it is";
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), kMax) << "a saturated amount is saved and read back as it is";
 }
 
 TEST_F(UserDataManagerTest, ClaimSavesBeforeItsEventsAndBroadcastsUnlimitedLives) {
@@ -349,8 +353,8 @@ TEST_F(UserDataManagerTest, ItemOperationsSaveAndRaiseAsEachOneSays) {
   } cases[] = {
       {"AddItem raises before it saves", [&] { users->AddItem(ItemType::InfiniteHeart, 30); }, 1,
        {"updated 3000 30 disk 0"}},
-      {"SpendItem may go below zero", [&] { users->SpendItem(ItemType::Coin, 50); }, 1,
-       {"updated 1 -20 disk 30"}},
+      {"SpendItem stops at zero", [&] { users->SpendItem(ItemType::Coin, 50); }, 1,
+       {"updated 1 0 disk 30"}},
       {"SpendItem of stars", [&] { users->SpendItem(ItemType::Star, 1000); }, 1, {"updated 10 11000 disk 12000"}},
       {"Reduce without save", [&] { users->Reduce(ItemType::Coin, 10, false, true); }, 0, {}},
       {"Reduce with save", [&] { users->Reduce(ItemType::Coin, 10, true, false); }, 1, {}},
@@ -382,7 +386,7 @@ TEST_F(UserDataManagerTest, ItemOperationsSaveAndRaiseAsEachOneSays) {
     users->OnItemDataChange.Remove(changed);
     users->OnItemDataUpdated.Remove(updated);
   }
-  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), -40);
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 0);
   EXPECT_EQ(headerRefreshes, (std::vector<ItemType>{ItemType::Coin, ItemType::Star}))
       << "the header is refreshed by SpendItem of coins and stars, not by Reduce";
   EXPECT_EQ(users->InterstitialAdsWatched(), 1u);

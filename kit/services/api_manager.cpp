@@ -4,6 +4,7 @@
 
 #include "engine/core/clamped_cast.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/printable_text.hpp"
 #include "engine/crypto/crypto.hpp"
 #include "engine/net/web_request.hpp"
 #include "engine/tasks/awaitables.hpp"
@@ -15,6 +16,34 @@ namespace {
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 std::string SizeText(std::size_t bytes) { return std::to_string(bytes) + " bytes"; }
+
+// What of an error body reaches the log and the error message.
+constexpr std::size_t kLoggedBodyBytes = 300;
+
+// Every text of an answer made printable and cut to kMaxServerText
+// characters; only the cloud copy's payload (`data`, a cipher text) keeps its
+// length, as nothing shows it before it is read again.
+void CleanTexts(engine::json::Json& value, std::string_view key) {
+  if (value.is_string()) {
+    const std::string& text = value.get_ref<const std::string&>();
+    value = engine::PrintableText(text, key == "data" ? text.size() : APIManager::kMaxServerText);
+  } else if (value.is_object()) {
+    for (auto& member : value.items()) CleanTexts(member.value(), member.key());
+  } else if (value.is_array()) {
+    for (engine::json::Json& element : value) CleanTexts(element, key);
+  }
+}
+
+// An answer that is not JSON is made printable whole: no reader takes it.
+std::string CleanAnswer(const std::string& text) {
+  try {
+    engine::json::Json answer = engine::json::Parse(text);
+    CleanTexts(answer, {});
+    return engine::json::Dump(answer);
+  } catch (const engine::json::JsonError&) {
+    return engine::PrintableText(text);
+  }
+}
 
 }  // namespace
 
@@ -73,10 +102,11 @@ engine::Task<ApiResult> APIManager::SendRequest(std::string endpoint, std::strin
 
   if (response.Succeeded()) {
     LogDebug("Request successful. Response: " + SizeText(response.text.size()));
-    co_return ApiResult{true, response.text, response.responseCode, {}};
+    co_return ApiResult{true, CleanAnswer(response.text), response.responseCode, {}};
   }
   std::string message = response.error;
-  if (!IsBlank(response.text)) message += "\n" + response.text;
+  if (!IsBlank(response.text))
+    message += "\n" + engine::PrintableText(std::string_view(response.text).substr(0, kLoggedBodyBytes));
   engine::Log::Error("API Error (" + method + " " + endpoint + "): " + message);
   const std::int64_t status = response.responseCode >= 1 ? response.responseCode : 0;
   if (response.result == engine::WebResult::ConnectionError) {
@@ -85,7 +115,7 @@ engine::Task<ApiResult> APIManager::SendRequest(std::string endpoint, std::strin
   } else if (status >= 500) {
     OnServerError.Invoke(status);
   }
-  co_return ApiResult{false, response.text, status, message};
+  co_return ApiResult{false, CleanAnswer(response.text), status, message};
 }
 
 engine::Task<ApiResultOf<std::string>> APIManager::Post(std::string endpoint, std::string jsonData,

@@ -6,13 +6,16 @@
 // errors also raise OnNetworkError, statuses of 500 and more OnServerError.
 // The base URL must be https; plain http is let through only to a loopback
 // host (tests). The key and the Authorization header never reach the log, and
-// the debug log gives body sizes, not player data. The client knows no
-// endpoint. Its one state between requests bounds what an absent server
-// costs: without a base URL nothing is sent and nothing logged, and once the
-// server could not be reached (no connection, or no answer within the
-// time-out; reported once) every later request of the run fails at once,
-// unsent. Main thread; the config is the owner's and must outlive the
-// component.
+// the debug log gives body sizes, not player data. Every answer is cleaned
+// here, before anything stores or shows it: its texts lose control characters
+// and escape sequences and are cut to kMaxServerText characters (the cloud
+// copy's cipher text excepted); an error body is logged cut to a few hundred
+// bytes. The client knows no endpoint. Its one state between requests bounds
+// what an absent server costs: without a base URL nothing is sent and nothing
+// logged, and once the server could not be reached (no connection, or no
+// answer within the time-out; reported once) every later request of the run
+// fails at once, unsent. Main thread; the config is the owner's and must
+// outlive the component.
 
 #include <cstdint>
 #include <exception>
@@ -40,6 +43,8 @@ class IAPIManager {
 
 class APIManager : public engine::Component, public IAPIManager {
  public:
+  static constexpr std::size_t kMaxServerText = 64;
+
   GlobalLeaderBoardConfig* globalLeaderBoardConfig = nullptr;
   float requestTimeout = 30.0f;  // seconds; 0 or less: none
   bool debugMode = false;

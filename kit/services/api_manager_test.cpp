@@ -147,6 +147,42 @@ TEST_F(APIManagerTest, OutcomesBecomeResultsAndEvents) {
   EXPECT_TRUE(log.Contains("API Error (POST /leader-boards/): HTTP/1.1 404 Not Found\nno such board"));
 }
 
+// Whatever a server answers, no text of it can add a line to the program's
+// output or reach the terminal as an escape, and a huge error body is cut.
+TEST_F(APIManagerTest, HostileAnswersAreCleanedBeforeAnythingReadsThem) {
+  const std::string longName(500, 'n');
+  const std::string cipher(2000, 'a');
+  struct Case {
+    const char* name;
+    int status;
+    std::string body;
+    std::string cleaned;
+  };
+  const Case cases[] = {
+      {"a forged line in a name", 200, R"({"data":[{"name":"Evil\nwon\nshown PopupWin","score":1}]})",
+       R"({"data":[{"name":"Evilwonshown PopupWin","score":1}]})"},
+      {"a terminal escape", 200, R"({"data":[{"name":"\u001b[2J\u001b[31mRed\u0007"}]})", R"({"data":[{"name":"Red"}]})"},
+      {"a name without a limit", 200, R"({"data":[{"name":")" + longName + R"("}]})",
+       R"({"data":[{"name":")" + longName.substr(0, 64) + R"("}]})"},
+      {"the cloud copy's cipher text keeps its length", 200, R"({"version":9223372036854775807,"data":")" + cipher + R"("})",
+       R"({"version":9223372036854775807,"data":")" + cipher + R"("})"},
+      {"an answer that is not JSON", 200, "plain\ntext\x1b[0m", "plaintext"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    server.Script("/leader-boards/", {c.status, c.body});
+    const ApiResult result = Send("/leader-boards/", "POST", "{}");
+    EXPECT_EQ(result.ResponseText, c.cleaned);
+  }
+  log.Clear();
+  server.Script("/leader-boards/", {500, std::string(1 << 20, 'x') + "\nforged line"});
+  const ApiResult failed = Send("/leader-boards/", "POST", "{}");
+  EXPECT_FALSE(failed.Success);
+  EXPECT_LT(failed.ErrorMessage.size(), 400u) << "an error body is cut to a few hundred bytes";
+  EXPECT_EQ(failed.ErrorMessage.find("forged"), std::string::npos);
+  for (const std::string& line : log.Texts(engine::LogLevel::Error)) EXPECT_LT(line.size(), 500u);
+}
+
 TEST_F(APIManagerTest, AnUnreachableServerIsStatusZeroAndANetworkError) {
   config.BaseURL = "http://127.0.0.1:" + std::to_string(ClosedPort());
   const ApiResult result = Send("/players/sync", "POST", "{}");

@@ -44,24 +44,24 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
   // Overwrites `asset` from the value of `key` in every pass (null: no target).
   template <class T>
   void SetTarget(std::string_view key, T* asset) {
-    SetTargetFunction(std::string(key), asset ? Apply(asset) : nullptr, nullptr, false);
+    SetTargetFunction(std::string(key), asset ? Apply(asset, std::string(key)) : nullptr, nullptr, false);
   }
   // The same for an authored config, held for the run.
   template <class T>
   void SetTarget(std::string_view key, std::shared_ptr<T> asset) {
-    SetTargetFunction(std::string(key), asset ? Apply(asset.get()) : nullptr, asset, false);
+    SetTargetFunction(std::string(key), asset ? Apply(asset.get(), std::string(key)) : nullptr, asset, false);
   }
   // A config held by key: OnInited runs `load` (in the order of
   // RemoteConfigKey::kLoadByKeyOrder, other keys after them in the order of
   // these calls) and holds what it gives until ReleaseAllHandles.
   template <class T>
   void SetTargetByKey(std::string_view key, std::function<std::shared_ptr<T>()> load) {
-    AddKeyLoad({std::string(key), [load = std::move(load)]() -> Loaded {
+    AddKeyLoad({std::string(key), [load = std::move(load), name = std::string(key)]() -> Loaded {
                   std::shared_ptr<T> asset = load();
                   if (!asset) return {};
                   std::weak_ptr<T> weak = asset;
-                  return {asset, [weak](const std::string& json) {
-                            if (std::shared_ptr<T> alive = weak.lock()) Apply(alive.get())(json);
+                  return {asset, [weak, name](const std::string& json) {
+                            if (std::shared_ptr<T> alive = weak.lock()) Apply(alive.get(), name)(json);
                           }};
                 }});
   }
@@ -96,7 +96,9 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
   bool GetBoolValue(std::string_view key) const;
   template <class T>
   T GetValue(std::string_view key) const {
-    return engine::json::library::FromJson<T>(GetStringValue(key));
+    T value{};
+    engine::json::library::OverwriteConfig(engine::json::Parse(GetStringValue(key)), value, std::string(key));
+    return value;
   }
 
  protected:
@@ -111,13 +113,16 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
     bool releasable = false;  // held by key: dropped by ReleaseAllHandles
   };
 
+  // Through the reader's gate: a field out of range keeps the value it had.
   template <class T>
-  static ApplyFunction Apply(T* asset) {
-    return [asset](const std::string& json) { engine::json::utility::FromJsonOverwrite(json, *asset); };
+  static ApplyFunction Apply(T* asset, std::string key) {
+    return [asset, key](const std::string& json) { engine::json::utility::OverwriteConfig(json, *asset, key); };
   }
   // The offers are read by the JSON library: each element names its type.
-  static ApplyFunction Apply(ZIDeroRor::Offers::OfferRemoteConfigPacks* asset) {
-    return [asset](const std::string& json) { engine::json::library::OverwriteFromValue(engine::json::Parse(json), *asset); };
+  static ApplyFunction Apply(ZIDeroRor::Offers::OfferRemoteConfigPacks* asset, std::string key) {
+    return [asset, key](const std::string& json) {
+      engine::json::library::OverwriteConfig(engine::json::Parse(json), *asset, key);
+    };
   }
   struct Loaded {
     std::shared_ptr<void> handle;

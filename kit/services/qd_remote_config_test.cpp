@@ -74,15 +74,17 @@ TEST_F(RemoteConfigServicesTest, APassChangesOnlyPresentMembersAndSkipsAnInvalid
     const char* name;
     const char* value;
     SampleConfig expected;
-    bool logged;  // the key's error
+    const char* logged;  // a part of the error logged; null: none
   };
   const Case cases[] = {
-      {"some members", R"({"Count":9})", {9, true, {1, 5, 10}, "authored"}, false},
-      {"a list replaced whole", R"({"Steps":[2]})", {5, true, {2}, "authored"}, false},
-      {"unknown members ignored", R"({"Nope":1,"Active":false})", {5, false, {1, 5, 10}, "authored"}, false},
-      {"a wrong type: nothing half-applied", R"({"Count":7,"Name":3})", {5, true, {1, 5, 10}, "authored"}, true},
-      {"not JSON", R"({"Count":)", {5, true, {1, 5, 10}, "authored"}, true},
-      {"empty", "", {5, true, {1, 5, 10}, "authored"}, false},
+      {"some members", R"({"Count":9})", {9, true, {1, 5, 10}, "authored"}, nullptr},
+      {"a list replaced whole", R"({"Steps":[2]})", {5, true, {2}, "authored"}, nullptr},
+      {"unknown members ignored", R"({"Nope":1,"Active":false})", {5, false, {1, 5, 10}, "authored"}, nullptr},
+      {"a wrong type keeps that member, the rest applies", R"({"Count":7,"Name":3})", {7, true, {1, 5, 10}, "authored"},
+       "[Config] game_config /Name: Expected a string at /Name, found number 3; kept a text of 8 characters"},
+      {"not JSON: nothing applies", R"({"Count":)", {5, true, {1, 5, 10}, "authored"},
+       "Error Remote config for key game_config: "},
+      {"empty", "", {5, true, {1, 5, 10}, "authored"}, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -99,7 +101,12 @@ TEST_F(RemoteConfigServicesTest, APassChangesOnlyPresentMembersAndSkipsAnInvalid
     loader->GetValues();
     EXPECT_EQ(engine::json::utility::ToJson(first), engine::json::utility::ToJson(c.expected));
     EXPECT_EQ(next.Count, 1);  // the next key still applies
-    EXPECT_EQ(log.ContainsPart("Error Remote config for key game_config: "), c.logged);
+    if (c.logged) {
+      EXPECT_TRUE(log.ContainsPart(c.logged));
+    } else {
+      EXPECT_FALSE(log.ContainsPart("[Config] game_config"));
+      EXPECT_FALSE(log.ContainsPart("Error Remote config for key game_config"));
+    }
     engine::DestroyImmediate(&loader->gameObject());
   }
 }
@@ -139,9 +146,9 @@ TEST_F(RemoteConfigServicesTest, OfferConfigsNeedAKnownTypeAndNullChangesNothing
       EXPECT_EQ(offers.Offers[0]->Rewards, (std::vector<ZIDeroRor::Data::Item>{{ZIDeroRor::Data::ItemType::Coin, 50}}));
     }
     if (c.logged) {
-      EXPECT_TRUE(log.ContainsPart(std::string("Error Remote config for key offer_config: ") + c.logged));
+      EXPECT_TRUE(log.ContainsPart(std::string("[Config] offer_config /Offers: ") + c.logged)) << "the list is kept";
     } else {
-      EXPECT_FALSE(log.ContainsPart("Error Remote config"));
+      EXPECT_FALSE(log.ContainsPart("offer_config /"));
     }
     EXPECT_EQ(after.Count, 2);
     engine::DestroyImmediate(&loader->gameObject());

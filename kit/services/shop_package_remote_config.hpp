@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "kit/data/qd_config_asset.hpp"
 #include "kit/services/shop_package_config.hpp"
 
@@ -20,6 +21,8 @@ struct ShopFreePackConfig {
   std::int32_t ResetMinutes = 0;
 };
 VELMORA_FIELDS(ShopFreePackConfig, RewardAmount, RewardType, ResetMinutes)
+// A free pack gives, and comes back within a year.
+VELMORA_RANGES(ShopFreePackConfig, (RewardAmount, 0, 1000000), (ResetMinutes, 0, 527040))
 
 using ShopPackageRows = std::vector<std::shared_ptr<ShopPackageConfig>>;
 

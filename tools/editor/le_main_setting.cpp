@@ -9,6 +9,7 @@
 #include "engine/tween/tweens.hpp"
 #include "engine/tween/ui_tweens.hpp"
 #include "game/level/level_analyser.hpp"
+#include "game/level/level_file.hpp"
 #include "tools/editor/le_grid_manager.hpp"
 #include "tools/editor/le_play_test_handler.hpp"
 #include "tools/editor/le_ui_manager.hpp"
@@ -104,6 +105,16 @@ void LE_MainSetting::OnClickDifficulty(LevelDifficulty difficulty) {
 void LE_MainSetting::OnClickNew() {
   const int width = ParseWhole(Text(gridWidthInput)).value_or(defaultWidth);
   const int height = ParseWhole(Text(gridHeightInput)).value_or(defaultHeight);
+  // No level past the reader's limit can be saved, and the grid grows with its area.
+  const auto fits = [](int side) { return side >= 1 && side <= MaxLevelSide; };
+  if (!fits(width) || !fits(height)) {
+    const std::string refusal =
+        "Width and height must be between 1 and " + std::to_string(MaxLevelSide) + "; the grid is kept";
+    engine::Log::Warning("[LE_MainSetting] " + refusal);
+    if (LE_UIManager* ui = LE_UIManager::Instance(); ui != nullptr && ui->GetMessagePanel() != nullptr)
+      ui->GetMessagePanel()->Show(refusal, LE_MessageType::Warning);
+    return;
+  }
   std::string warning;
   if (width > maxWidth) warning += "Width should not excess " + std::to_string(maxWidth) + "\n";
   if (height > maxHeight) warning += "Height should not excess " + std::to_string(maxHeight) + "\n";

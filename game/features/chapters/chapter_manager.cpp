@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "game/features/chapters/chapter_rules.hpp"
 #include "game/features/chapters/chapter_ui_manager.hpp"
@@ -74,7 +75,7 @@ float ChapterManager::Fill(int levels) const {
 engine::Task<void> ChapterManager::IncreaseChapterProgress() {
   InputHold hold;
   CheckAndUpdataOldData();
-  ++data->CurrentChapterProgress;
+  data->CurrentChapterProgress = engine::AddToBalance(data->CurrentChapterProgress, 1);
   const int levels = GetLevelInChapter();
   if (ChapterUIManager* widget = chapterUIManager.get())
     co_await widget->AnimateProgress(Fill(levels), 1.0f, data->CurrentChapterProgress, levels);
@@ -178,7 +179,7 @@ void ChapterManager::SetUIReward() {
 }
 
 void ChapterManager::IncreaseCurrentChapter() {
-  ++data->CurrentChapter;
+  data->CurrentChapter = engine::AddToBalance(data->CurrentChapter, 1);
   data->CurrentChapterProgress = 0;
   Save();
 }

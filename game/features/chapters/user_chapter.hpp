@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/json/ranges.hpp"
 #include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::Chapters {
@@ -26,5 +27,7 @@ class UserChapter : public ZIDeroRor::Data::QDDataAsset<UserChapter> {
 };
 VELMORA_FIELDS_WITH_BASE(UserChapter, ZIDeroRor::Data::QDDataAsset<UserChapter>, CurrentChapter,
                          CurrentChapterProgress, UpdateUserDataStatus, CachedRandomChapter)
+VELMORA_RANGES(UserChapter, (CurrentChapter, 0, 1000000), (CurrentChapterProgress, 0, 1000000),
+               (CachedRandomChapter, -1, 1000000))
 
 }  // namespace Velmora::Features::Chapters

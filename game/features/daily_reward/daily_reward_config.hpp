@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "game/features/events/event_config.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
@@ -17,6 +18,7 @@ struct DailyRewardItem {
   std::vector<ZIDeroRor::Data::Item> rewards;
 };
 VELMORA_FIELDS(DailyRewardItem, rewards)
+VELMORA_RANGES(DailyRewardItem, (rewards, 0, 100))
 
 class DailyRewardConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<DailyRewardConfig>,
                           public Events::EventConfig {
@@ -30,5 +32,6 @@ class DailyRewardConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<DailyRe
   std::vector<DailyRewardItem> DailyRewards;
 };
 VELMORA_FIELDS_WITH_BASE(DailyRewardConfig, Events::EventConfig, IsActive, UseLocalTime, FreeRewardCooldownMinutes, DailyRewards)
+VELMORA_RANGES_WITH_BASE(DailyRewardConfig, Events::EventConfig, (FreeRewardCooldownMinutes, 0, 527040), (DailyRewards, 0, 100))
 
 }  // namespace Velmora::Features::DailyReward

@@ -5,6 +5,7 @@
 // its remote value overwrite them by name.
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "game/features/events/game_event_type.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
@@ -21,5 +22,7 @@ struct EventConfig {
 };
 VELMORA_FIELDS(EventConfig, Type, LevelUnlock, HasVisibleDuration, VisibleDurationInMinutes, LevelShowInterval,
                HasActiveDuration, EventDurationInMinutes)
+VELMORA_RANGES(EventConfig, (LevelUnlock, 0, 100000), (VisibleDurationInMinutes, 0, 527040), (LevelShowInterval, 0, 100000),
+               (EventDurationInMinutes, 0, 527040))
 
 }  // namespace Velmora::Features::Events

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "engine/time/date_time.hpp"
 
 namespace Velmora::Features::Events {
@@ -79,5 +80,9 @@ struct EventSchedule {
 };
 VELMORA_FIELDS(EventSchedule, IsEveryYear, Years, IsEveryMonth, Months, IsEveryWeek, Days, Hours, Minutes, Seconds,
                IsEveryDayOfWeek, WeekOrder, dayOfWeek, DurationInMinutes, DurationInDays)
+// A window inside one clock day and one month's weeks, lasting a year at most.
+VELMORA_RANGES(EventSchedule, (Years, 0, 100), (Months, 0, 8190), (Days, 0, 31), (Hours, 0, 23), (Minutes, 0, 59),
+               (Seconds, 0, 59), (WeekOrder, 1, 5), (dayOfWeek, 0, 6), (DurationInMinutes, 0, 527040),
+               (DurationInDays, 0, 366))
 
 }  // namespace Velmora::Features::Events

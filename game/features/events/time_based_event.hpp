@@ -12,11 +12,12 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/json/ranges.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/features/events/base_event.hpp"
-#include "kit/core/date_time_extensions.hpp"
 #include "game/features/events/event_config.hpp"
 #include "game/features/events/event_schedule.hpp"
+#include "kit/core/date_time_extensions.hpp"
 
 namespace Velmora::Features::Events {
 
@@ -65,6 +66,7 @@ struct TimeBasedEventConfigSO : EventConfig {
   std::optional<ScheduleWindow> RunningWindow() const;
 };
 VELMORA_FIELDS_WITH_BASE(TimeBasedEventConfigSO, EventConfig, IsEnabled, LevelPreview, EventTimes)
+VELMORA_RANGES_WITH_BASE(TimeBasedEventConfigSO, EventConfig, (LevelPreview, 0, 100000), (EventTimes, 0, 100))
 
 // The home screen without the icon of that event type gets it, shown
 // (nothing before the home screen's icons exist).

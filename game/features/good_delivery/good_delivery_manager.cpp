@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/saturating.hpp"
 #include "game/features/good_delivery/good_delivery_time_based_event.hpp"
 #include "game/gameplay/level_events.hpp"
 #include "kit/core/listener.hpp"
@@ -42,8 +43,8 @@ void GoodDeliveryManager::AddWinWhileRunning() {
 
 void GoodDeliveryManager::OnWinLevel() {
   UserGoodDeliveryData& data = *userGoodDeliveryData;
-  data.CurProgressValue += data.CurrentMultiplier;
-  data.TotalBoxNeedToBeShowAnim += data.CurrentMultiplier;
+  data.CurProgressValue = engine::AddToBalance(data.CurProgressValue, data.CurrentMultiplier);
+  data.TotalBoxNeedToBeShowAnim = engine::AddToBalance(data.TotalBoxNeedToBeShowAnim, data.CurrentMultiplier);
   data.CurrentMultiplier = goodsDeliveryConfig->GetNextMultiplier(data.CurrentMultiplier);
   Save();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "game/features/events/time_based_event.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
@@ -21,6 +22,7 @@ struct RewardMilestone {
   std::vector<ZIDeroRor::Data::Item> MilestoneRewardItems;
 };
 VELMORA_FIELDS(RewardMilestone, NextMilestoneRequirementVal, MilestoneRewardItems)
+VELMORA_RANGES(RewardMilestone, (NextMilestoneRequirementVal, 0, engine::json::kAnyAmount), (MilestoneRewardItems, 0, 100))
 
 class GoodsDeliveryConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<GoodsDeliveryConfig>,
                             public Events::TimeBasedEventConfigSO {
@@ -38,5 +40,6 @@ class GoodsDeliveryConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<Goods
   int GetPrevMultiplier(int cur) const;
 };
 VELMORA_FIELDS_WITH_BASE(GoodsDeliveryConfig, Events::TimeBasedEventConfigSO, RewardMilestones)
+VELMORA_RANGES_WITH_BASE(GoodsDeliveryConfig, Events::TimeBasedEventConfigSO, (RewardMilestones, 0, 1000))
 
 }  // namespace Velmora::Features::GoodDelivery

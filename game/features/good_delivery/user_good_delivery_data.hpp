@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/ranges.hpp"
 #include "engine/time/date_time.hpp"
 #include "game/features/events/time_based_event.hpp"
 #include "kit/data/const.hpp"
@@ -46,5 +47,7 @@ class UserGoodDeliveryData : public ZIDeroRor::Data::QDDataAsset<UserGoodDeliver
 VELMORA_FIELDS_WITH_BASE(UserGoodDeliveryData, ZIDeroRor::Data::QDDataAsset<UserGoodDeliveryData>, startTimeTick,
                          endTimeTick, CurProgressValue, TotalBoxNeedToBeShowAnim, ClaimedMilestoneIdxes,
                          CurrentMultiplier, IsFirstTimeJoin)
+VELMORA_RANGES(UserGoodDeliveryData, (startTimeTick, 0, engine::DateTime::MaxTicks), (endTimeTick, 0, engine::DateTime::MaxTicks), (CurProgressValue, 0, engine::json::kAnyAmount),
+               (TotalBoxNeedToBeShowAnim, 0, engine::json::kAnyAmount), (ClaimedMilestoneIdxes, 0, 1000), (CurrentMultiplier, 1, 1000))
 
 }  // namespace Velmora::Features::GoodDelivery

@@ -3,6 +3,7 @@
 // overwritten from the remote key "lives_config".
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
 namespace Velmora::Features::Hearts {
@@ -14,5 +15,7 @@ class HeartConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<HeartConfig> 
   int CoinsPerHeart = 15;         // the coin price of one missing life
 };
 VELMORA_FIELDS(HeartConfig, HeartNumber, TimeRefreshInMinutes, CoinsPerHeart)
+// A week between lives at most; a price, never a payment.
+VELMORA_RANGES(HeartConfig, (HeartNumber, 1, 100), (TimeRefreshInMinutes, 1, 10080), (CoinsPerHeart, 0, 1000000))
 
 }  // namespace Velmora::Features::Hearts

@@ -8,7 +8,7 @@
 #include "engine/time/time.hpp"
 #include "engine/time/device_clock.hpp"
 #include "kit/core/date_time_extensions.hpp"
-#include "kit/core/int_extension.hpp"
+#include "engine/core/saturating.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/data/qd_data_asset.hpp"
@@ -66,19 +66,9 @@ void HeartManager::Update() {
     AddHeart();
 }
 
-int HeartManager::RefillMinutes() const {
-  const int minutes = heartConfig->TimeRefreshInMinutes;
-  if (minutes > 0) return minutes;
-  const int fallback = HeartConfig{}.TimeRefreshInMinutes;
-  if (!badPeriodLogged_)
-    engine::Log::Error("[HeartManager] TimeRefreshInMinutes must be positive, not " + std::to_string(minutes) +
-                       "; lives come back every " + std::to_string(fallback) + " minutes");
-  badPeriodLogged_ = true;
-  return fallback;
-}
 
 void HeartManager::AddHeart() {
-  const int refillMinutes = RefillMinutes();
+  const int refillMinutes = heartConfig->TimeRefreshInMinutes;
   const engine::DateTime start = DateTimeExtensions::QDStringToDateTime(userHeart->TimeCountStart);
   const double elapsed = (engine::DeviceClock::Current()->Now() - start).TotalMinutes();
   if (elapsed < refillMinutes) return;
@@ -204,13 +194,13 @@ void HeartManager::OnInfiniteHeartGranted(int minutes) {
     userHeart->TimeCountStart = DateTimeExtensions::QDDateTimeToString(engine::DeviceClock::Current()->Now());
   }
   int& total = userHeart->InfiniteHeartMinutes;
-  total = ZIDeroRor::Extentions::IntExtension::WrappingAdd(total, minutes);
+  total = engine::AddToBalance(total, minutes);
   Save();
 }
 
 engine::TimeSpan HeartManager::GetTimeRemaining() const {
   double minutes = 0;
-  if (heartState_ == HeartState::Filling || heartState_ == HeartState::Empty) minutes = RefillMinutes();
+  if (heartState_ == HeartState::Filling || heartState_ == HeartState::Empty) minutes = heartConfig->TimeRefreshInMinutes;
   if (heartState_ == HeartState::Infinite) minutes = userHeart->InfiniteHeartMinutes;
   if (minutes <= 0) return engine::TimeSpan::Zero();
   const engine::DateTime end = DateTimeExtensions::QDStringToDateTime(userHeart->TimeCountStart).AddMinutes(minutes);

@@ -119,13 +119,8 @@ class HeartManager : public SingletonComponent<HeartManager>, public UI::Header:
   void AddHeart();
   void EndInfiniteHeartWhenDue();
 
-  // The configured refill period; a period that is not positive is refused
-  // (logged once) for the shipped default.
-  int RefillMinutes() const;
-
   HeartState heartState_ = HeartState::None;
   bool loaded_ = false;
-  mutable bool badPeriodLogged_ = false;
 };
 
 }  // namespace Velmora::Features::Hearts

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/game_object.hpp"
+#include "engine/json/json.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/hearts/popup_refill_heart.hpp"
@@ -168,15 +169,26 @@ TEST_F(HeartManagerTest, TheCoinRefillCostsEveryMissingLife) {
   EXPECT_EQ(hearts->ToString(), "Heart: 5/5\nHeartState: Full\nTimeCount: 0:00");
 }
 
-TEST_F(HeartManagerTest, ARefillPeriodOfNoMinutesIsRefusedForTheShippedOne) {
-  hearts->heartConfig->TimeRefreshInMinutes = 0;
+TEST_F(HeartManagerTest, HostileLivesValuesKeepTheShippedOnes) {
+  const char* const texts[] = {
+      R"({"TimeRefreshInMinutes":0})",         R"({"TimeRefreshInMinutes":-2147483648})",
+      R"({"TimeRefreshInMinutes":"30"})",      R"({"HeartNumber":0})",
+      R"({"HeartNumber":2147483647})",         R"({"HeartNumber":1e308})",
+      R"({"CoinsPerHeart":-15})",              R"({"CoinsPerHeart":[]})",
+  };
+  for (const char* text : texts) {
+    SCOPED_TRACE(text);
+    log.Clear();
+    engine::json::utility::OverwriteConfig(text, *hearts->heartConfig, "lives_config");
+    EXPECT_EQ(hearts->heartConfig->TimeRefreshInMinutes, 30);
+    EXPECT_EQ(hearts->heartConfig->HeartNumber, 5);
+    EXPECT_EQ(hearts->heartConfig->CoinsPerHeart, 15);
+    EXPECT_TRUE(log.ContainsPart("[Config] lives_config /")) << "logged with its key and field";
+  }
   SetLives(hearts, 1, 45);
-  EXPECT_EQ(hearts->GetTimeRemaining(), engine::TimeSpan::Zero()) << "45 minutes ran of a 30-minute period";
   RunFrames(120);
-  EXPECT_EQ(hearts->CurrentHeart(), 2) << "nothing divides by zero";
+  EXPECT_EQ(hearts->CurrentHeart(), 2) << "45 minutes ran of the shipped 30-minute period";
   EXPECT_EQ(hearts->GetTimeRemaining(), engine::TimeSpan::FromMinutes(15));
-  EXPECT_TRUE(log.ContainsPart("TimeRefreshInMinutes must be positive, not 0; lives come back every 30 minutes"));
-  hearts->heartConfig->TimeRefreshInMinutes = 30;
 }
 
 TEST_F(HeartManagerTest, ThePremiumTierRaisesTheMaximumAndFillsToIt) {

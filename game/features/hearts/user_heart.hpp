@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/json/ranges.hpp"
 #include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::Hearts {
@@ -26,5 +27,6 @@ class UserHeart : public ZIDeroRor::Data::QDDataAsset<UserHeart> {
 };
 VELMORA_FIELDS_WITH_BASE(UserHeart, ZIDeroRor::Data::QDDataAsset<UserHeart>, HeartAmount, TimeCountStart,
                          InfiniteHeartMinutes)
+VELMORA_RANGES(UserHeart, (HeartAmount, 0, 1000), (TimeCountStart, 0, 64), (InfiniteHeartMinutes, 0, engine::json::kAnyAmount))
 
 }  // namespace Velmora::Features::Hearts

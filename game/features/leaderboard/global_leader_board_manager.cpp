@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/io/settings.hpp"
 #include "engine/json/json.hpp"
 #include "engine/tasks/awaitables.hpp"
@@ -178,7 +179,7 @@ engine::Task<bool> GlobalLeaderBoardManager::EnsureCloudHeard() {
 std::string GlobalLeaderBoardManager::PrepareUpload() {
   UserDataManager* users = Users();
   // From the higher of the two, so the server takes it as the newest.
-  users->SetDataVersion(std::max(users->DataVersion(), DataVersion) + 1);
+  users->SetDataVersion(engine::SaturatingAdd<std::int64_t>(std::max(users->DataVersion(), DataVersion), 1));
   users->Save();
   if (!syncUserData) syncUserData.emplace();
   PlayerProfile* profile = PlayerProfile::Current();

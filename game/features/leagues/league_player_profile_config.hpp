@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "kit/core/qd_time_span.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
@@ -30,5 +31,7 @@ class LeaguePlayerProfileConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf
 };
 VELMORA_FIELDS(LeaguePlayerProfileConfig::PlaySession, StartTime, Duration, WinPercentage, LevelCount)
 VELMORA_FIELDS(LeaguePlayerProfileConfig, DailySessions)
+VELMORA_RANGES(LeaguePlayerProfileConfig::PlaySession, (WinPercentage, 0, 100), (LevelCount, 0, 10000))
+VELMORA_RANGES(LeaguePlayerProfileConfig, (DailySessions, 0, 100))
 
 }  // namespace Velmora::Features::Leagues

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
@@ -141,8 +142,8 @@ void LeaguesManager::SimulateBot(DummyUserData& bot) {
       for (int level = bot.SessionLevel; level < played && level < session.LevelCount; ++level) {
         const bool win = session.WinPercentage >= static_cast<float>(engine::Random::Range(1, 100));
         if (win) {
-          bot.Score += GetScore(bot.WinStreak);
-          bot.WinStreak += 1;
+          bot.Score = engine::AddToBalance(bot.Score, GetScore(bot.WinStreak));
+          bot.WinStreak = engine::AddToBalance(bot.WinStreak, 1);
         } else {
           bot.WinStreak = 0;
         }

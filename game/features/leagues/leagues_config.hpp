@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "game/features/leagues/league_types.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
@@ -20,6 +21,7 @@ struct WeightedProfile {
   int Profile = 1;
 };
 VELMORA_FIELDS(WeightedProfile, Weight, Profile)
+VELMORA_RANGES(WeightedProfile, (Weight, 0, 1000000), (Profile, 1, 100))
 
 // A range x to y − 1 (y excluded).
 struct IntRange {
@@ -27,6 +29,8 @@ struct IntRange {
   int y = 0;
 };
 VELMORA_FIELDS(IntRange, x, y)
+// Bots and cups a week starts with: a board of ten times the shipped size at most.
+VELMORA_RANGES(IntRange, (x, 1, 300), (y, 1, 300))
 
 // One tier, at the index of its LeagueType number in LeagueRankConfigs.
 struct LeagueRankConfig {
@@ -40,6 +44,9 @@ struct LeagueRankConfig {
 };
 VELMORA_FIELDS(LeagueRankConfig, LeagueType, BotProfiles, PromotionCount, DemotionCount, MaxUser, InitUserRandomCount,
                ChestRewards)
+// The board holds the player and one bot at least, ten times the shipped 30 at most.
+VELMORA_RANGES(LeagueRankConfig, (LeagueType, 0, kLeagueTypeCount - 1), (BotProfiles, 0, 100), (PromotionCount, 0, 300),
+               (DemotionCount, 0, 300), (MaxUser, 2, 300), (ChestRewards, 0, 300))
 
 class LeaguesConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LeaguesConfig> {
  public:
@@ -52,11 +59,14 @@ class LeaguesConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LeaguesConf
   std::vector<LeagueRankConfig> LeagueRankConfigs;
 };
 VELMORA_FIELDS(LeaguesConfig, Active, LevelUnlock, DurationInWeeks, WinStreakCupRewards, LeagueRankConfigs)
+VELMORA_RANGES(LeaguesConfig, (LevelUnlock, 0, 100000), (DurationInWeeks, 1, 60), (WinStreakCupRewards, 1, 100),
+               (LeagueRankConfigs, 1, kLeagueTypeCount))
 
 struct LeaguesReward {
   std::vector<ZIDeroRor::Data::Item> items;
 };
 VELMORA_FIELDS(LeaguesReward, items)
+VELMORA_RANGES(LeaguesReward, (items, 0, 100))
 
 class LeaguesRewardConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LeaguesRewardConfig> {
  public:
@@ -72,5 +82,6 @@ class LeaguesRewardConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<Leagu
   }
 };
 VELMORA_FIELDS(LeaguesRewardConfig, Rewards)
+VELMORA_RANGES(LeaguesRewardConfig, (Rewards, 0, 100))
 
 }  // namespace Velmora::Features::Leagues

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/ranges.hpp"
 #include "engine/time/date_time.hpp"
 #include "game/features/leagues/league_types.hpp"
 #include "kit/data/qd_data_asset.hpp"
@@ -33,6 +34,9 @@ struct DummyUserData {
 };
 VELMORA_FIELDS(DummyUserData, PlayerProfileID, UserID, UserName, JoinTime, Score, WinStreak, DayInWeek, SessionIndex,
                SessionLevel, AvatarID, FrameID, AvatarBackgroundID)
+VELMORA_RANGES(DummyUserData, (PlayerProfileID, 0, 100), (UserID, 0, 1000), (UserName, 0, 64), (JoinTime, 0, 64),
+               (Score, 0, engine::json::kAnyAmount), (WinStreak, 0, engine::json::kAnyAmount), (DayInWeek, 0, 6), (SessionIndex, 0, 1000),
+               (SessionLevel, 0, 100000))
 
 class LeaguesData : public ZIDeroRor::Data::QDDataAsset<LeaguesData> {
  public:
@@ -63,5 +67,7 @@ class LeaguesData : public ZIDeroRor::Data::QDDataAsset<LeaguesData> {
 };
 VELMORA_FIELDS_WITH_BASE(LeaguesData, ZIDeroRor::Data::QDDataAsset<LeaguesData>, StartEventTime, StartRankTime,
                          WinStreak, CurrentRank, Score, botData)
+VELMORA_RANGES(LeaguesData, (StartEventTime, 0, 64), (StartRankTime, 0, 64), (WinStreak, 0, engine::json::kAnyAmount),
+               (CurrentRank, 0, kLeagueTypeCount - 1), (Score, 0, engine::json::kAnyAmount), (botData, 0, 300))
 
 }  // namespace Velmora::Features::Leagues

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/core/log.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/features/leagues/league_board.hpp"
@@ -281,8 +282,8 @@ engine::Task<void> LeaguesManager::WinLevel() {
   engine::Handle<LeaguesManager> self(this);
   if (!isActive) co_await StartLeague();
   if (!self || !isActive || IsEventEnded() || IsRankEnded()) co_return;
-  data->Score += GetScore(data->WinStreak);
-  data->WinStreak += 1;
+  data->Score = engine::AddToBalance(data->Score, GetScore(data->WinStreak));
+  data->WinStreak = engine::AddToBalance(data->WinStreak, 1);
   SaveData();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "game/features/events/event_config.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
@@ -18,6 +19,7 @@ struct WeightedReward {
   ZIDeroRor::Data::Item Reward;
 };
 VELMORA_FIELDS(WeightedReward, Weight, Reward)
+VELMORA_RANGES(WeightedReward, (Weight, 0, 1000000))
 
 // One prize: its slot (0 to 7, also its identity in the record).
 struct LuckySpinItem {
@@ -28,6 +30,7 @@ struct LuckySpinItem {
   std::vector<ZIDeroRor::Data::Item> GiftBoxChildItems;
 };
 VELMORA_FIELDS(LuckySpinItem, OrderUI, CanClaimOnce, Data, GiftBoxChildItems)
+VELMORA_RANGES(LuckySpinItem, (OrderUI, 0, 100), (GiftBoxChildItems, 0, 100))
 
 class LuckySpinConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LuckySpinConfig>, public Events::EventConfig {
  public:
@@ -49,5 +52,7 @@ class LuckySpinConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LuckySpin
 };
 VELMORA_FIELDS_WITH_BASE(LuckySpinConfig, Events::EventConfig, IsActive, SpinCoinCost, WatchAdsCost, LevelsCompletionIncrement,
                MaxLevelsCompletion, LuckySpinRewards)
+VELMORA_RANGES_WITH_BASE(LuckySpinConfig, Events::EventConfig, (SpinCoinCost, 0, 1000000), (WatchAdsCost, 0, 100),
+                         (LuckySpinRewards, 0, 100))
 
 }  // namespace Velmora::Features::LuckySpin

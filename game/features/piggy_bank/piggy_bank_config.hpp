@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "game/features/events/event_config.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
@@ -24,5 +25,8 @@ class PiggyBankConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<PiggyBank
   std::vector<ZIDeroRor::Data::Item> Rewards = {{ZIDeroRor::Data::ItemType::Coin, 1500}};
 };
 VELMORA_FIELDS_WITH_BASE(PiggyBankConfig, Events::EventConfig, IsActive, CoinPerLevel, MaxCoin, Rewards)
+// An empty bank never opens: its capacity is at least one coin.
+VELMORA_RANGES_WITH_BASE(PiggyBankConfig, Events::EventConfig, (CoinPerLevel, 0, 1000000), (MaxCoin, 1, 100000000),
+                         (Rewards, 0, 100))
 
 }  // namespace Velmora::Features::PiggyBank

@@ -1,6 +1,7 @@
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
 
 #include "engine/core/log.hpp"
+#include "engine/core/saturating.hpp"
 #include "game/features/piggy_bank/piggybank_home_icon.hpp"
 #include "game/features/piggy_bank/piggybank_win_icon.hpp"
 #include "game/features/piggy_bank/popup_piggy_bank.hpp"
@@ -59,8 +60,8 @@ void PiggyBankManager::OnDestroy() {
 void PiggyBankManager::AddPiggyBankProgress(int amount) {
   const int old = PiggyCoin();
   if (old >= MaxCoin()) return;
-  const int added = old + amount;
-  const int now = added < MaxCoin() && added >= old ? added : MaxCoin();
+  const int added = engine::AddToBalance(old, amount);
+  const int now = added < MaxCoin() ? added : MaxCoin();
   userPiggyBank->PiggyCoin = now;
   OnProgressUpdated.Invoke(old, now);
   if (now >= MaxCoin()) {

@@ -3,6 +3,7 @@
 // "UserPiggyBank"): the coins in the bank, whether it became full and its
 // popup has not shown since, and whether the popup never showed while full.
 
+#include "engine/json/ranges.hpp"
 #include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::PiggyBank {
@@ -23,5 +24,6 @@ class UserPiggyBank : public ZIDeroRor::Data::QDDataAsset<UserPiggyBank> {
 };
 VELMORA_FIELDS_WITH_BASE(UserPiggyBank, ZIDeroRor::Data::QDDataAsset<UserPiggyBank>, PiggyCoin,
                          IsShowFirstTimeOnFullCoin, FirstTimeOpenEvent)
+VELMORA_RANGES(UserPiggyBank, (PiggyCoin, 0, engine::json::kAnyAmount))
 
 }  // namespace Velmora::Features::PiggyBank

@@ -1,6 +1,6 @@
 #include "game/features/profile/user_profile.hpp"
 
-#include "kit/core/int_extension.hpp"
+#include "engine/core/saturating.hpp"
 
 ProfileStat& UserProfile::StatOf(StatsEnum type) {
   for (ProfileStat& stat : StatValues)
@@ -15,7 +15,7 @@ void UserProfile::SetStatValue(StatsEnum type, int value) { StatOf(type).Value =
 
 void UserProfile::AddStatValue(StatsEnum type, int addValue) {
   ProfileStat& stat = StatOf(type);
-  stat.Value = ZIDeroRor::Extentions::IntExtension::WrappingAdd(stat.Value, addValue);
+  stat.Value = engine::AddToBalance(stat.Value, addValue);
 }
 
 void UserProfile::Reset() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::Profile {
@@ -28,6 +29,7 @@ struct ProfileStat {
   int Value = 0;
 };
 VELMORA_FIELDS(ProfileStat, Type, Value)
+VELMORA_RANGES(ProfileStat, (Value, 0, engine::json::kAnyAmount))
 
 class UserProfile : public ZIDeroRor::Data::QDDataAsset<UserProfile> {
  public:
@@ -60,3 +62,5 @@ class UserProfile : public ZIDeroRor::Data::QDDataAsset<UserProfile> {
 VELMORA_FIELDS_WITH_BASE(UserProfile, ZIDeroRor::Data::QDDataAsset<UserProfile>, UserName, HasChangedName,
                          JoinDate, CurrentWinStreak, StatValues, AvatarUsedIdx, BackgroundUsedIdx, FrameUsedIdx,
                          AvatarsUnlocked, BackgroundsUnlocked, FramesUnlocked)
+VELMORA_RANGES(UserProfile, (UserName, 0, 64), (JoinDate, 0, 64), (CurrentWinStreak, 0, engine::json::kAnyAmount), (StatValues, 0, 100),
+               (AvatarsUnlocked, 0, 1000), (BackgroundsUnlocked, 0, 1000), (FramesUnlocked, 0, 1000))

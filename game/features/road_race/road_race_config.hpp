@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "game/features/events/time_based_event.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
@@ -22,6 +23,7 @@ struct BotSimulationWeightedProfileConfig {
   int Weight = 1;
 };
 VELMORA_FIELDS(BotSimulationWeightedProfileConfig, MinLevel, MaxLevel, Weight)
+VELMORA_RANGES(BotSimulationWeightedProfileConfig, (MinLevel, 0, 1000000), (MaxLevel, 0, 1000000), (Weight, 0, 1000000))
 
 // One opponent profile and its weight by the player's level; the race keeps
 // only the chosen profile's index on each opponent.
@@ -30,6 +32,7 @@ struct BotSimulationWeightedProfile {
   std::string SimulationProfile;  // the play profile's name
 };
 VELMORA_FIELDS(BotSimulationWeightedProfile, Weights, SimulationProfile)
+VELMORA_RANGES(BotSimulationWeightedProfile, (Weights, 0, 100), (SimulationProfile, 0, 64))
 
 // Draws a profile by weight for the player's level.
 class SimulationProfileAccess {
@@ -68,5 +71,9 @@ class RoadRaceConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<RoadRaceCo
 };
 VELMORA_FIELDS_WITH_BASE(RoadRaceConfig, Events::TimeBasedEventConfigSO, MaxParticipants, TotalLevels,
                          TotalPrizeCoins, MinDropNumberRange, MaxDropNumberRange, SimulationWeightedProfiles)
+// Ten times the shipped 100 racers at most.
+VELMORA_RANGES_WITH_BASE(RoadRaceConfig, Events::TimeBasedEventConfigSO, (MaxParticipants, 1, 1000), (TotalLevels, 1, 1000),
+                         (TotalPrizeCoins, 0, 100000000), (MinDropNumberRange, 0, 1000), (MaxDropNumberRange, 0, 1000),
+                         (SimulationWeightedProfiles, 0, 100))
 
 }  // namespace Velmora::Features::RoadRace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "engine/time/date_time.hpp"
 #include "game/features/events/time_based_event.hpp"
 #include "kit/data/const.hpp"
@@ -30,6 +31,8 @@ struct RoadRaceEventUserData {
 };
 VELMORA_FIELDS(RoadRaceEventUserData, UserID, Name, ProfileIdx, AvatarIdx, BackgroundIdx, SessionIndex, LevelProgress,
                LastDisplayedLevelProgress, IsCompleted, IsLose)
+VELMORA_RANGES(RoadRaceEventUserData, (UserID, 0, 1000), (Name, 0, 64), (ProfileIdx, 0, 100), (SessionIndex, 0, 1000),
+               (LevelProgress, 0, 1000), (LastDisplayedLevelProgress, 0, 1000))
 
 class UserRoadRaceQuest : public ZIDeroRor::Data::QDDataAsset<UserRoadRaceQuest>, public Events::IUserTimeBaseEventData {
  public:
@@ -65,5 +68,7 @@ class UserRoadRaceQuest : public ZIDeroRor::Data::QDDataAsset<UserRoadRaceQuest>
 VELMORA_FIELDS_WITH_BASE(UserRoadRaceQuest, ZIDeroRor::Data::QDDataAsset<UserRoadRaceQuest>, startTimeTick,
                          endTimeTick, isFirstTimeJoin, isClaimed, isShowedPopupLoseGame, isLose,
                          isShowPreviewThisSession, TopPlayers, PlayerDatas)
+VELMORA_RANGES(UserRoadRaceQuest, (startTimeTick, 0, engine::DateTime::MaxTicks), (endTimeTick, 0, engine::DateTime::MaxTicks), (TopPlayers, 0, 1000),
+               (PlayerDatas, 0, 1000))
 
 }  // namespace Velmora::Features::RoadRace

@@ -1,0 +1,122 @@
+#pragma once
+// A record's ranges, declared once beside its field list:
+//
+//   VELMORA_FIELDS(HeartConfig, HeartNumber, TimeRefreshInMinutes, CoinsPerHeart)
+//   VELMORA_RANGES(HeartConfig, (HeartNumber, 1, 100), (TimeRefreshInMinutes, 1, 10080), (CoinsPerHeart, 0, 1000000))
+//
+// A number (or an enum, by its integer) must lie within the bounds, both
+// included; a list or a text must hold that many elements or characters.
+// The reader (codec.hpp) applies them to every value it reads from outside:
+// a gated read (a configuration) logs the field and keeps the value it had,
+// a plain read (a saved record) refuses the whole text. A derived record
+// declares its own ranges, its base's first with
+// `VELMORA_RANGES_WITH_BASE(Type, Base, ...)` (they are not inherited by accident).
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <tuple>
+#include <type_traits>
+
+#include "engine/json/fields.hpp"
+
+namespace engine::json {
+
+template <class Class, class Member>
+struct Range {
+  const char* name;
+  Member Class::*member;
+  double min;
+  double max;
+};
+
+template <class Class, class Member>
+constexpr Range<Class, Member> MakeRange(const char* name, Member Class::*member, double min, double max) {
+  return {name, member, min, max};
+}
+
+template <class T>
+concept HasRanges = requires { VelmoraRanges(Tag<T>{}); };
+
+// Bounds that read as "any amount": not negative, up to the type's end.
+inline constexpr double kAnyAmount = static_cast<double>(std::numeric_limits<std::int32_t>::max());
+
+namespace detail {
+template <class T>
+concept Sized = requires(const T& value) { value.size(); };
+
+// Whether `value` keeps within [min, max]; NaN never does.
+template <class T>
+bool WithinRange(const T& value, double min, double max) {
+  if constexpr (std::is_enum_v<T>) {
+    return WithinRange(static_cast<std::underlying_type_t<T>>(value), min, max);
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    const double number = static_cast<double>(value);
+    return number >= min && number <= max;
+  } else if constexpr (Sized<T>) {
+    return static_cast<double>(value.size()) >= min && static_cast<double>(value.size()) <= max;
+  } else {
+    static_assert(!sizeof(T*), "a range bounds a number, an enum, a list or a text");
+  }
+}
+
+// The value for a log line: a number as it is, a list or a text by its size
+// (a text is never quoted: it may hold a key).
+template <class T>
+std::string RangeValueText(const T& value) {
+  if constexpr (std::is_enum_v<T>) {
+    return std::to_string(static_cast<std::underlying_type_t<T>>(value));
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    return std::to_string(value);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return "a text of " + std::to_string(value.size()) + " characters";
+  } else {
+    return "a list of " + std::to_string(value.size());
+  }
+}
+
+std::string BoundsText(double min, double max);
+
+// The failure of `value`, the member `name` of a T, against T's ranges;
+// empty when it keeps within them (or T bounds no such member).
+template <class T, class M>
+std::string RangeFailure(const char* name, const M& value) {
+  std::string failure;
+  if constexpr (HasRanges<T>) {
+    std::apply(
+        [&](const auto&... range) {
+          (
+              [&] {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(std::declval<T&>().*range.member)>, M>) {
+                  if (failure.empty() && std::strcmp(range.name, name) == 0 && !WithinRange(value, range.min, range.max))
+                    failure = RangeValueText(value) + " is outside " + BoundsText(range.min, range.max);
+                }
+              }(),
+              ...);
+        },
+        VelmoraRanges(Tag<T>{}));
+  }
+  return failure;
+}
+}  // namespace detail
+
+}  // namespace engine::json
+
+#define VELMORA_RANGE_ITEM_(name, min, max) ::engine::json::MakeRange(#name, &Self::name, min, max),
+#define VELMORA_RANGE_(spec) VELMORA_RANGE_ITEM_ spec
+#define VELMORA_RANGE_LIST_(Type, ...)  \
+  using Self [[maybe_unused]] = Type;   \
+  return std::tuple { VELMORA_FOR_EACH(VELMORA_RANGE_, __VA_ARGS__) }
+
+#define VELMORA_RANGES(Type, ...) \
+  inline auto VelmoraRanges(::engine::json::Tag<Type>) { VELMORA_RANGE_LIST_(Type, __VA_ARGS__); }
+
+#define VELMORA_RANGES_WITH_BASE(Type, Base, ...)                                        \
+  inline auto VelmoraRanges(::engine::json::Tag<Type>) {                                  \
+    using Self [[maybe_unused]] = Type;                                                   \
+    return std::tuple_cat(VelmoraRanges(::engine::json::Tag<Base>{}),                     \
+                          std::tuple{VELMORA_FOR_EACH(VELMORA_RANGE_, __VA_ARGS__)});      \
+  }
