@@ -1,6 +1,7 @@
 // The one day rule across the switch from the device's clock to the web
-// time: a claim made before the fetch belongs to the day the web time gives
-// it, so the switch neither pays a day twice nor takes one.
+// time: a claim made before the fetch moves on to the day the web time gives
+// it when that day is later, and never back (a later start on the same
+// device clock would otherwise pay it again).
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,7 +27,7 @@ struct SwitchCase {
   const char* chicago;      // the web time's answer
   std::int64_t claimedBeforeFetch;
   std::int64_t claimedAfterFetch;
-  double hoursToNextWebDay;
+  double hoursToNextClaim;  // on the web time
 };
 
 class DayRuleTest : public WebTimeFixture, public ::testing::WithParamInterface<SwitchCase> {
@@ -34,7 +35,7 @@ class DayRuleTest : public WebTimeFixture, public ::testing::WithParamInterface<
   void SetUp() override { StartClocks(GetParam().device, GetParam().chicago); }
 };
 
-TEST_P(DayRuleTest, AClaimBeforeTheFetchBelongsToTheWebTimesDay) {
+TEST_P(DayRuleTest, AClaimBeforeTheFetchMovesOnlyForwardToTheWebTimesDay) {
   auto* app = engine::GameObject::Create("App");
   auto saves = app->AddComponent<ZIDeroRor::Save::SaveManager>()->Init();
   ASSERT_TRUE(record_test::Finish(engine, saves));
@@ -55,8 +56,10 @@ TEST_P(DayRuleTest, AClaimBeforeTheFetchBelongsToTheWebTimesDay) {
   EXPECT_FALSE(daily->CheckCanClaimDailyReward()) << "no second claim in the web time's day";
   EXPECT_FALSE(daily->ClaimReward());
 
-  // The web time's next day: claimable, none lost.
-  Step(GetParam().hoursToNextWebDay * 3600);
+  // The day after the claim's: claimable.
+  Step(GetParam().hoursToNextClaim * 3600 - 60);
+  EXPECT_FALSE(daily->CheckCanClaimDailyReward());
+  Step(60);
   EXPECT_TRUE(daily->CheckCanClaimDailyReward());
 }
 
@@ -65,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     Clocks, DayRuleTest,
     ::testing::Values(
         SwitchCase{"DeviceAheadPastMidnight", engine::DateTime(2026, 12, 22, 0, 30, 0, 0, engine::DateTimeKind::Utc),
-                   "2026-12-21T17:30:00", 1797897600, 1797811200, 0.5},
+                   "2026-12-21T17:30:00", 1797897600, 1797897600, 24.5},
         SwitchCase{"DeviceBehindBeforeMidnight", engine::DateTime(2026, 12, 21, 23, 30, 0, 0, engine::DateTimeKind::Utc),
                    "2026-12-21T18:30:00", 1797811200, 1797897600, 23.5}),
     [](const auto& info) { return std::string(info.param.name); });
