@@ -38,7 +38,10 @@ engine::DateTime ShopFreePack::NextTime() {
 engine::TimeSpan ShopFreePack::GetFreeOfferRemainingTime() const {
   const engine::DateTime next = NextTime();
   if (next == engine::DateTime::MinValue()) return engine::TimeSpan();
-  return next - RealTimeUtility::GetCurrentTime();
+  // A clock moved back shows one reset period at most; the pack still waits
+  // for its saved time.
+  return DateTimeExtensions::TimeLeft(next.AddMinutes(-static_cast<double>(Config.ResetMinutes)), next,
+                                      RealTimeUtility::GetCurrentTime());
 }
 
 bool ShopFreePack::CanReceivedFreeOffer() const {
@@ -57,7 +60,7 @@ void ShopFreePack::Tick() {
 void ShopFreePack::ReceiveOffer() {
   // The next time is saved before the claim: a run killed after the claim
   // does not find the pack claimable again.
-  const engine::DateTime next = DateTimeExtensions::AddMinutesSaturated(RealTimeUtility::GetCurrentTime(), Config.ResetMinutes);
+  const engine::DateTime next = RealTimeUtility::GetCurrentTime().AddMinutes(Config.ResetMinutes);
   if (ShopManager::HasInstance()) ShopManager::Instance()->SetNextFreeOfferReceivedTime(next);
   if (ZIDeroRor::Data::UserDataManager::HasInstance())
     ZIDeroRor::Data::UserDataManager::Instance()->Claim(ZIDeroRor::Data::Item{Config.RewardType, Config.RewardAmount});
