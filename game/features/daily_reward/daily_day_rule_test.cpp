@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/core/game_object.hpp"
+#include "engine/core/world.hpp"
 #include "game/features/daily_reward/daily_reward_manager.hpp"
 #include "kit/data/record_test_support.hpp"
 #include "kit/data/save_manager.hpp"
@@ -40,11 +41,16 @@ TEST_P(DayRuleTest, AClaimBeforeTheFetchMovesOnlyForwardToTheWebTimesDay) {
   auto saves = app->AddComponent<ZIDeroRor::Save::SaveManager>()->Init();
   ASSERT_TRUE(record_test::Finish(engine, saves));
   app->AddComponent<ZIDeroRor::Data::UserDataManager>();
-  auto* daily = engine::GameObject::Create("Daily")->AddComponent<DailyRewardManager>();
-  daily->config = std::make_shared<DailyRewardConfig>();
-  for (int row = 0; row < 7; ++row) daily->config->DailyRewards.push_back(DailyRewardItem{{Item(ItemType::Coin, 1)}});
-  auto init = daily->Init();
-  ASSERT_TRUE(record_test::Finish(engine, init));
+  auto config = std::make_shared<DailyRewardConfig>();
+  for (int row = 0; row < 7; ++row) config->DailyRewards.push_back(DailyRewardItem{{Item(ItemType::Coin, 1)}});
+  DailyRewardManager* daily = nullptr;
+  const auto start = [&] {
+    daily = engine::GameObject::Create("Daily")->AddComponent<DailyRewardManager>();
+    daily->config = config;
+    auto init = daily->Init();
+    ASSERT_TRUE(record_test::Finish(engine, init));
+  };
+  start();
 
   ASSERT_TRUE(daily->ClaimReward()) << "unfetched: the device's day";
   EXPECT_EQ(daily->data->DaysClaimReward.back(), GetParam().claimedBeforeFetch);
@@ -55,6 +61,17 @@ TEST_P(DayRuleTest, AClaimBeforeTheFetchMovesOnlyForwardToTheWebTimesDay) {
   EXPECT_EQ(daily->data->DaysClaimReward.back(), GetParam().claimedAfterFetch);
   EXPECT_FALSE(daily->CheckCanClaimDailyReward()) << "no second claim in the web time's day";
   EXPECT_FALSE(daily->ClaimReward());
+
+  // A later start on the device's clock before the web time comes, then the
+  // web time again: still no second claim.
+  engine::DestroyImmediate(&daily->gameObject());
+  record_test::Drain();
+  RealTimeUtility::Reset();
+  start();
+  EXPECT_FALSE(daily->CheckCanClaimDailyReward()) << "the device's day, unfetched";
+  FetchWebTime();
+  RunSettled(2);
+  EXPECT_FALSE(daily->CheckCanClaimDailyReward()) << "the web time's day again";
 
   // The day after the claim's: claimable.
   Step(GetParam().hoursToNextClaim * 3600 - 60);

@@ -194,7 +194,7 @@ class TimeBasedEvent : public BaseEvent {
       return;
     }
     if (const SavedRun saved = WhereIsTheClock(); saved != SavedRun::None) {
-      LogStart(saved == SavedRun::Open ? ToString(GameEventStartResult::HasStarted) : "Later");
+      LogStart(saved == SavedRun::Open ? ToString(GameEventStartResult::HasStarted) : "BeforeItsSavedWindow");
       return;
     }
     const GameEventStartResult result = eventConfig->CanStart(*eventData);
