@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <tuple>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ struct Story {
   std::vector<const char*> starts;  // the device clock at each start, with its zone's offset
   int taken;                        // days paid over the whole story
   bool offeredAtLast;               // the last start offered a new day
+  friend void PrintTo(const Story& story, std::ostream* os) { *os << story.name; }
 };
 
 enum class Feature { LoginReward, Quests, FreeSpin };
@@ -135,6 +137,8 @@ const char* NameOf(Feature feature) {
   }
   return "";
 }
+
+void PrintTo(Feature feature, std::ostream* os) { *os << NameOf(feature); }
 
 TEST_P(ClockStoryTest, ARealDayPaysOnceWhateverTheClockSays) {
   const auto& [story, feature] = GetParam();

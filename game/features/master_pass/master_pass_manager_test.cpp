@@ -390,6 +390,7 @@ namespace {
 struct SeasonStory {
   const char* name;
   engine::DateTime between;  // local
+  friend void PrintTo(const SeasonStory& story, std::ostream* os) { *os << story.name; }
 };
 
 class SeasonStoryTest : public SeasonTest, public ::testing::WithParamInterface<SeasonStory> {
