@@ -86,11 +86,10 @@ void ScriptClock::Move(const std::string& text, const std::string& where) {
   const std::string what = where + ": clock";
   const DateTime now = clock_->UtcNow();
   if (const std::optional<TimeSpan> move = ReadMove(text, what)) {
-    try {
-      Set(now + *move);
-    } catch (const std::out_of_range&) {
-      throw std::runtime_error(what + ": '" + text + "' leaves the calendar's years 1 to 9999");
-    }
+    // Adds hold at the calendar's ends; a move that was held there is refused.
+    const DateTime moved = now + *move;
+    if (moved - now != *move) throw std::runtime_error(what + ": '" + text + "' leaves the calendar's years 1 to 9999");
+    Set(moved);
     return;
   }
   if (text[0] == '+' || text[0] == '-')

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -38,12 +39,28 @@ bool ValidDate(int year, int month, int day) {
          day <= DateTime::DaysInMonth(year, month);
 }
 
+constexpr std::int64_t kMinSpan = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMaxSpan = std::numeric_limits<std::int64_t>::max();
+
 TimeSpan FromUnits(double value, double ticksPerUnit) {
+  if (std::isnan(value)) return TimeSpan::Zero();
   const double ticks = std::round(value * ticksPerUnit);
   // 2^63 is exactly representable; anything at or beyond it does not fit.
-  if (!(ticks > -9.2233720368547758e18 && ticks < 9.2233720368547758e18))
-    throw std::out_of_range("TimeSpan: value out of range");
+  if (ticks >= 9.2233720368547758e18) return TimeSpan(kMaxSpan);
+  if (ticks <= -9.2233720368547758e18) return TimeSpan(kMinSpan);
   return TimeSpan(static_cast<std::int64_t>(ticks));
+}
+
+std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
+  std::int64_t sum;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b < 0 ? kMinSpan : kMaxSpan;
+}
+
+std::int64_t SaturatingMultiply(std::int64_t a, std::int64_t b) {
+  std::int64_t product;
+  if (!__builtin_mul_overflow(a, b, &product)) return product;
+  return (a < 0) != (b < 0) ? kMinSpan : kMaxSpan;
 }
 
 void AppendNumber(std::string& out, std::int64_t value, int width) {
@@ -76,8 +93,11 @@ bool ReadChar(std::string_view text, std::size_t& pos, char expected) {
 TimeSpan::TimeSpan(int hours, int minutes, int seconds) : TimeSpan(0, hours, minutes, seconds) {}
 
 TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds)
-    : ticks_((((static_cast<std::int64_t>(days) * 24 + hours) * 60 + minutes) * 60 + seconds) * TicksPerSecond +
-             static_cast<std::int64_t>(milliseconds) * TicksPerMillisecond) {}
+    // Only the step to ticks can leave 64 bits: the seconds of int parts fit.
+    : ticks_(SaturatingAdd(
+          SaturatingMultiply(((static_cast<std::int64_t>(days) * 24 + hours) * 60 + minutes) * 60 + seconds,
+                             TicksPerSecond),
+          static_cast<std::int64_t>(milliseconds) * TicksPerMillisecond)) {}
 
 TimeSpan TimeSpan::FromDays(double days) { return FromUnits(days, static_cast<double>(TicksPerDay)); }
 TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, static_cast<double>(TicksPerHour)); }
@@ -85,17 +105,15 @@ TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, stati
 TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, static_cast<double>(TicksPerSecond)); }
 TimeSpan TimeSpan::FromMilliseconds(double ms) { return FromUnits(ms, static_cast<double>(TicksPerMillisecond)); }
 
-TimeSpan TimeSpan::operator+(TimeSpan other) const {
-  std::int64_t sum;
-  if (__builtin_add_overflow(ticks_, other.ticks_, &sum)) throw std::out_of_range("TimeSpan: overflow");
-  return TimeSpan(sum);
-}
+TimeSpan TimeSpan::operator+(TimeSpan other) const { return TimeSpan(SaturatingAdd(ticks_, other.ticks_)); }
 
 TimeSpan TimeSpan::operator-(TimeSpan other) const {
   std::int64_t difference;
-  if (__builtin_sub_overflow(ticks_, other.ticks_, &difference)) throw std::out_of_range("TimeSpan: overflow");
-  return TimeSpan(difference);
+  if (!__builtin_sub_overflow(ticks_, other.ticks_, &difference)) return TimeSpan(difference);
+  return TimeSpan(other.ticks_ > 0 ? kMinSpan : kMaxSpan);
 }
+
+TimeSpan TimeSpan::operator-() const { return TimeSpan(ticks_ == kMinSpan ? kMaxSpan : -ticks_); }
 
 DateTime::DateTime(std::int64_t ticks, DateTimeKind kind) : ticks_(ticks), kind_(kind) {
   if (ticks < 0 || ticks > MaxTicks) throw std::out_of_range("DateTime: ticks out of range");
@@ -120,9 +138,8 @@ std::optional<DateTime> DateTime::TryCreate(int year, int month, int day, int ho
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds, DateTimeKind kind) {
   constexpr std::int64_t epochSeconds = UnixEpochDays * 86400;
-  if (seconds < -epochSeconds || seconds > MaxTicks / TimeSpan::TicksPerSecond - epochSeconds)
-    throw std::out_of_range("DateTime: Unix seconds out of range");
-  return DateTime((seconds + epochSeconds) * TimeSpan::TicksPerSecond, kind);
+  const std::int64_t held = std::clamp(seconds, -epochSeconds, MaxTicks / TimeSpan::TicksPerSecond - epochSeconds);
+  return DateTime((held + epochSeconds) * TimeSpan::TicksPerSecond, kind);
 }
 
 std::int64_t DateTime::ToUnixSeconds() const {
@@ -155,16 +172,13 @@ engine::DayOfWeek DateTime::DayOfWeek() const {
 DateTime DateTime::Date() const { return DateTime(ticks_ - ticks_ % TimeSpan::TicksPerDay, kind_); }
 
 DateTime DateTime::Add(TimeSpan span) const {
-  std::int64_t ticks;
-  if (__builtin_add_overflow(ticks_, span.Ticks(), &ticks) || ticks < 0 || ticks > MaxTicks)
-    throw std::out_of_range("DateTime: result out of range");
-  return DateTime(ticks, kind_);
+  return DateTime(std::clamp<std::int64_t>(SaturatingAdd(ticks_, span.Ticks()), 0, MaxTicks), kind_);
 }
 
-DateTime DateTime::AddSaturating(TimeSpan span) const {
-  std::int64_t ticks;
-  if (__builtin_add_overflow(ticks_, span.Ticks(), &ticks)) ticks = span.Ticks() < 0 ? 0 : MaxTicks;
-  return DateTime(std::clamp<std::int64_t>(ticks, 0, MaxTicks), kind_);
+DateTime DateTime::AddYears(int years) const {
+  const std::int64_t months = std::int64_t{years} * 12;
+  return AddMonths(static_cast<int>(std::clamp<std::int64_t>(months, std::numeric_limits<int>::min(),
+                                                              std::numeric_limits<int>::max())));
 }
 
 DateTime DateTime::AddMonths(int months) const {
@@ -172,7 +186,8 @@ DateTime DateTime::AddMonths(int months) const {
   const std::int64_t total = static_cast<std::int64_t>(c.year) * 12 + (c.month - 1) + months;
   const std::int64_t year = total / 12;
   const int month = static_cast<int>(total % 12) + 1;
-  if (total < 0 || year < 1 || year > 9999) throw std::out_of_range("DateTime::AddMonths: result out of range");
+  if (total < 12) return MinValue().WithKind(kind_);
+  if (year > 9999) return MaxValue().WithKind(kind_);
   const int day = std::min(c.day, DaysInMonth(static_cast<int>(year), month));
   const std::int64_t days = DaysFromCivil(static_cast<int>(year), month, day) + UnixEpochDays;
   return DateTime(days * TimeSpan::TicksPerDay + ticks_ % TimeSpan::TicksPerDay, kind_);

@@ -6,9 +6,12 @@
 // device's locale, so saved texts read back the same everywhere.
 // Leaves out: time zones (time_zone.hpp), the clock (device_clock.hpp),
 // culture-specific texts, leap seconds.
-// Values own nothing. Arithmetic that leaves years 1..9999, and building a
-// date from parts that name no real date, throws std::out_of_range (a
-// programming error); parsing never throws and gives no value instead.
+// Values own nothing. Arithmetic saturates: a span beyond 64-bit ticks holds
+// at its end, and a date moved past 0001-01-01 or 9999-12-31 23:59:59.9999999
+// stays there, so a countdown or a window near the calendar's end reads its
+// largest value instead of failing. Building a date from parts or ticks that
+// name no real date throws std::out_of_range (a programming error); parsing
+// never throws and gives no value instead.
 
 #include <compare>
 #include <cstdint>
@@ -28,13 +31,14 @@ class TimeSpan {
 
   constexpr TimeSpan() = default;
   constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
-  // Parts may be negative or beyond their usual range; they are summed.
+  // Parts may be negative or beyond their usual range; they are summed (held
+  // within 64-bit ticks).
   TimeSpan(int hours, int minutes, int seconds);
   TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0);
 
   static constexpr TimeSpan Zero() { return TimeSpan(); }
   static constexpr TimeSpan FromTicks(std::int64_t ticks) { return TimeSpan(ticks); }
-  // Rounded to the nearest tick; throws std::out_of_range beyond 64-bit ticks.
+  // Rounded to the nearest tick, held within 64-bit ticks; NaN is zero.
   static TimeSpan FromDays(double days);
   static TimeSpan FromHours(double hours);
   static TimeSpan FromMinutes(double minutes);
@@ -57,7 +61,7 @@ class TimeSpan {
 
   TimeSpan operator+(TimeSpan other) const;
   TimeSpan operator-(TimeSpan other) const;
-  constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
+  TimeSpan operator-() const;
   TimeSpan& operator+=(TimeSpan other) { return *this = *this + other; }
   TimeSpan& operator-=(TimeSpan other) { return *this = *this - other; }
   constexpr auto operator<=>(const TimeSpan&) const = default;
@@ -90,6 +94,7 @@ class DateTime {
 
   static constexpr DateTime MinValue() { return DateTime(); }
   static DateTime MaxValue() { return DateTime(MaxTicks); }
+  // Held within MinValue and MaxValue.
   static DateTime FromUnixSeconds(std::int64_t seconds, DateTimeKind kind = DateTimeKind::Utc);
 
   static bool IsLeapYear(int year);
@@ -116,10 +121,9 @@ class DateTime {
   DateTime Date() const;
   TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::TicksPerDay); }
 
-  DateTime Add(TimeSpan span) const;
-  // The same, held at MinValue or MaxValue instead of leaving the range
+  // Every add is held at MinValue or MaxValue instead of leaving the range
   // (a window that runs "for ever" prolonged once more).
-  DateTime AddSaturating(TimeSpan span) const;
+  DateTime Add(TimeSpan span) const;
   DateTime AddTicks(std::int64_t ticks) const { return Add(TimeSpan(ticks)); }
   DateTime AddMilliseconds(double value) const { return Add(TimeSpan::FromMilliseconds(value)); }
   DateTime AddSeconds(double value) const { return Add(TimeSpan::FromSeconds(value)); }
@@ -128,7 +132,7 @@ class DateTime {
   DateTime AddDays(double value) const { return Add(TimeSpan::FromDays(value)); }
   // Calendar months; the day is cut to the last day of the target month.
   DateTime AddMonths(int months) const;
-  DateTime AddYears(int years) const { return AddMonths(years * 12); }
+  DateTime AddYears(int years) const;
 
   DateTime operator+(TimeSpan span) const { return Add(span); }
   DateTime operator-(TimeSpan span) const { return Add(-span); }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -25,8 +27,6 @@ TEST(TimeSpanTest, PartsComponentsAndTotals) {
   EXPECT_DOUBLE_EQ(negative.TotalMinutes(), -1.5);
   EXPECT_EQ(TimeSpan::FromSeconds(0.00000005).Ticks(), 1);  // rounded to the nearest tick
 
-  EXPECT_THROW(TimeSpan::FromDays(1e20), std::out_of_range);
-  EXPECT_THROW(TimeSpan(INT64_MAX) + TimeSpan(1), std::out_of_range);
 }
 
 TEST(DateTimeTest, CalendarPartsOfKnownDates) {
@@ -110,16 +110,57 @@ TEST(DateTimeTest, ArithmeticAndComparison) {
   EXPECT_EQ(DateTime(2024, 3, 15).AddMonths(-3), DateTime(2023, 12, 15));
   EXPECT_EQ(DateTime(2024, 2, 29).AddYears(1), DateTime(2025, 2, 28));
 
-  EXPECT_THROW(DateTime::MaxValue().AddTicks(1), std::out_of_range);
-  EXPECT_THROW(DateTime::MinValue() - TimeSpan(1), std::out_of_range);
-  EXPECT_THROW(DateTime(9999, 12, 1).AddMonths(1), std::out_of_range);
+}
 
-  // Saturating adds hold at the ends, even for spans that overflow the ticks.
-  EXPECT_EQ(DateTime::MaxValue().AddSaturating(TimeSpan::FromMinutes(30)), DateTime::MaxValue());
-  EXPECT_EQ(DateTime::MaxValue().AddSaturating(TimeSpan(INT64_MAX)), DateTime::MaxValue());
-  EXPECT_EQ(DateTime(5).AddSaturating(TimeSpan(INT64_MIN)), DateTime::MinValue());
-  EXPECT_EQ(newYearsEve.AddSaturating(TimeSpan::FromMinutes(45)), later);
-  EXPECT_EQ(newYearsEve.AddSaturating(TimeSpan::FromMinutes(45)).Kind(), DateTimeKind::Utc);
+// Every add holds at the calendar's ends (and spans at 64-bit ticks), so a
+// clock set to 9999-12-31 or a saved date far out never fails a countdown.
+TEST(DateTimeTest, EveryAddHoldsAtTheCalendarsEnds) {
+  const DateTime lastMinutes(9999, 12, 31, 23, 50, 0, 0, DateTimeKind::Utc);
+  const DateTime first(1, 1, 1, 0, 10, 0);
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* name;
+    DateTime result, expected;
+  } cases[] = {
+      {"ticks past the end", DateTime::MaxValue().AddTicks(1), DateTime::MaxValue()},
+      {"ticks before the start", DateTime::MinValue() - TimeSpan(1), DateTime::MinValue()},
+      {"seconds", lastMinutes.AddSeconds(3600), DateTime::MaxValue()},
+      {"minutes", lastMinutes.AddMinutes(30), DateTime::MaxValue()},
+      {"minutes back", first.AddMinutes(-30), DateTime::MinValue()},
+      {"hours", lastMinutes.AddHours(2147483647), DateTime::MaxValue()},
+      {"days", lastMinutes.AddDays(1), DateTime::MaxValue()},
+      {"a week", lastMinutes.AddDays(7), DateTime::MaxValue()},
+      {"days beyond the ticks", lastMinutes.AddDays(1e300), DateTime::MaxValue()},
+      {"infinite days", lastMinutes.AddDays(inf), DateTime::MaxValue()},
+      {"infinite days back", lastMinutes.AddDays(-inf), DateTime::MinValue()},
+      {"NaN days", lastMinutes.AddDays(std::numeric_limits<double>::quiet_NaN()), lastMinutes},
+      {"milliseconds", lastMinutes.AddMilliseconds(1e12), DateTime::MaxValue()},
+      {"months", DateTime(9999, 12, 1).AddMonths(1), DateTime::MaxValue()},
+      {"months back", DateTime(1, 3, 1).AddMonths(-3), DateTime::MinValue()},
+      {"years", lastMinutes.AddYears(2147483647), DateTime::MaxValue()},
+      {"years back", lastMinutes.AddYears(-2147483647 - 1), DateTime::MinValue()},
+      {"the largest span", DateTime::MaxValue() + TimeSpan(INT64_MAX), DateTime::MaxValue()},
+      {"the most negative span", DateTime(5) + TimeSpan(INT64_MIN), DateTime::MinValue()},
+      {"hours as parts", lastMinutes + TimeSpan(2147483647, 0, 0), DateTime::MaxValue()},
+      {"days as parts", lastMinutes + TimeSpan(2147483647, 2147483647, 0, 0), DateTime::MaxValue()},
+      {"Unix seconds", DateTime::FromUnixSeconds(INT64_MAX), DateTime(9999, 12, 31, 23, 59, 59)},
+      {"Unix seconds back", DateTime::FromUnixSeconds(INT64_MIN), DateTime::MinValue()},
+      {"inside the range", lastMinutes.AddMinutes(5.5), DateTime(9999, 12, 31, 23, 55, 30)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.result, c.expected);
+  }
+  EXPECT_EQ(lastMinutes.AddDays(1).Kind(), DateTimeKind::Utc);  // held values keep the kind
+
+  // Spans hold at 64-bit ticks.
+  EXPECT_EQ(TimeSpan::FromDays(1e20).Ticks(), INT64_MAX);
+  EXPECT_EQ(TimeSpan::FromDays(-1e20).Ticks(), INT64_MIN);
+  EXPECT_EQ(TimeSpan(INT64_MAX) + TimeSpan(1), TimeSpan(INT64_MAX));
+  EXPECT_EQ(TimeSpan(INT64_MIN) - TimeSpan(1), TimeSpan(INT64_MIN));
+  EXPECT_EQ(-TimeSpan(INT64_MIN), TimeSpan(INT64_MAX));
+  EXPECT_EQ(TimeSpan(-2147483647 - 1, 0, 0, 0), TimeSpan(INT64_MIN));
+  EXPECT_EQ(DateTime::MaxValue() - DateTime::MinValue(), TimeSpan(DateTime::MaxTicks));
 }
 
 TEST(DateTimeTest, TextPatterns) {

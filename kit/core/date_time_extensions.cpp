@@ -118,6 +118,12 @@ engine::DateTime QDStringToDateTime(const char* text) {
   return text == nullptr ? engine::DateTime::MinValue() : QDStringToDateTime(std::string_view(text));
 }
 
+engine::TimeSpan TimeLeft(engine::DateTime start, engine::DateTime end, engine::DateTime now) {
+  const engine::TimeSpan length = end - start;
+  if (length <= engine::TimeSpan::Zero()) return engine::TimeSpan::Zero();
+  return std::clamp(end - now, engine::TimeSpan::Zero(), length);
+}
+
 std::string ToStringCountdown(engine::TimeSpan ts) {
   if (ts.Ticks() >= engine::TimeSpan::TicksPerDay) return TwoDigits(ts.Days()) + "d " + TwoDigits(ts.Hours()) + "h";
   if (ts.Ticks() >= engine::TimeSpan::TicksPerHour)
@@ -126,18 +132,3 @@ std::string ToStringCountdown(engine::TimeSpan ts) {
 }
 
 }  // namespace DateTimeExtensions
-
-engine::DateTime DateTimeExtensions::AddMinutesSaturated(engine::DateTime time, double minutes) {
-  if (std::isnan(minutes)) return time;
-  const std::int64_t up = engine::DateTime::MaxTicks - time.Ticks();
-  const std::int64_t down = -time.Ticks();
-  const double span = minutes * static_cast<double>(engine::TimeSpan::TicksPerMinute);
-  std::int64_t ticks = 0;
-  if (span >= static_cast<double>(up))
-    ticks = up;
-  else if (span <= static_cast<double>(down))
-    ticks = down;
-  else
-    ticks = std::clamp<std::int64_t>(std::llround(span), down, up);
-  return engine::DateTime(time.Ticks() + ticks, time.Kind());
-}

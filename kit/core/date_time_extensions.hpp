@@ -38,10 +38,10 @@ std::string QDDateTimeToString(engine::DateTime dateTime);
 engine::DateTime QDStringToDateTime(std::string_view text);
 engine::DateTime QDStringToDateTime(const char* text);
 
-// `time` moved by `minutes` (fractions kept, to the tick), held within the
-// minimum and maximum date-times: a window that would end past the maximum
-// ends at it.
-engine::DateTime AddMinutesSaturated(engine::DateTime time, double minutes);
+// What is left of the window [start, end] at `now`: never below zero, and
+// never more than the window's length, so a clock moved back before the
+// window's start shows the whole window rather than a longer one.
+engine::TimeSpan TimeLeft(engine::DateTime start, engine::DateTime end, engine::DateTime now);
 
 // "01d 00h", "01h 00m" or "59m 59s", by the largest unit that is at least one.
 std::string ToStringCountdown(engine::TimeSpan ts);

@@ -1,5 +1,7 @@
 #include "kit/core/game_day.hpp"
 
+#include <algorithm>
+
 #include "engine/time/time.hpp"
 #include "kit/core/real_time_utility.hpp"
 
@@ -10,7 +12,10 @@ std::int64_t StampOf(engine::DateTime time) {
 }
 
 engine::DateTime DateOf(std::int64_t stamp) {
-  return engine::DateTime::FromUnixSeconds(StampDay(stamp) * kSecondsPerDay, engine::DateTimeKind::Utc);
+  // Held within the calendar's days.
+  constexpr std::int64_t kLastDay = engine::DateTime::MaxTicks / engine::TimeSpan::TicksPerDay - engine::DateTime::UnixEpochDays;
+  const std::int64_t day = std::clamp<std::int64_t>(StampDay(stamp), -engine::DateTime::UnixEpochDays, kLastDay);
+  return engine::DateTime::FromUnixSeconds(day * kSecondsPerDay, engine::DateTimeKind::Utc);
 }
 
 std::int64_t Today() { return StampOf(RealTimeUtility::GetCurrentTime()); }

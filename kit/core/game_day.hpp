@@ -5,15 +5,17 @@
 // fetched, else the device's), written as a stamp: the Unix seconds of 00:00
 // UTC of that date.
 //
-// The web time and the device clock may disagree about midnight, so a start
-// on the device's clock followed by a fetch can move "today" by a day either
-// way. Three rules keep that switch from giving a day twice or taking one:
-// - a recorded day counts as past only once today is later (IsPast), never
-//   merely because it differs;
-// - a day recorded in this run before the first fetch is moved, at the fetch,
-//   to the day the web time gives that moment (UnfetchedMoment);
-// - a recorded day later than today reads as today (Settle); each feature
-//   settles its recorded days at its start and after each fetch.
+// A record keeps the latest day it has acted on (a claim, a draw, a spin) and
+// never moves it backwards: the device clock may be moved back and forth and
+// the zone may jump by a day, and none of that may pay a day twice or take
+// one away. So:
+// - "a new day" means a day later than the recorded one (IsPast), never a
+//   day that merely differs;
+// - while the clock reads a day before the recorded one, the record reads as
+//   on its own day (Latest): it shows what was claimed and offers nothing new
+//   until the real day after it; a claim is never re-dated to an earlier day;
+// - a day recorded in this run before the first fetch belongs to the day the
+//   web time gives that moment when that day is later (UnfetchedMoment).
 
 #include <cstdint>
 #include <optional>
@@ -27,7 +29,7 @@ constexpr std::int64_t kSecondsPerDay = 86'400;
 // The day number of a stamp (days since 1970-01-01); any second of a day
 // gives that day.
 constexpr std::int64_t StampDay(std::int64_t stamp) {
-  return (stamp >= 0 ? stamp : stamp - (kSecondsPerDay - 1)) / kSecondsPerDay;
+  return stamp / kSecondsPerDay - (stamp % kSecondsPerDay < 0 ? 1 : 0);
 }
 
 // The stamp of the calendar date of `time` (its wall date, whatever its kind).
@@ -42,9 +44,10 @@ int WeekdayIndex(std::int64_t stamp);
 
 // The recorded day is over: today is a later date.
 constexpr bool IsPast(std::int64_t recorded, std::int64_t today) { return StampDay(recorded) < StampDay(today); }
-// A recorded day as it reads today: a day after today is today.
-constexpr std::int64_t Settle(std::int64_t recorded, std::int64_t today) {
-  return StampDay(recorded) > StampDay(today) ? today : recorded;
+// The day a record reads as today: its recorded day while the clock is
+// behind it, else today.
+constexpr std::int64_t Latest(std::int64_t recorded, std::int64_t today) {
+  return StampDay(recorded) > StampDay(today) ? recorded : today;
 }
 
 // The moment something was recorded while the web time was still unknown,
@@ -54,7 +57,8 @@ class UnfetchedMoment {
   // Remembers now, unless the web time is already known.
   void Note();
   // After a fetch: the day of the noted moment on the fetched clock (once;
-  // the moment is then forgotten); none when nothing was noted.
+  // the moment is then forgotten); none when nothing was noted. A record
+  // takes it only when it is later than its own (Latest).
   std::optional<std::int64_t> TakeFetchedDay();
 
  private:

@@ -96,27 +96,6 @@ TEST(DateTimeExtensionsTest, SavedDateTextRoundTripsToTheSecond) {
   EXPECT_EQ(DateTimeExtensions::QDStringToDateTime("2024-10-27T10:00:00Z"), DateTime(2024, 10, 27, 12, 0, 0));
 }
 
-TEST(DateTimeExtensionsTest, MinutesAddedStayWithinTheDatesAndKeepFractions) {
-  const DateTime start(2026, 12, 28, 10, 0, 0);
-  struct Case {
-    DateTime from;
-    double minutes;
-    DateTime expected;
-  } cases[] = {
-      {start, 0.5, DateTime(2026, 12, 28, 10, 0, 30)},
-      {start, -90, DateTime(2026, 12, 28, 8, 30, 0)},
-      {DateTime::MaxValue(), 30, DateTime::MaxValue()},
-      {start, 1e300, DateTime::MaxValue()},
-      {start, std::numeric_limits<double>::infinity(), DateTime::MaxValue()},
-      {start, -1e300, DateTime::MinValue()},
-      {start, std::numeric_limits<double>::quiet_NaN(), start},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.minutes);
-    EXPECT_EQ(DateTimeExtensions::AddMinutesSaturated(c.from, c.minutes), c.expected);
-  }
-}
-
 TEST(DateTimeExtensionsTest, MonthQueriesAndUnitsAndMinMax) {
   EXPECT_EQ(DateTimeExtensions::GetTotalMonths(2024), 12);
   EXPECT_EQ(DateTimeExtensions::GetStartDayOfMonth(2024, 9), 0);  // 1 Sep 2024 was a Sunday

@@ -39,7 +39,10 @@ engine::DateTime ShopFreePack::NextTime() {
 engine::TimeSpan ShopFreePack::GetFreeOfferRemainingTime() const {
   const engine::DateTime next = NextTime();
   if (next == engine::DateTime::MinValue()) return engine::TimeSpan();
-  return next - RealTimeUtility::GetCurrentTime();
+  // A clock moved back shows one reset period at most; the pack still waits
+  // for its saved time.
+  return DateTimeExtensions::TimeLeft(next.AddMinutes(-static_cast<double>(Config.ResetMinutes)), next,
+                                      RealTimeUtility::GetCurrentTime());
 }
 
 bool ShopFreePack::CanReceivedFreeOffer() const {
@@ -57,7 +60,7 @@ void ShopFreePack::Tick() {
 
 void ShopFreePack::ReceiveOffer() {
   auto commit = ZIDeroRor::Data::data_store::Together();
-  const engine::DateTime next = DateTimeExtensions::AddMinutesSaturated(RealTimeUtility::GetCurrentTime(), Config.ResetMinutes);
+  const engine::DateTime next = RealTimeUtility::GetCurrentTime().AddMinutes(Config.ResetMinutes);
   if (ShopManager::HasInstance()) ShopManager::Instance()->SetNextFreeOfferReceivedTime(next);
   if (ZIDeroRor::Data::UserDataManager::HasInstance())
     ZIDeroRor::Data::UserDataManager::Instance()->Claim(ZIDeroRor::Data::Item{Config.RewardType, Config.RewardAmount});

@@ -98,29 +98,23 @@ void DailyQuestManager::StartCounting() {
 }
 
 // The day rule at a fetch: quests drawn before it belong to the day the web
-// time gives that moment, and a day after today reads as today.
+// time gives that moment when that day is later; the draw day never moves
+// back.
 void DailyQuestManager::OnFetchedTime() {
-  const std::int64_t today = GameDay::Today();
   const std::optional<std::int64_t> drawn = drawMoment_.TakeFetchedDay();
   const std::optional<std::int64_t> saved = data->loginToday ? ReadLoginDay(*data->loginToday) : std::nullopt;
-  if (!saved) return;
-  const std::int64_t settled = GameDay::Settle(drawn.value_or(*saved), today);
-  if (GameDay::StampDay(settled) == GameDay::StampDay(*saved)) return;
-  data->loginToday = LoginDayText(settled);
+  if (!saved || !drawn || !GameDay::IsPast(*saved, *drawn)) return;
+  data->loginToday = LoginDayText(*drawn);
   data->Save();
 }
 
 void DailyQuestManager::CheckLoginToDay() {
   const std::int64_t today = GameDay::Today();
-  // A text that does not read is another day: the quests are drawn anew.
+  // A text that does not read is another day: the quests are drawn anew. A
+  // draw day after today (the clock moved back) keeps its quests until the
+  // day after it.
   const std::optional<std::int64_t> saved = data->loginToday ? ReadLoginDay(*data->loginToday) : std::nullopt;
-  if (saved && !GameDay::IsPast(*saved, today)) {
-    if (GameDay::StampDay(*saved) != GameDay::StampDay(today)) {
-      data->loginToday = LoginDayText(today);
-      data->Save();
-    }
-    return;
-  }
+  if (saved && !GameDay::IsPast(*saved, today)) return;
   DrawQuests(today);
 }
 

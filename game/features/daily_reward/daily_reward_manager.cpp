@@ -48,28 +48,22 @@ void DailyRewardManager::OnFetchedTimeFirst() {
 }
 
 // The day rule at a fetch: a claim made before it belongs to the day the web
-// time gives that moment, and a day after today reads as today.
+// time gives that moment when that day is later; a claim never moves back.
 void DailyRewardManager::OnFetchedTime() {
   if (const std::optional<std::int64_t> claimed = lastClaimMoment_.TakeFetchedDay();
-      claimed && !data->DaysClaimReward.empty()) {
+      claimed && !data->DaysClaimReward.empty() && GameDay::IsPast(data->DaysClaimReward.back(), *claimed)) {
     data->DaysClaimReward.back() = *claimed;
     data->Save();
   }
-  SettleLastClaim();
   OnUpdatedRemainingRewardsToClaim.Invoke();
 }
 
-void DailyRewardManager::SettleLastClaim() {
-  if (data->DaysClaimReward.empty()) return;
-  std::int64_t& last = data->DaysClaimReward.back();
-  const std::int64_t settled = GameDay::Settle(last, GameDay::Today());
-  if (settled == last) return;
-  last = settled;
-  data->Save();
+std::int64_t DailyRewardManager::Today() const {
+  const std::int64_t today = GameDay::Today();
+  return data->DaysClaimReward.empty() ? today : GameDay::Latest(data->DaysClaimReward.back(), today);
 }
 
 void DailyRewardManager::Initialize() {
-  SettleLastClaim();
   SetupRewardSystem();
   IsReady = true;
 }
@@ -83,8 +77,9 @@ bool DailyRewardManager::HasThreeConsecutiveDays() const {
   const std::vector<std::int64_t>& days = data->DaysClaimReward;
   if (days.empty()) return false;
   const std::int64_t d0 = GameDay::StampDay(days[0]);
-  if (d0 == GameDay::StampDay(GameDay::Today())) return true;
-  if (days.size() == 1) return d0 + 1 == GameDay::StampDay(GameDay::Today());
+  const std::int64_t today = GameDay::StampDay(Today());
+  if (d0 == today) return true;
+  if (days.size() == 1) return d0 + 1 == today;
   const bool secondNext = GameDay::StampDay(days[1]) == d0 + 1;
   if (days.size() == 2) return secondNext;
   return secondNext && GameDay::StampDay(days[2]) == d0 + 2;
@@ -101,7 +96,7 @@ bool DailyRewardManager::CheckCanClaimDailyReward() const {
   const std::vector<std::int64_t>& days = data->DaysClaimReward;
   // A full week waits for the next start, which restarts it.
   if (days.size() >= static_cast<std::size_t>(kDaysInWeek)) return false;
-  return days.empty() || GameDay::IsPast(days.back(), GameDay::Today());
+  return days.empty() || GameDay::IsPast(days.back(), Today());
 }
 
 bool DailyRewardManager::ClaimReward() {
@@ -120,7 +115,7 @@ bool DailyRewardManager::ClaimReward() {
     return false;
   }
   // The day's stamp and the rewards land in one commit: paid once or not at all.
-  data->DaysClaimReward.push_back(GameDay::Today());
+  data->DaysClaimReward.push_back(Today());
   lastClaimMoment_.Note();
   data->Save();
   const int claims = static_cast<int>(data->DaysClaimReward.size());

@@ -83,8 +83,9 @@ class DailyRewardManager : public SingletonComponent<DailyRewardManager>, public
   bool EndOfWeek() const { return ClaimedDays() >= kDaysInWeek; }
   bool HasThreeConsecutiveDays() const;
   void RefreshUserDailyRewardData();
-  // The last stamp settled on today's day (the day rule); saves a change.
-  void SettleLastClaim();
+  // Today as the week reads it: the last claim's day while the clock is
+  // behind it (the day rule).
+  std::int64_t Today() const;
   void StartPostClaimTimer();
 
   std::shared_ptr<ZIDeroRor::QDUtilities::QDTimer> timer;

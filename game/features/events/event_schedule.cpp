@@ -45,7 +45,7 @@ std::optional<ScheduleWindow> EventSchedule::WindowOfMonth(int year, int month) 
     start = DateTime(year, month, day).Add(engine::TimeSpan(Hours, Minutes, Seconds));
   }
   start = start.WithKind(engine::DateTimeKind::Local);
-  return ScheduleWindow{start, start.AddSaturating(engine::TimeSpan::FromMinutes(DurationInMinutes))};
+  return ScheduleWindow{start, start.Add(engine::TimeSpan::FromMinutes(DurationInMinutes))};
 }
 
 DateTime EventSchedule::GetStartDateTime() const {
@@ -55,7 +55,7 @@ DateTime EventSchedule::GetStartDateTime() const {
 }
 
 DateTime EventSchedule::GetEndDateTime() const {
-  return GetStartDateTime().AddSaturating(engine::TimeSpan::FromMinutes(DurationInMinutes));
+  return GetStartDateTime().Add(engine::TimeSpan::FromMinutes(DurationInMinutes));
 }
 
 std::optional<ScheduleWindow> EventSchedule::WindowAt(DateTime now) const {

@@ -83,6 +83,7 @@ struct SavedRun : IUserTimeBaseEventData {
   DateTime start;
   std::int64_t startTick = 0, endTick = 0;
   DateTime GetStartTime() const override { return start; }
+  DateTime GetEndTime() const override { return DateTime(endTick); }
   void SetStartEvent(std::int64_t from, std::int64_t to) override {
     startTick = from;
     endTick = to;

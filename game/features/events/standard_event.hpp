@@ -63,10 +63,10 @@ class StandardEvent : public BaseEvent {
   void ExtendEvent(int minutes) override {
     const engine::DateTime now = engine::DeviceClock::Current()->Now();
     const engine::TimeSpan span = engine::TimeSpan::FromMinutes(minutes);
-    EventTime window{now, now.AddSaturating(span)};
+    EventTime window{now, now.Add(span)};
     if (!IsActiveTimeExpired()) {
       window.StartTime = activeTime ? activeTime->StartTime : now;
-      window.ExpiredTime = (activeTime ? activeTime->ExpiredTime : now).AddSaturating(span);
+      window.ExpiredTime = (activeTime ? activeTime->ExpiredTime : now).Add(span);
     }
     userEvent->SetActiveTime(Type(), window);
     userEvent->SetVisibleTime(Type(), window);

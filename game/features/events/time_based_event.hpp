@@ -3,7 +3,8 @@
 // (EventSchedule) rather than from the player's unlock on. Their config
 // (TimeBasedEventConfigSO) decides whether a run may start now; the event
 // (TimeBasedEvent) starts a run for the window that has begun, keeps a run
-// that belongs to it, and clears the run between windows. Their saved record
+// to the end of its own saved window, and clears a run whose window is over
+// when no window runs. Their saved record
 // implements IUserTimeBaseEventData; their icons and screens read the
 // countdown through ITimerProvider. All times are the device's local clock.
 
@@ -31,6 +32,8 @@ class IUserTimeBaseEventData {
   // The start of the window the current run belongs to; the minimum
   // date-time when there is no run.
   virtual engine::DateTime GetStartTime() const = 0;
+  // The end of that window; the minimum date-time when there is no run.
+  virtual engine::DateTime GetEndTime() const = 0;
   // A new run for the window [startTick, endTick] (local ticks; 0: none):
   // the run's data is reset and both bounds stored.
   virtual void SetStartEvent(std::int64_t startTick, std::int64_t endTick) = 0;
@@ -112,10 +115,30 @@ class TimeBasedEvent : public BaseEvent {
   // the windows of a run that belongs to the window running now.
   void TryStartAndTrack(const std::string& prefix) {
     Internal_TryStartTimeBasedEvent();
-    const GameEventStartResult result = eventConfig->CanStart(*eventData);
+    const SavedRun saved = WhereIsTheClock();
+    const GameEventStartResult result =
+        saved == SavedRun::Open ? GameEventStartResult::HasStarted : eventConfig->CanStart(*eventData);
     engine::Log::Info(prefix + ToString(result));
-    if (!eventConfig->IsEnabled || !IsReachUnlockLevel() || result != GameEventStartResult::HasStarted) return;
-    if (const std::optional<ScheduleWindow> window = eventConfig->RunningWindow()) TrackActiveTime(*window);
+    if (!eventConfig->IsEnabled || !IsReachUnlockLevel() || saved == SavedRun::Ahead ||
+        result != GameEventStartResult::HasStarted)
+      return;
+    if (saved == SavedRun::Open)
+      TrackActiveTime(ScheduleWindow{eventData->GetStartTime(), eventData->GetEndTime()});
+    else if (const std::optional<ScheduleWindow> window = eventConfig->RunningWindow())
+      TrackActiveTime(*window);
+  }
+
+  // Where the clock stands against the saved run's window: before it, inside
+  // it, or there is no run to keep (none, or its window is over). A run keeps
+  // its own window to its end whatever the schedules say at a start in
+  // between, and a start before it changes nothing saved.
+  enum class SavedRun { None, Ahead, Open };
+  SavedRun WhereIsTheClock() const {
+    const engine::DateTime start = eventData->GetStartTime();
+    if (start == engine::DateTime::MinValue()) return SavedRun::None;
+    const engine::DateTime now = engine::DeviceClock::Current()->Now();
+    if (now < start) return SavedRun::Ahead;
+    return now < eventData->GetEndTime() ? SavedRun::Open : SavedRun::None;
   }
 
   // Both windows become the schedule window, saved in UserEvent, and the
@@ -150,13 +173,16 @@ class TimeBasedEvent : public BaseEvent {
   // The countdown to the active window's end while the event runs; "End".
   std::string CountdownToActiveEnd() const {
     if (!activeTime || !IsActive()) return "End";
-    const engine::TimeSpan left = activeTime->ExpiredTime - engine::DeviceClock::Current()->Now();
+    const engine::TimeSpan left = DateTimeExtensions::TimeLeft(activeTime->StartTime, activeTime->ExpiredTime,
+                                                               engine::DeviceClock::Current()->Now());
     return left.Ticks() > 0 ? DateTimeExtensions::ToStringCountdown(left) : "End";
   }
-  // The visible window's end minus now; zero without one.
+  // What is left of the visible window (DateTimeExtensions::TimeLeft); zero
+  // without one.
   engine::TimeSpan RemainingVisibleSpan() const {
     if (!visibleTime) return engine::TimeSpan();
-    return visibleTime->ExpiredTime - engine::DeviceClock::Current()->Now();
+    return DateTimeExtensions::TimeLeft(visibleTime->StartTime, visibleTime->ExpiredTime,
+                                        engine::DeviceClock::Current()->Now());
   }
 
   // Forgets the current run: the event resets its windows and its record
@@ -167,6 +193,10 @@ class TimeBasedEvent : public BaseEvent {
     if (!eventConfig->IsEnabled || !IsReachUnlockLevel()) {
       LogStart("False");
       Internal_ClearTimeBasedEventData();
+      return;
+    }
+    if (const SavedRun saved = WhereIsTheClock(); saved != SavedRun::None) {
+      LogStart(saved == SavedRun::Open ? ToString(GameEventStartResult::HasStarted) : "BeforeItsSavedWindow");
       return;
     }
     const GameEventStartResult result = eventConfig->CanStart(*eventData);

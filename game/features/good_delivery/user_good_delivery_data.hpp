@@ -5,6 +5,7 @@
 // home icon, the milestones claimed (in claim order), what the next win
 // delivers and whether the player has opened the event.
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,6 +34,10 @@ class UserGoodDeliveryData : public ZIDeroRor::Data::QDDataAsset<UserGoodDeliver
 
   engine::DateTime GetStartTime() const override {
     return startTimeTick == 0 ? engine::DateTime::MinValue() : engine::DateTime(startTimeTick);
+  }
+  engine::DateTime GetEndTime() const override {
+    return startTimeTick == 0 ? engine::DateTime::MinValue()
+                              : engine::DateTime(std::clamp<std::int64_t>(endTimeTick, 0, engine::DateTime::MaxTicks));
   }
   // A new event in the window [startTick, endTick): everything from 0; saved.
   void SetStartEvent(std::int64_t startTick, std::int64_t endTick) override;

@@ -203,9 +203,10 @@ engine::TimeSpan HeartManager::GetTimeRemaining() const {
   if (heartState_ == HeartState::Filling || heartState_ == HeartState::Empty) minutes = heartConfig->TimeRefreshInMinutes;
   if (heartState_ == HeartState::Infinite) minutes = userHeart->InfiniteHeartMinutes;
   if (minutes <= 0) return engine::TimeSpan::Zero();
-  const engine::DateTime end = DateTimeExtensions::QDStringToDateTime(userHeart->TimeCountStart).AddMinutes(minutes);
-  const engine::TimeSpan left = end - engine::DeviceClock::Current()->Now();
-  return left < engine::TimeSpan::Zero() ? engine::TimeSpan::Zero() : left;
+  // A clock moved back before the count's start shows the whole period, never
+  // more; the count itself waits for the clock to pass its start.
+  const engine::DateTime start = DateTimeExtensions::QDStringToDateTime(userHeart->TimeCountStart);
+  return DateTimeExtensions::TimeLeft(start, start.AddMinutes(minutes), engine::DeviceClock::Current()->Now());
 }
 
 void HeartManager::LoseAHeart() {

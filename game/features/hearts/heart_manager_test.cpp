@@ -122,7 +122,13 @@ TEST_F(HeartManagerTest, TheNextCheckAddsEveryPeriodRunAndKeepsTheRunPartOfTheNe
       {1, 75, 3, HeartState::Filling, engine::TimeSpan::FromMinutes(15)},
       {3, 75, 5, HeartState::Full, engine::TimeSpan::Zero()},
       {2, 29, 2, HeartState::Filling, engine::TimeSpan::FromMinutes(1)},
-      {0, -10, 0, HeartState::Empty, engine::TimeSpan::FromMinutes(40)},  // a clock set back
+      // A clock set back before the count's start: no life comes, and the
+      // countdown shows one period, never more.
+      {0, -10, 0, HeartState::Empty, engine::TimeSpan::FromMinutes(30)},
+      {4, -3 * 24 * 60, 4, HeartState::Filling, engine::TimeSpan::FromMinutes(30)},
+      // A count saved as starting at the calendar's last second: what is left
+      // of the calendar, never a failure.
+      {2, -1e12, 2, HeartState::Filling, engine::TimeSpan(engine::TimeSpan::TicksPerSecond - 1)},
   };
   for (const Case& c : cases) {
     SetLives(hearts, c.held, c.minutesAgo);
@@ -263,4 +269,17 @@ TEST_F(HeartManagerTest, TheRefillPopupChargesThePriceItShowsAndTellsHowItEnded)
   EXPECT_EQ(succeeded, 1);
   EXPECT_EQ(failed, 1);
   EXPECT_TRUE(popup->IsHide());
+}
+
+TEST_F(HeartManagerTest, ALifeLostAtTheCalendarsEndCountsDownToItAndNeverFails) {
+  clock->SetUtcNow(engine::DateTime(9999, 12, 31, 21, 50, 0, 0, engine::DateTimeKind::Utc));  // 23:50 local
+  hearts->LoseAHeart();
+  EXPECT_EQ(hearts->CurrentHeart(), 4);
+  const engine::TimeSpan left = hearts->GetTimeRemaining();
+  EXPECT_GT(left, engine::TimeSpan::Zero());
+  EXPECT_LE(left, engine::TimeSpan::FromMinutes(10)) << "the calendar ends before the period does";
+  clock->Advance(engine::TimeSpan::FromHours(1));
+  RunFrames(60);
+  EXPECT_EQ(hearts->CurrentHeart(), 4);
+  EXPECT_GE(hearts->GetTimeRemaining(), engine::TimeSpan::Zero());
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.hpp"
-#include "engine/time/device_clock.hpp"
+#include "engine/time/time.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/tween/ui_tweens.hpp"
@@ -55,8 +55,7 @@ std::vector<UserCellData> GlobalLeaderBoardScrollController::RowsOf(const QDAPI:
 }
 
 engine::Task<void> GlobalLeaderBoardScrollController::LoadData(bool force) {
-  const engine::DateTime now = engine::DeviceClock::Current()->Now();
-  if (!force && now - lastestUpdateData <= engine::TimeSpan::FromSeconds(5)) co_return;
+  if (!force && lastestUpdateData && engine::Time::realtimeSinceStartup() - *lastestUpdateData <= 5) co_return;
   GlobalLeaderBoardManager* manager =
       GlobalLeaderBoardManager::HasInstance() ? GlobalLeaderBoardManager::Instance() : nullptr;
   if (manager == nullptr) co_return;
@@ -76,7 +75,7 @@ engine::Task<void> GlobalLeaderBoardScrollController::LoadData(bool force) {
       scroller->ReloadData(0);
     }
     JumpToJourRank();
-    lastestUpdateData = engine::DeviceClock::Current()->Now();
+    lastestUpdateData = engine::Time::realtimeSinceStartup();
   }
   if (spinner != nullptr) {
     co_await engine::Tweens::Fade(*spinner, 0.0f, 0.2f).AwaitCompletion();

@@ -14,7 +14,6 @@
 #include "engine/core/component.hpp"
 #include "engine/core/template.hpp"
 #include "engine/tasks/task.hpp"
-#include "engine/time/date_time.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics.hpp"
 #include "engine/ui/recycling_list.hpp"
@@ -58,7 +57,9 @@ class GlobalLeaderBoardScrollController : public engine::Component, public engin
   engine::RecyclingList* scroller = nullptr;  // under the controller's object, going with it
   engine::Template<UserCellView> cellViewTemplate;
   engine::CanvasGroup* spinner = nullptr;
-  engine::DateTime lastestUpdateData = engine::DateTime::MinValue();
+  // The game time of the last load (none yet): the reload limit counts game
+  // time, which a moved device clock does not move.
+  std::optional<double> lastestUpdateData;
 
   engine::Task<void> LoadData(bool force);
   void JumpToJourRank();

@@ -10,6 +10,7 @@
 #include "engine/core/world.hpp"
 #include "engine/net/web_request.hpp"
 #include "engine/platform/device_id.hpp"
+#include "engine/time/device_clock.hpp"
 #include "game/features/leaderboard/global_leader_board_list.hpp"
 #include "game/features/player_profile.hpp"
 #include "kit/core/listener_manager.hpp"
@@ -337,6 +338,22 @@ TEST_F(GlobalLeaderBoardTest, TheListShowsTheFirstHundredInOrderWithTheOwnRowAnd
   EXPECT_EQ(list->cellData.size(), 100u) << "the last good list stays";
   EXPECT_TRUE(list->cellData[39].isYourScore);
   EXPECT_EQ(list->scroller->VisibleDataIndices(), shown) << "and stays where it was";
+}
+
+TEST_F(GlobalLeaderBoardTest, TheReloadLimitCountsGameTimeWhicheverWayTheClockMoves) {
+  auto clock = std::make_shared<engine::ManualClock>(engine::DateTime(2027, 3, 1, 9, 0, 0, 0, engine::DateTimeKind::Utc));
+  engine::ScopedDeviceClock scoped(clock);
+  server.SetRow({kDevice, "android", "com.velmora", "US", "Me", 961, 0});
+  Start();
+  GlobalLeaderBoardScrollController* list = MakeList();
+  Await(list->LoadData(false));
+  clock->Advance(engine::TimeSpan::FromHours(2));
+  Await(list->LoadData(false));
+  EXPECT_EQ(RequestsTo("POST", "/leader-boards/").size(), 1u) << "a clock moved on makes no reload within 5 s";
+  clock->Advance(-engine::TimeSpan::FromHours(3));
+  RunFrames(6 * 60);
+  Await(list->LoadData(false));
+  EXPECT_EQ(RequestsTo("POST", "/leader-boards/").size(), 2u) << "a clock moved back holds no reload";
 }
 
 TEST_F(GlobalLeaderBoardTest, TheListOpensWithTheOwnRowTwoRowsBelowTheTopAsFarAsTheListGoes) {

@@ -1,5 +1,6 @@
 // The wheel's free spin across the switch from the device's clock to the web
-// time: a clock a day ahead must not give a second free spin that day.
+// time: a clock a day ahead must not give a second free spin for one day,
+// neither at the fetch nor at a later start before one.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -24,7 +25,7 @@ class WheelDayRuleTest : public WebTimeFixture {
 
 }  // namespace
 
-TEST_F(WheelDayRuleTest, AFreeSpinUsedOnTheDevicesTuesdayIsMondaysOnceTheWebTimeSaysMonday) {
+TEST_F(WheelDayRuleTest, AFreeSpinUsedOnTheDevicesTuesdayStaysTuesdaysWhenTheWebTimeSaysMonday) {
   auto* wheel = engine::GameObject::Create("Wheel")->AddComponent<LuckySpinManager>();
   wheel->config = std::make_shared<LuckySpinConfig>();
   auto init = wheel->Init();
@@ -37,12 +38,15 @@ TEST_F(WheelDayRuleTest, AFreeSpinUsedOnTheDevicesTuesdayIsMondaysOnceTheWebTime
   FetchWebTime();
   RunSettled(2);
   ASSERT_TRUE(RealTimeUtility::HasFetched());
-  ASSERT_EQ(wheel->GetTodayOfWeek(), 0) << "the web time's Monday";
   wheel->CheckFreeSpin();
-  EXPECT_TRUE(wheel->UsedFreeSpinToday()) << "Monday's entry is fresh, but the day's free spin is gone";
-  EXPECT_EQ(wheel->data->Weekday(1).dailyFreeSpin, 1) << "Tuesday's comes back";
+  EXPECT_EQ(wheel->GetTodayOfWeek(), 1) << "the web time's Monday reads as the spin's Tuesday";
+  EXPECT_TRUE(wheel->UsedFreeSpinToday());
+  EXPECT_EQ(wheel->data->Weekday(1).dailyFreeSpin, 0) << "the spin is not moved back to Monday";
 
   Step(0.5 * 3600);  // the web time's Tuesday
   wheel->CheckFreeSpin();
-  EXPECT_FALSE(wheel->UsedFreeSpinToday()) << "no day lost";
+  EXPECT_TRUE(wheel->UsedFreeSpinToday()) << "Tuesday's spin was the one used";
+  Step(24 * 3600);  // Wednesday
+  wheel->CheckFreeSpin();
+  EXPECT_FALSE(wheel->UsedFreeSpinToday());
 }

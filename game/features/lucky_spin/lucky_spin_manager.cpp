@@ -22,31 +22,30 @@ engine::Task<void> LuckySpinManager::OnInited() {
   LuckySpinIcon::OnIconSpawned.Add(Listener(this, &LuckySpinManager::OnIconSpawned_SetupDependencies));
   RealTimeUtility::OnFetchedSuccess.Add(Listener(this, &LuckySpinManager::OnFetchedTime));
   subscribed_ = true;
-  SettleFreeSpinDay(data->FreeSpinDay);
   // An icon made before the manager (the home screen is built early) is
   // bound now.
   if (LuckySpinIcon* icon = engine::Find<LuckySpinIcon>()) OnIconSpawned_SetupDependencies(icon);
   co_await engine::Yield();
 }
 
-void LuckySpinManager::SettleFreeSpinDay(std::int64_t day) {
-  if (data->FreeSpinDay == 0) return;
-  const std::int64_t settled = GameDay::Settle(day, GameDay::Today());
-  if (GameDay::StampDay(settled) == GameDay::StampDay(data->FreeSpinDay)) return;
-  // The free spin moves to the day it belongs to: the weekday it was booked
-  // on gets its spin back.
-  data->Weekday(GameDay::WeekdayIndex(data->FreeSpinDay)).dailyFreeSpin = 1;
-  data->Weekday(GameDay::WeekdayIndex(settled)).dailyFreeSpin = 0;
-  data->FreeSpinDay = settled;
-  data->Save();
-}
-
 // The day rule at a fetch: a free spin used before it belongs to the day the
-// web time gives that moment, and a day after today reads as today.
+// web time gives that moment when that day is later (its booking moves
+// along: the weekday it was booked on gets its spin back); it never moves
+// back.
 void LuckySpinManager::OnFetchedTime() {
   const std::optional<std::int64_t> used = freeSpinMoment_.TakeFetchedDay();
-  SettleFreeSpinDay(used.value_or(data->FreeSpinDay));
+  if (used && data->FreeSpinDay != 0 && GameDay::IsPast(data->FreeSpinDay, *used)) {
+    data->Weekday(GameDay::WeekdayIndex(data->FreeSpinDay)).dailyFreeSpin = 1;
+    data->Weekday(GameDay::WeekdayIndex(*used)).dailyFreeSpin = 0;
+    data->FreeSpinDay = *used;
+    data->Save();
+  }
   if (UsedFreeSpinToday()) OnUsedFreeSpin.Invoke();
+}
+
+std::int64_t LuckySpinManager::Today() const {
+  const std::int64_t today = GameDay::Today();
+  return data->FreeSpinDay == 0 ? today : GameDay::Latest(data->FreeSpinDay, today);
 }
 
 void LuckySpinManager::CheckFreeSpin() {
@@ -62,7 +61,7 @@ void LuckySpinManager::CheckFreeSpin() {
 
 bool LuckySpinManager::UsedFreeSpinToday() const {
   if (Now().dailyFreeSpin <= 0) return true;
-  return data->FreeSpinDay != 0 && !GameDay::IsPast(data->FreeSpinDay, GameDay::Today());
+  return data->FreeSpinDay != 0 && !GameDay::IsPast(data->FreeSpinDay, Today());
 }
 
 void LuckySpinManager::FreeSpinClicked() {
@@ -71,7 +70,7 @@ void LuckySpinManager::FreeSpinClicked() {
   data->today = GetTodayOfWeek();
   LuckySpin::DailyFreeSpin& entry = data->Weekday(data->today);
   --entry.dailyFreeSpin;
-  data->FreeSpinDay = GameDay::Today();
+  data->FreeSpinDay = Today();
   freeSpinMoment_.Note();
   data->ShouldShowFirstTimeOnProgressFull = true;
   data->Save();

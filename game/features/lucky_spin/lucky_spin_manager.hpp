@@ -5,10 +5,10 @@
 // wires the wheel's popup and home icon when they are created.
 //
 // The free spin is counted per weekday as before and, besides, by the day of
-// the last free spin (FreeSpinDay): a switch from the device's clock to the
-// web time that changes the weekday never offers a second free spin that
-// day; a free spin booked on a day the web time puts later than today is
-// booked on today instead.
+// the last free spin (FreeSpinDay): while the clock reads a day before it the
+// wheel reads as on that day (its weekday, its counters, no free spin), so a
+// clock moved back and forth or a switch to the web time never offers a
+// second free spin for one real day.
 
 #include <memory>
 #include <utility>
@@ -39,7 +39,10 @@ class LuckySpinManager : public SingletonComponent<LuckySpinManager> {
   MulticastEvent<std::vector<int>> OnUpdatedOneTimeRewards;
   MulticastEvent<int, int> OnLevelProgressUpdated;  // nothing raises it
 
-  int GetTodayOfWeek() const { return GameDay::WeekdayIndex(GameDay::Today()); }
+  int GetTodayOfWeek() const { return GameDay::WeekdayIndex(Today()); }
+  // Today as the wheel reads it: the last free spin's day while the clock is
+  // behind it.
+  std::int64_t Today() const;
   void CheckFreeSpin();
   bool UsedFreeSpinToday() const;
   // Books the free spin just made (the popup spins only while today's is
@@ -68,8 +71,6 @@ class LuckySpinManager : public SingletonComponent<LuckySpinManager> {
 
  private:
   void OnFetchedTime();
-  // A free spin's day after today is today, its booking moved along.
-  void SettleFreeSpinDay(std::int64_t day);
   LuckySpin::DailyFreeSpin& Now() { return data->Weekday(GetTodayOfWeek()); }
   LuckySpin::DailyFreeSpin Now() const { return std::as_const(*data).Weekday(GetTodayOfWeek()); }
 

@@ -149,7 +149,7 @@ TEST(LuckySpinRendererTest, SlotsReadCoinsAsTheirNumberLivesInMinutesAndTheRestT
   EXPECT_EQ(LuckySpinRenderer::AmountText({ItemType::Magnet, 2}), "x2");
 }
 
-TEST_F(LuckySpinTest, AFreeSpinBookedOnADayAfterTodayMovesToTodayAndGivesNoSecondSpin) {
+TEST_F(LuckySpinTest, AFreeSpinBookedOnADayAfterTodayKeepsItsDayAndGivesNoSpinUntilTheDayAfterIt) {
   // An earlier start on a clock a day ahead used Tuesday's free spin.
   wheel->data->Weekday(1).dailyFreeSpin = 0;
   wheel->data->FreeSpinDay = 1797897600;  // Tuesday 2026-12-22
@@ -157,11 +157,17 @@ TEST_F(LuckySpinTest, AFreeSpinBookedOnADayAfterTodayMovesToTodayAndGivesNoSecon
   wheel->data->Save();
   Start();  // Monday on this clock
   wheel->CheckFreeSpin();
-  EXPECT_TRUE(wheel->UsedFreeSpinToday()) << "Monday's entry is still 1, but the day's spin is gone";
-  EXPECT_EQ(wheel->data->FreeSpinDay, 1797811200);
+  EXPECT_TRUE(wheel->UsedFreeSpinToday()) << "the wheel reads as on Tuesday, its spin used";
+  EXPECT_EQ(wheel->GetTodayOfWeek(), 1);
+  EXPECT_EQ(wheel->data->FreeSpinDay, 1797897600) << "never re-dated";
   ToDay(22);
+  Start();
   wheel->CheckFreeSpin();
-  EXPECT_FALSE(wheel->UsedFreeSpinToday()) << "Tuesday keeps its own";
+  EXPECT_TRUE(wheel->UsedFreeSpinToday()) << "Tuesday's spin was the one used";
+  ToDay(23);
+  Start();
+  wheel->CheckFreeSpin();
+  EXPECT_FALSE(wheel->UsedFreeSpinToday()) << "the day after it has its own";
 }
 
 TEST_F(LuckySpinTest, AnOldRecordWithoutTheFreeSpinDayStillReads) {

@@ -44,9 +44,9 @@ void Haptic(HapticPreset preset) {
   if (ZIDeroRor::QDHapticsManager* haptics = ZIDeroRor::QDHaptics::Service()) haptics->TriggerPreset(preset);
 }
 
-// Until the next midnight of the game day, never below zero.
-engine::TimeSpan UntilNextDay() {
-  const engine::DateTime next = GameDay::DateOf(GameDay::Today()).AddDays(1);
+// Until the midnight after the wheel's day, never below zero.
+engine::TimeSpan UntilNextDay(std::int64_t day) {
+  const engine::DateTime next = GameDay::DateOf(day).AddDays(1);
   const engine::TimeSpan left =
       engine::TimeSpan::FromTicks(next.Ticks() - RealTimeUtility::GetCurrentTime().Ticks());
   return left < engine::TimeSpan::Zero() ? engine::TimeSpan::Zero() : left;
@@ -307,7 +307,8 @@ engine::Task<void> PopupLuckySpin::UpdateFreeSpinButton(int countdown) {
   if (freeSpinBtnUnactive != nullptr) freeSpinBtnUnactive->SetActive(true);
   if (freeSpinTxt != nullptr) freeSpinTxt->gameObject().SetActive(true);
   while (self && !HideScreen && countdown == countdowns_) {
-    const engine::TimeSpan left = UntilNextDay();
+    const LuckySpinManager* wheel = Manager();
+    const engine::TimeSpan left = UntilNextDay(wheel != nullptr ? wheel->Today() : GameDay::Today());
     if (freeSpinTxt != nullptr) {
       char text[64];
       std::snprintf(text, sizeof text, "Free Spin in: <color=yellow>%02d:%02d:%02d</color>",

@@ -34,6 +34,12 @@ engine::Task<void> EventMasterPass::Init() {
   co_await engine::NextFrame();
 }
 
+EventMasterPass::SavedSeason EventMasterPass::WhereIsTheClock() const {
+  if (!activeTime) return SavedSeason::NoneOrOver;
+  if (engine::DeviceClock::Current()->Now() < activeTime->StartTime) return SavedSeason::Ahead;
+  return data->State == Status::Ongoing && !IsActiveTimeExpired() ? SavedSeason::Open : SavedSeason::NoneOrOver;
+}
+
 engine::DateTime EventMasterPass::SavedStart() const {
   return activeTime ? activeTime->StartTime : engine::DateTime::MinValue();
 }
@@ -65,10 +71,25 @@ engine::Task<void> EventMasterPass::TryStartEvent() {
     if (result == GameEventStartResult::ReadyToStart)
       engine::Log::Info("[MasterPass] A new season window is open; it starts at the next run");
   } else if (MasterPassManager* manager = co_await SpawnManager()) {
-    if (result == GameEventStartResult::NotReadyToStart)
-      manager->EnterEndPhase();
-    else
-      StartOrEnd(*manager, result == GameEventStartResult::ReadyToStart);
+    switch (WhereIsTheClock()) {
+      case SavedSeason::Ahead:
+        // A clock before the saved season's window (moved back, or in a gap
+        // before it): the season shows as it was and nothing saved changes.
+        engine::Log::Info("[MasterPass] The clock is before the saved season's window; the season waits for it");
+        break;
+      case SavedSeason::Open:
+        // The saved season keeps its own window to its end, whatever the
+        // schedules say now.
+        StartEvent(Events::ScheduleWindow{activeTime->StartTime, activeTime->ExpiredTime});
+        manager->ListenForDeactivation(*this);
+        manager->RegisterMainEventsOnEntryPoint();
+        break;
+      case SavedSeason::NoneOrOver:
+        if (result == GameEventStartResult::NotReadyToStart)
+          manager->EnterEndPhase();
+        else
+          StartOrEnd(*manager, result == GameEventStartResult::ReadyToStart);
+    }
     manager->BindDependentFeatures();
   }
   co_await engine::NextFrame();
@@ -81,7 +102,9 @@ void EventMasterPass::StartOrEnd(MasterPassManager& manager, bool newSeason) {
     manager.EnterEndPhase();
     return;
   }
-  if (newSeason) {
+  // A fresh record (none yet, or a damaged one set aside) inside a saved
+  // window starts the season afresh rather than leaving it dead.
+  if (newSeason || data->State == Status::None) {
     if (data->State != Status::None) {
       // What the last season earned is paid before its record is refreshed.
       manager.EnterEndPhase();
@@ -150,16 +173,14 @@ bool EventMasterPass::IsReachIntervalLevelCount() const {
 }
 
 std::string EventMasterPass::GetRemainingActiveTime() const {
-  const engine::DateTime now = engine::DeviceClock::Current()->Now();
-  if (activeTime && IsActive() && now < activeTime->ExpiredTime)
-    return DateTimeExtensions::ToStringCountdown(activeTime->ExpiredTime - now);
-  return "End";
+  const engine::TimeSpan left = GetRemainingTimeSpan();
+  return IsActive() && left > engine::TimeSpan::Zero() ? DateTimeExtensions::ToStringCountdown(left) : "End";
 }
 
 engine::TimeSpan EventMasterPass::GetRemainingTimeSpan() const {
-  const engine::DateTime now = engine::DeviceClock::Current()->Now();
-  if (!activeTime || !(now < activeTime->ExpiredTime)) return engine::TimeSpan();
-  return activeTime->ExpiredTime - now;
+  if (!activeTime) return engine::TimeSpan();
+  return DateTimeExtensions::TimeLeft(activeTime->StartTime, activeTime->ExpiredTime,
+                                      engine::DeviceClock::Current()->Now());
 }
 
 }  // namespace Velmora::Features::MasterPass

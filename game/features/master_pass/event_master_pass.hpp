@@ -1,8 +1,12 @@
 #pragma once
 // EventMasterPass: the season pass's live event. Its configuration's
 // schedules say when a season runs: a season starts for the window open now
-// (a new season refreshes the record; the saved one continues in its own
-// window), and with no window open the saved season enters its end phase.
+// (a new season refreshes the record), and with no window open a season
+// whose window is over enters its end phase. A running season keeps its
+// saved window to that window's own end whatever the clock says at a start
+// in between: a start inside it continues the season (its gold pass, its
+// points), a start before it (the clock moved back, or a gap before it)
+// shows the season as it was and changes nothing saved.
 // A season's active window is its schedule's; its visible window runs on to
 // the maximum date, so the ended season stays visible until the next one. It
 // makes the season pass's manager (once a run, from its template), ends the
@@ -64,6 +68,11 @@ class EventMasterPass : public Events::BaseEvent, public Events::ITimerProvider 
   bool IsReachIntervalLevelCount() const override;
 
  private:
+  // Where the clock stands against the saved season's window: before it
+  // (whatever the season's state), inside it with the season running, or
+  // neither (none saved, ended, or its window is over).
+  enum class SavedSeason { Ahead, Open, NoneOrOver };
+  SavedSeason WhereIsTheClock() const;
   engine::DateTime SavedStart() const;
   engine::Task<MasterPassManager*> SpawnManager();
   // Starts the season of the window open now; none open: its end phase.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "game/features/events/user_event.hpp"
 #include "game/features/hearts/heart_manager.hpp"
@@ -376,6 +378,92 @@ TEST_F(SeasonTest, SchedulesAreReadInTheirListedOrder) {
   season->EventTimes = {open, later};
   EXPECT_EQ(season->CanStart(engine::DateTime::MinValue()), Events::GameEventStartResult::ReadyToStart);
   EXPECT_EQ(season->CanStart(engine::DateTime::MaxValue()), Events::GameEventStartResult::HasStarted);
+}
+
+}  // namespace
+}  // namespace Velmora::Features::MasterPass
+
+namespace Velmora::Features::MasterPass {
+namespace {
+
+// A season keeps its own window, whatever the clock says at a start in
+// between: bought on the 10th of December (its window the 1st to the 21st),
+// a start on another clock, then a start back inside the window and a win.
+struct SeasonStory {
+  const char* name;
+  engine::DateTime between;  // local
+  friend void PrintTo(const SeasonStory& story, std::ostream* os) { *os << story.name; }
+};
+
+class SeasonStoryTest : public SeasonTest, public ::testing::WithParamInterface<SeasonStory> {
+ protected:
+  void SetUp() override {
+    Events::EventSchedule monthly;
+    monthly.Days = 1;
+    monthly.DurationInMinutes = 20 * 24 * 60;
+    season->EventTimes = {monthly};
+    season->Items = Ranks({5});
+  }
+  void ToLocal(engine::DateTime local) { clock->SetLocalNow(local); }
+};
+
+TEST_P(SeasonStoryTest, TheGoldPassAndThePointsStayWithTheirWindow) {
+  ToLocal(engine::DateTime(2026, 12, 10, 12, 0, 0, 0, engine::DateTimeKind::Local));
+  Start();
+  ASSERT_NE(pass, nullptr);
+  Wins(2);
+  pass->ActivatePremiumPass();
+  const auto window = userEvent->GetEventActiveTime(Events::GameEventType::MasterPass);
+  ASSERT_TRUE(window.has_value());
+
+  ToLocal(GetParam().between);
+  NewRun(5);
+  ASSERT_NE(pass, nullptr);
+  EXPECT_NE(Data().State, Status::Ended) << "nothing ends the season before its own end";
+  EXPECT_TRUE(Data().IsPremium);
+  EXPECT_EQ(Data().CurrentPoints, 2);
+  const auto kept = userEvent->GetEventActiveTime(Events::GameEventType::MasterPass);
+  ASSERT_TRUE(kept.has_value());
+  EXPECT_EQ(kept->StartTime, window->StartTime);
+  EXPECT_EQ(kept->ExpiredTime, window->ExpiredTime);
+
+  ToLocal(engine::DateTime(2026, 12, 15, 12, 0, 0, 0, engine::DateTimeKind::Local));
+  NewRun(5);
+  ASSERT_NE(pass, nullptr);
+  EXPECT_EQ(Data().State, Status::Ongoing);
+  EXPECT_TRUE(Data().IsPremium) << "the gold pass belongs to the window it was bought in";
+  Wins(1);
+  EXPECT_EQ(Data().CurrentPoints, 3) << "wins count again in the window";
+  EXPECT_EQ(ended, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clocks, SeasonStoryTest,
+    ::testing::Values(
+        SeasonStory{"AMonthEarlierInTheLastWindow", engine::DateTime(2026, 11, 10, 12, 0, 0, 0, engine::DateTimeKind::Local)},
+        SeasonStory{"InTheGapBefore", engine::DateTime(2026, 11, 30, 12, 0, 0, 0, engine::DateTimeKind::Local)},
+        SeasonStory{"AYearEarlier", engine::DateTime(2025, 12, 10, 12, 0, 0, 0, engine::DateTimeKind::Local)},
+        SeasonStory{"LaterInTheWindow", engine::DateTime(2026, 12, 20, 12, 0, 0, 0, engine::DateTimeKind::Local)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SeasonTest, ADamagedSeasonRecordInsideItsWindowStartsTheSeasonAfresh) {
+  season->Items = Ranks({5});
+  Start();
+  ASSERT_NE(pass, nullptr);
+  Wins(2);
+  record_test::Drain();
+  const std::filesystem::path file = pass->data->FilePath();
+  event.reset();
+  EndSession();
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a record";
+
+  StartSession(5);
+  session->AddComponent<ZIDeroRor::UI::BaseUIManager>();
+  Restart();
+  ASSERT_NE(pass, nullptr);
+  EXPECT_EQ(Data().State, Status::Ongoing) << "a fresh season, not a dead one";
+  Wins(1);
+  EXPECT_EQ(Data().CurrentPoints, 1);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ engine::DateTime Now() { return engine::DeviceClock::Current()->Now(); }
 // A window from now, its end held within the dates.
 OfferTime WindowFromNow(double minutes) {
   const engine::DateTime now = Now();
-  return OfferTime{now, DateTimeExtensions::AddMinutesSaturated(now, minutes)};
+  return OfferTime{now, now.AddMinutes(minutes)};
 }
 
 }  // namespace
@@ -138,7 +138,8 @@ engine::Task<void> BaseOffer::HandleRewardItems(std::string packageId) {
 
 std::string BaseOffer::GetRemainingVisibleTime() const {
   if (!OfferVisibleTime) return "End";
-  const engine::TimeSpan left = OfferVisibleTime->ExpiredTime - Now();
+  const engine::TimeSpan left =
+      DateTimeExtensions::TimeLeft(OfferVisibleTime->StartTime, OfferVisibleTime->ExpiredTime, Now());
   return left > engine::TimeSpan() ? DateTimeExtensions::ToStringCountdown(left) : "End";
 }
 

@@ -231,7 +231,10 @@ void ProfileManager::OnChangeGameState(const EventData& eventData) {
   if (eventData.text == "Initial" || eventData.text == "GameStart") {
     startLevelTime = now;
   } else if (eventData.text == "GameLost" || eventData.text == "GameWon") {
-    AddPlayTime(now - startLevelTime);
+    // A level ends more than once (won, then left): each end adds only what
+    // the last one did not, so a level adds its start-to-end time once.
+    if (startLevelTime < now) AddPlayTime(now - startLevelTime);
+    startLevelTime = std::max(startLevelTime, now);
   }
 }
 

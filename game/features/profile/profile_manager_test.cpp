@@ -124,6 +124,27 @@ TEST_F(ProfileManagerTest, PlayTimeCountsTheWholeSecondsOfEachLevelAndShowsAsDay
   }
 }
 
+TEST_F(ProfileManagerTest, ALevelEndedTwiceWithTheClockMovedAddsItsTimeOnce) {
+  // Won after the clock moved 62 minutes, then left (a second end): the level
+  // adds its start-to-end time once; a clock moved back adds nothing.
+  const auto state = [](int number, const char* name) {
+    GameEventDispatcher::Publish(EGameEventName::GameState, EventData{number, name});
+  };
+  profile->SetStatValue(StatsEnum::PlayTime, 0);
+  state(2, "GameStart");
+  clock->Advance(engine::TimeSpan::FromMinutes(62) + engine::TimeSpan::FromSeconds(73));
+  state(4, "GameWon");
+  state(3, "GameLost");
+  EXPECT_EQ(profile->GetStatValue(StatsEnum::PlayTime), 62 * 60 + 73);
+  EXPECT_EQ(profile->GetStatValueString(StatsEnum::PlayTime), "1h 3m");
+  state(2, "GameStart");
+  clock->Advance(-engine::TimeSpan::FromHours(2));
+  state(3, "GameLost");
+  clock->Advance(engine::TimeSpan::FromHours(2) + engine::TimeSpan::FromSeconds(5));
+  state(3, "GameLost");
+  EXPECT_EQ(profile->GetStatValue(StatsEnum::PlayTime), 62 * 60 + 73 + 5);
+}
+
 TEST_F(ProfileManagerTest, AChangedNameIsSavedAndToldAndTheNotifyFlagStartsSet) {
   std::string told;
   profile->OnChangeName.Add(std::function<void(const std::string&)>([&](const std::string& n) { told = n; }));

@@ -175,8 +175,22 @@ TEST_F(RoadRaceFixture, EachStartKeepsReplacesOrClearsTheRaceByItsWindow) {
   EXPECT_EQ(engine::DateTime(race->eventData->startTimeTick), engine::DateTime(2026, 3, 15));
   EXPECT_TRUE(race->IsFirstTimeJoin()) << "a later window begins a new race";
   EXPECT_TRUE(Roster().empty());
+  const std::int64_t secondStart = race->eventData->startTimeTick;
+  Join();
+
+  clock->Advance(-engine::TimeSpan::FromDays(6));  // the 13th: the last window's days
+  StartApp();
+  EXPECT_EQ(race->eventData->startTimeTick, secondStart) << "a start before the race's window changes nothing saved";
+  EXPECT_FALSE(race->IsFirstTimeJoin());
+  clock->Advance(engine::TimeSpan::FromDays(6));
+  StartApp();
+  EXPECT_EQ(race->eventData->startTimeTick, secondStart);
+  EXPECT_FALSE(race->IsFirstTimeJoin()) << "back in its window: the same race";
 
   config->EventTimes = {Monthly(28, 60)};
+  StartApp();
+  EXPECT_EQ(race->eventData->startTimeTick, secondStart) << "the race keeps its window whatever the schedules say";
+  clock->Advance(engine::TimeSpan::FromDays(11));  // the 30th: its window is over, none open
   StartApp();
   EXPECT_EQ(race->eventData->startTimeTick, 0) << "no window open: no race";
   EXPECT_FALSE(event->IsActive());

@@ -10,6 +10,11 @@ engine::DateTime UserRoadRaceQuest::GetStartTime() const {
   return startTimeTick == 0 ? engine::DateTime::MinValue() : engine::DateTime(startTimeTick);
 }
 
+engine::DateTime UserRoadRaceQuest::GetEndTime() const {
+  return startTimeTick == 0 ? engine::DateTime::MinValue()
+                            : engine::DateTime(std::clamp<std::int64_t>(endTimeTick, 0, engine::DateTime::MaxTicks));
+}
+
 void UserRoadRaceQuest::SetStartEvent(std::int64_t startTick, std::int64_t endTick) {
   ResetEventData();
   startTimeTick = startTick;

@@ -51,6 +51,7 @@ class UserRoadRaceQuest : public ZIDeroRor::Data::QDDataAsset<UserRoadRaceQuest>
 
   // The saved window's start; the minimum date-time without a race.
   engine::DateTime GetStartTime() const override;
+  engine::DateTime GetEndTime() const override;
   // A new race in the window [startTick, endTick): nobody joined, no roster; saved.
   void SetStartEvent(std::int64_t startTick, std::int64_t endTick) override;
   // No race (both ticks 0); not saved.
