@@ -230,7 +230,8 @@ engine::Task<void> ScrollerController::ScrollToFooterThenAnimate(std::vector<Ite
   co_await ScrollToDataIndex(RankCount() + 1, 0.5f);
   auto* footer = scroller != nullptr ? dynamic_cast<FooterView*>(scroller->GetCellViewAtDataIndex(RankCount())) : nullptr;
   engine::GameObject* spawn = footer != nullptr ? footer->SpawnRewardsParticleTF : nullptr;
-  co_await AnimateRewards(std::move(rewards), spawn != nullptr ? spawn->transform().position() : transform().position());
+  const engine::Vector3 from = spawn != nullptr ? spawn->transform().position() : transform().position();
+  co_await AnimateRewards(std::move(rewards), from);
 }
 
 engine::Task<void> ScrollerController::ScrollToRank(int rank, float duration) { return ScrollToDataIndex(rank, duration); }
