@@ -70,8 +70,7 @@ void ScrollerController::LoadData(MasterPassManager& pass, const UserMasterPass&
   footer->ClaimRewardHandler = [held = engine::Handle<MasterPassManager>(&pass)] {
     if (MasterPassManager* alive = held.get()) alive->ClaimFinalReward();
   };
-  footer->CurrentCoins = static_cast<int>(std::min<long long>(
-      static_cast<long long>(data.TotalLevelPassed) * pass.Config().CoinRewardPerLevel, std::numeric_limits<int>::max()));
+  footer->CurrentCoins = pass.FinalBonusCoins();
   footer->TotalCoinsConfig = pass.Config().MaximumCoinsBonusConfig;
   _data.push_back(std::move(footer));
 }
@@ -181,9 +180,7 @@ void ScrollerController::OnProgressUpdated_UpdateData(int currentPoints, int, in
   ApplyNewDataHandler.push_back([this] {
     FooterData* footer = Footer();
     if (footer == nullptr || manager == nullptr) return;
-    footer->CurrentCoins = static_cast<int>(std::min<long long>(
-        static_cast<long long>(manager->Data().TotalLevelPassed) * manager->Config().CoinRewardPerLevel,
-        std::numeric_limits<int>::max()));
+    footer->CurrentCoins = manager->FinalBonusCoins();
   });
 }
 
