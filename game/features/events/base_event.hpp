@@ -78,6 +78,15 @@ class BaseEvent {
   // The once-a-second work, as a rule the expiry check.
   virtual void OnTick() {}
 
+  // The event's switch (a configured event reads its configuration's, which
+  // a remote value may turn off).
+  virtual bool IsSwitchedOn() const { return configActive; }
+  // On for this player now: switched on and its unlock level reached. An
+  // event that is not is gone: the controller shows no icon of it and makes
+  // no tick for it, it starts nothing, and its feature passes over its flow
+  // entries and tutorial.
+  bool IsOnForPlayer() const { return IsSwitchedOn() && IsReachUnlockLevel(); }
+
   // The event's icon is to be shown.
   virtual bool IsVisibleActive() const { return configActive && !IsVisibleTimeExpired(); }
   virtual bool IsActive() const { return configActive && !IsActiveTimeExpired(); }

@@ -80,6 +80,7 @@ class TimeBasedEvent : public BaseEvent {
 
   virtual std::string GetRemainingActiveTime() const = 0;
 
+  bool IsSwitchedOn() const override { return eventConfig->IsEnabled; }
   // Without an active duration the active window never expires.
   bool IsActiveTimeExpired() const override {
     return eventConfig->HasActiveDuration && BaseEvent::IsActiveTimeExpired();
@@ -112,7 +113,7 @@ class TimeBasedEvent : public BaseEvent {
     Internal_TryStartTimeBasedEvent();
     const GameEventStartResult result = eventConfig->CanStart(*eventData);
     engine::Log::Info(prefix + ToString(result));
-    if (!eventConfig->IsEnabled || !IsReachUnlockLevel() || result != GameEventStartResult::HasStarted) return;
+    if (!IsOnForPlayer() || result != GameEventStartResult::HasStarted) return;
     if (const std::optional<ScheduleWindow> window = eventConfig->RunningWindow()) TrackActiveTime(*window);
   }
 

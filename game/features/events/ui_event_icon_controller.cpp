@@ -16,6 +16,8 @@ void UIEventIconController::Init() {
 
 void UIEventIconController::SetActiveIcon(BaseEvent* event, bool value) {
   if (event == nullptr) return;
+  // An event that is not on for the player shows no icon, whoever asks.
+  value = value && event->IsOnForPlayer();
   const auto known = eventIcons_.find(event->Type());
   if (known != eventIcons_.end() && known->second) {
     known->second->SetActive(value);
