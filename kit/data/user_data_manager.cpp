@@ -64,7 +64,6 @@ void UserDataManager::SpendItem(ItemType type, std::int32_t amount) {
   entry.Amount = WrappingSubtract(entry.Amount, amount);
   OnItemDataUpdated.Invoke(type, GetItem(type).Amount);
   Save();
-  if ((type == ItemType::Star || type == ItemType::Coin) && gameHooks.refreshHeader) gameHooks.refreshHeader(type);
 }
 
 void UserDataManager::Reduce(ItemType type, std::int32_t amount, bool save, bool isClaimUI) {
@@ -72,12 +71,14 @@ void UserDataManager::Reduce(ItemType type, std::int32_t amount, bool save, bool
   entry.Amount = WrappingSubtract(entry.Amount, amount);
   const ItemData data(type, WrappingNegate(amount), GetItem(type).Amount, isClaimUI);
   ListenerManager::Instance().BroadcastStruct(ListenType::UpdateItemData, data);
+  OnItemDataUpdated.Invoke(type, GetItem(type).Amount);
   if (save) Save();
 }
 
 void UserDataManager::SetItem(ItemType type, std::int32_t amount) {
   GetItem(type).Amount = amount;
   OnItemDataChange.Invoke(type);
+  OnItemDataUpdated.Invoke(type, amount);
 }
 
 void UserDataManager::IncrementInterAdsWatched() {
