@@ -63,3 +63,41 @@ if printf 'help\n' | "$velmora" run --data "$work/daily-help" 2>&1 | grep -q '^c
     'click DailyRewardIconButton\nclick ClaimDay1\nclick CloseButton\nclock +1d\nclick DailyRewardIconButton\nshow\nclick ClaimDay2\nshow\nclick CloseButton\nclick LuckySpinIconButton\nclick FreeSpinButton\nwait 6\nshow\n' \
     run --clock 2026-12-21T10:00:00 --data "$work/daily-clock"
 fi
+
+# The win that reaches the wheel's level (5) runs its tutorial to its end:
+# home dimmed and the hand on the wheel's icon; its tap shows the wheel with
+# the hand on the free spin and the close locked; the free spin ends it.
+# The daily reward is off (a remote value), so its popup stays away.
+printf '{"daily_reward_config":{"IsActive":false}}' >"$work/wheel-remote.json"
+row_level 4 "$work/wheel-red-4.json" Red Red Red
+daily_at_level wheel-tutorial 4
+install_level "$work/wheel-tutorial" 4 "$work/wheel-red-4.json"
+wheel_win_4='wait 2\nclick Play\nwait 1\ntap 0 0\ntap 1 0\ntap 2 0\nwait 4\nclick Continue\nwait 3\n'
+VELMORA_REMOTE_CONFIG_FILE="$work/wheel-remote.json" check "the win that reaches level 5 runs the wheel's tutorial: its icon, then its free spin" 0 \
+  $'^PlayButton refused: covered by TutorialView$\n^TutorialView$\n^  Hand <tutorial_hand>$\n^      LuckySpinIconButton \\[Spin\\] tap$
+^shown PopupLuckySpin$\n^====> OnClickedFreeSpinBtn_CompleteStep $\n^    Result "[^"]+"$' \
+  "${wheel_win_4}click PlayButton\nshow\nclick LuckySpinIconButton\nwait 2\nshow\nclick CloseButton\nshow\nclick FreeSpinButton\nwait 6\nshow\n" \
+  run --data "$work/wheel-tutorial"
+
+# Coin spins, a coin each (a remote value), paid from the shop's free pack:
+# 200 on the shipped wheel, then 200 on a wheel whose every slot is a gift box
+# of one coin, whose popup shows each box's contents.
+wheel_spins() {
+  local spin
+  printf 'click ShopTab\nclick FreePackButton\nwait 3\nclick HomeTab\nclick LuckySpinIconButton\nwait 1\n'
+  for spin in $(seq 200); do printf 'click SpinCoinButton\nwait 6\n%s' "$1"; done
+  printf 'show\n'
+}
+gift_slots=$(for slot in 0 1 2 3 4 5 6 7; do
+  printf '{"OrderUI":%d,"CanClaimOnce":false,"Data":{"Weight":10,"Reward":{"Type":11,"Amount":1}},"GiftBoxChildItems":[{"Type":1,"Amount":1}]}\n' "$slot"
+done | paste -sd,)
+printf '{"daily_reward_config":{"IsActive":false},"lucky_spin_config":{"SpinCoinCost":1}}' >"$work/wheel-shipped.json"
+printf '{"daily_reward_config":{"IsActive":false},"lucky_spin_config":{"SpinCoinCost":1,"LuckySpinRewards":[%s]}}' \
+  "$gift_slots" >"$work/wheel-gifts.json"
+daily_folder wheel-shipped
+VELMORA_REMOTE_CONFIG_FILE="$work/wheel-shipped.json" check "200 coin spins on the shipped wheel" 0 \
+  $'^shown PopupLuckySpin$\n^    Result "[^"]+"$' "$(wheel_spins '')" run --data "$work/wheel-shipped"
+daily_folder wheel-gifts
+VELMORA_REMOTE_CONFIG_FILE="$work/wheel-gifts.json" check "200 coin spins on a wheel of gift boxes, each box opened" 0 \
+  $'^shown PopupOpenGiftReward$\n^shown PopupLuckySpin$' "$(wheel_spins 'click CloseButton\nwait 1\n')" \
+  run --data "$work/wheel-gifts"
