@@ -73,11 +73,17 @@ row_level 4 "$work/wheel-red-4.json" Red Red Red
 daily_at_level wheel-tutorial 4
 install_level "$work/wheel-tutorial" 4 "$work/wheel-red-4.json"
 wheel_win_4='wait 2\nclick Play\nwait 1\ntap 0 0\ntap 1 0\ntap 2 0\nwait 4\nclick Continue\nwait 3\n'
-VELMORA_REMOTE_CONFIG_FILE="$work/wheel-remote.json" check "the win that reaches level 5 runs the wheel's tutorial: its icon, then its free spin" 0 \
-  $'^PlayButton refused: covered by TutorialView$\n^TutorialView$\n^  Hand <tutorial_hand>$\n^      LuckySpinIconButton \\[Spin\\] tap$
-^shown PopupLuckySpin$\n^====> OnClickedFreeSpinBtn_CompleteStep $\n^    Result "[^"]+"$' \
-  "${wheel_win_4}click PlayButton\nshow\nclick LuckySpinIconButton\nwait 2\nshow\nclick CloseButton\nshow\nclick FreeSpinButton\nwait 6\nshow\n" \
+VELMORA_REMOTE_CONFIG_FILE="$work/wheel-remote.json" check "the win that reaches level 5 dims home and lifts the wheel's icon, then points at its free spin" 0 \
+  $'^PlayButton refused: covered by TutorialView$\n^TutorialView$\n^  Dimmer <tutorial_dim>$\n^  LuckySpinIconButton \\[Spin\\] tap$
+^shown PopupLuckySpin$\n^    CloseButton \\[Close\\] tap$\n^  Hand <tutorial_hand>$\n^    FreeSpinButton \\[Free Spin\\] tap$' \
+  "${wheel_win_4}click PlayButton\nshow\nclick LuckySpinIconButton\nwait 2\nclick CloseButton\nshow\n" \
   run --data "$work/wheel-tutorial"
+daily_at_level wheel-tutorial-done 4
+install_level "$work/wheel-tutorial-done" 4 "$work/wheel-red-4.json"
+VELMORA_REMOTE_CONFIG_FILE="$work/wheel-remote.json" check_absent "the wheel's tutorial ends with its free spin, the close locked until then" \
+  '^    Result "[^"]+"$' '^TutorialView$' \
+  "${wheel_win_4}click LuckySpinIconButton\nwait 2\nclick CloseButton\nclick FreeSpinButton\nwait 6\nshow\n" \
+  run --data "$work/wheel-tutorial-done"
 
 # Coin spins, a coin each (a remote value), paid from the shop's free pack:
 # 200 on the shipped wheel, then 200 on a wheel whose every slot is a gift box

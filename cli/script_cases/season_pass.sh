@@ -63,7 +63,8 @@ VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check_absent "a start afte
 VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check "the first opening of the ended season's screen offers what is left" 0 \
   $'^      MasterPassTimer "End"$\n^shown ScreenMasterPass$\n^shown PopupEndOfSessionMasterPass$\n^    Title "The season has ended"$' \
   'wait 3\nshow\nclick MasterPassIconButton\nwait 2\nshow\n' run --data "$work/season-end" --clock 2026-12-31T09:00:00Z
-season_twice=$(printf '%b' 'wait 3\nclick MasterPassIconButton\nwait 2\nclick CloseButton\nwait 3\nclick CloseButton\nwait 1\nclick MasterPassIconButton\nwait 3\n' |
+# Closed in turn: the end-of-season popup, the gold pass it leads to, the screen.
+season_twice=$(printf '%b' 'wait 3\nclick MasterPassIconButton\nwait 2\nclick CloseButton\nwait 3\nclick CloseButton\nwait 1\nclick CloseButton\nwait 1\nclick MasterPassIconButton\nwait 3\n' |
   VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" "$velmora" run --data "$work/season-end" --clock 2026-12-31T09:00:00Z 2>&1)
 if [[ $(grep -c '^shown ScreenMasterPass$' <<<"$season_twice") -ne 2 || $(grep -c '^shown PopupEndOfSessionMasterPass$' <<<"$season_twice") -ne 1 ]]; then
   echo "FAIL two openings of the ended season's screen in a run offer what is left once; output:"
