@@ -85,25 +85,30 @@ VELMORA_REMOTE_CONFIG_FILE="$work/wheel-remote.json" check_absent "the wheel's t
   "${wheel_win_4}click LuckySpinIconButton\nwait 2\nclick CloseButton\nclick FreeSpinButton\nwait 6\nshow\n" \
   run --data "$work/wheel-tutorial-done"
 
-# Coin spins, a coin each (a remote value), paid from the shop's free pack:
-# 200 on the shipped wheel, then 200 on a wheel whose every slot is a gift box
-# of one coin, whose popup shows each box's contents.
+# Coin spins at no cost (a remote value), 200 on the shipped wheel, then 200 on
+# a wheel whose every slot is a gift box of one coin: each spin from the icon,
+# then the close of what is up (the wheel, or the box's popup over it).
 wheel_spins() {
   local spin
-  printf 'click ShopTab\nclick FreePackButton\nwait 3\nclick HomeTab\nclick LuckySpinIconButton\nwait 1\n'
-  for spin in $(seq 200); do printf 'click SpinCoinButton\nwait 6\n%s' "$1"; done
-  printf 'show\n'
+  for spin in $(seq 200); do
+    printf 'click LuckySpinIconButton\nwait 1\nclick SpinCoinButton\nwait 6\nclick CloseButton\nwait 1\n'
+  done
+  printf 'click LuckySpinIconButton\nwait 1\nshow\n'
 }
 gift_slots=$(for slot in 0 1 2 3 4 5 6 7; do
   printf '{"OrderUI":%d,"CanClaimOnce":false,"Data":{"Weight":10,"Reward":{"Type":11,"Amount":1}},"GiftBoxChildItems":[{"Type":1,"Amount":1}]}\n' "$slot"
 done | paste -sd,)
-printf '{"daily_reward_config":{"IsActive":false},"lucky_spin_config":{"SpinCoinCost":1}}' >"$work/wheel-shipped.json"
-printf '{"daily_reward_config":{"IsActive":false},"lucky_spin_config":{"SpinCoinCost":1,"LuckySpinRewards":[%s]}}' \
+printf '{"daily_reward_config":{"IsActive":false},"lucky_spin_config":{"SpinCoinCost":0}}' >"$work/wheel-shipped.json"
+printf '{"daily_reward_config":{"IsActive":false},"lucky_spin_config":{"SpinCoinCost":0,"LuckySpinRewards":[%s]}}' \
   "$gift_slots" >"$work/wheel-gifts.json"
 daily_folder wheel-shipped
 VELMORA_REMOTE_CONFIG_FILE="$work/wheel-shipped.json" check "200 coin spins on the shipped wheel" 0 \
-  $'^shown PopupLuckySpin$\n^    Result "[^"]+"$' "$(wheel_spins '')" run --data "$work/wheel-shipped"
+  $'^shown PopupLuckySpin$\n^    Result "[^"]+"$' "$(wheel_spins)" run --data "$work/wheel-shipped"
 daily_folder wheel-gifts
-VELMORA_REMOTE_CONFIG_FILE="$work/wheel-gifts.json" check "200 coin spins on a wheel of gift boxes, each box opened" 0 \
-  $'^shown PopupOpenGiftReward$\n^shown PopupLuckySpin$' "$(wheel_spins 'click CloseButton\nwait 1\n')" \
-  run --data "$work/wheel-gifts"
+wheel_gifts=$(wheel_spins | VELMORA_REMOTE_CONFIG_FILE="$work/wheel-gifts.json" "$velmora" run --data "$work/wheel-gifts" 2>&1)
+wheel_status=$?
+if [[ $wheel_status -ne 0 || $(grep -c '^shown PopupOpenGiftReward$' <<<"$wheel_gifts") -ne 200 ]]; then
+  echo "FAIL 200 coin spins on a wheel of gift boxes each open a box: exit $wheel_status; output:"
+  echo "$wheel_gifts" | tail -20
+  failures=$((failures + 1))
+fi
