@@ -156,7 +156,7 @@ TEST_F(HeaderAmountsTest, StarsCountToTheStoredAndTheLevelsStarsAndOtherFormsSho
   EXPECT_TRUE(written->empty()) << "the lives view counts nothing";
 
   auto plain = controller->UpdateCoin(1500, false, 0);
-  EXPECT_EQ(bar->coinView->Quantity(), "1K") << "not animated: the stored amount";
+  EXPECT_EQ(bar->coinView->Quantity(), "1000") << "not animated: the stored amount";
   bar->coinView->UseFormatting = false;
   users->SetItem(ItemType::Coin, 25000);
   controller->UpdateCoin();

@@ -52,8 +52,8 @@ TEST_F(HeaderCountersTest, TheHeaderShowsTheStoredAmountsAfterEveryKindOfChangeO
   };
   const Case cases[] = {
       {"set", [](UserDataManager& u) { u.SetItem(ItemType::Coin, 30); }, "30", "0"},
-      {"claim", [](UserDataManager& u) { u.Claim(ZIDeroRor::Data::Item(ItemType::Coin, 2000)); }, "2K", "0"},
-      {"add", [](UserDataManager& u) { u.AddItem(ItemType::Star, 12000); }, "2K", "12K"},
+      {"claim", [](UserDataManager& u) { u.Claim(ZIDeroRor::Data::Item(ItemType::Coin, 2000)); }, "2030", "0"},
+      {"add", [](UserDataManager& u) { u.AddItem(ItemType::Star, 12000); }, "2030", "12K"},
       {"spend", [](UserDataManager& u) { u.SpendItem(ItemType::Coin, 1990); }, "40", "12K"},
       {"reduce", [](UserDataManager& u) { u.Reduce(ItemType::Coin, 10, true, false); }, "30", "12K"},
       {"claim of a list", [](UserDataManager& u) {

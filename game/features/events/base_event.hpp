@@ -82,9 +82,10 @@ class BaseEvent {
   // a remote value may turn off).
   virtual bool IsSwitchedOn() const { return configActive; }
   // On for this player now: switched on and its unlock level reached. An
-  // event that is not is gone: the controller shows no icon of it and makes
-  // no tick for it, it starts nothing, and its feature passes over its flow
-  // entries and tutorial.
+  // event that is not is gone: it starts nothing (so it opens no window and
+  // shows no icon), and its feature passes over its flow entries and
+  // tutorial; a switched-off one also shows no icon whoever asks and makes
+  // no tick.
   bool IsOnForPlayer() const { return IsSwitchedOn() && IsReachUnlockLevel(); }
 
   // The event's icon is to be shown.

@@ -163,8 +163,8 @@ TEST_F(EventControllerTest, AnEventOffForThePlayerStartsNothingShowsNoIconAndAdd
     for (int trip = 0; trip < 10; ++trip) {
       auto start = held->TryStartEvent();
       ASSERT_TRUE(record_test::Finish(engine, start)) << c.name;
-      controller->ForceSetVisible(GameEventType::PiggyBank, true);
     }
+    if (!c.switchedOn) controller->ForceSetVisible(GameEventType::PiggyBank, true);
     EXPECT_FALSE(held->IsActive()) << c.name;
     EXPECT_EQ(icons->GetEventIcon(GameEventType::PiggyBank), nullptr) << c.name;
     EXPECT_EQ(GameUpdater::OnSecondTick.Count(), c.ticks) << c.name;

@@ -16,8 +16,9 @@ void UIEventIconController::Init() {
 
 void UIEventIconController::SetActiveIcon(BaseEvent* event, bool value) {
   if (event == nullptr) return;
-  // An event that is not on for the player shows no icon, whoever asks.
-  value = value && event->IsOnForPlayer();
+  // A switched-off event shows no icon, whoever asks (below its unlock level
+  // an event has not started, so it is not visible either).
+  value = value && event->IsSwitchedOn();
   const auto known = eventIcons_.find(event->Type());
   if (known != eventIcons_.end() && known->second) {
     known->second->SetActive(value);
