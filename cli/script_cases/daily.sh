@@ -63,3 +63,52 @@ if printf 'help\n' | "$velmora" run --seed 7 --data "$work/daily-help" 2>&1 | gr
     'click DailyRewardIconButton\nclick ClaimDay1\nclick CloseButton\nclock +1d\nclick DailyRewardIconButton\nshow\nclick ClaimDay2\nshow\nclick CloseButton\nclick LuckySpinIconButton\nclick FreeSpinButton\nwait 6\nshow\n' \
     run --clock 2026-12-21T10:00:00 --data "$work/daily-clock"
 fi
+
+# The win that reaches the wheel's level (5) runs its tutorial to its end:
+# home dimmed and the hand on the wheel's icon; its tap shows the wheel with
+# the hand on the free spin and the close locked; the free spin ends it.
+# The daily reward is off (a remote value), so its popup stays away.
+printf '{"daily_reward_config":{"IsActive":false}}' >"$work/wheel-remote.json"
+row_level 4 "$work/wheel-red-4.json" Red Red Red
+daily_at_level wheel-tutorial 4
+install_level "$work/wheel-tutorial" 4 "$work/wheel-red-4.json"
+wheel_win_4='wait 2\nclick Play\nwait 1\ntap 0 0\ntap 1 0\ntap 2 0\nwait 4\nclick Continue\nwait 3\n'
+VELMORA_REMOTE_CONFIG_FILE="$work/wheel-remote.json" check "the win that reaches level 5 dims home and lifts the wheel's icon, then points at its free spin" 0 \
+  $'^PlayButton refused: covered by TutorialView$\n^TutorialView$\n^  Dimmer <tutorial_dim>$\n^  LuckySpinIconButton \\[Spin\\] tap$
+^shown PopupLuckySpin$\n^    CloseButton \\[Close\\] tap$\n^  Hand <tutorial_hand>$\n^    FreeSpinButton \\[Free Spin\\] tap$' \
+  "${wheel_win_4}click PlayButton\nshow\nclick LuckySpinIconButton\nwait 2\nclick CloseButton\nshow\n" \
+  run --data "$work/wheel-tutorial"
+daily_at_level wheel-tutorial-done 4
+install_level "$work/wheel-tutorial-done" 4 "$work/wheel-red-4.json"
+VELMORA_REMOTE_CONFIG_FILE="$work/wheel-remote.json" check_absent "the wheel's tutorial ends with its free spin, the close locked until then" \
+  '^    Result "[^"]+"$' '^TutorialView$' \
+  "${wheel_win_4}click LuckySpinIconButton\nwait 2\nclick CloseButton\nclick FreeSpinButton\nwait 6\nshow\n" \
+  run --data "$work/wheel-tutorial-done"
+
+# Coin spins at no cost (a remote value), 200 on the shipped wheel, then 200 on
+# a wheel whose every slot is a gift box of one coin: each spin from the icon,
+# then the close of what is up (the wheel, or the box's popup over it).
+wheel_spins() {
+  local spin
+  for spin in $(seq 200); do
+    printf 'click LuckySpinIconButton\nwait 1\nclick SpinCoinButton\nwait 6\nclick CloseButton\nwait 1\n'
+  done
+  printf 'click LuckySpinIconButton\nwait 1\nshow\n'
+}
+gift_slots=$(for slot in 0 1 2 3 4 5 6 7; do
+  printf '{"OrderUI":%d,"CanClaimOnce":false,"Data":{"Weight":10,"Reward":{"Type":11,"Amount":1}},"GiftBoxChildItems":[{"Type":1,"Amount":1}]}\n' "$slot"
+done | paste -sd,)
+printf '{"daily_reward_config":{"IsActive":false},"lucky_spin_config":{"SpinCoinCost":0}}' >"$work/wheel-shipped.json"
+printf '{"daily_reward_config":{"IsActive":false},"lucky_spin_config":{"SpinCoinCost":0,"LuckySpinRewards":[%s]}}' \
+  "$gift_slots" >"$work/wheel-gifts.json"
+daily_folder wheel-shipped
+VELMORA_REMOTE_CONFIG_FILE="$work/wheel-shipped.json" check "200 coin spins on the shipped wheel" 0 \
+  $'^shown PopupLuckySpin$\n^    Result "[^"]+"$' "$(wheel_spins)" run --data "$work/wheel-shipped"
+daily_folder wheel-gifts
+wheel_gifts=$(wheel_spins | VELMORA_REMOTE_CONFIG_FILE="$work/wheel-gifts.json" "$velmora" run --data "$work/wheel-gifts" 2>&1)
+wheel_status=$?
+if [[ $wheel_status -ne 0 || $(grep -c '^shown PopupOpenGiftReward$' <<<"$wheel_gifts") -ne 200 ]]; then
+  echo "FAIL 200 coin spins on a wheel of gift boxes each open a box: exit $wheel_status; output:"
+  echo "$wheel_gifts" | tail -20
+  failures=$((failures + 1))
+fi

@@ -11,3 +11,10 @@ printf '' | "$velmora" play --seed 7 --level 2 --data "$work/remote_leagues_now"
 VELMORA_REMOTE_CONFIG_FILE="$work/remote_leagues_now.json" check "a remote leagues unlock level reached opens the leaderboard" 0 \
   $'^shown ScrollScreenLeaderBoard$\n^    RanksTab \\[Ranks\\] tap$' \
   'click RanksTab\nshow\n' run --seed 7 --data "$work/remote_leagues_now"
+
+# A feature switched off by its remote value is gone: the daily reward off at
+# level 5 shows no home icon (the wheel's, under it, still shows).
+printf '{"daily_reward_config":{"IsActive":false}}' >"$work/remote_daily_off.json"
+printf '' | "$velmora" play --seed 7 --level 5 --data "$work/remote_daily_off" >/dev/null 2>&1
+VELMORA_REMOTE_CONFIG_FILE="$work/remote_daily_off.json" check_absent "the daily reward switched off remotely shows no home icon" \
+  '^      LuckySpinIconButton \[Spin\] tap$' 'DailyRewardIconButton' 'wait 3\nshow\n' run --seed 7 --data "$work/remote_daily_off"

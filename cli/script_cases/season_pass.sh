@@ -47,3 +47,27 @@ VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check_absent "the season p
   '^hidden ScreenMasterPass$' 'TutorialView' \
   "${season_win_7}click MasterPassIconButton\nwait 1\nclick PlayButton\nwait 1\nclick CloseButton\nwait 3\nclick CloseButton\nwait 2\nshow\n" \
   run --seed 7 --data "$work/season-tutorial-done" --clock "$season_clock"
+
+# A season left with its first rank to claim, then a start after its end (no
+# window open on the 30th): that start ends the season, and the next one shows
+# nothing of it by itself; the first opening of its screen offers what is left
+# once, and a second opening in the same run does not.
+printf '' | "$velmora" play --seed 7 --level 8 --data "$work/season-end" >/dev/null 2>&1
+VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" "$velmora" run --seed 7 --data "$work/season-end" --clock "$season_clock" \
+  >/dev/null 2>&1 <<<$'wait 2\nclick MasterPassIconButton\nwait 1\nclick PlayButton\nwait 1\nclick CloseButton\nwait 3\nclick CloseButton\nwait 1\n'
+printf 'wait 3\n' | VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" "$velmora" run --seed 7 --data "$work/season-end" \
+  --clock 2026-12-30T09:00:00Z >/dev/null 2>&1
+VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check_absent "a start after the season's end shows nothing of the season pass by itself" \
+  '^shown ScrollScreenHome$' '^shown (ScreenMasterPass|PopupEndOfSessionMasterPass)$' 'wait 5\nshow\n' \
+  run --seed 7 --data "$work/season-end" --clock 2026-12-31T09:00:00Z
+VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check "the first opening of the ended season's screen offers what is left" 0 \
+  $'^      MasterPassTimer "End"$\n^shown ScreenMasterPass$\n^shown PopupEndOfSessionMasterPass$\n^    Title "The season has ended"$' \
+  'wait 3\nshow\nclick MasterPassIconButton\nwait 2\nshow\n' run --seed 7 --data "$work/season-end" --clock 2026-12-31T09:00:00Z
+# Closed in turn: the end-of-season popup, the gold pass it leads to, the screen.
+season_twice=$(printf '%b' 'wait 3\nclick MasterPassIconButton\nwait 2\nclick CloseButton\nwait 3\nclick CloseButton\nwait 1\nclick CloseButton\nwait 1\nclick MasterPassIconButton\nwait 3\n' |
+  VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" "$velmora" run --seed 7 --data "$work/season-end" --clock 2026-12-31T09:00:00Z 2>&1)
+if [[ $(grep -c '^shown ScreenMasterPass$' <<<"$season_twice") -ne 2 || $(grep -c '^shown PopupEndOfSessionMasterPass$' <<<"$season_twice") -ne 1 ]]; then
+  echo "FAIL two openings of the ended season's screen in a run offer what is left once; output:"
+  echo "$season_twice" | tail -20
+  failures=$((failures + 1))
+fi

@@ -4,12 +4,13 @@
 
 # Level 1 guides the first tap: the hand and the text show, the in-game
 # screen and the header do not, and taps off the car on (3, 2) move nothing.
-# Then levels 1 to 3 are won as a new player plays them.
+# Then levels 1 to 3 are won as a new player plays them, and home lists none
+# of their texts.
 tutorial_script="$work/tutorial-levels.txt"
 printf '%b' 'show\ntap 2 2\ntap 0 0\ntap 3 2\nshow\ntap 2 2\ntap 4 2\ntap 1 2\ntap 5 2\ntap 2 3\ntap 3 3\ntap 4 3\ntap 5 3\nwait 3\nclick Continue\nshow\n' \
   'tap 0 3\ntap 1 3\ntap 2 3\ntap 4 3\ntap 0 4\ntap 1 4\ntap 2 4\ntap 3 4\ntap 4 4\nwait 3\nclick Continue\nshow\n' \
   'tap 0 4\ntap 1 4\ntap 3 4\ntap 4 4\ntap 5 4\ntap 2 4\ntap 0 5\ntap 3 5\ntap 1 5\ntap 2 5\ntap 4 5\ntap 5 5\nwait 3\n' \
-  >"$tutorial_script"
+  'click Continue\nwait 2\nshow\n' >"$tutorial_script"
 tutorial_output=$("$velmora" run --script "$tutorial_script" --data "$work/tutorial-levels" 2>&1)
 guided=$(sed '/^tap (3,2) moving$/q' <<<"$tutorial_output")
 tutorial_missing=""
@@ -25,6 +26,10 @@ for pattern in '^level 2$' '^Level2TutorialText "Three cars of a colour merge"$'
   grep -qE -- "$pattern" <<<"$tutorial_output" || tutorial_missing+=" '$pattern'"
 done
 [[ $(grep -c '^won$' <<<"$tutorial_output") -eq 3 ]] || tutorial_missing+=" (three wins)"
+# Home after level 3: the level tutorials' texts went with their levels.
+home_after=$(sed -n '/^shown ScrollScreenHome$/,$p' <<<"$tutorial_output")
+[[ -n $home_after ]] || tutorial_missing+=" (home after level 3)"
+grep -qE -- 'TutorialText' <<<"$home_after" && tutorial_missing+=" (a level's text listed at home)"
 if [[ -n $tutorial_missing ]]; then
   echo "FAIL a new player is led through levels 1 to 3, missing:$tutorial_missing; output:"
   echo "$tutorial_output" | tail -30

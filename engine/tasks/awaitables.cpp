@@ -5,6 +5,10 @@
 namespace engine {
 namespace {
 
+// Every schedule below is a named local, never a lambda written in the
+// co_await: g++ 12 destroys the closure of an awaited expression twice
+// (cmake/check_awaits.cmake keeps that shape out of the sources).
+
 // One suspension on the scheduler; `schedule` files the node where it belongs.
 class Wait {
  public:
@@ -39,7 +43,10 @@ class Wait {
 
 Task<void> WaitFrames(std::int64_t frames, CancellationToken token) {
   const std::int64_t target = Time::frameCount() + frames;
-  co_await Wait([target](Scheduler& s, Scheduler::Node n) { s.AtFrame(std::move(n), target); }, std::move(token));
+  std::function<void(Scheduler&, Scheduler::Node)> schedule = [target](Scheduler& s, Scheduler::Node n) {
+    s.AtFrame(std::move(n), target);
+  };
+  co_await Wait(std::move(schedule), std::move(token));
 }
 
 }  // namespace
@@ -47,8 +54,10 @@ Task<void> WaitFrames(std::int64_t frames, CancellationToken token) {
 Task<void> Delay(double milliseconds, bool ignoreTimeScale, CancellationToken token) {
   const TimeState& time = Time::state();
   const double due = (ignoreTimeScale ? time.unscaledTime : time.time) + milliseconds / 1000.0;
-  co_await Wait([due, ignoreTimeScale](Scheduler& s, Scheduler::Node n) { s.AtTime(std::move(n), due, ignoreTimeScale); },
-                std::move(token));
+  std::function<void(Scheduler&, Scheduler::Node)> schedule = [due, ignoreTimeScale](Scheduler& s, Scheduler::Node n) {
+    s.AtTime(std::move(n), due, ignoreTimeScale);
+  };
+  co_await Wait(std::move(schedule), std::move(token));
 }
 
 Task<void> DelayFrame(int frames, CancellationToken token) {
@@ -64,9 +73,6 @@ Task<void> NextFrame(CancellationToken token) { return WaitFrames(1, std::move(t
 Task<void> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
   token.ThrowIfCancellationRequested();
   if (predicate()) co_return;
-  // Named rather than a temporary of the co_await: g++ destroys such a
-  // temporary's captures twice, which frees a predicate that holds more than
-  // plain values (shared pointers, handles) a second time.
   std::function<void(Scheduler&, Scheduler::Node)> schedule = [predicate = std::move(predicate)](Scheduler& s,
                                                                                                  Scheduler::Node n) {
     n->condition = predicate;
@@ -80,7 +86,10 @@ Task<void> WaitWhile(std::function<bool()> predicate, CancellationToken token) {
 }
 
 Task<void> WaitForEndOfFrame(CancellationToken token) {
-  co_await Wait([](Scheduler& s, Scheduler::Node n) { s.AtEndOfFrame(std::move(n)); }, std::move(token));
+  std::function<void(Scheduler&, Scheduler::Node)> schedule = [](Scheduler& s, Scheduler::Node n) {
+    s.AtEndOfFrame(std::move(n));
+  };
+  co_await Wait(std::move(schedule), std::move(token));
 }
 
 }  // namespace engine

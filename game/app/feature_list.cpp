@@ -66,7 +66,7 @@ void CreateFeatureManagers(Features::FeatureSetup& setup) {
 
 Features::Feature* FlowEntryOwner(Features::FlowMoment moment, EventFlow::EventFlowType type) {
   for (Features::Feature* feature : FeatureList())
-    if (IsFeatureOn(*feature) && feature->OwnsFlowEntry(moment, type)) return feature;
+    if (feature->OwnsFlowEntry(moment, type)) return IsFeatureOn(*feature) && feature->IsActiveForPlayer() ? feature : nullptr;
   return nullptr;
 }
 

@@ -213,16 +213,17 @@ TEST_F(OpenAppFlowTest, EntriesWithoutAnActionAndAnEmptyListEndAfterOneFrame) {
   }
 }
 
-TEST_F(OpenAppFlowTest, AnEndedSeasonWithFinalRewardsPendingShowsItsEventAndKeepsTheFlag) {
+TEST_F(OpenAppFlowTest, AnEndedSeasonWithFinalRewardsPendingTakesOneFrameShowsNothingAndKeepsTheFlag) {
   auto* pass = Started<Features::MasterPass::MasterPassManager>("MasterPass");
   pass->data->State = Features::MasterPass::Status::Ended;
   pass->data->ShouldShowFinalRewards = true;
   AddEvent<ScriptedEvent<Features::MasterPass::EventMasterPass>>("pass");
   engine::Task<void> run = Run({{EventFlowType::MasterPass, kWithCondition}});
   ASSERT_TRUE(flow->CheckConfigCondition(EventFlowType::MasterPass));
-  RunFrames(3);
+  EXPECT_FALSE(run.IsCompleted());
+  Step();
   EXPECT_TRUE(run.IsCompleted());
-  EXPECT_EQ(journal(), (Journal{"pass popup"}));
+  EXPECT_TRUE(journal().empty()) << "the final rewards wait for the screen's first opening";
   EXPECT_TRUE(pass->data->ShouldShowFinalRewards) << "left as it was";
 }
 

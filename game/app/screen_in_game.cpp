@@ -1,5 +1,6 @@
 #include "game/app/screen_in_game.hpp"
 
+#include <any>
 #include <string>
 
 #include "engine/tasks/awaitables.hpp"
@@ -130,8 +131,10 @@ engine::Task<void> ScreenInGame::ApplyDifficulty() {
 
 engine::Task<void> ScreenInGame::OpenSettingsPopup() {
   ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
-  if (ZIDeroRor::UI::BaseUIManager* ui = ZIDeroRor::UI::BaseUIManager::Existing())
-    co_await ui->ShowPopup<PopupSettings>(PopupSettingsData{PopupSettingsType::InGameScreen});
+  ZIDeroRor::UI::BaseUIManager* ui = ZIDeroRor::UI::BaseUIManager::Existing();
+  if (ui == nullptr) co_return;
+  std::any data = PopupSettingsData{PopupSettingsType::InGameScreen};
+  co_await ui->ShowPopup<PopupSettings>(std::move(data));
 }
 
 void ScreenInGame::ShowCommingSoonNotify() {

@@ -98,10 +98,7 @@ engine::Task<void> GameplayManager::Init() {
 engine::Task<void> GameplayManager::PlayGame(std::shared_ptr<Velmora::LevelData> levelData) {
   co_await UpdateCurrentLevelData();
   const std::shared_ptr<Velmora::LevelData> source = levelData ? levelData : levelData_;
-  if (levelTutorial_) {
-    levelTutorial_->EndTutorial();
-    levelTutorial_.reset();
-  }
+  EndLevelTutorial();
   if (parkingSlotManager != nullptr) parkingSlotManager->Clear();
   if (!source) {
     // Nothing could be read: the board stays empty rather than half built.
@@ -126,10 +123,7 @@ engine::Task<void> GameplayManager::PlayGame(std::shared_ptr<Velmora::LevelData>
 }
 
 engine::Task<void> GameplayManager::StartLevelTutorial(std::unique_ptr<Tutorials::LevelTutorial> tutorial) {
-  if (levelTutorial_) {
-    levelTutorial_->EndTutorial();
-    levelTutorial_.reset();
-  }
+  EndLevelTutorial();
   if (!tutorial) co_return;
   co_await tutorial->Init(parkingSlotManager, gridManager);
   tutorial->StartTutorial();
@@ -142,7 +136,15 @@ engine::Task<void> GameplayManager::Replay(std::shared_ptr<Velmora::LevelData> l
   co_await engine::Yield();
 }
 
+void GameplayManager::EndLevelTutorial() {
+  if (!levelTutorial_) return;
+  levelTutorial_->EndTutorial();
+  levelTutorial_.reset();
+}
+
 void GameplayManager::QuitGame() {
+  // A tutorial's texts and hand belong to its level: home never lists them.
+  EndLevelTutorial();
   if (gridManager != nullptr) gridManager->Clear();
   if (parkingSlotManager != nullptr) parkingSlotManager->Clear();
 }

@@ -101,6 +101,7 @@ class GameplayManager : public engine::Component {
   void OnDestroy() override;
 
  private:
+  void EndLevelTutorial();
   void OnWin();
   void OnLose(LoseReason reason);
   void OnMergeCars(const std::vector<Car*>& cars);

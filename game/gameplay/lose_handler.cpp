@@ -64,7 +64,8 @@ engine::Task<void> LoseHandler::Execute(LoseReason reason) {
   loseReason = reason;
   ++lossNumber_;
   if (BaseUIManager* ui = UI()) ui->Block(true);
-  co_await engine::Delay(reason == LoseReason::NoMoreParkingSlot ? 300 : 1500);
+  const int waitMs = reason == LoseReason::NoMoreParkingSlot ? 300 : 1500;
+  co_await engine::Delay(waitMs);
   if (BaseUIManager* ui = UI()) ui->Block(false);
   const bool deadEnd = reason == LoseReason::LaneBlockerDeadEnd;
   ZIDeroRor::PlaySoundIfAvailable(deadEnd ? ZIDeroRor::SoundType::OutOfMove : ZIDeroRor::SoundType::LevelFailed);

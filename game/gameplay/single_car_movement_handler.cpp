@@ -47,7 +47,7 @@ engine::Task<void> SingleCarMovementHandler::ExecuteCarMovement(engine::Handle<G
   const engine::CancellationToken level = parking->LevelCancellation();
   car->SetState(CarState::Moving);
   try {
-    co_await car->MoveAlongPath(std::move(path), {}, level);
+    co_await car->MoveAlongPath(std::move(path), nullptr, level);
   } catch (const engine::OperationCanceledException&) {
     // Cleared while driving: the hand-over is dropped below.
   }

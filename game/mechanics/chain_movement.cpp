@@ -83,7 +83,7 @@ engine::Task<void> ChainMovementExecution::MoveCarToExitWithParkingAndChainBreak
   const engine::CancellationToken level = parking->LevelCancellation();
   car->SetState(CarState::Moving);
   try {
-    co_await car->MoveAlongPath(std::move(path), {}, level);
+    co_await car->MoveAlongPath(std::move(path), nullptr, level);
   } catch (const engine::OperationCanceledException&) {
   }
   // A level cleared during the drive has released the car and its chain.

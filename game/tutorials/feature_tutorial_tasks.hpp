@@ -17,6 +17,7 @@ class FeatureTutorialTask : public BaseTutorialTask {
 };
 
 class LeaguesTutorialTask : public FeatureTutorialTask {};
+class LuckySpinTutorialTask : public FeatureTutorialTask {};
 class MasterPassTutorialTask : public FeatureTutorialTask {};
 class PiggyBankTutorialTask : public FeatureTutorialTask {};
 

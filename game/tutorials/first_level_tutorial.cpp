@@ -56,7 +56,8 @@ engine::Task<void> FirstLevelTutorial::Init(Gameplay::ParkingSlotManager* parkin
 }
 
 engine::Task<bool> FirstLevelTutorial::LoadInstructionTextAsset() {
-  if (!co_await firstTutorialText_.Load(FIRST_TUTORIAL_TEXT, kTextSortOrder)) co_return false;
+  const bool loaded = co_await firstTutorialText_.Load(FIRST_TUTORIAL_TEXT, kTextSortOrder);
+  if (!loaded) co_return false;
   if (Gameplay::ParkingSlotManager* parking = parkingSlotManager_.get()) {
     const engine::Vector3 area = parking->transform().position();
     firstTutorialText_.Object()->transform().SetPosition({area.x, 0, area.z});
@@ -65,7 +66,8 @@ engine::Task<bool> FirstLevelTutorial::LoadInstructionTextAsset() {
 }
 
 engine::Task<bool> FirstLevelTutorial::LoadDimCanvasAsset() {
-  if (!co_await canvasPart_.Load(TUTORIAL_CAMERA_CANVAS, kCanvasSortOrder)) co_return false;
+  const bool loaded = co_await canvasPart_.Load(TUTORIAL_CAMERA_CANVAS, kCanvasSortOrder);
+  if (!loaded) co_return false;
   canvasPart_.SetActive(true);
   auto* canvas = canvasPart_.Object()->AddComponent<TutorialCameraCanvas>();
   tutorialCameraCanvas_ = canvas;

@@ -16,8 +16,8 @@ engine::Task<void> InstructionTextTutorial::Init(Gameplay::ParkingSlotManager* p
                                                  Gameplay::GridManager*) {
   const engine::Vector3 area =
       parkingSlotManager != nullptr ? parkingSlotManager->transform().position() : engine::Vector3{};
-  if (co_await instructionText_.Load(key_, kTextSortOrder))
-    instructionText_.Object()->transform().SetPosition(TextPosition(area));
+  const bool loaded = co_await instructionText_.Load(key_, kTextSortOrder);
+  if (loaded) instructionText_.Object()->transform().SetPosition(TextPosition(area));
   co_await engine::Yield();
 }
 

@@ -1,6 +1,8 @@
 #include "game/ui/game_header_controller.hpp"
 
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/tween/tweens.hpp"
@@ -30,12 +32,16 @@ void Show(GameHeaderConsumableView& view, int value) {
   if (view.ValueChangedNotify) view.ValueChangedNotify(value);
 }
 
-// Plain numbers while it runs, each shown once; the end formatted when it
-// completes (a count stopped by a newer one leaves that to the newer one).
-engine::Task<void> CountUp(GameHeaderConsumableView* view, int end, int amount, bool animate, float delay) {
+// Plain numbers while it runs, each shown once; when it completes, the
+// amount held then, formatted (a change during the count is not lost; a
+// count stopped by a newer one leaves that to the newer one).
+engine::Task<void> CountUp(GameHeaderConsumableView* view, std::function<int()> heldNow, int amount, bool animate,
+                           float delay) {
   if (view == nullptr) co_return;
+  const int end = heldNow();
   if (!animate) {
-    Show(*view, amount);
+    view->UseFormatting = true;
+    Show(*view, end);
     co_return;
   }
   engine::Tweens::Kill(engine::TweenId(view), false);
@@ -50,10 +56,10 @@ engine::Task<void> CountUp(GameHeaderConsumableView* view, int end, int amount, 
                                                 *last = shown;
                                                 Show(*alive, shown);
                                               });
-  count.SetEase(engine::Ease::Linear).SetDelay(delay).SetId(engine::TweenId(view)).OnComplete([held, end] {
+  count.SetEase(engine::Ease::Linear).SetDelay(delay).SetId(engine::TweenId(view)).OnComplete([held, heldNow] {
     if (GameHeaderConsumableView* alive = held.get()) {
       alive->UseFormatting = true;
-      Show(*alive, end);
+      Show(*alive, heldNow());
     }
   });
   co_await count.AwaitCompletion();
@@ -62,11 +68,20 @@ engine::Task<void> CountUp(GameHeaderConsumableView* view, int end, int amount, 
 }  // namespace
 
 void GameHeaderController::ConnectTo(UserDataManager& users) {
-  users.gameHooks.refreshHeader = [](ItemType type) {
-    if (!HasInstance()) return;
-    if (type == ItemType::Star) Instance()->UpdateStar();
-    if (type == ItemType::Coin) Instance()->UpdateCoin();
-  };
+  users.OnItemDataUpdated.Add(std::function<void(ItemType, std::int32_t)>([](ItemType type, std::int32_t) {
+    if (HasInstance()) Instance()->FollowRecord(type);
+  }));
+}
+
+void GameHeaderController::FollowRecord(ItemType type) {
+  if (type != ItemType::Coin && type != ItemType::Star) return;
+  GameHeaderConsumableView* view = CountingView(type == ItemType::Coin ? HeaderViewType::Coin : HeaderViewType::Star);
+  // A running count ends at the amount held when it completes.
+  if (view == nullptr || engine::Tweens::IsTweening(engine::TweenId(view))) return;
+  if (type == ItemType::Coin)
+    UpdateCoin();
+  else
+    UpdateStar();
 }
 
 engine::Task<void> GameHeaderController::OnInited() {
@@ -76,16 +91,17 @@ engine::Task<void> GameHeaderController::OnInited() {
 }
 
 engine::Task<void> GameHeaderController::UpdateCoin(int amount, bool animate, float delay) {
-  return CountUp(CountingView(HeaderViewType::Coin), Stored(ItemType::Coin), amount, animate, delay);
+  return CountUp(CountingView(HeaderViewType::Coin), [] { return Stored(ItemType::Coin); }, amount, animate, delay);
 }
 
 engine::Task<void> GameHeaderController::UpdateStar(int amount, bool animate, float delay) {
-  return CountUp(CountingView(HeaderViewType::Star), Stored(ItemType::Star) + LevelStars(), amount, animate, delay);
+  return CountUp(CountingView(HeaderViewType::Star), [] { return Stored(ItemType::Star) + LevelStars(); }, amount,
+                 animate, delay);
 }
 
 engine::Task<void> GameHeaderController::UpdateAmount(ItemType type, int amount, bool animate, float delay) {
-  return CountUp(CountingView(VelmoraParticleSystemExtensions::ToHeaderViewType(type)), Stored(type), amount, animate,
-                 delay);
+  return CountUp(CountingView(VelmoraParticleSystemExtensions::ToHeaderViewType(type)), [type] { return Stored(type); },
+                 amount, animate, delay);
 }
 
 void GameHeaderController::UpdateCoin() {

@@ -1,9 +1,10 @@
 #pragma once
 // GameHeaderController: the entry point the game uses for the header's
 // counters. It reads the stored amounts from the player record and drives
-// the bar's coin and star views: a gain counts up linearly over 0.75 s in
-// plain numbers from the held amount minus the gain to the held amount, then
-// shows the end in short currency form ("12K"); a newer count stops the
+// the bar's coin and star views: every change the record announces shows
+// the stored amount; a gain counts up linearly over 0.75 s in plain numbers
+// from the held amount minus the gain to the held amount, then shows the
+// amount held then in short currency form ("12K"); a newer count stops the
 // running one where it is and finishes the display itself. It references the
 // header bar (headerView, set by the bar's template), whose views it writes.
 
@@ -26,12 +27,15 @@ class GameHeaderController : public SingletonComponent<GameHeaderController> {
  public:
   GameHeaderView* headerView = nullptr;
 
-  // Has the player record's owner refresh the header's counters after each
-  // spend of coins or stars (whichever header is registered then).
+  // Has the header's coins and stars follow the player record's change
+  // event (whichever header is registered then), whatever path changed them.
   static void ConnectTo(ZIDeroRor::Data::UserDataManager& users);
+  // The coins or stars view shows the stored amount, unless a count runs
+  // there (it ends at the amount held when it completes).
+  void FollowRecord(ZIDeroRor::Data::ItemType type);
 
-  // A gain of `amount` coins, already stored. Not animated: shows `amount`
-  // itself. The task ends with the count, completed or stopped.
+  // A gain of `amount` coins, already stored. Not animated: shows the stored
+  // amount. The task ends with the count, completed or stopped.
   engine::Task<void> UpdateCoin(int amount, bool animate, float delay);
   // The same for stars, counting to the stored stars plus those collected
   // so far in the running level.

@@ -110,6 +110,19 @@ TEST_F(HeaderAmountsTest, AGainCountsUpInPlainNumbersEachOnceThenShowsTheEndForm
   EXPECT_EQ(written->back(), "12K");
 }
 
+// The chapter's reward claimed while the level's coins still count up: the
+// count ends at what the record holds by then, not at what it held before.
+TEST_F(HeaderAmountsTest, AChangeDuringACountIsShownWhenTheCountEnds) {
+  GameHeaderController::ConnectTo(*users);
+  auto count = controller->UpdateCoin(50, true, 0);
+  Run(0.3);
+  users->Claim(ZIDeroRor::Data::Item(ItemType::Coin, 11));
+  EXPECT_NE(bar->coinView->Quantity(), "1011") << "the running count goes on";
+  Run(0.6);
+  EXPECT_TRUE(count.IsCompletedSuccessfully());
+  EXPECT_EQ(bar->coinView->Quantity(), "1011");
+}
+
 TEST_F(HeaderAmountsTest, ANewerGainStopsTheRunningCountAndFinishesTheDisplay) {
   auto written = Record(*bar->coinView);
   auto first = controller->UpdateCoin(50, true, 0);
@@ -143,7 +156,7 @@ TEST_F(HeaderAmountsTest, StarsCountToTheStoredAndTheLevelsStarsAndOtherFormsSho
   EXPECT_TRUE(written->empty()) << "the lives view counts nothing";
 
   auto plain = controller->UpdateCoin(1500, false, 0);
-  EXPECT_EQ(bar->coinView->Quantity(), "1500") << "not animated: the amount itself";
+  EXPECT_EQ(bar->coinView->Quantity(), "1000") << "not animated: the stored amount";
   bar->coinView->UseFormatting = false;
   users->SetItem(ItemType::Coin, 25000);
   controller->UpdateCoin();

@@ -1,5 +1,5 @@
 // The header's counters as the player record's owner drives them: the
-// header's texts after spends, and coin counters bound when made.
+// header's texts after every kind of change, and coin counters bound when made.
 
 #include <gtest/gtest.h>
 
@@ -36,24 +36,39 @@ class HeaderCountersTest : public EngineFixture {
   void TearDown() override { record_test::Drain(); }
 };
 
-TEST_F(HeaderCountersTest, TheHeaderShowsTheStoredAmountsAfterSpendsOnceConnected) {
+// Whatever call changes the coins or the stars, the connected header shows
+// what the record holds.
+TEST_F(HeaderCountersTest, TheHeaderShowsTheStoredAmountsAfterEveryKindOfChangeOnceConnected) {
   Header::GameHeaderView* header = Header::CreateGameHeader();
   users->SetItem(ItemType::Coin, 30);
-  users->SetItem(ItemType::Star, 12000);
-  users->SpendItem(ItemType::Coin, 5);
   EXPECT_EQ(header->coinView->Quantity(), "0") << "not connected yet";
 
   GameHeaderController::ConnectTo(*users);
-  users->SpendItem(ItemType::Coin, 50);
-  users->SpendItem(ItemType::Star, 1000);
-  EXPECT_EQ(header->coinView->Quantity(), "-25");
-  EXPECT_EQ(header->starView->Quantity(), "11K");
-  users->Reduce(ItemType::Coin, 10, true, false);
-  EXPECT_EQ(header->coinView->Quantity(), "-25") << "only a spend refreshes";
+  struct Case {
+    const char* change;
+    void (*apply)(UserDataManager&);
+    const char* coins;
+    const char* stars;
+  };
+  const Case cases[] = {
+      {"set", [](UserDataManager& u) { u.SetItem(ItemType::Coin, 30); }, "30", "0"},
+      {"claim", [](UserDataManager& u) { u.Claim(ZIDeroRor::Data::Item(ItemType::Coin, 2000)); }, "2030", "0"},
+      {"add", [](UserDataManager& u) { u.AddItem(ItemType::Star, 12000); }, "2030", "12K"},
+      {"spend", [](UserDataManager& u) { u.SpendItem(ItemType::Coin, 1990); }, "40", "12K"},
+      {"reduce", [](UserDataManager& u) { u.Reduce(ItemType::Coin, 10, true, false); }, "30", "12K"},
+      {"claim of a list", [](UserDataManager& u) {
+         u.Claim(std::vector<ZIDeroRor::Data::Item>{{ItemType::Coin, 147}, {ItemType::Star, 1000}});
+       }, "177", "13K"},
+  };
+  for (const Case& c : cases) {
+    c.apply(*users);
+    EXPECT_EQ(header->coinView->Quantity(), c.coins) << c.change;
+    EXPECT_EQ(header->starView->Quantity(), c.stars) << c.change;
+  }
 
   engine::DestroyImmediate(&header->gameObject());
   users->SpendItem(ItemType::Coin, 1);  // no header left: nothing to refresh
-  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), -36);
+  EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 176);
 }
 
 TEST_F(HeaderCountersTest, ACoinCounterFollowsItsItemUntilItGoes) {

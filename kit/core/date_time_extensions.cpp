@@ -76,9 +76,11 @@ std::string FormatTime(int hours, int minutes, int seconds, TimeFormat timeForma
     case TimeFormat::Detailed:
       return hours <= 0 ? m + "m:" + s + "s" : h + "h:" + m + "m";
     case TimeFormat::Short: {
-      const std::string minutesText = minutes != 0 ? m + "m " : "";
-      const std::string secondsText = seconds != 0 ? s + "s" : "";
-      return hours <= 0 ? minutesText + secondsText : h + "h " + minutesText + secondsText;
+      // The parts present, one blank between them and none after the last.
+      std::string text = hours > 0 ? h + "h" : "";
+      for (const std::string& part : {minutes != 0 ? m + "m" : std::string(), seconds != 0 ? s + "s" : std::string()})
+        if (!part.empty()) text += (text.empty() ? "" : " ") + part;
+      return text;
     }
     case TimeFormat::Standard:
     default:

@@ -29,16 +29,16 @@ TEST(DateTimeExtensionsTest, ToTimeTexts) {
       {65, TimeFormat::Verbose, "1m 5s"},
       {65, TimeFormat::Detailed, "1m:5s"},
       {65, TimeFormat::Short, "1m 5s"},
-      {60, TimeFormat::Short, "1m "},
+      {60, TimeFormat::Short, "1m"},
       {0, TimeFormat::Short, ""},
       {5, TimeFormat::Short, "5s"},
-      {3600, TimeFormat::Short, "1h "},
+      {3600, TimeFormat::Short, "1h"},
       {3661, TimeFormat::Short, "1h 1m 1s"},
       {3601, TimeFormat::Short, "1h 1s"},
       {3661, TimeFormat::Verbose, "1h 1m"},
       {3661, TimeFormat::Detailed, "1h:1m"},
       {3661, TimeFormat::Standard, "1:01:01"},
-      {1800, TimeFormat::Short, "30m "},
+      {1800, TimeFormat::Short, "30m"},  // no blank after the last part
       {249, TimeFormat::Verbose, "4m 9s"},
       {65, static_cast<TimeFormat>(99), "1:05"},  // unknown formats read as Standard
   };
@@ -52,7 +52,7 @@ TEST(DateTimeExtensionsTest, ToTimeTexts) {
 
 TEST(DateTimeExtensionsTest, ToTimeOfUnitsAndFractions) {
   // Thirty minutes of unlimited lives, as the item catalogue writes them.
-  EXPECT_EQ(DateTimeExtensions::ToTime(30, TimeInterval::Minute, TimeFormat::Short), "30m ");
+  EXPECT_EQ(DateTimeExtensions::ToTime(30, TimeInterval::Minute, TimeFormat::Short), "30m");
   EXPECT_EQ(DateTimeExtensions::ToTime(2, TimeInterval::Day, TimeFormat::Standard), "2d");
   // Fractions of a second are dropped, not rounded.
   EXPECT_EQ(DateTimeExtensions::ToTime(65.9f, TimeFormat::Standard), "1:05");

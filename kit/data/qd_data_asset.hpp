@@ -147,9 +147,10 @@ class QDDataAsset : public IDataSaver {
   const T& Self() const { return static_cast<const T&>(*this); }
 
   static engine::Task<void> LoadImpl(QDDataAsset* self) {
-    co_await data_store::ReadInto(self->FilePath(), self->name_, [self](const std::string& json) {
+    std::function<void(const std::string&)> apply = [self](const std::string& json) {
       engine::json::utility::FromJsonOverwrite(json, self->Self());
-    });
+    };
+    co_await data_store::ReadInto(self->FilePath(), self->name_, std::move(apply));
     self->OnCompleteLoadData.Invoke();
   }
 

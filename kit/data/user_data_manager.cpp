@@ -72,7 +72,6 @@ void UserDataManager::SpendItem(ItemType type, std::int32_t amount) {
   entry.Amount = AddToBalance(entry.Amount, SaturatingSubtract(0, amount));
   OnItemDataUpdated.Invoke(type, GetItem(type).Amount);
   Save();
-  if ((type == ItemType::Star || type == ItemType::Coin) && gameHooks.refreshHeader) gameHooks.refreshHeader(type);
 }
 
 void UserDataManager::Reduce(ItemType type, std::int32_t amount, bool save, bool isClaimUI) {
@@ -80,12 +79,14 @@ void UserDataManager::Reduce(ItemType type, std::int32_t amount, bool save, bool
   entry.Amount = AddToBalance(entry.Amount, SaturatingSubtract(0, amount));
   const ItemData data(type, SaturatingSubtract(0, amount), GetItem(type).Amount, isClaimUI);
   ListenerManager::Instance().BroadcastStruct(ListenType::UpdateItemData, data);
+  OnItemDataUpdated.Invoke(type, GetItem(type).Amount);
   if (save) Save();
 }
 
 void UserDataManager::SetItem(ItemType type, std::int32_t amount) {
   GetItem(type).Amount = AddToBalance(0, amount);
   OnItemDataChange.Invoke(type);
+  OnItemDataUpdated.Invoke(type, amount);
 }
 
 void UserDataManager::IncrementInterAdsWatched() {

@@ -35,13 +35,13 @@ class UserDataManager : public SingletonComponent<UserDataManager> {
   // What this manager tells the game, installed by the game where its
   // start-up sets up its managers.
   struct GameHooks {
-    // After SpendItem of Coin or Star: the header shows the stored amount.
-    std::function<void(ItemType type)> refreshHeader;
     // The statistics UpdateFirstTryWins keeps; none (null) leaves them.
     std::function<IFirstTryStatistics*()> statistics;
   };
 
   MulticastEvent<ItemType> OnItemDataChange;
+  // Every change of an item's amount, whichever call made it, with the new
+  // amount (what the header and the counters follow).
   MulticastEvent<ItemType, std::int32_t> OnItemDataUpdated;
   // The record; the authored one unless another is assigned before Init.
   std::shared_ptr<UserData> userData = std::make_shared<UserData>(UserData::Authored());

@@ -66,7 +66,6 @@ class UserDataManagerTest : public EngineFixture {
   SaveManager* saves = nullptr;
   UserDataManager* users = nullptr;
   Statistics statistics;
-  std::vector<ItemType> headerRefreshes;
   std::filesystem::path datFile = dataFolder.path() / (UserData::GenerateUniqueHash("UserData") + ".dat");
   std::filesystem::path saveFile = record_test::SaveFilePath("UserData");
 
@@ -79,7 +78,6 @@ class UserDataManagerTest : public EngineFixture {
     auto saveInit = saves->Init();
     ASSERT_TRUE(record_test::Finish(engine, saveInit));
     users = app->AddComponent<UserDataManager>();
-    users->gameHooks.refreshHeader = [this](ItemType type) { headerRefreshes.push_back(type); };
     users->gameHooks.statistics = [this]() -> IFirstTryStatistics* { return &statistics; };
     auto init = users->Init();
     ASSERT_TRUE(record_test::Finish(engine, init));
@@ -356,9 +354,9 @@ TEST_F(UserDataManagerTest, ItemOperationsSaveAndRaiseAsEachOneSays) {
       {"SpendItem stops at zero", [&] { users->SpendItem(ItemType::Coin, 50); }, 1,
        {"updated 1 0 disk 30"}},
       {"SpendItem of stars", [&] { users->SpendItem(ItemType::Star, 1000); }, 1, {"updated 10 11000 disk 12000"}},
-      {"Reduce without save", [&] { users->Reduce(ItemType::Coin, 10, false, true); }, 0, {}},
-      {"Reduce with save", [&] { users->Reduce(ItemType::Coin, 10, true, false); }, 1, {}},
-      {"SetItem does not save", [&] { users->SetItem(ItemType::Magnet, 4); }, 0, {"change 3"}},
+      {"Reduce without save", [&] { users->Reduce(ItemType::Coin, 10, false, true); }, 0, {"updated 1 -30 disk -20"}},
+      {"Reduce with save", [&] { users->Reduce(ItemType::Coin, 10, true, false); }, 1, {"updated 1 -40 disk -20"}},
+      {"SetItem does not save", [&] { users->SetItem(ItemType::Magnet, 4); }, 0, {"change 3", "updated 3 4 disk 0"}},
       {"a lookup appends a missing type", [&] { EXPECT_EQ(users->GetAmountItem(ItemType::GiftBox), 0); }, 0, {}},
       {"ad counters save", [&] { users->IncrementInterAdsWatched(); users->IncrementRewardAdsWatched(); }, 2, {}},
       {"data version saves", [&] { users->IncreaseDataVersion(); }, 1, {}},
@@ -387,8 +385,6 @@ TEST_F(UserDataManagerTest, ItemOperationsSaveAndRaiseAsEachOneSays) {
     users->OnItemDataUpdated.Remove(updated);
   }
   EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 0);
-  EXPECT_EQ(headerRefreshes, (std::vector<ItemType>{ItemType::Coin, ItemType::Star}))
-      << "the header is refreshed by SpendItem of coins and stars, not by Reduce";
   EXPECT_EQ(users->InterstitialAdsWatched(), 1u);
   EXPECT_EQ(users->RewardAdsWatched(), 1u);
   EXPECT_EQ(users->DataVersion(), 1);

@@ -11,7 +11,8 @@ using engine::sdk::AdKind;
 using engine::sdk::Mediation;
 
 engine::Task<void> WatchInterstitial(AdsManager* ads, bool* done) {
-  co_await ads->WatchInterstitialAd({"PopupQuitLevelWarning", AdsFormat::interstitial_ad, AdsReason::level_quit});
+  AdRequest request{"PopupQuitLevelWarning", AdsFormat::interstitial_ad, AdsReason::level_quit};
+  co_await ads->WatchInterstitialAd(std::move(request));
   *done = true;
 }
 

@@ -98,7 +98,8 @@ struct QuestCounter {
 };
 
 engine::Task<void> WatchThenMark(AdsManager* ads, bool* done) {
-  co_await ads->WatchInterstitialAd({"PopupWin", AdsFormat::interstitial_ad, AdsReason::level_win});
+  AdRequest request{"PopupWin", AdsFormat::interstitial_ad, AdsReason::level_win};
+  co_await ads->WatchInterstitialAd(std::move(request));
   *done = true;
 }
 

@@ -108,8 +108,9 @@ engine::Task<void> QDCloudDataManager::TryDownloadLevelConfigData() {
     }
     // The list is checked like its files: a wrong one, or an older copy left
     // by a failed download, is never read, and its checksum is not stored.
-    if (!present && !co_await fileDownloader->TryDownloadUntilSuccess(DecodeURL(cloudConfig->LevelConfigFileURL), path,
-                                                                      cloudConfig->LevelConfigFileChecksum)) {
+    const bool arrived = present || co_await fileDownloader->TryDownloadUntilSuccess(
+                                        DecodeURL(cloudConfig->LevelConfigFileURL), path, cloudConfig->LevelConfigFileChecksum);
+    if (!arrived) {
       engine::Log::Error("The remote level list did not arrive whole with its checksum; its levels are fetched at a later start");
       co_return;
     }
@@ -149,10 +150,14 @@ engine::Task<void> QDCloudDataManager::OpenLevelConfigAndDownloadIndividualLevel
       if (present == fields[2]) continue;
       pending.push_back(fileDownloader->TryDownloadUntilSuccess(DecodeURL(fields[1]), target, fields[2]));
       if (pending.size() == kDownloadsAtOnce) {
-        if (!co_await AllArrived(std::exchange(pending, {}))) ++missing;
+        std::vector<engine::Task<bool>> batch = std::move(pending);
+        pending.clear();
+        const bool batchArrived = co_await AllArrived(std::move(batch));
+        if (!batchArrived) ++missing;
       }
     }
-    if (!co_await AllArrived(std::exchange(pending, {}))) ++missing;
+    const bool restArrived = co_await AllArrived(std::move(pending));
+    if (!restArrived) ++missing;
   } catch (const engine::OperationCanceledException&) {
     throw;
   } catch (const std::exception& error) {

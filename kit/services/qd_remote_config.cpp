@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <string>
 #include <limits>
 #include <stdexcept>
 
@@ -139,7 +141,8 @@ void QDRemoteConfig::Init(engine::sdk::DependencyStatus status) {
 
 engine::Task<void> QDRemoteConfig::FetchCycle(engine::Handle<QDRemoteConfig> self) {
   using engine::sdk::RemoteConfig;
-  co_await RemoteConfig::SetDefaultsAsync({});
+  std::map<std::string, std::string> noDefaults;
+  co_await RemoteConfig::SetDefaultsAsync(std::move(noDefaults));
   if (!self) co_return;
   const char* outcome = "Fetch completed successfully!";
   try {

@@ -1,6 +1,8 @@
 #include "kit/services/remote_config_manager.hpp"
 
 #include <cmath>
+#include <map>
+#include <string>
 
 #include "engine/core/log.hpp"
 #include "engine/sdk/remote_config.hpp"
@@ -64,7 +66,8 @@ engine::Task<bool> RemoteConfigManager::FetchFromService(engine::CancellationTok
   bool earlierData = false;
   try {
     if (!defaultsInitialized_) {
-      co_await RemoteConfig::SetDefaultsAsync({});
+      std::map<std::string, std::string> noDefaults;
+      co_await RemoteConfig::SetDefaultsAsync(std::move(noDefaults));
       defaultsInitialized_ = true;
     }
     earlierData = LastFetchSucceeded();

@@ -57,7 +57,9 @@ DailyRewardItemUI* DayCell(int index, GameObject* parent, PopupDailyReward* popu
   return cell;
 }
 
-engine::Template<DailyQuestItemUI> QuestRow() {
+}  // namespace
+
+engine::Template<DailyQuestItemUI> QuestRowTemplate() {
   return {"Quest", [](GameObject* parent) {
             const int row = static_cast<int>(parent->childCount());
             GameObject* object = Child("Quest", parent);
@@ -77,6 +79,8 @@ engine::Template<DailyQuestItemUI> QuestRow() {
             return quest;
           }};
 }
+
+namespace {
 
 void BuildPopup(GameObject* object, PopupDailyReward* popup) {
   popup->itemSOConfig = engine::LoadSharedConfig<ZIDeroRor::Data::ItemSO>("Config/ItemSO", "PopupDailyReward");
@@ -106,7 +110,7 @@ void BuildPopup(GameObject* object, PopupDailyReward* popup) {
   popup->questPanel = quests->AddComponent<engine::CanvasGroup>();
   popup->questPanel->alpha = 0;
   popup->questLineParent = Child("Quests", quests);
-  popup->dailyQuestPf = QuestRow();
+  popup->dailyQuestPf = QuestRowTemplate();
   AddButton("CloseButton", object, "Close", 3, popup, &PopupDailyReward::OnClickClose);
 }
 

@@ -7,7 +7,11 @@
 
 namespace Velmora::Features::DailyReward {
 
+class DailyQuestItemUI;
+
 void RegisterDailyRewardTemplates();
 engine::Template<Events::BaseEventIcon> DailyRewardIconTemplate();
+// A quest row of the popup's quest tab.
+engine::Template<DailyQuestItemUI> QuestRowTemplate();
 
 }  // namespace Velmora::Features::DailyReward

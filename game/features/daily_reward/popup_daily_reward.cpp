@@ -151,9 +151,10 @@ void DailyQuestItemUI::UpdateUIAndInitItemReward() {
       for (const Item& reward : rewards) engine::Instantiate(itemPf, itemSpawnerParent)->Init(reward, *itemSO_);
     return;
   }
-  SetActive(claimedButton, true);
-  if (claimButton != nullptr) claimButton->interactable = false;
-  SetActive(claimTxt, false);
+  // Claimed in an earlier show: the row reads as it did right after the claim.
+  SetActive(inProgressButton, false);
+  SetActive(progressParent, false);
+  SwitchButtonActive(true);
 }
 
 void DailyQuestItemUI::UpdateQuestProgress() {

@@ -78,6 +78,16 @@ class BaseEvent {
   // The once-a-second work, as a rule the expiry check.
   virtual void OnTick() {}
 
+  // The event's switch (a configured event reads its configuration's, which
+  // a remote value may turn off).
+  virtual bool IsSwitchedOn() const { return configActive; }
+  // On for this player now: switched on and its unlock level reached. An
+  // event that is not is gone: it starts nothing (so it opens no window and
+  // shows no icon), and its feature passes over its flow entries and
+  // tutorial; a switched-off one also shows no icon whoever asks and makes
+  // no tick.
+  bool IsOnForPlayer() const { return IsSwitchedOn() && IsReachUnlockLevel(); }
+
   // The event's icon is to be shown.
   virtual bool IsVisibleActive() const { return configActive && !IsVisibleTimeExpired(); }
   virtual bool IsActive() const { return configActive && !IsActiveTimeExpired(); }

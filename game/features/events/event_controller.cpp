@@ -76,6 +76,7 @@ void EventController::Wire(BaseEvent& event) {
 
 void EventController::AddTick(Wiring& wiring) {
   BaseEvent* event = wiring.event;
+  if (!event->IsSwitchedOn()) return;  // a switched-off event has nothing to tick
   wiring.ticks.push_back(GameUpdater::OnSecondTick.Add(std::function<void()>([event] { event->OnTick(); })));
 }
 

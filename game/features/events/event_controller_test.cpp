@@ -10,6 +10,7 @@
 #include "engine/io/files.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/features/events/standard_event.hpp"
+#include "game/features/events/ui_event_icon_controller.hpp"
 #include "kit/core/game_updater.hpp"
 #include "kit/data/record_test_support.hpp"
 #include "kit/data/save_manager.hpp"
@@ -137,6 +138,39 @@ TEST_F(EventControllerTest, AStartedStandardEventRunsToTheMaximumDateAndIsActive
   config->IsActive = false;
   EXPECT_FALSE(controller->GetEvent<TestEvent>(GameEventType::DailyReward)->IsVisibleActive())
       << "the switch hides it";
+}
+
+// An event off for the player (its switch off, or below its unlock level)
+// is gone: however often a trip home tries to start it, it opens no window,
+// shows no icon and adds no tick.
+TEST_F(EventControllerTest, AnEventOffForThePlayerStartsNothingShowsNoIconAndAddsNoTick) {
+  struct Case {
+    const char* name;
+    bool switchedOn;
+    int level;
+    std::size_t ticks;  // the controller's ticks however often it is tried
+  };
+  for (const Case c : {Case{"SwitchedOff", false, 5, 0}, Case{"BelowItsUnlockLevel", true, 2, 1}}) {
+    auto config = ConfigOf(GameEventType::PiggyBank, 3);
+    config->IsActive = c.switchedOn;
+    users->SetCurrentLevel(c.level);
+    auto event = std::make_unique<TestEvent>(config);
+    event->EventIcon = engine::MakeTemplate<BaseEventIcon>("PiggyIcon");
+    EventController* controller = Start(List(std::move(event)));
+    auto* icons = engine::GameObject::CreateUI("Icons")->AddComponent<UIEventIconController>();
+    icons->Init();
+    auto* held = controller->GetEvent<TestEvent>(GameEventType::PiggyBank);
+    for (int trip = 0; trip < 10; ++trip) {
+      auto start = held->TryStartEvent();
+      ASSERT_TRUE(record_test::Finish(engine, start)) << c.name;
+    }
+    if (!c.switchedOn) controller->ForceSetVisible(GameEventType::PiggyBank, true);
+    EXPECT_FALSE(held->IsActive()) << c.name;
+    EXPECT_EQ(icons->GetEventIcon(GameEventType::PiggyBank), nullptr) << c.name;
+    EXPECT_EQ(GameUpdater::OnSecondTick.Count(), c.ticks) << c.name;
+    engine::DestroyImmediate(&icons->gameObject());
+    Stop(controller);
+  }
 }
 
 TEST_F(EventControllerTest, EmptyEntriesAreSkippedAndLookupsAreChecked) {

@@ -36,7 +36,7 @@ class StandardEvent : public BaseEvent {
   }
 
   engine::Task<void> TryStartEvent() override {
-    if (!IsActive() && IsReachUnlockLevel() && !HoldsManager()) {
+    if (IsOnForPlayer() && !IsActive() && !HoldsManager()) {
       co_await SpawnManagers();
       StartEvent();
     }
@@ -77,6 +77,7 @@ class StandardEvent : public BaseEvent {
     OnEventStartActive.Invoke(this);
   }
 
+  bool IsSwitchedOn() const override { return config->IsActive; }
   bool IsActive() const override { return activeTime && !IsActiveTimeExpired() && config->IsActive; }
   bool IsVisibleActive() const override { return visibleTime && !IsVisibleTimeExpired() && config->IsActive; }
   bool IsActiveTimeExpired() const override { return config->HasActiveDuration && BaseEvent::IsActiveTimeExpired(); }

@@ -85,6 +85,7 @@ class TimeBasedEvent : public BaseEvent {
 
   virtual std::string GetRemainingActiveTime() const = 0;
 
+  bool IsSwitchedOn() const override { return eventConfig->IsEnabled; }
   // Without an active duration the active window never expires.
   bool IsActiveTimeExpired() const override {
     return eventConfig->HasActiveDuration && BaseEvent::IsActiveTimeExpired();
@@ -119,9 +120,7 @@ class TimeBasedEvent : public BaseEvent {
     const GameEventStartResult result =
         saved == SavedRun::Open ? GameEventStartResult::HasStarted : eventConfig->CanStart(*eventData);
     engine::Log::Info(prefix + ToString(result));
-    if (!eventConfig->IsEnabled || !IsReachUnlockLevel() || saved == SavedRun::Ahead ||
-        result != GameEventStartResult::HasStarted)
-      return;
+    if (!IsOnForPlayer() || saved == SavedRun::Ahead || result != GameEventStartResult::HasStarted) return;
     if (saved == SavedRun::Open)
       TrackActiveTime(ScheduleWindow{eventData->GetStartTime(), eventData->GetEndTime()});
     else if (const std::optional<ScheduleWindow> window = eventConfig->RunningWindow())

@@ -16,6 +16,9 @@ void UIEventIconController::Init() {
 
 void UIEventIconController::SetActiveIcon(BaseEvent* event, bool value) {
   if (event == nullptr) return;
+  // A switched-off event shows no icon, whoever asks (below its unlock level
+  // an event has not started, so it is not visible either).
+  value = value && event->IsSwitchedOn();
   const auto known = eventIcons_.find(event->Type());
   if (known != eventIcons_.end() && known->second) {
     known->second->SetActive(value);

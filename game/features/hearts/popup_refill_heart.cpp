@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "game/features/hearts/heart_manager.hpp"
+#include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_view.hpp"
+#include "game/ui/popup_header.hpp"
 #include "game/ui/shop_access.hpp"
 #include "kit/services/ads_manager.hpp"
 #include "kit/ui/ui_extensions.hpp"
@@ -14,6 +16,15 @@ void PopupRefillHeart::Awake() {
   BasePopup::Awake();
   heartListener_ = HeartManager::OnUpdateHeart.Add(std::function<void(int)>([this](int) { ShowAmounts(); }));
   ShowAmounts();
+  using UI::Header::GameHeaderBuilder;
+  using UI::Header::HeaderViewType;
+  headerSettings_ = GameHeaderBuilder::Instance()
+                        .Coin(true)
+                        .Life(true)
+                        .ExpandLeft(GameHeaderBuilder::Views({HeaderViewType::Coin}))
+                        .ExpandRight(GameHeaderBuilder::Views({HeaderViewType::Lives}))
+                        .Interact(true)
+                        .Build();
 }
 
 void PopupRefillHeart::OnDestroy() {
@@ -34,12 +45,16 @@ void PopupRefillHeart::Show(std::any data) {
   refilled_ = false;
   ShowAmounts();
   BasePopup::Show(std::move(data));
+  UI::PopupHeader::Switch(headerSettings_, true);
 }
 
 void PopupRefillHeart::Hide() {
   const bool wasShown = !IsHide();
   BasePopup::Hide();
   if (!wasShown) return;
+  // The header goes back before the callbacks: a level they start, or a
+  // popup they show, then switches it from there.
+  UI::PopupHeader::SwitchPrevious(true);
   // Taken first: a callback may show the popup again.
   const PopupRefillHeartData data = std::exchange(data_, {});
   const std::function<void()>& callback = refilled_ ? data.OnRefillSuccessCallback : data.OnRefillFailCallback;

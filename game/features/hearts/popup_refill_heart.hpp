@@ -4,12 +4,14 @@
 // show, else OnRefillFailCallback (an empty callback is skipped; no data: both
 // empty). It offers a full refill for coins (the price shown is the price
 // charged, kept current with the lives) and one life for a rewarded ad; a
-// refill that went through hides it. Without enough coins the shop opens:
+// refill that went through hides it. While up, the header shows the coins
+// and the lives. Without enough coins the shop opens:
 // over a level the popup stays under it, elsewhere it hides first.
 
 #include <functional>
 
 #include "engine/ui/graphics.hpp"
+#include "game/ui/game_header_settings.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "kit/ui/base_popup.hpp"
 
@@ -41,6 +43,7 @@ class PopupRefillHeart : public ZIDeroRor::UI::BasePopup {
  private:
   void ShowAmounts();
 
+  UI::Header::GameHeaderSettings headerSettings_;  // coins and lives, both tappable
   PopupRefillHeartData data_;
   bool refilled_ = false;
   MulticastEvent<int>::HandlerId heartListener_ = 0;

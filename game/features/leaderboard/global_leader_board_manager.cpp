@@ -199,7 +199,8 @@ engine::Task<bool> GlobalLeaderBoardManager::SendUpload(std::string body, int le
 engine::Task<bool> GlobalLeaderBoardManager::UpdateUserData() {
   // Offline, the failure was said once already (or there is no server).
   if (!config->ActiveSyncUser || Users() == nullptr || !APIManager->IsOnline()) co_return false;
-  if (!co_await EnsureCloudHeard()) {
+  const bool heard = co_await EnsureCloudHeard();
+  if (!heard) {
     LogError("The cloud copy has not been heard from; the device's data is not uploaded over it");
     co_return false;
   }
@@ -224,7 +225,8 @@ engine::Task<bool> GlobalLeaderBoardManager::UpdateUserNameData(std::string user
   const bool oldChanged = profile->HasChangedName();
   profile->UpdateNamePending(userName);
   bool sent = false;
-  if (co_await EnsureCloudHeard() && Users()->CurrentLevel() >= cloudLevel_) {
+  const bool heard = co_await EnsureCloudHeard();
+  if (heard && Users()->CurrentLevel() >= cloudLevel_) {
     const int level = Users()->CurrentLevel();
     std::string body = PrepareUpload();
     sent = co_await SendUpload(std::move(body), level, Users()->DataVersion());

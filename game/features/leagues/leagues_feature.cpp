@@ -38,8 +38,6 @@ engine::Task<void> WaitUntilLeaderBoardLeft(const std::string& flowName) {
     engine::Handle<BaseUIManager> manager;
     bool shown = false;
   };
-  // Named rather than a temporary of the co_await: g++ destroys such a
-  // temporary's captures twice.
   std::function<bool()> playerLeft = [watch = Watch{screen, engine::Handle<BaseUIManager>(ui)}]() mutable {
     if (!watch.screen || !watch.manager) return true;
     watch.shown = watch.shown || !watch.screen->IsHide() || watch.manager->CurScrollScreen() != watch.screen.get();
@@ -51,6 +49,10 @@ engine::Task<void> WaitUntilLeaderBoardLeft(const std::string& flowName) {
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "Leagues"; }
+  bool IsActiveForPlayer() const override {
+    const LeaguesManager* leagues = ReadyManager<LeaguesManager>();
+    return leagues != nullptr && leagues->IsUnlock();
+  }
   // The league's switch and unlock level, and the five bots' play profiles.
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
     namespace Key = RemoteConfigKey;

@@ -1,10 +1,15 @@
 #include "game/features/lucky_spin/lucky_spin_templates.hpp"
 
+#include <memory>
 #include <string>
 
 #include "engine/io/config_resource.hpp"
 #include "game/features/lucky_spin/lucky_spin_icon.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
+#include "game/features/lucky_spin/spin_free_ticket_lucky_spin_step.hpp"
+#include "game/features/open_home_event_icon_step.hpp"
+#include "game/tutorials/feature_tutorial_tasks.hpp"
+#include "game/tutorials/feature_tutorial_templates.hpp"
 #include "game/ui/template_parts.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/pulse_scale_animator.hpp"
@@ -48,9 +53,18 @@ void BuildPopup(GameObject* object, PopupLuckySpin* popup) {
   AddButton("CloseButton", object, "Close", 3, popup, &PopupLuckySpin::OnClickClose);
 }
 
+// The wheel's tutorial: home dimmed and the hand on its icon until the tap
+// has shown the popup, then the hand on the free spin, the close locked.
+std::vector<std::shared_ptr<Tutorials::TutorialStepBase>> TutorialSteps() {
+  auto openIcon = std::make_shared<OpenHomeEventIconStep>();
+  openIcon->Type = Events::GameEventType::LuckySpin;
+  return {openIcon, std::make_shared<SpinFreeTicketLuckySpinStep>()};
+}
+
 }  // namespace
 
 void RegisterLuckySpinTemplates() {
+  Tutorials::RegisterFeatureTutorial<Tutorials::LuckySpinTutorialTask>("LuckySpinTutorialTask", TutorialSteps());
   UI::TemplateParts::Register<PopupLuckySpin>(ZIDeroRor::UI::UIType::Popup, BuildPopup);
 }
 

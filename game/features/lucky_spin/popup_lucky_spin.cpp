@@ -1,6 +1,7 @@
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
 #include <cstdio>
 
@@ -285,7 +286,8 @@ engine::Task<void> PopupLuckySpin::OnWheelSpinCompleted(LuckySpinRewardResult re
           .Play();
   } else if (BaseUIManager* ui = BaseUIManager::Existing()) {
     // The contents were granted with the spin; the box only shows them.
-    co_await ui->ShowPopup<UI::PopupOpenGiftReward>(UI::OpenGiftPopupParam{{}, result.GiftBoxChildItems});
+    std::any gift = UI::OpenGiftPopupParam{{}, result.GiftBoxChildItems};
+    co_await ui->ShowPopup<UI::PopupOpenGiftReward>(std::move(gift));
   }
   if (!self || spin != spins_) co_return;
   EndSpin();

@@ -70,7 +70,11 @@ engine::Task<void> EventMasterPass::TryStartEvent() {
     // that opened since starts at the next run.
     if (result == GameEventStartResult::ReadyToStart)
       engine::Log::Info("[MasterPass] A new season window is open; it starts at the next run");
-  } else if (MasterPassManager* manager = co_await SpawnManager()) {
+    co_await engine::NextFrame();
+    co_return;
+  }
+  MasterPassManager* manager = co_await SpawnManager();
+  if (manager != nullptr) {
     switch (WhereIsTheClock()) {
       case SavedSeason::Ahead:
         // A clock before the saved season's window (moved back, or in a gap

@@ -46,6 +46,7 @@ class EventMasterPass : public Events::BaseEvent, public Events::ITimerProvider 
   engine::Task<void> CheckAndShowUI() override;
   void OnTick() override;
 
+  bool IsSwitchedOn() const override { return config->IsActive; }
   bool IsVisibleActive() const override;
   bool IsActive() const override;
   bool IsReachUnlockLevel() const override;

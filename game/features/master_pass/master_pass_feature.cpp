@@ -1,5 +1,6 @@
 #include "game/features/master_pass/master_pass_feature.hpp"
 
+#include "engine/tasks/awaitables.hpp"
 #include "game/features/flow_steps.hpp"
 #include "game/features/master_pass/car_pass_lose_progress_view_model.hpp"
 #include "game/features/master_pass/event_master_pass.hpp"
@@ -21,24 +22,18 @@ using EventFlow::EventFlowType;
 using EventFlow::FlowActionState;
 using Events::GameEventType;
 
-// The final rewards of an ended season: its screen, whose first show runs
-// the end-of-season popups; true once it is closed.
-engine::Task<bool> HandleEvent_TryShowFinalRewards() {
-  if (auto* pass = FindEvent<EventMasterPass>(GameEventType::MasterPass)) co_await pass->CheckAndShowUI();
-  co_return true;
-}
-
-// The season's end at app open: only ShowWithCondition counts, and only with
-// the condition.
+// The season's end at app open: only ShowWithCondition counts, and with the
+// condition it yields one frame and shows nothing; the final rewards wait
+// for the first opening of the screen in the run.
 engine::Task<bool> OpenApp_ExecuteActionFlagEventMasterPass(EventFlowInfo info, bool passedSpecificCondition) {
-  if (HasFlag(info.State, FlowActionState::ShowWithCondition) && passedSpecificCondition)
-    co_return co_await HandleEvent_TryShowFinalRewards();
+  if (HasFlag(info.State, FlowActionState::ShowWithCondition) && passedSpecificCondition) co_await engine::NextFrame();
   co_return true;
 }
 
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "MasterPass"; }
+  bool IsActiveForPlayer() const override { return EventOnForPlayer(Events::GameEventType::MasterPass); }
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
     loader.SetShippedTargetByKey<MasterPassConfig>(RemoteConfigKey::master_pass,
                                                    ZIDeroRor::Data::CONST::MASTER_PASS_CONFIG_PATH);

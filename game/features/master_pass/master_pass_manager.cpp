@@ -225,13 +225,16 @@ void MasterPassManager::ClaimAllAvailable() {
 
 void MasterPassManager::ClaimFinalReward() {
   if (data->IsClaimedFinalReward || data->State != Status::Ended || !data->IsPremium) return;
-  const long long coins = static_cast<long long>(data->TotalLevelPassed) * config->CoinRewardPerLevel;
-  const Item reward{ItemType::Coin,
-                    static_cast<std::int32_t>(std::clamp<long long>(coins, 0, std::numeric_limits<std::int32_t>::max()))};
+  const Item reward{ItemType::Coin, FinalBonusCoins()};
   data->IsClaimedFinalReward = true;
   Pay({reward}, config->FinalRewards);
   OnClaimedFinalRewards.Invoke(reward);
   InvokeNotifyAvailableClaimableRewards();
+}
+
+int MasterPassManager::FinalBonusCoins() const {
+  const long long coins = static_cast<long long>(data->TotalLevelPassed) * config->CoinRewardPerLevel;
+  return static_cast<int>(std::clamp<long long>(coins, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 int MasterPassManager::GetCurrentRewardsCanClaimCount() {

@@ -101,6 +101,9 @@ class MasterPassManager : public SingletonComponent<MasterPassManager>, public I
   void ClaimAll() override { ClaimAllAvailable(); }
   void ClaimAllAvailable();
   void ClaimFinalReward() override;
+  // The coins the final bonus pays now (the season's points times the coins
+  // per point, saturated): what its popup and the track's footer show.
+  int FinalBonusCoins() const;
 
   int GetCurrentRewardsCanClaimCount();
   void InvokeNotifyAvailableClaimableRewards();

@@ -51,7 +51,7 @@ void PopupBonusCaseMasterPass::Show(std::any data) {
   BasePopup::Show(std::move(data));
   if (!MasterPassManager::HasInstance()) return;
   const MasterPassManager& pass = *MasterPassManager::Instance();
-  const long long coins = static_cast<long long>(pass.Data().TotalLevelPassed) * pass.Config().CoinRewardPerLevel;
+  const int coins = pass.FinalBonusCoins();
   const int goal = pass.Config().MaximumCoinsBonusConfig;
   if (progressText != nullptr) progressText->text = std::to_string(coins) + "/" + std::to_string(goal);
   if (progressBar != nullptr)

@@ -1,5 +1,6 @@
 #include "game/features/master_pass/screen_master_pass.hpp"
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -168,7 +169,8 @@ void ScreenMasterPass::RunTutorialCleanUps() {
 engine::Task<void> ScreenMasterPass::DoFirstPhaseFirstTimeTutorialFlow(engine::Handle<MasterPassManager> manager) {
   auto* ui = ZIDeroRor::UI::BaseUIManager::Existing();
   if (ui != nullptr) ui->Block(true);
-  co_await engine::WaitUntil([this] { return !IsHide(); });
+  std::function<bool()> shown = [this] { return !IsHide(); };
+  co_await engine::WaitUntil(std::move(shown));
   if (ui != nullptr) ui->Block(false);
   MasterPassManager* pass = manager.get();
   if (pass == nullptr) co_return;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "game/features/events/user_event.hpp"
 #include "game/features/master_pass/event_master_pass.hpp"
 #include "game/features/master_pass/master_pass_feature.hpp"
@@ -213,6 +216,40 @@ TEST_F(SeasonScreenTest, AnEndedSeasonOffersWhatIsLeftThenTheBonusAtTheFirstShow
   bonus->OnClickCollect();
   EXPECT_EQ(Amount(ItemType::Coin), 12130);
 }
+
+// The bonus popup's number is the amount its collect pays, also where the
+// points times the coins per point pass what a player's coins can hold.
+struct BonusCase {
+  const char* name;
+  int points;
+  const char* text;
+  int paid;
+  friend void PrintTo(const BonusCase& c, std::ostream* os) { *os << c.name; }
+};
+class BonusTextTest : public SeasonScreenTest, public ::testing::WithParamInterface<BonusCase> {};
+
+TEST_P(BonusTextTest, TheBonusPopupShowsTheCoinsItsCollectPays) {
+  const BonusCase& c = GetParam();
+  Start(false);
+  pass->ActivatePremiumPass();
+  pass->data->TotalLevelPassed = c.points;
+  pass->EnterEndPhase();
+  Show();
+  engine.RunFor(2);
+  auto* bonus = ui->GetExistPopup<PopupBonusCaseMasterPass>();
+  ASSERT_NE(bonus, nullptr);
+  EXPECT_EQ(bonus->progressText->text, c.text);
+  const int before = Amount(ItemType::Coin);
+  bonus->OnClickCollect();
+  engine.RunFor(0.5);
+  EXPECT_EQ(Amount(ItemType::Coin) - before, c.paid);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bonus, BonusTextTest,
+                         ::testing::Values(BonusCase{"PointsTimesCoins", 1200, "12000/10000", 12000},
+                                           BonusCase{"SaturatedAtTheCoinsLimit", 300000000, "2147483647/10000",
+                                                     2147483647}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SeasonScreenTest, TheFirstTapOnALockedPremiumRewardOffersTheGoldPassLaterTapsDoNot) {
   Start(false);

@@ -70,8 +70,7 @@ void ScrollerController::LoadData(MasterPassManager& pass, const UserMasterPass&
   footer->ClaimRewardHandler = [held = engine::Handle<MasterPassManager>(&pass)] {
     if (MasterPassManager* alive = held.get()) alive->ClaimFinalReward();
   };
-  footer->CurrentCoins = static_cast<int>(std::min<long long>(
-      static_cast<long long>(data.TotalLevelPassed) * pass.Config().CoinRewardPerLevel, std::numeric_limits<int>::max()));
+  footer->CurrentCoins = pass.FinalBonusCoins();
   footer->TotalCoinsConfig = pass.Config().MaximumCoinsBonusConfig;
   _data.push_back(std::move(footer));
 }
@@ -181,9 +180,7 @@ void ScrollerController::OnProgressUpdated_UpdateData(int currentPoints, int, in
   ApplyNewDataHandler.push_back([this] {
     FooterData* footer = Footer();
     if (footer == nullptr || manager == nullptr) return;
-    footer->CurrentCoins = static_cast<int>(std::min<long long>(
-        static_cast<long long>(manager->Data().TotalLevelPassed) * manager->Config().CoinRewardPerLevel,
-        std::numeric_limits<int>::max()));
+    footer->CurrentCoins = manager->FinalBonusCoins();
   });
 }
 
@@ -230,7 +227,8 @@ engine::Task<void> ScrollerController::ScrollToFooterThenAnimate(std::vector<Ite
   co_await ScrollToDataIndex(RankCount() + 1, 0.5f);
   auto* footer = scroller != nullptr ? dynamic_cast<FooterView*>(scroller->GetCellViewAtDataIndex(RankCount())) : nullptr;
   engine::GameObject* spawn = footer != nullptr ? footer->SpawnRewardsParticleTF : nullptr;
-  co_await AnimateRewards(std::move(rewards), spawn != nullptr ? spawn->transform().position() : transform().position());
+  const engine::Vector3 from = spawn != nullptr ? spawn->transform().position() : transform().position();
+  co_await AnimateRewards(std::move(rewards), from);
 }
 
 engine::Task<void> ScrollerController::ScrollToRank(int rank, float duration) { return ScrollToDataIndex(rank, duration); }

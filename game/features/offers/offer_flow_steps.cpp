@@ -79,7 +79,8 @@ engine::Task<void> HandleOffer_TryStart(OfferType type, bool fromInit) {
 engine::Task<bool> HandleOffer_TryShow(OfferType type) {
   BaseOffer* offer = FindOffer(type);
   if (offer == nullptr) co_return true;
-  if (co_await offer->CheckAndShowOffer()) co_await BlockInputAfterShow();
+  const bool shown = co_await offer->CheckAndShowOffer();
+  if (shown) co_await BlockInputAfterShow();
   co_return true;
 }
 

@@ -124,10 +124,10 @@ engine::Task<void> PopupPiggyBank::OnClaimPiggyBank_AnimateRewards(std::vector<Z
   {
     const ZIDeroRor::UI::InputBlock block;
     ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::PiggybankBreak);
-    co_await engine::Tweens::Float(0, 1, 1.0f, [this](float value) { dissolveRate_ = value; })
-        .SetEase(engine::Ease::InOutQuad)
-        .SetId(this)
-        .AwaitCompletion();
+    engine::Tween dissolve = engine::Tweens::Float(0, 1, 1.0f, [this](float value) { dissolveRate_ = value; })
+                                 .SetEase(engine::Ease::InOutQuad)
+                                 .SetId(this);
+    co_await dissolve.AwaitCompletion();
     using Particles::VelmoraParticleSystem;
     if (VelmoraParticleSystem::HasInstance()) {
       const engine::Vector3 from =
