@@ -173,7 +173,9 @@ engine::Task<void> LE_MainSetting::Play() {
     auto handler = std::make_shared<LE_PlayTestHandler>(std::move(data));
     co_await handler->Execute();
   } catch (const std::exception& error) {
+    // The designer sees why (the reader's refusal among others), still in the editor.
     engine::Log::Error(std::string("Play failed: ") + error.what());
+    LE_UIManager::ShowMessage(error.what(), LE_MessageType::Error);
   }
 }
 
