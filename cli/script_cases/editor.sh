@@ -23,6 +23,8 @@ check "a level built on the grid is saved under its name" 0 $'^selected \\(1,2\\
 check "the saved file is the game's level file of exactly that grid" 0 \
   '^\{"Name":"first","Level":1,"Width":3,"Height":3,"Time":60,"Difficulty":"Normal","Cells":\[\{"Pos":\{"X":0,"Y":0\},"Content":\{"Type":"Parking","CarContent":\{"Color":"Red"\}\}\},\{"Pos":\{"X":0,"Y":1\},"Content":\{"Type":"Parking","CarContent":\{"Color":"Blue"\}\}\},\{"Pos":\{"X":0,"Y":2\},"Content":\{"Type":"Wall"\}\},\{"Pos":\{"X":1,"Y":0\},.*\{"Pos":\{"X":1,"Y":2\},"Content":\{"Type":"Parking"\}\},.*\{"Pos":\{"X":2,"Y":2\},"Content":\{"Type":"Wall"\}\}\]\}$' \
   '' level decode "$editor_data/Levels/first.json"
+check "the difficulty's marker names the chosen one, and New chooses Normal" 0 $'^    DifficultyHighlight "SuperHard"$\n^    DifficultyHighlight "Normal"$' \
+  'click SuperHard\nshow\nclick New\nshow\n' editor --data "$editor_data/start"
 check "the level list shows it and loading it shows the same grid" 0 $'^    LevelRow \\[first\\] tap$\n^loaded first$\n^    NameInput "first" type$\n^    WidthInput "3" type$\n^# \\. #$\n^B B B$\n^R R R$' \
   'click Levels\nshow\nclick first\nclick Main\nshow\n' editor --data "$editor_data"
 

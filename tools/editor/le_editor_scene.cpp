@@ -122,6 +122,7 @@ LE_MainSetting* BuildMainSetting(GameObject* screen) {
   main->difficultyButtonsParent = difficulties;
   GameObject* highlight = GameObject::CreateUI("DifficultyHighlight", difficulties);
   main->difficultyHighlightRect = Place(highlight, 0, 0, 185, 60);
+  main->difficultyHighlightText = highlight->AddComponent<engine::Text>();
   GameObject* icon = GameObject::CreateUI("SaveIcon", panel);
   Place(icon, kPanelsX + 400, -180, 60, 60);
   main->saveIcon = icon->AddComponent<engine::Image>();
