@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "engine/time/device_clock.hpp"
 #include "engine/ui/text_view.hpp"
@@ -257,6 +258,26 @@ TEST_F(ProfileManagerTest, EveryProfilePictureFollowsAPickOneFrameLaterAndANewAv
   ASSERT_TRUE(profile->Avatars()[2]->TrySelect());  // a gone picture is not told
   Step();
   EXPECT_EQ(pictures[0]->avatarImage->sprite, "avatar_3");
+}
+
+TEST_F(ProfileManagerTest, ASimulatedPlayersPicturesAreCatalogueIdsWithTheirSprites) {
+  const auto ids = [](const ProfileImages& images) {
+    std::set<int> held;
+    for (const auto& image : images) held.insert(image->Index());
+    return held;
+  };
+  const std::set<int> avatars = ids(profile->Avatars()), backgrounds = ids(profile->Backgrounds()),
+                      frames = ids(profile->Frames());
+  ASSERT_FALSE(avatars.empty() || backgrounds.empty() || frames.empty());
+  EXPECT_FALSE(avatars.contains(0)) << "id 0 is in no catalogue";
+  for (int draw = 0; draw < 200; ++draw) {
+    const ProfileImageIndexData drawn = profile->GetRandomProfileImageIndexData();
+    EXPECT_TRUE(avatars.contains(drawn.AvatarIdx)) << drawn.AvatarIdx;
+    EXPECT_TRUE(backgrounds.contains(drawn.BackgroundIdx)) << drawn.BackgroundIdx;
+    EXPECT_TRUE(frames.contains(drawn.FrameIdx)) << drawn.FrameIdx;
+  }
+  const auto& last = profile->Backgrounds().back();
+  EXPECT_EQ(profile->GetBackgroundSpriteFromIndex(last->Index()), last->Icon());
 }
 
 TEST(NicknameRulesTest, ANameNeedsThreeToTenAsciiLettersDigitsOrBlanksAndAFilteredWordIsCensoredWhole) {
