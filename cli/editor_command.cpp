@@ -89,14 +89,15 @@ class EditorSession : public Velmora::Cli::ShellSession {
   EditorSession(const EditorSession&) = delete;
   EditorSession& operator=(const EditorSession&) = delete;
 
-  // The text view without the grid's cell buttons, then the grid (or, in a
-  // play-test, the board).
+  // The text view without the grid's cell buttons (the grid's lines below
+  // show the cells), but with a selected tunnel's direction button, then the
+  // grid (or, in a play-test, the board).
   void Show() {
     bool inGrid = false;
     for (const std::string& line : engine::UI::TextView()) {
       if (line == "LevelGrid") inGrid = true;
       else if (!line.starts_with(" ")) inGrid = false;
-      if (!inGrid) Print(line);
+      if (!inGrid || line == "LevelGrid" || line.find("DirectionButton") == line.find_first_not_of(' ')) Print(line);
     }
     if (lines_) {
       lines_->Show();

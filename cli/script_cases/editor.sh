@@ -26,6 +26,8 @@ check "a level built on the grid is saved under its name" 0 $'^selected \\(1,2\\
 check "the saved file is the game's level file of exactly that grid" 0 \
   '^\{"Name":"first","Level":1,"Width":3,"Height":3,"Time":60,"Difficulty":"Normal","Cells":\[\{"Pos":\{"X":0,"Y":0\},"Content":\{"Type":"Parking","CarContent":\{"Color":"Red"\}\}\},\{"Pos":\{"X":0,"Y":1\},"Content":\{"Type":"Parking","CarContent":\{"Color":"Blue"\}\}\},\{"Pos":\{"X":0,"Y":2\},"Content":\{"Type":"Wall"\}\},\{"Pos":\{"X":1,"Y":0\},.*\{"Pos":\{"X":1,"Y":2\},"Content":\{"Type":"Parking"\}\},.*\{"Pos":\{"X":2,"Y":2\},"Content":\{"Type":"Wall"\}\}\]\}$' \
   '' level decode "$editor_data/Levels/first.json"
+check "the difficulty's marker names the chosen one, and New chooses Normal" 0 $'^    DifficultyHighlight "SuperHard"$\n^    DifficultyHighlight "Normal"$' \
+  'click SuperHard\nshow\nclick New\nshow\n' editor --data "$editor_data/start"
 check "the level list shows it and loading it shows the same grid" 0 $'^    LevelRow \\[first\\] tap$\n^loaded first$\n^    NameInput "first" type$\n^    WidthInput "3" type$\n^# \\. #$\n^B B B$\n^R R R$' \
   'click Levels\nshow\nclick first\nclick Main\nshow\n' editor --data "$editor_data"
 
@@ -68,7 +70,33 @@ done
 tail -4 <<<"$output" | grep -qzE $'# \\. #\nB B B\nR R R\nselected: none' ||
   { echo "FAIL the play-test returns to the editor with the level unchanged"; failures=$((failures + 1)); }
 
-# 5. Names that would leave the folder.
+# The play-test is no player's session: no game header shows and no player
+# file (the preferences' session count among them) is written.
+check_absent "a play-test shows no game header" '^play-test first$' '^GameHeader$' \
+  'click Levels\nclick first\nclick Main\nclick Play\nshow\nclick Back\n' editor --data "$editor_data"
+[[ -z $(find "$editor_data" -maxdepth 1 -type f) ]] ||
+  { echo "FAIL a play-test wrote a player file: $(ls "$editor_data")"; failures=$((failures + 1)); }
+# A level the game's reader refuses (a width typed smaller than the grid) is
+# not played: the editor stays, with the reader's message.
+check_absent "Play of a level the game refuses stays in the editor with the reader's message" \
+  '^message Error \[LevelData\] Cell 2 at \(0,2\) is outside the 3 by 2 board$' '^play-test' \
+  'click Levels\nclick first\nclick Main\ntype HeightInput 2\nclick Play\nshow\n' editor --data "$editor_data"
+# A save over a file whose override fails (the grid cleared meanwhile) still
+# closes the question, and says why.
+check "an override that fails closes the question with its reason" 0 \
+  $'^confirm File already exists!$\n^message Error Override failed: No cells found in the grid\.$\n^confirm closed$' \
+  'click Levels\nclick first\nclick Main\nclick Save\nclick Clear\nclick Override\nwait 1\n' editor --data "$editor_data"
+
+# Every cell of a grid wider than it is tall takes its own click.
+check "each cell of a 20 by 8 grid takes its own click" 0 \
+  $'^selected \\(2,6\\) Wall$\n^selected \\(7,4\\) Wall$\n^selected \\(8,0\\) Wall$\n^selected \\(19,7\\) Wall$\n^selected \\(0,0\\) Wall$' \
+  'type WidthInput 20\ntype HeightInput 8\nclick New\ncell 2 6\ncell 7 4\ncell 8 0\ncell 19 7\ncell 0 0\n' editor --data "$editor_data/start"
+
+# 5. Names that would leave the folder, or too long for the file system.
+long_name=$(printf 'n%.0s' $(seq 214))
+check "a name too long for the file system is refused with its own message" 0 \
+  '^message Error Level name is too long: at most 213 bytes$' \
+  "${editor_build}type NameInput $long_name\ntype LevelInput 1\ntype TimeInput 0\nclick Save\n" editor --data "$editor_data/names"
 for name in '../x' 'a/b' "$work/abs" '..'; do
   check "the name '$name' is refused" 0 "^message Error Level name cannot leave the Levels folder: " \
     "${editor_build}type NameInput $name\ntype LevelInput 1\ntype TimeInput 0\nclick Save\n" editor --data "$editor_data/names"

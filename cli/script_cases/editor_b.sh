@@ -45,6 +45,10 @@ check "a tunnel's queue is edited row by row" 0 $'^    TunnelCount "3 cars"$\n^ 
   "${editorb_tunnel}show\n" editor --data "$editorb_data"
 check "a queued car moved down the queue keeps its colour and mechanics" 0 $'^    Car1 \\[1\\] tap$\n^    CarImage <le_car_blue>$\n^        BreakCount "1"$' \
   "${editorb_tunnel}click Car2Down\nclick Car0Delete\nshow\n" editor --data "$editorb_data"
+check "a tunnel's direction button, shown while it is selected, turns its exit" 0 $'^LevelGrid$\n^  DirectionButton tap$\n^# +\\[<1\\] +#$' \
+  'type WidthInput 3\ntype HeightInput 2\nclick New\ncell 1 1\nkey RightArrow\nkey RightArrow\nclick DirectionButton\nshow\n' editor --data "$editorb_data"
+check "the colour picker steps through the colours both ways" 0 $'^    ColorPrevious \\[<\\] tap$\n^    ColorNext \\[>\\] tap$\n^\\[G\\] +# +#$' \
+  "${editorb_car}click ColorNext\nclick ColorNext\nclick ColorPrevious\nshow\n" editor --data "$editorb_data"
 check "a curtain's colour and its hidden car" 0 $'^    CurtainGreen tap$\n^    ColorRed tap$\n^\\[~gR\\]' \
   'type WidthInput 3\ntype HeightInput 2\nclick New\ncell 0 1\nkey RightArrow\nkey Enter\nclick CurtainGreen\nshow\n' editor --data "$editorb_data"
 

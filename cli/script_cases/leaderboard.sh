@@ -56,12 +56,16 @@ else
 
   # The profile popup from the header's avatar: the stats, then the edit tab,
   # where a free avatar is equipped, a locked one tells its level, and the
-  # name field refuses a filtered word and sends a good name to the board.
-  board_run check "the profile popup shows the stats, equips an avatar and sends a new name to the board" 0 \
+  # name field sends a name with a filtered word censored to the board. The
+  # filter takes whole words only: "Scrappy" goes as typed.
+  board_run check "the profile popup shows the stats, equips an avatar and sends a censored name to the board" 0 \
     $'^shown PopupProfile$\n^    StatsTab$\n^      NameText "Ana"$\n^      LevelText "12"$\n^        Name "Win Rate"$
 ^        Value "9%"$\n^          SelectButton \\[avatar_1\\] tap$\n^              Lock "Level 15"$\n^toast Unlock at level 15!$
-^toast Your name hasn\'t changed$\n^hidden PopupProfile$\n^        UserName "Bo Car"$' \
-    'click AvatarButton\nshow\nclick EditButton\nclick avatar_1\nshow\nclick avatar_6\ntype NameInput Crap Car\nclick Change\ntype NameInput Bo Car\nclick Change\nclick Close\nclick Close\nclick RanksTab\nclick GlobalTab\nwait 2\nshow\n' \
+^hidden PopupProfile$\n^        UserName "\\*\\*\\*\\* Car"$' \
+    'click AvatarButton\nshow\nclick EditButton\nclick avatar_1\nshow\nclick avatar_6\ntype NameInput Crap Car\nclick Change\nwait 2\nclick Close\nclick Close\nclick RanksTab\nclick GlobalTab\nwait 2\nshow\n' \
+    run --seed 7 --data "$work/board"
+  board_run check_absent "a filtered word inside a longer one is no filtered word" '^        UserName "Scrappy"$' '^toast' \
+    'click AvatarButton\nclick EditButton\ntype NameInput Scrappy\nclick Change\nwait 2\nclick Close\nclick Close\nclick RanksTab\nclick GlobalTab\nwait 2\nshow\n' \
     run --seed 7 --data "$work/board"
 
   # A reinstall keeps the device id and starts at level 1: the cloud copy

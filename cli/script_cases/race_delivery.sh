@@ -15,8 +15,8 @@ printf '{"daily_reward_config":{"IsActive":false},"master_pass":{"IsActive":fals
 win_reds='click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick Continue\nwait 3\n'
 
 # From level 5 the race's icon is on home with its dot; it opens the join
-# preview, Join opens the race with its rules over it: the player and the
-# opponents stand on the start stone. A won level later, the race popup shows
+# preview, Join opens the race with its rules over it: the player, under the
+# profile's name, and the opponents stand on the start stone. A won level later, the race popup shows
 # the player's card on stone 1 and 8 to 14 opponents fallen into the lava.
 printf '' | "$velmora" play --seed 7 --level 5 --data "$work/race" >/dev/null 2>&1
 reds_level "$work/race" 5 6
@@ -26,12 +26,14 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "a race joined from it
 ^    Timer "03d 14h"$
 ^shown PopupRoadRaceGame$
 ^shown PopupRoadRaceTutorial$
-^    Card0 "You 0"$
+^    Background <background_[a-z_0-9]+>$
+^    Avatar <avatar_[0-9]+>$
+^    Card0 "User[0-9]{4} 0"$
 ^    LevelCount "0/10"$
 ^    PlayerCount "100/100"$
 ^    PrizeCoin "2000"$
 ^won$
-^    Card0 "You 1"$
+^    Card0 "User[0-9]{4} 1"$
 ^    LevelCount "1/10"$
 ^    PlayerCount "(8[6-9]|9[0-2])/100"$' \
   "show\nclick RoadRaceIcon\nshow\nclick Join\nwait 6\nshow\nclick GotItButton\nclick CloseButton\n${win_reds}click RoadRaceIcon\nwait 12\nshow\n" \
@@ -42,7 +44,7 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "the next run in the w
 VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check_absent "the race's icon goes when its window ends" '^clock 2027-03-08' 'RoadRaceIcon' 'clock +3d\nshow\n' \
   run --clock 2027-03-05T10:00:00Z --data "$work/race"
 VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "a start in the next window offers a new race" 0 $'^shown PopupRoadRacePreviewJoin$\n^    LevelCount "0/10"$' \
-  'click RoadRaceIcon\nclick Join\nwait 2\nshow\n' run --clock 2027-03-09T10:00:00Z --data "$work/race"
+  'click RoadRaceIcon\nclick Join\nwait 6\nshow\n' run --clock 2027-03-09T10:00:00Z --data "$work/race"
 
 # From level 12 the delivery's icon opens its popup: the rules on the first
 # visit, then milestone 1's chest (reached at 0 boxes) opens over it. Two won

@@ -40,6 +40,13 @@ struct WriteResult {
   bool Ok() const { return error.empty(); }
 };
 
+// The longest file name (in bytes) WriteFileAtomic can write: its temp file's
+// name, the target's with a dot before and a process id and a counter after,
+// must stay within the 255 bytes a file system gives a name.
+inline constexpr std::size_t kMaxFileNameBytes = 255;
+inline constexpr std::size_t kTempNameExtraBytes = 1 + 5 + 10 + 1 + 20;  // ".", ".tmp-", pid, "-", counter
+inline constexpr std::size_t kMaxAtomicFileNameBytes = kMaxFileNameBytes - kTempNameExtraBytes;
+
 WriteResult WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
 

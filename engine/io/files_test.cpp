@@ -52,6 +52,14 @@ TEST_F(FilesTest, WriteCreatesMissingFoldersAndEmptyFiles) {
   EXPECT_EQ(text.data, "");
 }
 
+TEST_F(FilesTest, TheLongestNameAnAtomicWriteTakesIsWrittenWithItsTempFile) {
+  const std::string longest(kMaxAtomicFileNameBytes, 'n');
+  ASSERT_TRUE(WriteFileAtomic(Path(longest), std::string_view("x")).Ok());
+  EXPECT_EQ(Names(), std::vector<std::string>{longest});
+  EXPECT_FALSE(WriteFileAtomic(Path(std::string(kMaxFileNameBytes - 10, 'n')), std::string_view("x")).Ok())
+      << "a name the temp file cannot carry";
+}
+
 TEST_F(FilesTest, ReadTellsMissingFromUnreadable) {
   const ReadResult<Bytes> missing = ReadFileBytes(Path("none.dat"));
   EXPECT_EQ(missing.status, ReadStatus::Missing);

@@ -1,8 +1,9 @@
 #pragma once
 // InputField: a one-line text input. Typing goes through its gate (the same a
-// tap passes, ui_click.hpp) and then character by character through its
-// filter and its limit: a character the filter refuses, or one past
-// `characterLimit` (0: none), is dropped. Each change tells onValueChanged;
+// tap passes, ui_click.hpp) and then character by character (UTF-8
+// characters, never a part of one) through its filter and its limit: a
+// character the filter refuses (it is asked about each byte of it), or one
+// past `characterLimit` characters (0: none), is dropped. Each change tells onValueChanged;
 // the end of a typing tells onEndEdit with the text as it stands.
 // Leaves out: the caret, selection, multi-line and IME input: a typing
 // replaces the whole text, as a designer selecting it all and typing does.
@@ -20,7 +21,8 @@ class InputField : public Selectable {
  public:
   std::string text;
   int characterLimit = 0;
-  // True admits a typed character; empty admits every one.
+  // True admits a typed byte; a character passes when each of its bytes
+  // does. Empty admits every one.
   std::function<bool(char)> characterFilter;
   UIEvent<const std::string&> onValueChanged;
   UIEvent<const std::string&> onEndEdit;

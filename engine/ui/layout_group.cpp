@@ -49,10 +49,17 @@ void GridLayoutGroup::RebuildLayout() {
     const float width = own != nullptr ? own->sizeDelta.x - padding.x : cellSize.x;
     columns = std::max(1, static_cast<int>((width + spacing.x) / (cellSize.x + spacing.x)));
   }
-  int index = 0;
   const std::vector<RectTransform*> children = Children();
+  const int count = static_cast<int>(children.size());
+  const int rows = std::max(1, (count + columns - 1) / columns);
+  const bool fromRight = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
+  const bool fromBottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
+  int index = 0;
   for (RectTransform* child : children) {
-    const int column = index % columns, row = index / columns;
+    int column = startAxis == Axis::Horizontal ? index % columns : index / rows;
+    int row = startAxis == Axis::Horizontal ? index / columns : index % rows;
+    if (fromRight) column = columns - 1 - column;
+    if (fromBottom) row = rows - 1 - row;
     child->sizeDelta = cellSize;
     PlaceAtUpperLeft(*child, {padding.x + column * (cellSize.x + spacing.x), padding.y + row * (cellSize.y + spacing.y)});
     ++index;

@@ -2,8 +2,11 @@
 // Layout groups: lay out the active children of their object in sibling order.
 //   HorizontalLayoutGroup / VerticalLayoutGroup  one after the other, left to
 //       right or top to bottom, `spacing` apart, from `padding`
-//   GridLayoutGroup  cells of `cellSize`, `spacing` apart, filled row by row
-//       with `constraintCount` columns (0: as many as fit the width)
+//   GridLayoutGroup  cells of `cellSize`, `spacing` apart, in
+//       `constraintCount` columns (0: as many as fit the width), filled from
+//       `startCorner` along `startAxis`: row by row from the upper left by
+//       default; along the vertical axis column by column, in as many rows
+//       as the children need
 // Each child is placed by its anchoredPosition with anchors and pivot at the
 // upper-left corner of the group. With `fitHeight` the group then takes the
 // height of what it laid out (its top padding and its lowest child), as a
@@ -59,9 +62,13 @@ class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 
 class GridLayoutGroup : public LayoutGroup {
  public:
+  enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
+  enum class Axis { Horizontal, Vertical };
   Vector2 cellSize{100, 100};
   Vector2 spacing{};
   int constraintCount = 0;
+  Corner startCorner = Corner::UpperLeft;
+  Axis startAxis = Axis::Horizontal;
   void RebuildLayout() override;
 };
 

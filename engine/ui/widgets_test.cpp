@@ -264,6 +264,25 @@ TEST_F(UIFixture, TypingPassesTheGateThenTheFilterAndTheLimitAndTheViewShowsTheT
   EXPECT_EQ(ended, std::vector<std::string>{"123"});
 }
 
+TEST_F(UIFixture, AFieldsLimitCountsUtf8CharactersAndNeverCutsInsideOne) {
+  auto* field = GameObject::CreateUI("NameInput", popup)->AddComponent<InputField>();
+  field->targetGraphic = field->gameObject().AddComponent<Image>();
+  field->characterLimit = 3;
+  const std::pair<const char*, const char*> cases[] = {
+      {"J\xc3\xa9r\xc3\xb4me", "J\xc3\xa9r"},              // two-byte letters count once
+      {"ab\xe2\x82\xac\xe2\x82\xac", "ab\xe2\x82\xac"},  // a three-byte sign is kept whole
+      {"\xf0\x9f\x9a\x97\xf0\x9f\x9a\x97\xf0\x9f\x9a\x97\xf0\x9f\x9a\x97", "\xf0\x9f\x9a\x97\xf0\x9f\x9a\x97\xf0\x9f\x9a\x97"},
+      {"a\xe2\x82", "a\xe2\x82"},  // a cut sequence: each stray byte one character
+  };
+  for (const auto& [typed, kept] : cases) {
+    EXPECT_TRUE(UI::Type("NameInput", typed));
+    EXPECT_EQ(field->text, kept) << typed;
+  }
+  field->characterFilter = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  EXPECT_TRUE(UI::Type("NameInput", "\xc3\xa9t\xc3\xa9s"));
+  EXPECT_EQ(field->text, "ts") << "a refused character goes whole";
+}
+
 TEST_F(UIFixture, AGroupThatLetsTouchesThroughHidesItsImagesFromRaycasts) {
   Screen::width = 1080;
   Screen::height = 1920;
@@ -326,6 +345,37 @@ TEST_F(EngineFixture, LayoutGroupsPlaceActiveChildrenInSiblingOrder) {
   EXPECT_EQ(tiles[1]->rectTransform()->anchoredPosition, (Vector2{50, 0}));
   EXPECT_EQ(tiles[2]->rectTransform()->anchoredPosition, (Vector2{0, -40}));
   EXPECT_EQ(tiles[2]->rectTransform()->sizeDelta, (Vector2{50, 40}));
+}
+
+TEST_F(EngineFixture, AGridFillsFromItsStartCornerAlongItsStartAxis) {
+  using Corner = GridLayoutGroup::Corner;
+  using Axis = GridLayoutGroup::Axis;
+  struct Case {
+    Corner corner;
+    Axis axis;
+    std::vector<Vector2> places;  // of the six children, in sibling order
+  };
+  const Case cases[] = {
+      {Corner::UpperLeft, Axis::Horizontal, {{0, 0}, {10, 0}, {20, 0}, {0, -10}, {10, -10}, {20, -10}}},
+      {Corner::UpperLeft, Axis::Vertical, {{0, 0}, {0, -10}, {10, 0}, {10, -10}, {20, 0}, {20, -10}}},
+      {Corner::UpperRight, Axis::Vertical, {{20, 0}, {20, -10}, {10, 0}, {10, -10}, {0, 0}, {0, -10}}},
+      {Corner::LowerLeft, Axis::Horizontal, {{0, -10}, {10, -10}, {20, -10}, {0, 0}, {10, 0}, {20, 0}}},
+      {Corner::LowerRight, Axis::Vertical, {{20, -10}, {20, 0}, {10, -10}, {10, 0}, {0, -10}, {0, 0}}},
+  };
+  GameObject* grid = GameObject::CreateUI("Grid");
+  auto* cells = grid->AddComponent<GridLayoutGroup>();
+  cells->cellSize = {10, 10};
+  cells->constraintCount = 3;
+  std::vector<GameObject*> tiles;
+  for (int i = 0; i < 6; ++i) tiles.push_back(GameObject::CreateUI(("T" + std::to_string(i)).c_str(), grid));
+  for (const Case& c : cases) {
+    cells->startCorner = c.corner;
+    cells->startAxis = c.axis;
+    cells->RebuildLayout();
+    for (std::size_t i = 0; i < tiles.size(); ++i)
+      EXPECT_EQ(tiles[i]->rectTransform()->anchoredPosition, c.places[i])
+          << "corner " << static_cast<int>(c.corner) << ", axis " << static_cast<int>(c.axis) << ", T" << i;
+  }
 }
 
 TEST_F(EngineFixture, AFittingGroupTakesTheHeightOfWhatItLaidOutSoAnOuterGroupStacksIt) {

@@ -2,9 +2,11 @@
 // The rules every path that changes the player's nickname applies (the name
 // popup the global tab opens, the profile's name field, the leaderboard
 // manager that stores and sends it): 3 to 10 characters of ASCII letters,
-// digits and blanks, not blanks alone, and no word of the profanity filter's
-// list. A name with such a word is refused, never stored censored: the board
-// shows names to every player. Plain functions, no state.
+// digits and blanks, not blanks alone. Lengths count characters, not bytes.
+// The profanity filter matches its words whole, without case: the profile's
+// name field stores a name with such a word censored ('*' for its letters),
+// the name popup refuses it, and the manager stores no name that still holds
+// one (a censored letter counts as a letter there). Plain functions, no state.
 
 #include <optional>
 #include <string>
@@ -25,13 +27,17 @@ bool IsAlphanumeric(std::string_view text);
 bool IsBlank(std::string_view text);
 // The length message filled with the two limits.
 std::string CharLimitError(int minLength = kMinCharLength, int maxLength = kMaxCharLength);
-// The message of the first failing test (length, characters, blanks only, a
-// filtered word); none when the name may be used.
+// The message of the first failing test of the name as typed (length,
+// characters, blanks only); none when it passes. The filter is asked apart.
 std::optional<std::string> Refusal(std::string_view text, int minLength = kMinCharLength,
                                    int maxLength = kMaxCharLength);
+// The manager's gate before it stores a name: the tests above, with a
+// censored letter ('*') as a letter, then no filtered word ("Your name hasn't
+// changed").
+std::optional<std::string> StoreRefusal(std::string_view name);
 
-// A stand-in for the profanity filter: a built-in list, matched without case
-// anywhere in the text.
+// A stand-in for the profanity filter: a built-in list, each word matched
+// whole (not inside a longer word) and without case.
 class ProfanityFilter {
  public:
   bool ContainsProfanity(std::string_view text) const;

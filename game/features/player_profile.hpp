@@ -42,6 +42,10 @@ class PlayerProfile {
   virtual void RefreshData() = 0;
   virtual ProfileImageIndexData GetProfileImageIndexData() const = 0;
   virtual ProfileImageIndexData GetRandomProfileImageIndexData() = 0;
+  // The catalogue's sprite of an avatar or background id (the kind's first
+  // for an id it does not hold; empty without a catalogue).
+  virtual std::string GetAvatarSpriteFromIndex(int id) const = 0;
+  virtual std::string GetBackgroundSpriteFromIndex(int id) const = 0;
   // `count` names of simulated players from the nickname list, each drawn
   // with the length limit (the list loaded once for the lot).
   virtual std::vector<std::string> GetRandomNicknames(int count, int maxNameLength) = 0;

@@ -12,7 +12,9 @@ namespace ZIDeroRor {
 
 HapticAndroid::HapticAndroid() {
   Vibration::Initialize();
-  SetHapticEnable(Vibrate::IsVibrate());
+  // The switch is read, not written back: a start alone touches no preference.
+  isHapticEnable = Vibrate::IsVibrate();
+  engine::platform::HapticFeedback::SetGlobalEnabled(isHapticEnable);
 }
 
 bool HapticAndroid::IsSupported() { return Vibration::HasVibrator(); }

@@ -17,6 +17,7 @@ engine::Image* AddImage(const char* name, GameObject* parent, const std::string&
   GameObject* object = GameObject::CreateUI(name, parent);
   object->rectTransform()->anchorMin = {0, 0};
   object->rectTransform()->anchorMax = {1, 1};
+  object->rectTransform()->sizeDelta = {0, 0};  // the cell's own size, not beyond it
   auto* image = object->AddComponent<engine::Image>();
   image->sprite = sprite;
   return image;

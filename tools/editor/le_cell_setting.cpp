@@ -68,14 +68,14 @@ void LE_CellSetting::FocusSetting(LE_Cell* cell) {
   UpdateCellInfoText(cell, true);
 }
 
-// "Cell (3,5) Parking", punched when animated; "None" without a cell.
+// "(3,5) Parking", punched when animated; "None" without a cell.
 void LE_CellSetting::UpdateCellInfoText(LE_Cell* cell, bool animate) {
   if (cellInfoText == nullptr) return;
   if (cell == nullptr) {
     cellInfoText->text = "None";
     return;
   }
-  cellInfoText->text = "Cell " + cell->Pos.ToString() + " " + std::string(engine::json::EnumName(cell->GetCellType()));
+  cellInfoText->text = cell->Pos.ToString() + " " + std::string(engine::json::EnumName(cell->GetCellType()));
   engine::Transform& text = cellInfoText->transform();
   text.localScale = {1, 1, 1};
   if (!animate) return;

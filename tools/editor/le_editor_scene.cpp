@@ -122,6 +122,7 @@ LE_MainSetting* BuildMainSetting(GameObject* screen) {
   main->difficultyButtonsParent = difficulties;
   GameObject* highlight = GameObject::CreateUI("DifficultyHighlight", difficulties);
   main->difficultyHighlightRect = Place(highlight, 0, 0, 185, 60);
+  main->difficultyHighlightText = highlight->AddComponent<engine::Text>();
   GameObject* icon = GameObject::CreateUI("SaveIcon", panel);
   Place(icon, kPanelsX + 400, -180, 60, 60);
   main->saveIcon = icon->AddComponent<engine::Image>();
@@ -248,7 +249,8 @@ LE_WallMechanicSettingView* BuildWallMechanics(GameObject* panel, const LE_Mecha
 }
 
 // A colour picker: its buttons in a row from (x, y), named PREFIX and the
-// colour.
+// colour, and after the row PREFIXPrevious and PREFIXNext, which step
+// through the colours, round.
 LE_ColorModule* BuildColorModule(const char* name, GameObject* parent, const std::string& prefix, float x, float y) {
   GameObject* object = GameObject::CreateUI(name, parent);
   Fill(object);
@@ -256,9 +258,12 @@ LE_ColorModule* BuildColorModule(const char* name, GameObject* parent, const std
   module->buttonPrefix = prefix;
   module->optionsContainer = object;
   module->optionNoneSprite = "le_color_none";
-  module->optionButtonTemplate = {"ColorButton", [x, y](GameObject* container) {
+  Button((prefix + "Previous").c_str(), object, "<", x + 1110, y, Call(module, &LE_ColorModule::OnClickPrevious), 60);
+  Button((prefix + "Next").c_str(), object, ">", x + 1180, y, Call(module, &LE_ColorModule::OnClickNext), 60);
+  const std::size_t steps = object->childCount();
+  module->optionButtonTemplate = {"ColorButton", [x, y, steps](GameObject* container) {
     GameObject* button = GameObject::CreateUI("ColorButton", container);
-    Place(button, x + 110 * static_cast<float>(container->childCount() - 1), y, 100, 60);
+    Place(button, x + 110 * static_cast<float>(container->childCount() - 1 - steps), y, 100, 60);
     auto* color = button->AddComponent<LE_ColorButton>();
     color->rootTransform = &button->transform();
     color->colorImage = button->AddComponent<engine::Image>();

@@ -13,7 +13,6 @@
 #include "game/level/level_file.hpp"
 #include "tools/editor/le_play_test_screens.hpp"
 #include "kit/data/item.hpp"
-#include "kit/services/analytics_service_initializer.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::LevelEditor {
@@ -70,6 +69,10 @@ void LE_GameManager::RegisterScene() {
     static LE_PlayTestScreens noScreens;
     Gameplay::LevelScreens::Install(&noScreens);
     Gameplay::GameplayScene scene = Gameplay::CreateGameplayScene();
+    // A play-test is no player's session: it shows no header (no coins or
+    // stars are at stake) and starts no analytics, which would count it.
+    if (scene.header != nullptr) engine::DestroyImmediate(&scene.header->gameObject());
+    scene.header = nullptr;
     auto* game = engine::GameObject::Create("LE_GameManager")->AddComponent<LE_GameManager>();
     game->scene = scene;
     engine::GameObject* canvas = engine::GameObject::CreateUI("PlayTest");
@@ -128,8 +131,6 @@ engine::Task<void> LE_GameManager::PlayGame(std::string levelDataString,
   levelDataString_ = std::move(levelDataString);
   std::shared_ptr<LevelData> level = ReadPlayableLevel(*levelDataString_);
   if (!initialised_) {
-    co_await AnalyticsServiceInitializer::Init();
-    co_await scene.analytics->Init();
     co_await scene.vfx->Init();
     co_await scene.gameplay->Init();
     Subscribe();

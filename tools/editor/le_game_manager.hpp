@@ -1,8 +1,9 @@
 #pragma once
 // The play-test scene "LevelPlayTest": the game's own board (grid, cars,
 // parking slots, path finding, mechanics, boosters) and LE_GameManager, which
-// plays one edited level on it with no level flow: no lives, coins, records
-// or popups; a win and a loss are only logged ("GAME LOSE! NoMoreParkingSlot").
+// plays one edited level on it with no level flow: no lives, coins, records,
+// header, analytics or popups, so no player file is written; a win and a loss
+// are only logged ("GAME LOSE! NoMoreParkingSlot").
 // Its buttons: ReplayButton (the level again from the text kept at Play),
 // BackButton (back to the editor), and the booster bar LE_TempScreen
 // (MagnetButton, SlotButton, ShuffleButton).

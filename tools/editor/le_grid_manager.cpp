@@ -50,16 +50,23 @@ engine::Task<void> LE_GridManager::Init() {
   co_await engine::Yield();
 }
 
-// Only the row count scales the cells: at most 8 rows keep the default side.
+// The row count scales the cells (at most 8 rows keep the default side), and
+// so does a width that would leave the holder: the panels lie beside it.
+// The views are children from (width - 1, height - 1) down each column to
+// (0, 0), so the layout fills column by column from the upper right: X grows
+// to the right, Y upward, the exit row at the bottom.
 void LE_GridManager::SetUpGridLayout(int width, int height) {
   cellSize_ = defaultCellSize;
-  if (height > 8 && levelHolder != nullptr && levelHolder->rectTransform() != nullptr) {
+  if (levelHolder != nullptr && levelHolder->rectTransform() != nullptr) {
     const engine::Rect area = engine::ScreenRectOf(*levelHolder->rectTransform());
-    cellSize_ = std::max(area.width, area.height) / static_cast<float>(height);
+    if (height > 8) cellSize_ = std::max(area.width, area.height) / static_cast<float>(height);
+    if (width > 0) cellSize_ = std::min(cellSize_, area.width / static_cast<float>(width));
   }
   if (gridLayoutGroup != nullptr) {
     gridLayoutGroup->cellSize = {cellSize_, cellSize_};
     gridLayoutGroup->constraintCount = width;
+    gridLayoutGroup->startCorner = engine::GridLayoutGroup::Corner::UpperRight;
+    gridLayoutGroup->startAxis = engine::GridLayoutGroup::Axis::Vertical;
   }
 }
 
@@ -167,6 +174,8 @@ void LE_GridManager::ClearCells() {
   for (Entry& entry : cells_)
     if (LE_Cell* cell = entry.cell.get()) {
       cell->OnClickCellCallback.Remove(entry.click);
+      // Out of the layout at once: a new grid is laid out before the frame's end.
+      cell->gameObject().SetActive(false);
       engine::Destroy(&cell->gameObject());
     }
   cells_.clear();
@@ -219,6 +228,8 @@ void LE_GridManager::HandleOnCellTypeChanged(const LE_BaseCellConfig& chosen) {
   const auto found = index_.find({x, y});
   if (found != index_.end()) {
     selected->OnClickCellCallback.Remove(cells_[found->second].click);
+    // Out of the layout now: it stays a child until the frame's end.
+    selected->gameObject().SetActive(false);
     engine::Destroy(&selected->gameObject());
     cell->gameObject().SetSiblingIndex(place);
   } else {

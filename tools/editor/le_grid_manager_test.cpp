@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <utility>
+
+#include "engine/input/ui_raycast.hpp"
+#include "engine/ui/ui_click.hpp"
 #include "game/level/level_json.hpp"
 #include "tools/editor/le_editor_test_support.hpp"
 #include "tools/editor/le_tunnel_cell.hpp"
@@ -21,6 +27,50 @@ TEST_F(EditorFixture, ANewGridIsWallsWrittenBackColumnByColumn) {
   grid->ClearCells();
   EXPECT_FALSE(grid->GetCellsData());
   EXPECT_TRUE(log.Contains("No cells found in the grid."));
+}
+
+// Each cell lies on its own tile of the holder (X to the right, Y upward,
+// row 0 at the bottom), so none covers another, and a click on each cell
+// that `clicked` names selects that cell through the gate a tap passes.
+void ExpectEveryCellAtItsPlaceTakesItsOwnClick(LE_GridManager& grid, const std::function<bool(int, int)>& clicked) {
+  const engine::Rect holder = engine::ScreenRectOf(*grid.levelHolder->rectTransform());
+  const float side = grid.CurrentCellSize().x;
+  const float bottom = holder.y + holder.height - side * static_cast<float>(grid.Height());
+  int misplaced = 0, refused = 0;
+  for (int x = 0; x < grid.Width(); ++x)
+    for (int y = 0; y < grid.Height(); ++y) {
+      LE_Cell* cell = nullptr;
+      ASSERT_TRUE(grid.TryGetCell(x, y, cell)) << x << "," << y;
+      const engine::Rect at = engine::ScreenRectOf(*cell->button->gameObject().rectTransform());
+      const bool placed = std::abs(at.x - (holder.x + side * static_cast<float>(x))) < 0.01f &&
+                          std::abs(at.y - (bottom + side * static_cast<float>(y))) < 0.01f &&
+                          std::abs(at.width - side) < 0.01f && std::abs(at.height - side) < 0.01f;
+      if (!placed && misplaced++ < 3) ADD_FAILURE() << "cell " << x << "," << y << " lies at " << at.x << "," << at.y;
+      if (!clicked(x, y)) continue;
+      const engine::UI::ClickResult click = engine::UI::Click(*cell->button);
+      if ((!click || grid.SelectedCell() != cell) && refused++ < 3)
+        ADD_FAILURE() << "cell " << x << "," << y << ": " << click.reason;
+    }
+  EXPECT_LE(holder.x + side * static_cast<float>(grid.Width()), holder.x + holder.width + 0.01f) << "inside the holder";
+  EXPECT_EQ(misplaced + refused, 0) << grid.Width() << "x" << grid.Height();
+}
+
+TEST_F(EditorFixture, EveryCellOfAGridLiesAtItsCoordinatesAndTakesItsOwnClick) {
+  const auto every = [](int, int) { return true; };
+  for (const auto [width, height] : {std::pair{20, 8}, {7, 12}, {3, 3}}) {
+    grid->GenerateGrid(width, height);  // over the last grid, before its views are gone
+    ExpectEveryCellAtItsPlaceTakesItsOwnClick(*grid, every);
+    Step();
+  }
+  // The largest grid: every cell on its own tile; the clicks (each one sorts
+  // the ten thousand cells' graphics by drawing order) in the corners and the middle.
+  grid->GenerateGrid(100, 100);
+  ExpectEveryCellAtItsPlaceTakesItsOwnClick(*grid, [](int x, int y) { return (x % 99 == 0 && y % 99 == 0) || (x == 50 && y == 49); });
+  Step();
+  grid->GenerateGrid(20, 8);
+  Click(7, 4);
+  LE_CellSetting::OnCellTypeChangedCallback.Invoke(Config(CellType::Parking));  // replaced in its place
+  ExpectEveryCellAtItsPlaceTakesItsOwnClick(*grid, every);
 }
 
 TEST_F(EditorFixture, ALoadedLevelGetsWallsWhereItHasNoCellAndLosesCellsOffItsGrid) {

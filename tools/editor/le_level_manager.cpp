@@ -58,8 +58,11 @@ engine::Task<void> LE_LevelManager::Init() { co_await engine::Yield(); }
 std::string LE_LevelManager::LevelFolder() { return (engine::DataFolder::Path() / "Levels").string(); }
 
 std::string LE_LevelManager::WhyNameRefused(const std::string& name) {
-  if (!engine::IsSafeFileName(name) || !StaysInside(LevelFolder(), LevelPath(name)))
-    return "Level name cannot leave the Levels folder: " + name;
+  if (!engine::IsSafeFileName(name)) return "Level name cannot leave the Levels folder: " + name;
+  // The file's name with ".json", as the atomic write's temp file carries it.
+  if (name.size() > kMaxNameBytes)
+    return "Level name is too long: at most " + std::to_string(kMaxNameBytes) + " bytes";
+  if (!StaysInside(LevelFolder(), LevelPath(name))) return "Level name cannot leave the Levels folder: " + name;
   return {};
 }
 

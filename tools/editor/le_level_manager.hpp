@@ -4,7 +4,8 @@
 // "<name>.json", holding the game's own level file (the level JSON,
 // enciphered with the kit's level cipher), so `velmora level decode` and the
 // game's loader read it. Save checks the numbers, gives an empty name a
-// dated one, refuses a name that would leave the folder, checks the level,
+// dated one, refuses a name that would leave the folder or is too long for the file
+// system (counting the temp file of the atomic write), checks the level,
 // and asks before writing over a file. Listing reads every "*.json" of the
 // folder, sorted by level number; a file it cannot decipher or read is listed
 // as damaged (and logged), never a failed listing. Nothing is cached.
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/io/files.hpp"
 #include "engine/tasks/task.hpp"
 #include "game/level/level_data.hpp"
 #include "tools/editor/le_level_folder_info.hpp"
@@ -43,7 +45,11 @@ class LE_LevelManager : public engine::Component {
 
   // "<data folder>/Levels".
   static std::string LevelFolder();
-  // Why a level name may not be a file of the folder, or empty when it may.
+  // The longest level name: its file "<name>.json" written atomically.
+  static constexpr std::size_t kMaxNameBytes = engine::kMaxAtomicFileNameBytes - 5;
+
+  // Why a level name may not be a file of the folder, or empty when it may:
+  // it would leave the folder, or be too long for the file system.
   static std::string WhyNameRefused(const std::string& name);
 
  protected:

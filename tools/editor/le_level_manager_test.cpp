@@ -70,6 +70,21 @@ TEST_F(LevelFilesTest, NamesThatWouldLeaveTheFolderAreRefusedAndNothingIsWritten
   EXPECT_EQ(loading.Result(), nullptr);
 }
 
+TEST_F(LevelFilesTest, ANameTooLongForTheFileSystemIsRefusedWithItsOwnMessageAndTheLongestSaves) {
+  BuildValidGrid();
+  const std::string longest(LE_LevelManager::kMaxNameBytes, 'a');
+  EXPECT_EQ(Save(longest).Type, SaveResultType::Success);
+  EXPECT_TRUE(fs::exists(Folder() / (longest + ".json")));
+  for (const std::size_t length : {LE_LevelManager::kMaxNameBytes + 1, std::size_t{245}, std::size_t{300}}) {
+    SCOPED_TRACE(length);
+    const SaveResult result = Save(std::string(length, 'b'));
+    EXPECT_EQ(result.Type, SaveResultType::Failure);
+    EXPECT_EQ(result.Message, "Level name is too long: at most " + std::to_string(LE_LevelManager::kMaxNameBytes) + " bytes");
+    EXPECT_EQ(Message(), result.Message);
+  }
+  EXPECT_EQ(FilesUnder(Folder()), 1u);
+}
+
 TEST_F(LevelFilesTest, TheNumberChecksComeFirstLevelThenWidthThenHeight) {
   BuildValidGrid();
   struct Case {

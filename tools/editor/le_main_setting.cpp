@@ -71,6 +71,7 @@ engine::Task<void> LE_MainSetting::Init() {
     made->OnClickButtonCallback.Add(std::function<void(LevelDifficulty)>([this](LevelDifficulty chosen) { OnClickDifficulty(chosen); }));
     buttonDifficulty_[difficulty] = made->Init(difficulty);
   }
+  if (difficultyHighlightText != nullptr) difficultyHighlightText->text = std::string(engine::json::EnumName(levelDifficulty_));
   if (difficultyHighlightRect != nullptr)
     if (LE_ButtonDifficulty* current = buttonDifficulty_[levelDifficulty_].get())
       difficultyHighlightRect->anchoredPosition.x = current->gameObject().rectTransform()->anchoredPosition.x;
@@ -93,6 +94,7 @@ void LE_MainSetting::OnDestroy() {
 void LE_MainSetting::OnClickDifficulty(LevelDifficulty difficulty) {
   if (difficulty == levelDifficulty_) return;
   levelDifficulty_ = difficulty;
+  if (difficultyHighlightText != nullptr) difficultyHighlightText->text = std::string(engine::json::EnumName(difficulty));
   if (difficultyHighlightRect == nullptr) return;
   engine::Tweens::KillTarget(*difficultyHighlightRect);
   const LE_ButtonDifficulty* button = buttonDifficulty_[difficulty].get();
@@ -184,7 +186,9 @@ engine::Task<void> LE_MainSetting::Play() {
     auto handler = std::make_shared<LE_PlayTestHandler>(std::move(data));
     co_await handler->Execute();
   } catch (const std::exception& error) {
+    // The designer sees why (the reader's refusal among others), still in the editor.
     engine::Log::Error(std::string("Play failed: ") + error.what());
+    LE_UIManager::ShowMessage(error.what(), LE_MessageType::Error);
   }
 }
 

@@ -44,6 +44,8 @@ class LE_MainSetting : public LE_BaseUIElement {
   std::string saveFailSprite = "le_save_fail";
   engine::GameObject* difficultyButtonsParent = nullptr;
   engine::RectTransform* difficultyHighlightRect = nullptr;
+  // The marker's label: the difficulty it marks, so a text view shows the choice.
+  engine::Text* difficultyHighlightText = nullptr;
   int maxWidth = 13;
   int maxHeight = 13;
   int defaultWidth = 7;

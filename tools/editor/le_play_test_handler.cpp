@@ -5,6 +5,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tasks/awaitables.hpp"
+#include "game/level/level_file.hpp"
 #include "game/level/level_json.hpp"
 #include "tools/editor/le_game_manager.hpp"
 
@@ -26,6 +27,9 @@ engine::Task<void> SwitchEditor(bool active) {
 }  // namespace
 
 engine::Task<void> LE_PlayTestHandler::Execute() {
+  // Read as the game reads it before anything switches: a refusal leaves the editor as it is.
+  const std::string json = LevelToJson(*levelData_);
+  ReadPlayableLevel(json);
   co_await engine::SceneManager::LoadSceneAsync(LEVEL_PLAY_TEST, engine::LoadSceneMode::Additive);
   engine::Scene* playTest = engine::SceneManager::GetSceneByName(LEVEL_PLAY_TEST);
   if (playTest == nullptr || !playTest->isLoaded()) engine::Log::Error("Scene failed to load or does not exist.");
@@ -35,7 +39,6 @@ engine::Task<void> LE_PlayTestHandler::Execute() {
   LE_GameManager* game = engine::Find<LE_GameManager>();
   if (game == nullptr) throw std::runtime_error("The play-test scene has no LE_GameManager");
   co_await game->Init();
-  const std::string json = LevelToJson(*levelData_);
   engine::Log::Info(json);
   co_await game->PlayGame(json, shared_from_this());
 }

@@ -1,5 +1,7 @@
 #pragma once
-// LE_PlayTestHandler: one play-test of the level being edited. Execute loads
+// LE_PlayTestHandler: one play-test of the level being edited. Execute first
+// reads the level as the game's reader does and throws its refusal (a
+// LevelFormatError) with the editor untouched; then it loads
 // the scene "LevelPlayTest" beside "LevelEditor", switches the editor's
 // objects off (a frame later), makes the play-test scene active and hands the
 // level, as JSON text in memory, to its LE_GameManager, which plays it on the

@@ -78,7 +78,13 @@ engine::Task<void> LE_SaveConfirmPanel::RunOverride() {
   }
   co_await engine::Delay(kSettleMilliseconds);
   std::function<void()> callback = std::move(onClickOverrideButtonCallback_);
-  if (callback) callback();
+  // A failed save still closes the question; the failure is told, not lost.
+  try {
+    if (callback) callback();
+  } catch (const std::exception& error) {
+    engine::Log::Error(std::string("Override failed: ") + error.what());
+    LE_UIManager::ShowMessage(std::string("Override failed: ") + error.what(), LE_MessageType::Error);
+  }
   Hide();
   confirming_ = false;
 }

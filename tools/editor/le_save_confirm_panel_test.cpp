@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "tools/editor/le_editor_test_support.hpp"
 
 namespace Velmora::LevelEditor {
@@ -42,6 +44,21 @@ TEST_F(SaveConfirmTest, AnOverrideAfterThePanelClosedIsRefusedWithAMessage) {
   engine.RunFor(0.6);
   EXPECT_EQ(overrides, 0);
   EXPECT_EQ(Message(), "Override refused: the question has closed");
+}
+
+TEST_F(SaveConfirmTest, AnOverrideWhoseSaveThrowsClosesThePanelAndSaysWhy) {
+  LE_SaveConfirmPanel* panel = ui->GetSaveConfirmPanel();
+  panel->Show("File already exists!", [] { throw std::runtime_error("No cells found in the grid."); }).Forget();
+  engine.RunFor(1);
+  panel->OnClickOverrideButton();
+  engine.RunFor(0.6);
+  EXPECT_FALSE(panel->IsShown());
+  EXPECT_EQ(Message(), "Override failed: No cells found in the grid.");
+  ShowPanel();  // the next question works as the first
+  engine.RunFor(1);
+  panel->OnClickOverrideButton();
+  engine.RunFor(0.6);
+  EXPECT_EQ(overrides, 1);
 }
 
 TEST_F(SaveConfirmTest, ASecondShowReplacesTheCallbackAndStartsTheCountdownAgain) {

@@ -217,7 +217,7 @@ engine::Task<bool> GlobalLeaderBoardManager::UpdateUserData() {
 engine::Task<bool> GlobalLeaderBoardManager::UpdateUserNameData(std::string userName) {
   PlayerProfile* profile = PlayerProfile::Current();
   if (!config->ActiveSyncUser || userName.empty() || profile == nullptr || Users() == nullptr) co_return false;
-  if (const auto refusal = NicknameRules::Refusal(userName)) {
+  if (const auto refusal = NicknameRules::StoreRefusal(userName)) {
     LogError("The name is refused: " + *refusal);
     co_return false;
   }

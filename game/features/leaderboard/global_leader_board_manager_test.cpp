@@ -64,6 +64,8 @@ class FakeProfile : public PlayerProfile {
   void RefreshData() override { ++refreshes; }
   ProfileImageIndexData GetProfileImageIndexData() const override { return {4, 5, 6}; }
   ProfileImageIndexData GetRandomProfileImageIndexData() override { return {1, 1, 1}; }
+  std::string GetAvatarSpriteFromIndex(int id) const override { return "avatar_" + std::to_string(id); }
+  std::string GetBackgroundSpriteFromIndex(int id) const override { return "background_" + std::to_string(id); }
   std::vector<std::string> GetRandomNicknames(int count, int) override { return std::vector<std::string>(count, "Bot"); }
 };
 

@@ -331,7 +331,8 @@ void PopupProfile::OnClickChange() {
     ShowNameField();
     return;
   }
-  ChangeNameAsync(text).Forget();
+  // The edit tab stores a filtered word censored; the tests above ran on the name as typed.
+  ChangeNameAsync(NicknameRules::ProfanityFilter().CensorString(text)).Forget();
 }
 
 engine::Task<void> PopupProfile::ChangeNameAsync(std::string name) {

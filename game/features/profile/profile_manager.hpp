@@ -82,8 +82,8 @@ class ProfileManager : public SingletonComponent<ProfileManager>,
   ProfileImageService& BackgroundService() { return *backgroundService_; }
   ProfileImageService& FrameService() { return *frameService_; }
   // The icon of the image of that id, else of the kind's first image.
-  std::string GetAvatarSpriteFromIndex(int id) const { return IconOf(avatars_, id); }
-  std::string GetBackgroundSpriteFromIndex(int id) const { return IconOf(backgrounds_, id); }
+  std::string GetAvatarSpriteFromIndex(int id) const override { return IconOf(avatars_, id); }
+  std::string GetBackgroundSpriteFromIndex(int id) const override { return IconOf(backgrounds_, id); }
   std::string GetFrameSpriteFromIndex(int id) const { return IconOf(frames_, id); }
 
   // Images were unlocked since the player last looked (a missing key: true).

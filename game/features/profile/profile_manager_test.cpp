@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "engine/time/device_clock.hpp"
 #include "engine/ui/text_view.hpp"
@@ -297,20 +298,58 @@ TEST_F(ProfileManagerTest, EveryProfilePictureFollowsAPickOneFrameLaterAndANewAv
   EXPECT_EQ(pictures[0]->avatarImage->sprite, "avatar_3");
 }
 
-TEST(NicknameRulesTest, ANameNeedsThreeToTenAsciiLettersDigitsOrBlanksAndNoFilteredWord) {
-  namespace R = NicknameRules;
-  const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"Al", "Characters length must be between 3 to 10"},
-      {"Alexandrina", "Characters length must be between 3 to 10"},
-      {"Ana", std::nullopt},
-      {" A b ", std::nullopt},
-      {"Ana!", "Only allows letters, numbers and whitespaces"},
-      {"J\xc3\xa9r\xc3\xb4me", "Only allows letters, numbers and whitespaces"},
-      {"    ", "Your name must not be empty"},
-      {"Big DaMn", "Your name hasn't changed"},
+TEST_F(ProfileManagerTest, ASimulatedPlayersPicturesAreCatalogueIdsWithTheirSprites) {
+  const auto ids = [](const ProfileImages& images) {
+    std::set<int> held;
+    for (const auto& image : images) held.insert(image->Index());
+    return held;
   };
-  for (const auto& [name, refusal] : cases) EXPECT_EQ(R::Refusal(name), refusal) << name;
-  EXPECT_EQ(R::ProfanityFilter().CensorString("so damn ok"), "so **** ok");
+  const std::set<int> avatars = ids(profile->Avatars()), backgrounds = ids(profile->Backgrounds()),
+                      frames = ids(profile->Frames());
+  ASSERT_FALSE(avatars.empty() || backgrounds.empty() || frames.empty());
+  EXPECT_FALSE(avatars.contains(0)) << "id 0 is in no catalogue";
+  for (int draw = 0; draw < 200; ++draw) {
+    const ProfileImageIndexData drawn = profile->GetRandomProfileImageIndexData();
+    EXPECT_TRUE(avatars.contains(drawn.AvatarIdx)) << drawn.AvatarIdx;
+    EXPECT_TRUE(backgrounds.contains(drawn.BackgroundIdx)) << drawn.BackgroundIdx;
+    EXPECT_TRUE(frames.contains(drawn.FrameIdx)) << drawn.FrameIdx;
+  }
+  const auto& last = profile->Backgrounds().back();
+  EXPECT_EQ(profile->GetBackgroundSpriteFromIndex(last->Index()), last->Icon());
+}
+
+TEST(NicknameRulesTest, ANameNeedsThreeToTenAsciiLettersDigitsOrBlanksAndAFilteredWordIsCensoredWhole) {
+  namespace R = NicknameRules;
+  const std::optional<std::string> none;
+  const std::string length = "Characters length must be between 3 to 10";
+  const std::string characters = "Only allows letters, numbers and whitespaces";
+  struct Case {
+    const char* name;
+    std::optional<std::string> asTyped;  // the edit tab's and the popup's tests
+    std::optional<std::string> stored;   // the manager's gate
+    const char* censored;
+  };
+  const Case cases[] = {
+      {"Al", length, length, "Al"},
+      {"Alexandrina", length, length, "Alexandrina"},
+      {"Ana", none, none, "Ana"},
+      {" A b ", none, none, " A b "},
+      {"Ana!", characters, characters, "Ana!"},
+      {"J\xc3\xa9r\xc3\xb4me", characters, characters, "J\xc3\xa9r\xc3\xb4me"},
+      {"\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9", characters, characters,
+       "\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9\xc3\xa9"},  // nine letters, not eighteen
+      {"    ", "Your name must not be empty", "Your name must not be empty", "    "},
+      {"Big DaMn", none, "Your name hasn't changed", "Big ****"},
+      {"Big ****", characters, none, "Big ****"},
+      {"crap crap", none, "Your name hasn't changed", "**** ****"},
+      {"Scrappy", none, none, "Scrappy"},
+      {"Piss2", none, none, "Piss2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(R::Refusal(c.name), c.asTyped) << c.name;
+    EXPECT_EQ(R::StoreRefusal(c.name), c.stored) << c.name;
+    EXPECT_EQ(R::ProfanityFilter().CensorString(c.name), c.censored) << c.name;
+  }
 }
 
 TEST(NicknameDatabaseTest, ALengthLimitedDrawGivesUpAfterAsManyDrawsAsNames) {

@@ -4,9 +4,17 @@
 
 #include "engine/core/random.hpp"
 #include "engine/tween/tweens.hpp"
+#include "game/features/player_profile.hpp"
 #include "kit/services/audio_manager.hpp"
 
 namespace Velmora::Features::RoadRace {
+
+void UIPlayerCard::Init(const RoadRaceEventUserData& racer) {
+  name_ = racer.Name;
+  const PlayerProfile* profile = PlayerProfile::Current();
+  if (bgImage != nullptr) bgImage->sprite = profile != nullptr ? profile->GetBackgroundSpriteFromIndex(racer.BackgroundIdx) : "";
+  if (avatarImage != nullptr) avatarImage->sprite = profile != nullptr ? profile->GetAvatarSpriteFromIndex(racer.AvatarIdx) : "";
+}
 
 void UIPlayerCard::ShowOn(int stone) {
   gameObject().SetActive(true);

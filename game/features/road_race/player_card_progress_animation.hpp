@@ -27,7 +27,10 @@ struct StoneZone {
 class UIPlayerCard : public engine::Component {
  public:
   engine::Text* label = nullptr;
-  void Init(const RoadRaceEventUserData& racer) { name_ = racer.Name; }
+  engine::Image* bgImage = nullptr;
+  engine::Image* avatarImage = nullptr;
+  // The racer's name, and the profile catalogue's sprites of its pictures.
+  void Init(const RoadRaceEventUserData& racer);
   void ShowOn(int stone);
   void ShowFallen();
 

@@ -62,7 +62,7 @@ engine::Task<void> PopupRoadRaceGame::Setup(int showing) {
     race = Race();
     if (showing != showing_ || race == nullptr) co_return;
   }
-  race->PlayerProgressController().UpdateMainUserProfileData(race->PlayerIdentity());
+  race->PlayerProgressController().UpdateMainUserProfileData();
   if (txtPrizeCoin != nullptr) txtPrizeCoin->text = std::to_string(race->GetPrizeCoin());
   if (playerCardProgressAnimation != nullptr) playerCardProgressAnimation->Setup(race->UserRoadRaceQuestData().PlayerDatas);
   if (!race->IsEventFailed())

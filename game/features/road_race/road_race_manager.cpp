@@ -119,7 +119,7 @@ void RoadRaceManager::ClaimReward() {
 
 engine::Task<void> RoadRaceManager::JoinRace() {
   if (controller_ == nullptr || (!eventData->isFirstTimeJoin && !eventData->PlayerDatas.empty())) co_return;
-  co_await controller_->CreateParticipants(PlayerIdentity(), PlayerLevel());
+  controller_->CreateParticipants(PlayerLevel());
   eventData->isFirstTimeJoin = false;
   Save();
   OnUpdateNotify.Invoke();

@@ -66,7 +66,8 @@ class RoadRaceManager : public SingletonComponent<RoadRaceManager> {
 
   // Joins the race: the roster is built and the join saved with it, so a
   // kill never leaves a joined race without a field. A race already joined
-  // with its roster changes nothing.
+  // with its roster changes nothing. Completes at once (the nickname list
+  // loads in place).
   engine::Task<void> JoinRace();
   // The player's win: one stone up, then the opponents move; saved. Nothing
   // before the join, after the prize, a loss or the window's end, or without
@@ -75,9 +76,6 @@ class RoadRaceManager : public SingletonComponent<RoadRaceManager> {
   // A finished race whose prize was not paid is paid (a new window is about
   // to replace it); nothing otherwise.
   void PayUnclaimedPrize();
-
-  // The player in the race, as the race shows them.
-  RacePlayerIdentity PlayerIdentity() const { return {}; }
 
  protected:
   engine::Task<void> OnInited() override;

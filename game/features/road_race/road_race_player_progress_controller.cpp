@@ -1,64 +1,44 @@
 #include "game/features/road_race/road_race_player_progress_controller.hpp"
 
 #include <algorithm>
-#include <stdexcept>
+#include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/core/log.hpp"
-#include "engine/io/assets.hpp"
-#include "engine/json/json.hpp"
-#include "kit/data/const.hpp"
+#include "game/features/player_profile.hpp"
 
 namespace Velmora::Features::RoadRace {
-
-namespace {
-
-struct NicknameList {
-  std::vector<std::string> Names;
-};
-VELMORA_FIELDS(NicknameList, Names)
-
-}  // namespace
-
-std::vector<std::string> ReadNicknames(const std::string& json) {
-  NicknameList list;
-  engine::json::utility::FromJsonOverwrite(json, list);
-  if (list.Names.empty()) throw std::runtime_error("the nickname list is empty");
-  return list.Names;
-}
 
 RoadRacePlayerProgressController::RoadRacePlayerProgressController(std::shared_ptr<UserRoadRaceQuest> eventData,
                                                                    std::shared_ptr<RoadRaceConfig> eventConfig,
                                                                    Draw draw)
     : eventData_(std::move(eventData)), eventConfig_(std::move(eventConfig)), draw_(std::move(draw)) {}
 
-void RoadRacePlayerProgressController::BuildParticipants(const std::vector<std::string>& nicknames,
-                                                         const RacePlayerIdentity& player, int playerLevel) {
+void RoadRacePlayerProgressController::CreateParticipants(int playerLevel) {
   const int participants = std::max(1, eventConfig_->MaxParticipants);
+  PlayerProfile* profile = PlayerProfile::Current();
+  // No length limit: one draw per name, as the list's plain draw.
+  const std::vector<std::string> names =
+      profile != nullptr ? profile->GetRandomNicknames(participants - 1, std::numeric_limits<int>::max())
+                         : std::vector<std::string>{};
   std::vector<RoadRaceEventUserData> roster(static_cast<std::size_t>(participants));
-  roster[0].UserID = 0;
-  roster[0].Name = player.Name;
-  roster[0].AvatarIdx = player.AvatarIdx;
-  roster[0].BackgroundIdx = player.BackgroundIdx;
   const SimulationProfileAccess profiles = eventConfig_->ProfileAccess();
   for (int id = 1; id < participants; ++id) {
     RoadRaceEventUserData& bot = roster[static_cast<std::size_t>(id)];
     bot.UserID = id;
     bot.SessionIndex = draw_(0, 100);
-    bot.AvatarIdx = draw_(0, 10);
-    bot.BackgroundIdx = draw_(0, 10);
+    const ProfileImageIndexData images =
+        profile != nullptr ? profile->GetRandomProfileImageIndexData() : ProfileImageIndexData{};
+    bot.AvatarIdx = images.AvatarIdx;
+    bot.BackgroundIdx = images.BackgroundIdx;
     bot.ProfileIdx = profiles.GetRandomProfileIndex(playerLevel, draw_);
-    bot.Name = nicknames.empty() ? "Racer " + std::to_string(id)
-                                 : nicknames[static_cast<std::size_t>(draw_(0, static_cast<int>(nicknames.size())))];
+    const auto index = static_cast<std::size_t>(id - 1);
+    bot.Name = index < names.size() ? names[index] : "Racer " + std::to_string(id);
   }
   eventData_->TopPlayers.clear();
   eventData_->PlayerDatas = std::move(roster);
-}
-
-engine::Task<void> RoadRacePlayerProgressController::CreateParticipants(RacePlayerIdentity player, int playerLevel) {
-  engine::AssetHandle handle = co_await engine::Assets::LoadAsync(ZIDeroRor::Data::CONST::NICKNAME_DATABASE_SO_KEY);
-  const std::vector<std::string> names = ReadNicknames(handle.Text());
-  handle.Release();
-  BuildParticipants(names, player, playerLevel);
+  UpdateMainUserProfileData();
   eventData_->Save();
 }
 
@@ -98,12 +78,14 @@ void RoadRacePlayerProgressController::UpdateAllPlayerLastDisplayedProgressToLas
   eventData_->Save();
 }
 
-void RoadRacePlayerProgressController::UpdateMainUserProfileData(const RacePlayerIdentity& player) {
+void RoadRacePlayerProgressController::UpdateMainUserProfileData() {
   if (eventData_->PlayerDatas.empty()) return;
+  const PlayerProfile* profile = PlayerProfile::Current();
+  const ProfileImageIndexData images = profile != nullptr ? profile->GetProfileImageIndexData() : ProfileImageIndexData{};
   RoadRaceEventUserData& entry = eventData_->PlayerDatas[0];
-  entry.Name = player.Name;
-  entry.AvatarIdx = player.AvatarIdx;
-  entry.BackgroundIdx = player.BackgroundIdx;
+  entry.Name = profile != nullptr ? profile->UserName() : "You";
+  entry.AvatarIdx = images.AvatarIdx;
+  entry.BackgroundIdx = images.BackgroundIdx;
 }
 
 }  // namespace Velmora::Features::RoadRace

@@ -40,6 +40,9 @@ void BuildCards(GameObject* object, PopupRoadRaceGame* popup) {
   for (int i = 0; i < kCards; ++i) {
     GameObject* cardObject = GameObject::CreateUI(("CardView" + std::to_string(i)).c_str(), board);
     auto* card = cardObject->AddComponent<UIPlayerCard>();
+    card->bgImage = GameObject::CreateUI("Background", cardObject)->AddComponent<engine::Image>();
+    card->avatarImage = GameObject::CreateUI("Avatar", cardObject)->AddComponent<engine::Image>();
+    card->bgImage->raycastTarget = card->avatarImage->raycastTarget = false;  // pictures, not buttons
     card->label = AddText(("Card" + std::to_string(i)).c_str(), cardObject, "");
     cardObject->SetActive(false);
     cards->players.push_back(card);

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/game_object.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/features/events/user_event.hpp"
+#include "game/features/player_profile.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
 #include "game/features/road_race/road_race_time_based_event.hpp"
 #include "kit/data/record_test_support.hpp"
@@ -27,8 +29,39 @@ using ZIDeroRor::Data::UserDataManager;
 // 2026-03-04 10:00 local (UTC+1), inside the month's window from the 1st.
 const engine::DateTime kMarch4 = engine::DateTime(2026, 3, 4, 9, 0, 0, 0, engine::DateTimeKind::Utc);
 
+// The profile as the race sees it: the player's name and equipped pictures,
+// and the opponents' names and pictures in the order it hands them out.
+class RaceProfile : public PlayerProfile {
+ public:
+  std::string name = "User0042";
+  ProfileImageIndexData equipped{4, 6, 2};
+  int imagesDrawn = 0;
+  std::vector<int> nicknameLimits;
+  const std::string& UserName() const override { return name; }
+  bool HasChangedName() const override { return false; }
+  void UpdateName(const std::string& value) override { name = value; }
+  void RestoreName(const std::string& value, bool) override { name = value; }
+  std::string UserProfileDataJson() const override { return "{}"; }
+  bool TryOverwriteData(const std::string&) override { return false; }
+  void RefreshData() override {}
+  ProfileImageIndexData GetProfileImageIndexData() const override { return equipped; }
+  ProfileImageIndexData GetRandomProfileImageIndexData() override {
+    ++imagesDrawn;
+    return {10 + imagesDrawn, 20 + imagesDrawn, 2};
+  }
+  std::string GetAvatarSpriteFromIndex(int id) const override { return "avatar_" + std::to_string(id); }
+  std::string GetBackgroundSpriteFromIndex(int id) const override { return "background_" + std::to_string(id); }
+  std::vector<std::string> GetRandomNicknames(int count, int maxNameLength) override {
+    nicknameLimits.push_back(maxNameLength);
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) names.push_back("Bot" + std::to_string(i + 1));
+    return names;
+  }
+};
+
 class RoadRaceFixture : public EngineFixture {
  protected:
+  RaceProfile profile;
   std::shared_ptr<engine::ManualClock> clock =
       std::make_shared<engine::ManualClock>(kMarch4, engine::TimeZone::FixedOffset(engine::TimeSpan::FromHours(1)));
   std::shared_ptr<RoadRaceConfig> config = std::make_shared<RoadRaceConfig>();
@@ -39,6 +72,7 @@ class RoadRaceFixture : public EngineFixture {
 
   void SetUp() override {
     engine::DeviceClock::SetCurrent(clock);
+    PlayerProfile::SetCurrent(&profile);
     config->MaxParticipants = 5;
     config->TotalLevels = 3;
     config->MinDropNumberRange = 0;
@@ -56,7 +90,10 @@ class RoadRaceFixture : public EngineFixture {
     users->SetCurrentLevel(5);
     StartApp();
   }
-  void TearDown() override { engine::DeviceClock::SetCurrent(nullptr); }
+  void TearDown() override {
+    PlayerProfile::SetCurrent(nullptr);
+    engine::DeviceClock::SetCurrent(nullptr);
+  }
 
   // A start of the app over the same data folder: a new manager and event.
   void StartApp() {
@@ -146,7 +183,32 @@ TEST_F(RoadRaceFixture, JoiningSavesTheJoinWithItsRoster) {
   ASSERT_EQ(saved.PlayerDatas.size(), 5u);
   EXPECT_EQ(saved.PlayerDatas[0].UserID, 0);
   EXPECT_EQ(saved.PlayerDatas[4].UserID, 4);
-  EXPECT_EQ(saved.PlayerDatas[1].Name, "Ada") << "the lowest draw names every opponent by the list's first name";
+  EXPECT_EQ(saved.PlayerDatas[0].Name, "User0042");
+  EXPECT_EQ(saved.PlayerDatas[4].Name, "Bot4");
+}
+
+TEST_F(RoadRaceFixture, ThePlayerIsTheProfileAtEachShowingAndTheOpponentsTakeItsNamesAndPictures) {
+  Join();
+  ASSERT_EQ(Roster().size(), 5u);
+  EXPECT_EQ(Roster()[0].Name, "User0042");
+  EXPECT_EQ(Roster()[0].AvatarIdx, 4);
+  EXPECT_EQ(Roster()[0].BackgroundIdx, 6);
+  EXPECT_EQ(profile.nicknameLimits, std::vector<int>{std::numeric_limits<int>::max()})
+      << "one list load for the field, each name one draw";
+  for (int id = 1; id < 5; ++id) {
+    const RoadRaceEventUserData& bot = Roster()[static_cast<std::size_t>(id)];
+    EXPECT_EQ(bot.Name, "Bot" + std::to_string(id));
+    EXPECT_EQ(bot.AvatarIdx, 10 + id) << "the profile's catalogue draw";
+    EXPECT_EQ(bot.BackgroundIdx, 20 + id);
+  }
+
+  profile.name = "Scrappy";
+  profile.equipped = {9, 3, 2};
+  race->PlayerProgressController().UpdateMainUserProfileData();
+  EXPECT_EQ(Roster()[0].Name, "Scrappy");
+  EXPECT_EQ(Roster()[0].AvatarIdx, 9);
+  EXPECT_EQ(Roster()[0].BackgroundIdx, 3);
+  EXPECT_EQ(Roster()[1].Name, "Bot1") << "the opponents keep theirs";
 }
 
 TEST_F(RoadRaceFixture, AJoinedRaceSavedWithoutItsRosterIsRebuiltAndNeverStepsPastTheEnd) {
