@@ -77,13 +77,13 @@ VELMORA_REMOTE_CONFIG_FILE="$work/wheel-remote.json" check "the win that reaches
   $'^PlayButton refused: covered by TutorialView$\n^TutorialView$\n^  Dimmer <tutorial_dim>$\n^  LuckySpinIconButton \\[Spin\\] tap$
 ^shown PopupLuckySpin$\n^    CloseButton \\[Close\\] tap$\n^  Hand <tutorial_hand>$\n^    FreeSpinButton \\[Free Spin\\] tap$' \
   "${wheel_win_4}click PlayButton\nshow\nclick LuckySpinIconButton\nwait 2\nclick CloseButton\nshow\n" \
-  run --data "$work/wheel-tutorial"
+  run --seed 7 --data "$work/wheel-tutorial"
 daily_at_level wheel-tutorial-done 4
 install_level "$work/wheel-tutorial-done" 4 "$work/wheel-red-4.json"
 VELMORA_REMOTE_CONFIG_FILE="$work/wheel-remote.json" check_absent "the wheel's tutorial ends with its free spin, the close locked until then" \
   '^    Result "[^"]+"$' '^TutorialView$' \
   "${wheel_win_4}click LuckySpinIconButton\nwait 2\nclick CloseButton\nclick FreeSpinButton\nwait 6\nshow\n" \
-  run --data "$work/wheel-tutorial-done"
+  run --seed 7 --data "$work/wheel-tutorial-done"
 
 # Coin spins at no cost (a remote value), 200 on the shipped wheel, then 200 on
 # a wheel whose every slot is a gift box of one coin: each spin from the icon,
@@ -103,9 +103,9 @@ printf '{"daily_reward_config":{"IsActive":false},"lucky_spin_config":{"SpinCoin
   "$gift_slots" >"$work/wheel-gifts.json"
 daily_folder wheel-shipped
 VELMORA_REMOTE_CONFIG_FILE="$work/wheel-shipped.json" check "200 coin spins on the shipped wheel" 0 \
-  $'^shown PopupLuckySpin$\n^    Result "[^"]+"$' "$(wheel_spins)" run --data "$work/wheel-shipped"
+  $'^shown PopupLuckySpin$\n^    Result "[^"]+"$' "$(wheel_spins)" run --seed 7 --data "$work/wheel-shipped"
 daily_folder wheel-gifts
-wheel_gifts=$(wheel_spins | VELMORA_REMOTE_CONFIG_FILE="$work/wheel-gifts.json" "$velmora" run --data "$work/wheel-gifts" 2>&1)
+wheel_gifts=$(wheel_spins | VELMORA_REMOTE_CONFIG_FILE="$work/wheel-gifts.json" "$velmora" run --seed 7 --data "$work/wheel-gifts" 2>&1)
 wheel_status=$?
 if [[ $wheel_status -ne 0 || $(grep -c '^shown PopupOpenGiftReward$' <<<"$wheel_gifts") -ne 200 ]]; then
   echo "FAIL 200 coin spins on a wheel of gift boxes each open a box: exit $wheel_status; output:"

@@ -13,4 +13,4 @@ VELMORA_REMOTE_CONFIG_FILE="$work/remote_hostile.json" check "hostile remote val
 ^\\[Warning\\] \\[Config\\] road_race_config /EventTimes/0/dayOfWeek: 9 is outside 0 to 6; kept
 ^\\[Warning\\] \\[Config\\] piggy_bank_config /MaxCoin: 0 is outside 1 to 100000000; kept 700$
 ^\\[BOOT\\] 26$\n^shown ScrollScreenHome$' \
-  'show\n' run --data "$work/remote_hostile"
+  'show\n' run --seed 7 --data "$work/remote_hostile"
