@@ -82,26 +82,36 @@ struct InputState {
         position != nullptr ? std::optional<Vector2>(position->value_) : std::nullopt;
     switch (p.kind) {
       case Kind::Move:
-        if (at) InputActionDispatch::PointerMoved(p.control, *at);
+        if (at) Moved(p.control, *at);
         return;
       case Kind::Down:
         if (button->pressed_) {  // pressed again while down: only the position changed
-          if (at) InputActionDispatch::PointerMoved(p.control, *at);
+          if (at) Moved(p.control, *at);
           return;
         }
         button->pressed_ = true;
         button->pressedThisFrame_ = true;
         InputActionDispatch::Button(p.control, true, at);
-        if (at) SendPointerDown(*at);  // only pointers have a position
+        if (at) SendPointerDown(PointerId(p.control), *at);  // only pointers have a position
         return;
       case Kind::Up:
         if (!button->pressed_) return;
         button->pressed_ = false;
         button->releasedThisFrame_ = true;
         InputActionDispatch::Button(p.control, false, at);
-        if (at) SendPointerUp(*at);
+        if (at) SendPointerUp(PointerId(p.control), *at);
         return;
     }
+  }
+
+  static int PointerId(const InputBinding& control) {
+    return control.control == InputBinding::Control::MouseLeftButton ? kMousePointerId : kTouchPointerId;
+  }
+
+  // A pointer moved: its actions follow, and a drag of its press.
+  void Moved(const InputBinding& control, Vector2 at) {
+    InputActionDispatch::PointerMoved(control, at);
+    if (Button(control)->pressed_) SendPointerMove(PointerId(control), at);
   }
 
   template <typename T>

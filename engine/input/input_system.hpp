@@ -2,7 +2,7 @@
 // The input module: devices whose state tests and front ends drive, input
 // actions with phases (input_action.hpp), the camera (camera.hpp), the
 // "is the pointer over UI" raycast (ui_raycast.hpp), colliders under the
-// pointer (physics_raycast.hpp) and pointer-down events (pointer_events.hpp).
+// pointer (physics_raycast.hpp) and pointer events (pointer_events.hpp).
 //
 // Devices: a Touchscreen (its primary touch), a Mouse (left button, position)
 // and a Keyboard. All three exist while an engine runs, one of each; a test
@@ -10,8 +10,8 @@
 // releasing (Press, MoveTo, Release) only queue device input: the engine's
 // input phase, at the start of the next Step after the fixed steps and before
 // Start and Update, applies the queue in order, sets the "this frame" flags and
-// turns the changes into action phases, then hands each pointer press to the
-// object under it (pointer_events.hpp). So a press and a release queued
+// turns the changes into action phases, then hands each pointer press, its
+// drag and its release to the objects that take them (pointer_events.hpp). So a press and a release queued
 // between two Steps are both seen by the next frame, the way a device's input
 // update would see them.
 //

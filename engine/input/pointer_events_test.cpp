@@ -234,3 +234,81 @@ TEST_F(PointerEventsTest, TheReleaseGoesToWhatTookThePressWhereverThePointerIs) 
   Step();
   EXPECT_EQ(held->releases.size(), 1u) << "an inactive object hears no release";
 }
+
+namespace {
+
+// Notes each drag event it is handed, and a release, in order.
+class DragRecorder : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler,
+                     public IPointerUpHandler {
+ public:
+  std::vector<std::string> events;
+  void OnBeginDrag(const PointerEventData& e) override { events.push_back("begin at " + Place(e.position)); }
+  void OnDrag(const PointerEventData& e) override { events.push_back("drag by " + Place(e.delta)); }
+  void OnEndDrag(const PointerEventData& e) override { events.push_back("end at " + Place(e.position)); }
+  void OnPointerUp(const PointerEventData&) override { events.push_back("up"); }
+
+ private:
+  static std::string Place(Vector2 at) {
+    return std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y));
+  }
+};
+
+}  // namespace
+
+TEST_F(PointerEventsTest, APressedPointerMovedPastTheThresholdDragsWhatTookItUntilItsRelease) {
+  GameObject* object = GameObject::Create("Dragged");
+  object->transform().SetPosition({0, 0, 0});
+  object->AddComponent<BoxCollider2D>();
+  auto* dragged = object->AddComponent<DragRecorder>();
+  Touchscreen* finger = Touchscreen::current();
+
+  finger->Press({100, 50});
+  Step();
+  finger->MoveTo({105, 55});  // seven pixels: under the threshold of ten
+  Step();
+  EXPECT_TRUE(dragged->events.empty());
+  finger->MoveTo({110, 50});
+  finger->MoveTo({150, 20});
+  Mouse::current()->MoveTo({0, 0});  // not the pointer that pressed
+  finger->Release();
+  Step();
+  const std::vector<std::string> seen{"begin at 110,50", "drag by 5,-5", "drag by 40,-30", "up", "end at 150,20"};
+  EXPECT_EQ(dragged->events, seen);
+  dragged->events.clear();
+
+  Touch({100, 50});
+  EXPECT_EQ(dragged->events, std::vector<std::string>{"up"}) << "a tap is no drag";
+}
+
+TEST_F(PointerEventsTest, ADragGoesToTheNearestHandlerAndStopsWithItsObject) {
+  struct Case {
+    const char* name;
+    bool onParent;      // the handler sits on the hit object's parent
+    bool otherPointer;  // the mouse pressed after the finger, which moves
+    bool deactivate;    // the object goes inactive before the release
+    std::vector<std::string> seen;
+  };
+  const Case cases[] = {
+      {"a parent's handler takes the drag", true, false, false, {"begin at 130,50", "drag by 30,0", "up", "end at 130,50"}},
+      {"another pointer's move drags nothing", false, true, false, {"up"}},
+      {"an inactive object hears no end", false, false, true, {"begin at 130,50", "drag by 30,0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* root = GameObject::Create("Root");
+    GameObject* hit = c.onParent ? GameObject::Create("Child", root) : root;
+    hit->AddComponent<BoxCollider2D>();
+    auto* dragged = root->AddComponent<DragRecorder>();
+    Touchscreen::current()->Press({100, 50});
+    if (c.otherPointer) Mouse::current()->PressLeft({100, 50});  // the later press is the one that counts
+    Step();
+    Touchscreen::current()->MoveTo({130, 50});
+    Step();
+    if (c.deactivate) root->SetActive(false);
+    Mouse::current()->ReleaseLeft();
+    Touchscreen::current()->Release();
+    Step();
+    EXPECT_EQ(dragged->events, c.seen);
+    DestroyImmediate(root);
+  }
+}

@@ -22,8 +22,8 @@
 // the scene's colliders (physics_raycast.hpp).
 // Leaves out: sort order between canvases (RaycastAll keeps the raycasters'
 // creation order; within one, topmost first: later siblings and children draw
-// over earlier ones), canvas scalers, world-space canvases. Pointer-down
-// events are pointer_events.hpp; enter, click and drag are left out.
+// over earlier ones), canvas scalers, world-space canvases. Pointer-down, up
+// and drag events are pointer_events.hpp; enter and click are left out.
 // Ownership: all are components owned by their GameObjects; a RaycastResult
 // points at objects that live at least until the end of the frame.
 
@@ -48,10 +48,17 @@ struct RaycastResult {
   bool isValid() const { return gameObject != nullptr && module != nullptr; }
 };
 
+// Pointer ids: the primary touch and the left mouse button.
+inline constexpr int kTouchPointerId = 0;
+inline constexpr int kMousePointerId = -1;
+
 struct PointerEventData {
   explicit PointerEventData(EventSystem* eventSystem = nullptr) : eventSystem(eventSystem) {}
   EventSystem* eventSystem;
+  int pointerId = kTouchPointerId;
   Vector2 position{};
+  Vector2 pressPosition{};  // where the pointer of the event pressed
+  Vector2 delta{};          // a drag's move since the last drag event
   RaycastResult pointerCurrentRaycast;  // the hit a pointer event went to
 };
 
@@ -83,6 +90,9 @@ class GraphicRaycaster : public BaseRaycaster {
 
 class EventSystem : public Component {
  public:
+  // How far, in pixels, a pressed pointer moves before it drags.
+  int pixelDragThreshold = 10;
+
   static EventSystem* current();
   // Clears `results`, then casts into every raycaster active and enabled;
   // the hits of raycasters drawn over the world come first.
