@@ -3,11 +3,13 @@
 # with bad input. Usage: cli_test.sh path/to/velmora path/to/a/level.json
 # path/to/cloud_file_server (the loopback file host, tests/support)
 # path/to/leaderboard_server (the loopback leaderboard server, tests/support)
+# path/to/velmora_cheats (the QA program: velmora with the cheat console)
 set -uo pipefail
 velmora=$(realpath "$1")
 level_source=$(realpath "$2")
 cloud_file_server=$(realpath "$3")
 leaderboard_server=$(realpath "$4")
+velmora_cheats=$(realpath "$5")
 work=$(mktemp -d)
 # serve_folder FOLDER: the loopback file host serves FOLDER until serve_stop
 # or the end of the test; served_base is its address, empty when it did not
@@ -88,7 +90,8 @@ install_level() {
 level1='tap 3 2\ntap 2 2\ntap 4 2\ntap 1 2\ntap 5 2\ntap 2 3\ntap 3 3\ntap 4 3\ntap 5 3\n'
 level2='tap 0 3\ntap 1 3\ntap 2 3\ntap 4 3\ntap 0 4\ntap 1 4\ntap 2 4\ntap 3 4\ntap 4 4\n'
 
-# A cheats build runs only the topics VELMORA_SCRIPT_CASES names.
+# Only the topics VELMORA_SCRIPT_CASES names, when it is set (a quick run of
+# the cases one works on).
 if [[ -n ${VELMORA_SCRIPT_CASES:-} ]]; then
   for topic in $VELMORA_SCRIPT_CASES; do
     source "$(dirname "$(realpath "$0")")/script_cases/$topic.sh"
@@ -174,7 +177,7 @@ check "after the loop the header shows the coins of the saved record" 0 $'^     
 
 # Each topic's cases live in their own file beside this one; they share
 # check, check_absent, row_level, install_level, serve_folder, serve_stop,
-# $velmora, $level_source, $cloud_file_server, $leaderboard_server and $work.
+# $velmora, $velmora_cheats, $level_source, $cloud_file_server, $leaderboard_server and $work.
 for cases in "$(dirname "$(realpath "$0")")"/script_cases/*.sh; do
   [[ -e $cases ]] && source "$cases"
 done

@@ -1,6 +1,7 @@
 #include "cli/run_command.hpp"
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "cli/level_run_lines.hpp"
+#include "cli/run_hook.hpp"
 #include "cli/script_commands.hpp"
 #include "cli/script_shell.hpp"
 #include "cli/script_numbers.hpp"
@@ -18,6 +20,8 @@
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/world.hpp"
+#include "engine/input/input_system.hpp"
+#include "engine/input/ui_raycast.hpp"
 #include "engine/io/background_writer.hpp"
 #include "engine/io/data_folder.hpp"
 #include "engine/io/prefs.hpp"
@@ -33,11 +37,6 @@
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/screen_soft_loading.hpp"
-#ifdef VELMORA_CHEATS
-#include "engine/input/input_system.hpp"
-#include "engine/input/ui_raycast.hpp"
-#include "tools/cheat/cheat_scene.hpp"
-#endif
 
 namespace {
 
@@ -57,6 +56,8 @@ constexpr auto kStartLimit = std::chrono::seconds(150);
 constexpr auto kRequestWait = std::chrono::seconds(60);
 // Start-up hands over to the script once its flow has waited this long on the player.
 constexpr int kPlayerWaitFrames = 180;
+// A drag's move is spread over this many frames.
+constexpr int kDragFrames = 10;
 
 // One app session: the engine, the booted app and what it has printed.
 class AppSession : public Velmora::Cli::ShellSession {
@@ -68,11 +69,8 @@ class AppSession : public Velmora::Cli::ShellSession {
     engine_.SetWorkerBarrier([] { engine::BackgroundWriter::Shared().Drain(); });
     Velmora::App::RegisterGamePlayScene();
     boot_ = Velmora::App::CreateFirstScene();
-#ifdef VELMORA_CHEATS
-    // A QA build: the first scene holds the console.
-    RegisterCheatTemplates();
-    PlaceCheatTool();
-#endif
+    // The QA program's console.
+    Velmora::Cli::RunFirstSceneHook();
     ListenForEventLines();
     // Start-up waits on file work and requests done off the loop, so the limit is wall time.
     const auto deadline = std::chrono::steady_clock::now() + kStartLimit;
@@ -126,27 +124,36 @@ class AppSession : public Velmora::Cli::ShellSession {
     Settle();
   }
 
-#ifdef VELMORA_CHEATS
   // A finger held on the middle of the visible object NAME for `seconds` of
   // game time, then lifted.
   void Hold(const std::string& name, double seconds) {
-    std::optional<engine::Vector2> at;
-    for (engine::Graphic* graphic : engine::FindAll<engine::Graphic>()) {
-      engine::Rect rect;
-      if (graphic->gameObject().name() != name || !graphic->isActiveAndEnabled() || !graphic->TryGetScreenRect(rect)) continue;
-      at = engine::Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2};
-      break;
-    }
-    if (!at) {
-      Print("no visible object '" + name + "'");
-      return;
-    }
+    const std::optional<engine::Vector2> at = MiddleOf(name);
+    if (!at) return;
     engine::Touchscreen::current()->Press(*at);
     Wait(seconds);
     engine::Touchscreen::current()->Release();
     Settle();
   }
-#endif
+
+  // A finger pressed on the middle of the visible object NAME, moved by
+  // (dx, dy) screen pixels over kDragFrames frames, then lifted; once all has
+  // played out, where the object's middle is.
+  void Drag(const std::string& name, int dx, int dy) {
+    const std::optional<engine::Vector2> at = MiddleOf(name);
+    if (!at) return;
+    engine::Touchscreen* finger = engine::Touchscreen::current();
+    finger->Press(*at);
+    Step();
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+      const float part = static_cast<float>(frame) / kDragFrames;
+      finger->MoveTo({at->x + static_cast<float>(dx) * part, at->y + static_cast<float>(dy) * part});
+      Step();
+    }
+    finger->Release();
+    Settle();
+    if (const std::optional<engine::Vector2> now = MiddleOf(name))
+      Print(name + " at (" + std::to_string(std::lround(now->x)) + "," + std::to_string(std::lround(now->y)) + ")");
+  }
 
   void Tap(int x, int y) {
     if (!InLevel()) {
@@ -163,6 +170,18 @@ class AppSession : public Velmora::Cli::ShellSession {
     using ZIDeroRor::Data::UserDataManager;
     return UserDataManager::HasInstance() ? UserDataManager::Instance() : nullptr;
   }
+  // The screen point a finger lands on for the visible object NAME; none,
+  // said, when no such object is visible.
+  std::optional<engine::Vector2> MiddleOf(const std::string& name) {
+    for (engine::Graphic* graphic : engine::FindAll<engine::Graphic>()) {
+      engine::Rect rect;
+      if (graphic->gameObject().name() != name || !graphic->isActiveAndEnabled() || !graphic->TryGetScreenRect(rect)) continue;
+      return engine::Vector2{rect.x + rect.width / 2, rect.y + rect.height / 2};
+    }
+    Print("no visible object '" + name + "'");
+    return std::nullopt;
+  }
+
   static GameManager* Game() { return GameManager::HasInstance() ? GameManager::Instance() : nullptr; }
   static bool IsDownloadingLevels() {
     return QDCloudDataManager::HasInstance() && QDCloudDataManager::Instance()->IsDownloading();
@@ -344,12 +363,14 @@ const Command kCommands[] = {
     Velmora::Cli::TapCommand<AppSession>("a finger's tap on cell (X, Y) of the level being played"),
     Velmora::Cli::WaitCommand<AppSession>("lets game time run (at most a day)"),
     Velmora::Cli::ClockCommand<AppSession>(),
-#ifdef VELMORA_CHEATS
-    {"hold", "NAME SECONDS", "a finger held on the object NAME for SECONDS, then lifted (a cheats build)", 2,
+    {"hold", "NAME SECONDS", "a finger held on the object NAME for SECONDS, then lifted", 2,
      [](AppSession& session, const Args& args, const std::string& where) {
        session.Hold(args[1], Velmora::Cli::ParseSeconds(args[2], where));
      }},
-#endif
+    {"drag", "NAME DX DY", "a finger pressed on the object NAME, moved DX, DY pixels and lifted; prints where NAME ends", 3,
+     [](AppSession& session, const Args& args, const std::string& where) {
+       session.Drag(args[1], Velmora::Cli::ParseInt(args[2], where), Velmora::Cli::ParseInt(args[3], where));
+     }},
     {"help", "", "lists the commands", 0, PrintHelp},
     {"quit", "", "ends the session (as does Ctrl-D)", 0, [](AppSession&, const Args&, const std::string&) {}},
 };
