@@ -159,14 +159,21 @@ TEST_F(CheatConsoleTest, ALetGoButtonSnapsToTheNearestEdge) {
   }
 }
 
-TEST_F(CheatConsoleTest, TheSnapGlidesAQuarterSecondOfUnscaledTime) {
+TEST_F(CheatConsoleTest, AFingerDragsTheButtonWhichGlidesAQuarterSecondOfUnscaledTimeToTheEdge) {
   Place();
   Step();
   CheatToolButton* floating = Floating();
   engine::RectTransform* rect = floating->popupTransform;
-  floating->OnBeginDrag();
-  floating->OnDrag({10, 960});
-  floating->OnEndDrag();
+  engine::Touchscreen* finger = engine::Touchscreen::current();
+  finger->Press({60, 960});  // the button's middle
+  Step();
+  finger->MoveTo({300, 700});
+  Step();
+  EXPECT_TRUE(floating->isPopupBeingDragged);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition.x, 300) << "the button follows the finger";
+  finger->MoveTo({10, 960});
+  finger->Release();
+  Step();
   EXPECT_FALSE(floating->isPopupBeingDragged);
   engine::Time::SetTimeScale(0);  // the glide ignores a paused game
   RunFrames(8);
@@ -205,7 +212,7 @@ TEST_F(CheatConsoleTest, SearchingListsTheMatchingCheatsInAnyCase) {
   EXPECT_EQ(popup->pMethodContain->childCount(), all) << "entries are made once and reused";
 }
 
-TEST_F(CheatConsoleTest, RunningAnEmptyNumberIsRefusedAndTheTesterCanMendIt) {
+TEST_F(CheatConsoleTest, EachParameterHasItsOwnRowAndAnEmptyNumberIsRefused) {
   Place();
   PopupCheatTool* popup = OpenPopup();
   popup->ShowDetail("ExampleMethodA");
@@ -228,6 +235,16 @@ TEST_F(CheatConsoleTest, RunningAnEmptyNumberIsRefusedAndTheTesterCanMendIt) {
   TypeParameter(popup, " 12x");
   popup->OnClickRun();
   EXPECT_EQ(popup->lblMessage->text, "level: '12x' is not a whole number");
+
+  popup->ShowDetail("SettingFps");
+  ASSERT_TRUE(engine::UI::Type("ParaValue1", "45").taken);
+  ASSERT_TRUE(engine::UI::Type("ParaValue2", "2").taken) << "each row's field has its own name";
+  EXPECT_FALSE(engine::UI::Type("ParaValue3", "1").taken) << "a third row is hidden";
+  popup->OnClickRun();
+  EXPECT_EQ(engine::Application::targetFrameRate, 45);
+  EXPECT_EQ(engine::QualitySettings::vSyncCount, 2);
+  engine::Application::targetFrameRate = -1;
+  engine::QualitySettings::vSyncCount = 1;
 }
 
 TEST_F(CheatConsoleTest, AParameterRowReadsItsTypeOrRefusesTheText) {

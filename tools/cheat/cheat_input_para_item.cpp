@@ -74,6 +74,13 @@ void CheatInputParaItem::Show(const CheatParameter& parameter) {
   if (parameter.defaultValue) ifPara->SetTextWithoutNotify(DefaultText(*parameter.defaultValue));
 }
 
+void CheatInputParaItem::NameInputs(std::size_t place) {
+  const std::string number = std::to_string(place);
+  if (ifPara != nullptr) ifPara->gameObject().SetName("ParaValue" + number);
+  if (tggBool != nullptr) tggBool->gameObject().SetName("ParaToggle" + number);
+  if (ddInput != nullptr) ddInput->gameObject().SetName("ParaChoice" + number);
+}
+
 std::optional<CheatValue> CheatInputParaItem::GetParaValue(std::string& error) const {
   if (info.type == CheatType::Bool) return tggBool != nullptr && tggBool->isOn;
   if (info.type == CheatType::Enum) return ddInput != nullptr ? ddInput->value : 0;

@@ -6,6 +6,7 @@
 // a number that does not parse is refused with a message naming the
 // parameter, never passed on as a made-up value.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,10 @@ class CheatInputParaItem : public engine::Component {
   CheatParameter info;
 
   void Show(const CheatParameter& parameter);
+  // Names the inputs after the row's place among the parameters (1 for the
+  // first): ParaValue1, ParaToggle1, ParaChoice1, so a script can fill each
+  // row of a cheat with several parameters.
+  void NameInputs(std::size_t place);
   // The row's value, of the parameter's type; none, with `error` set, when
   // the typed text does not read as that type.
   std::optional<CheatValue> GetParaValue(std::string& error) const;

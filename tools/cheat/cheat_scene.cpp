@@ -78,6 +78,7 @@ GameObject* BuildParameterRow(GameObject* parent) {
   GameObject* row = Place("Row", parent, {0, 0}, {500, 70});
   auto* item = row->AddComponent<CheatInputParaItem>();
   item->lblName = AddText(row, "ParaName", "", {0, 0}, {200, 70});
+  // Named after their place when shown (CheatInputParaItem::NameInputs).
   item->ifPara = AddField(row, "ParaValue", {210, 0}, {290, 70});
   item->ifPara->gameObject().SetActive(false);
   GameObject* toggle = Place("ParaToggle", row, {210, 0}, {90, 70});

@@ -17,6 +17,7 @@
 #include "game/features/good_delivery/good_delivery_manager.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
 #include "game/features/master_pass/master_pass_manager.hpp"
+#include "game/gameplay/game_manager.hpp"
 #include "game/ui/game_header_controller.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
@@ -55,6 +56,23 @@ void RefreshCounters(bool coins, bool stars) {
   if (header == nullptr) return;
   if (coins) header->UpdateCoin();
   if (stars) header->UpdateStar();
+}
+
+// A toast, or the log when no UI is up.
+void Tell(const std::string& text) {
+  if (ZIDeroRor::UI::BaseUIManager* ui = ZIDeroRor::UI::BaseUIManager::Existing())
+    ui->ShowNotify<ZIDeroRor::UI::NotifyMessage>(text).Forget();
+  else
+    engine::Log::Info(text);
+}
+
+// WIN and LOSE end the level being played; elsewhere (home, a popup over it)
+// the level run would pay a level nobody played, so they say so instead.
+bool PlayingALevel(const std::string& cheat) {
+  using Velmora::Gameplay::GameManager;
+  if (GameManager::HasInstance() && GameManager::Instance()->IsEnterGame()) return true;
+  Tell(cheat + ": no level is being played");
+  return false;
 }
 
 // The season pass cheats ask first and stay silent without a season.
@@ -106,9 +124,13 @@ void CheatTool::AddGoodsForGoodsDelivery(int amount) {
   delivery->userGoodDeliveryData->Save();
 }
 
-void CheatTool::WIN() { ListenerManager::Instance().Broadcast(ListenType::Win); }
+void CheatTool::WIN() {
+  if (PlayingALevel("WIN")) ListenerManager::Instance().Broadcast(ListenType::Win);
+}
 
-void CheatTool::LOSE() { ListenerManager::Instance().Broadcast(ListenType::Lose); }
+void CheatTool::LOSE() {
+  if (PlayingALevel("LOSE")) ListenerManager::Instance().Broadcast(ListenType::Lose);
+}
 
 void CheatTool::AddCoin(int amount) {
   UserDataManager* user = UserDataManager::Instance();
@@ -158,8 +180,7 @@ void CheatTool::MASTER_PASS_COMPLETE_CURRENT_RANK() {
   if (pass == nullptr) return;
   using Velmora::Features::MasterPass::Status;
   if (pass->GetEventState() == Status::Ended) {
-    if (ZIDeroRor::UI::BaseUIManager* ui = ZIDeroRor::UI::BaseUIManager::Existing())
-      ui->ShowNotify<ZIDeroRor::UI::NotifyMessage>(std::string("Event is ended!")).Forget();
+    Tell("Event is ended!");
   } else if (pass->GetEventState() == Status::Ongoing) {
     pass->CompleteCurrentRank();
   }

@@ -23,16 +23,16 @@ void CheatToolButton::ComputeHalfSize() {
   halfSize = {popupTransform->sizeDelta.x * 0.5f * scale, popupTransform->sizeDelta.y * 0.5f * scale};
 }
 
-void CheatToolButton::OnBeginDrag() {
+void CheatToolButton::OnBeginDrag(const engine::PointerEventData&) {
   isPopupBeingDragged = true;
   snapping_ = false;
 }
 
-void CheatToolButton::OnDrag(engine::Vector2 pointer) {
-  if (popupTransform != nullptr) popupTransform->anchoredPosition = pointer;
+void CheatToolButton::OnDrag(const engine::PointerEventData& eventData) {
+  if (popupTransform != nullptr) popupTransform->anchoredPosition = eventData.position;
 }
 
-void CheatToolButton::OnEndDrag() {
+void CheatToolButton::OnEndDrag(const engine::PointerEventData&) {
   SnapToEdge();
   isPopupBeingDragged = false;
 }

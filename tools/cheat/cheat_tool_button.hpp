@@ -2,24 +2,30 @@
 // CheatToolButton: the floating cheat button. It follows the pointer while
 // dragged and, when let go, glides in 0.25 s of unscaled time to the nearest
 // screen edge, staying clear of the corners by half its size. A click (not a
-// drag) opens the console's popup. Positions are screen pixels: the button's
-// rect is anchored at the lower-left corner of the screen.
+// drag) opens the console's popup. The drag is the engine's pointer drag of
+// a press on the button. Positions are screen pixels: the button's rect is
+// anchored at the lower-left corner of the screen.
 
 #include "engine/core/component.hpp"
 #include "engine/core/game_object.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/transform.hpp"
+#include "engine/input/pointer_events.hpp"
 
-class CheatToolButton : public engine::Component {
+class CheatToolButton : public engine::Component,
+                        public engine::IBeginDragHandler,
+                        public engine::IDragHandler,
+                        public engine::IEndDragHandler {
  public:
   engine::GameObject* pCheatPopup = nullptr;
   engine::RectTransform* popupTransform = nullptr;
   engine::Vector2 halfSize{};
   bool isPopupBeingDragged = false;
 
-  void OnBeginDrag();
-  void OnDrag(engine::Vector2 pointer);
-  void OnEndDrag();
+  void OnBeginDrag(const engine::PointerEventData& eventData) override;
+  // The button's middle goes where the pointer is.
+  void OnDrag(const engine::PointerEventData& eventData) override;
+  void OnEndDrag(const engine::PointerEventData& eventData) override;
   void OnClick();
   void Show();
   void Hide();

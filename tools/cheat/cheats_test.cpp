@@ -133,7 +133,7 @@ TEST_F(CheatsTest, ClearCacheDeletesThePreferencesButNotTheRecords) {
   EXPECT_EQ(users->GetItem(ItemType::Coin).Amount, 40);
 }
 
-TEST_F(CheatsTest, TheEventCheatsRaiseTheirKeys) {
+TEST_F(CheatsTest, TheEventCheatsRaiseTheirKeysAndWinAndLoseOnlyInALevel) {
   struct Ear {
     int wins = 0, loses = 0, minutes = 0;
     void Win() { ++wins; }
@@ -150,8 +150,10 @@ TEST_F(CheatsTest, TheEventCheatsRaiseTheirKeys) {
   bus.Unregister(ListenType::Win, Listener(&ear, &Ear::Win));
   bus.Unregister(ListenType::Lose, Listener(&ear, &Ear::Lose));
   bus.Unregister(ListenType::BuyInfiniteHeart, Listener(&ear, &Ear::Hearts));
-  EXPECT_EQ(ear.wins, 1);
-  EXPECT_EQ(ear.loses, 1);
+  EXPECT_EQ(ear.wins, 0) << "no level is being played";
+  EXPECT_EQ(ear.loses, 0);
+  EXPECT_TRUE(log.Contains("WIN: no level is being played"));
+  EXPECT_TRUE(log.Contains("LOSE: no level is being played"));
   EXPECT_EQ(ear.minutes, 60);
 }
 

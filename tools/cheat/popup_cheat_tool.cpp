@@ -88,7 +88,8 @@ void PopupCheatTool::ShowDetail(const std::string& name) {
   if (lblDetail != nullptr) lblDetail->text = CheatSignature(*found);
   if (pInputContain == nullptr) return;
   for (engine::GameObject* row : ChildrenOf(pInputContain)) row->SetActive(false);
-  for (const CheatParameter& parameter : found->parameters) {
+  for (std::size_t place = 1; place <= found->parameters.size(); ++place) {
+    const CheatParameter& parameter = found->parameters[place - 1];
     const std::string typeName = CheatTypeName(parameter);
     const auto rows = ChildrenOf(pInputContain);
     auto reuse = std::find_if(rows.begin(), rows.end(),
@@ -101,7 +102,10 @@ void PopupCheatTool::ShowDetail(const std::string& name) {
       row->transform().localPosition = {0, 0, 0};
       row->SetName(typeName);
     }
-    if (auto* item = row->GetComponent<CheatInputParaItem>()) item->Show(parameter);
+    if (auto* item = row->GetComponent<CheatInputParaItem>()) {
+      item->Show(parameter);
+      item->NameInputs(place);
+    }
   }
   RelayoutChildren(pInputContain);
 }
