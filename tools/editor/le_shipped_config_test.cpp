@@ -88,8 +88,8 @@ TEST_F(ShippedConfigTest, AMissingOrBrokenFileIsLoggedAndGivesANewAssetsValues) 
   EXPECT_TRUE(log.Contains("Resource not found: Config/LE_CurtainCellConfig"));
   EXPECT_TRUE(shipped.carConfig->ColorConfigs.empty());
   EXPECT_TRUE(shipped.curtainCellConfig->CurtainConfigs.empty());
-  EXPECT_TRUE(log.ContainsPart("Config/LE_CellLibrary does not read"));
-  EXPECT_TRUE(shipped.cellLibrary.Cells.empty());
+  EXPECT_TRUE(log.ContainsPart("[Config] Config/LE_CellLibrary /Cells/0/Type: ")) << "an unknown type keeps its default";
+  EXPECT_EQ(shipped.cellLibrary.Cells.size(), 1u);
   EXPECT_TRUE(log.ContainsPart("Config/LE_LockedAreaSettingConfig does not read"));
   EXPECT_EQ(shipped.lockedAreaSettingConfig->lockedAreaHighlightColors, LE_LockedAreaSettingConfig().lockedAreaHighlightColors);
 }

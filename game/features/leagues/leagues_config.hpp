@@ -30,7 +30,7 @@ struct IntRange {
 };
 VELMORA_FIELDS(IntRange, x, y)
 // Bots and cups a week starts with: a board of ten times the shipped size at most.
-VELMORA_RANGES(IntRange, (x, 1, 300), (y, 1, 300))
+VELMORA_RANGES(IntRange, (x, 0, 300), (y, 0, 300))
 
 // One tier, at the index of its LeagueType number in LeagueRankConfigs.
 struct LeagueRankConfig {

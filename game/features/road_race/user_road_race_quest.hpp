@@ -31,7 +31,7 @@ struct RoadRaceEventUserData {
 };
 VELMORA_FIELDS(RoadRaceEventUserData, UserID, Name, ProfileIdx, AvatarIdx, BackgroundIdx, SessionIndex, LevelProgress,
                LastDisplayedLevelProgress, IsCompleted, IsLose)
-VELMORA_RANGES(RoadRaceEventUserData, (UserID, 0, 1000), (Name, 0, 64), (ProfileIdx, 0, 100), (SessionIndex, 0, 1000),
+VELMORA_RANGES(RoadRaceEventUserData, (UserID, 0, 1000), (Name, 0, 64), (ProfileIdx, -1, 100), (SessionIndex, 0, 1000),
                (LevelProgress, 0, 1000), (LastDisplayedLevelProgress, 0, 1000))
 
 class UserRoadRaceQuest : public ZIDeroRor::Data::QDDataAsset<UserRoadRaceQuest>, public Events::IUserTimeBaseEventData {
