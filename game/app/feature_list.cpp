@@ -45,7 +45,7 @@ const std::vector<Features::Feature*>& FeatureList() {
 
 Features::Feature* FlowEntryOwner(Features::FlowMoment moment, EventFlow::EventFlowType type) {
   for (Features::Feature* feature : FeatureList())
-    if (feature->OwnsFlowEntry(moment, type)) return feature->IsActiveForPlayer() ? feature : nullptr;
+    if (feature->OwnsFlowEntry(moment, type)) return feature;
   return nullptr;
 }
 
