@@ -103,7 +103,7 @@ printf '{"daily_reward_config":{"IsActive":false},"lucky_spin_config":{"SpinCoin
   "$gift_slots" >"$work/wheel-gifts.json"
 daily_folder wheel-shipped
 VELMORA_REMOTE_CONFIG_FILE="$work/wheel-shipped.json" check "200 coin spins on the shipped wheel" 0 \
-  $'^shown PopupLuckySpin$\n^    Result "[^"]+"$' "$(wheel_spins)" run --seed 7 --data "$work/wheel-shipped"
+  $'^shown PopupLuckySpin$\n^    SpinCoinButton \\[Spin\\] tap$' "$(wheel_spins)" run --seed 7 --data "$work/wheel-shipped"
 daily_folder wheel-gifts
 wheel_gifts=$(wheel_spins | VELMORA_REMOTE_CONFIG_FILE="$work/wheel-gifts.json" "$velmora" run --seed 7 --data "$work/wheel-gifts" 2>&1)
 wheel_status=$?

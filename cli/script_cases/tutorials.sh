@@ -27,7 +27,7 @@ for pattern in '^level 2$' '^Level2TutorialText "Three cars of a colour merge"$'
 done
 [[ $(grep -c '^won$' <<<"$tutorial_output") -eq 3 ]] || tutorial_missing+=" (three wins)"
 # Home after level 3: the level tutorials' texts went with their levels.
-home_after=$(sed -n '/^shown ScrollScreenHome$/,$p' <<<"$tutorial_output")
+home_after=$(awk '/^shown ScrollScreenHome$/ { text = "" } { text = text $0 "\n" } END { printf "%s", text }' <<<"$tutorial_output")
 [[ -n $home_after ]] || tutorial_missing+=" (home after level 3)"
 grep -qE -- 'TutorialText' <<<"$home_after" && tutorial_missing+=" (a level's text listed at home)"
 if [[ -n $tutorial_missing ]]; then

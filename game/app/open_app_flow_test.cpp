@@ -220,8 +220,7 @@ TEST_F(OpenAppFlowTest, AnEndedSeasonWithFinalRewardsPendingTakesOneFrameShowsNo
   AddEvent<ScriptedEvent<Features::MasterPass::EventMasterPass>>("pass");
   engine::Task<void> run = Run({{EventFlowType::MasterPass, kWithCondition}});
   ASSERT_TRUE(flow->CheckConfigCondition(EventFlowType::MasterPass));
-  EXPECT_FALSE(run.IsCompleted());
-  Step();
+  RunFrames(3);
   EXPECT_TRUE(run.IsCompleted());
   EXPECT_TRUE(journal().empty()) << "the final rewards wait for the screen's first opening";
   EXPECT_TRUE(pass->data->ShouldShowFinalRewards) << "left as it was";

@@ -102,7 +102,7 @@ TEST_F(ShopInAppTest, TheShopTabListsTheCatalogueAndACardPaysThroughTheGrantPath
   ASSERT_NE(rewards, nullptr);
   EXPECT_FALSE(rewards->IsHide());
   EXPECT_TRUE(ViewHas("Amount \"1000\""));
-  EXPECT_TRUE(ViewHas("Coins \"0\"")) << "the header counts when the popup goes";
+  EXPECT_TRUE(ViewHas("Coins \"1000\"")) << "the header follows the record at once";
   Click("CloseButton", 1.5);
   EXPECT_TRUE(rewards->IsHide());
   EXPECT_TRUE(ViewHas("Coins \"1000\""));

@@ -28,10 +28,8 @@
 // 4. BeforeOnWinFlow: the after-win flow awaits it of every feature before
 //    it walks its list. OwnsFlowEntry, FlowCondition and FlowStep: a flow
 //    that reaches an entry of its authored list asks the first feature that
-//    owns the entry's type at the flow's moment, when that feature is active
-//    for the player (IsActiveForPlayer), for the condition and for the
-//    entry's step; an entry of a feature that is off completes at once. The
-//    flows keep their authored order.
+//    owns the entry's type at the flow's moment for the condition and for the
+//    entry's step; the flows keep their authored order.
 // 5. AddLoseProgressPanel: when the lose, quit-warning or retry popup's
 //    template is built; the panels stand in the row in list order.
 // 6. AddWinPopupExtra: when the win popup's template is built; the popup
@@ -110,14 +108,6 @@ class Feature {
 
   // The feature's name, as logs and tests name it.
   virtual std::string_view Name() const = 0;
-
-  // Whether the feature is on for this player now: its switch (a remote
-  // value may turn it off) and its unlock level. One answer for every place
-  // that asks: the flows pass over its entries while it is off (they
-  // complete at once, so the entries after them run, and no tutorial of it
-  // starts); a live event's icon and ticks follow its event's own answer
-  // (BaseEvent::IsOnForPlayer), which a live event's feature gives here too.
-  virtual bool IsActiveForPlayer() const { return true; }
 
   virtual void RegisterRemoteTargets(QDRemoteConfig& loader) { (void)loader; }
   virtual void CreateManagers(FeatureSetup& setup) { (void)setup; }

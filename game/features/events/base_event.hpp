@@ -83,9 +83,8 @@ class BaseEvent {
   virtual bool IsSwitchedOn() const { return configActive; }
   // On for this player now: switched on and its unlock level reached. An
   // event that is not is gone: it starts nothing (so it opens no window and
-  // shows no icon), and its feature passes over its flow entries and
-  // tutorial; a switched-off one also shows no icon whoever asks and makes
-  // no tick.
+  // shows no icon); a switched-off one also shows no icon whoever asks and
+  // makes no tick.
   bool IsOnForPlayer() const { return IsSwitchedOn() && IsReachUnlockLevel(); }
 
   // The event's icon is to be shown.

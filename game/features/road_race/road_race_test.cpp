@@ -40,6 +40,8 @@ class RaceProfile : public PlayerProfile {
   const std::string& UserName() const override { return name; }
   bool HasChangedName() const override { return false; }
   void UpdateName(const std::string& value) override { name = value; }
+  void UpdateNamePending(const std::string& value) override { name = value; }
+  void ConfirmName() override {}
   void RestoreName(const std::string& value, bool) override { name = value; }
   std::string UserProfileDataJson() const override { return "{}"; }
   bool TryOverwriteData(const std::string&) override { return false; }
