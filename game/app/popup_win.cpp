@@ -84,7 +84,7 @@ int PopupWin::CurrentLevel() const {
 }
 
 
-void PopupWin::UpdateUIDifficult(std::optional<int> coinsPaid) {
+void PopupWin::UpdateUIDifficult() {
   coinCollect = 0;
   const GameManager* game = Game();
   const std::shared_ptr<Velmora::LevelData> level = game != nullptr ? game->LevelData() : nullptr;
@@ -93,14 +93,8 @@ void PopupWin::UpdateUIDifficult(std::optional<int> coinsPaid) {
     if (visual != nullptr) visual->SetActive(false);
   const auto index = static_cast<std::size_t>(difficulty);
   if (index < carDifficult.size() && carDifficult[index] != nullptr) carDifficult[index]->SetActive(true);
-  coinCollect = coinsPaid ? *coinsPaid : gamePlayConfig->CoinsForWin(difficulty);
-  UserDataManager* user = User();
-  if (user == nullptr) return;
-  if (coinsPaid) {
-    user->AnnounceItem(ItemType::Coin);
-  } else {
-    user->AddItem(ItemType::Coin, coinCollect);
-  }
+  coinCollect = gamePlayConfig->CoinsForWin(difficulty);
+  if (UserDataManager* user = User()) user->AddItem(ItemType::Coin, coinCollect);
 }
 
 void PopupWin::Show(std::any data) {
@@ -109,7 +103,7 @@ void PopupWin::Show(std::any data) {
   isContinueToTheNextLevel = win != nullptr && win->IsContinueNextLevel;
   if (winUnpaid_) {
     winUnpaid_ = false;
-    UpdateUIDifficult(win != nullptr ? win->CoinsPaid : std::nullopt);
+    UpdateUIDifficult();
   }
   if (ZIDeroRor::AdsManager::HasInstance())
     if (ZIDeroRor::QDBannerAd* banner = ZIDeroRor::AdsManager::Instance()->BannerAd.get())

@@ -70,8 +70,7 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
   void OnDestroy() override;
 
  private:
-  // Shows the level's difficulty and pays its coins (or tells of the coins the win paid).
-  void UpdateUIDifficult(std::optional<int> coinsPaid);
+  void UpdateUIDifficult();
   void SetParticles(bool on);
   engine::Task<void> FlyCoins(int icons);
   engine::Task<void> RunCoinFlight();

@@ -8,7 +8,6 @@
 // level still plays; nothing is shown.
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -32,9 +31,6 @@ struct PopupLoseData {
 struct PopupWinData {
   // The continue button starts the next level at once instead of going home.
   bool IsContinueNextLevel = false;
-  // The coins the win paid in the commit of the level's advance; the popup
-  // then only tells of them. None: the popup pays them.
-  std::optional<int> CoinsPaid;
 };
 
 // The lose popup's continue buttons, as the level run hears them.

@@ -5,7 +5,6 @@
 #include "engine/tasks/awaitables.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/gameplay/level_events.hpp"
-#include "game/level/level_data.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 
@@ -27,22 +26,15 @@ engine::Task<void> WinHandler::Execute() {
   popupWinData.IsContinueNextLevel =
       std::find(levelToPlayContinuously.begin(), levelToPlayContinuously.end(), level) != levelToPlayContinuously.end();
   GameManager* game = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
-  // The difficulty of the level won, read before its data moves on.
-  const std::shared_ptr<Velmora::LevelData> won = game != nullptr ? game->LevelData() : nullptr;
   if (game != nullptr) game->GetLevelData();
   {
-    // The level's advance, its coins and stars and what the features save
-    // of the win are one commit; the events telling of them come as before.
+    // The level's advance, its stars and what the features save of the win
+    // are one commit; the events telling of them come as before.
     auto commit = ZIDeroRor::Data::data_store::Together();
     LevelEvents::OnLevelWon.Invoke();
-    popupWinData.CoinsPaid.reset();
     if (user != nullptr) {
       user->UpdateFirstTryWins();
       user->SetCurrentLevel(level + 1);
-      if (gameplayConfig) {
-        popupWinData.CoinsPaid = gameplayConfig->CoinsForWin(won ? won->Difficulty : LevelDifficulty::Normal);
-        user->Deposit(ZIDeroRor::Data::ItemType::Coin, *popupWinData.CoinsPaid);
-      }
       if (game != nullptr) game->BankStarCollected();
       user->Save();
     }
