@@ -86,6 +86,9 @@ install_level() {
   "$velmora" level encode "$3" -o "$1/Levels/Individual/$(printf 'Level%d' "$2" | md5sum | cut -d' ' -f1).dat"
 }
 
+# A remote value that keeps the remove-ads offers (from level 10) from showing
+# on the way home, for cases whose home must stay uncovered.
+offers_later='"offer_config":{"Offers":[{"Type":1,"LevelUnlock":1000,"PackageId":"RemoveAdsBundle","Rewards":[{"Type":5,"Amount":1}]},{"Type":2,"LevelUnlock":1000,"PackageId":"RemoveAdsBundleWithCoin","Rewards":[{"Type":5,"Amount":1}]}]}'
 # The taps that win the shipped levels 1 and 2.
 level1='tap 3 2\ntap 2 2\ntap 4 2\ntap 1 2\ntap 5 2\ntap 2 3\ntap 3 3\ntap 4 3\ntap 5 3\n'
 level2='tap 0 3\ntap 1 3\ntap 2 3\ntap 4 3\ntap 0 4\ntap 1 4\ntap 2 4\ntap 3 4\ntap 4 4\n'

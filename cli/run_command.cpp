@@ -27,7 +27,6 @@
 #include "engine/io/prefs.hpp"
 #include "engine/net/web_request.hpp"
 #include "engine/sdk/mediation.hpp"
-#include "engine/tween/tweens.hpp"
 #include "engine/ui/animation.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/app/app_scenes.hpp"
@@ -201,16 +200,15 @@ class AppSession : public Velmora::Cli::ShellSession {
   }
 
   // What keeps a command playing (the README's list): a server's answer
-  // awaited, the board moving, a level ending, the loading screen up, a tween
-  // that ends by itself, the UI's input blocked (a flow between its entries),
-  // a show or hide sequence playing, a swipe, the soft-loading screen.
+  // awaited, the board moving, a level ending, the loading screen up, the
+  // UI's input blocked (a flow between its entries, a bar filling), a show or
+  // hide sequence playing, a swipe, the soft-loading screen.
   bool IsBusy() const {
     if (engine::WebRequest::InFlight() > 0) return true;
     const Velmora::Gameplay::GameplayScene* scene = Velmora::App::LoadedGameplayScene();
     if (scene != nullptr && InLevel() && IsBoardBusy(*scene)) return true;
     if (GameManager* game = Game(); game != nullptr && game->IsEndingLevel()) return true;
     if (!loadingHidden_) return true;
-    if (engine::Tweens::AnyEndingPlaying()) return true;
     BaseUIManager* ui = BaseUIManager::Existing();
     if (ui != nullptr && (ui->IsBlocked() || ui->IsSwiping())) return true;
     for (const engine::AnimationSequencer* sequence : engine::FindAll<engine::AnimationSequencer>())

@@ -53,7 +53,8 @@ VELMORA_REMOTE_CONFIG_FILE=$work/daily-wait.json VELMORA_TIME_SERVICE_URL=http:/
   "the daily icon answers a tap with a notice until the web time has come" 0 \
   $'^toast Fetching data...$' 'click DailyRewardIconButton\n' run --seed 7 --data "$work/daily-wait"
 
-# Through the settable clock: day 1, a day later day 2, then the free spin.
+# Through the settable clock: day 1, a day later day 2, then the free spin
+# (on a seed whose free spin draws no gift box, whose popup would cover the result).
 # Run only by a program that has the clock (`velmora run --clock ISO`, the
 # script command `clock +1d`).
 if printf 'help\n' | "$velmora" run --seed 7 --data "$work/daily-help" 2>&1 | grep -q '^clock'; then
@@ -61,7 +62,7 @@ if printf 'help\n' | "$velmora" run --seed 7 --data "$work/daily-help" 2>&1 | gr
   check "claims on two days of the settable clock, then the free spin" 0 \
     $'^coins 50$\n^      ClaimDay2 \\[Claim\\] tap$\n^coins 150$\n^      Progress "2/7"$\n^    Result "[^"]+"$' \
     'click DailyRewardIconButton\nclick ClaimDay1\nclick CloseButton\nclock +1d\nclick DailyRewardIconButton\nshow\nclick ClaimDay2\nshow\nclick CloseButton\nclick LuckySpinIconButton\nclick FreeSpinButton\nwait 6\nshow\n' \
-    run --clock 2026-12-21T10:00:00 --data "$work/daily-clock"
+    run --seed 3 --clock 2026-12-21T10:00:00 --data "$work/daily-clock"
 fi
 
 # The win that reaches the wheel's level (5) runs its tutorial to its end:

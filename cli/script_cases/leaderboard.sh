@@ -29,7 +29,7 @@ board_start() {
 # board_run CHECK ARGS...: the check against the running server. The daily
 # reward, the season pass and the delivery stay off, so their popups do not
 # cover home after a win.
-printf '{"daily_reward_config":{"IsActive":false},"master_pass":{"IsActive":false},"good_delivery_config":{"IsEnabled":false}}' >"$work/board-remote.json"
+printf '{"daily_reward_config":{"IsActive":false},"master_pass":{"IsActive":false},"good_delivery_config":{"IsEnabled":false},%s}' "$offers_later" >"$work/board-remote.json"
 board_run() {
   VELMORA_REMOTE_CONFIG_FILE="$work/board-remote.json" VELMORA_SERVER_URL=http://127.0.0.1:$board_port \
     VELMORA_LEADERBOARD_SHARE_KEY=$board_key "$@"
@@ -44,7 +44,7 @@ else
   row_level 11 "$work/board11.json" Red Red Red
   install_level "$work/board" 11 "$work/board11.json"
   printf '' | "$velmora" play --seed 7 --level 11 --data "$work/board" >/dev/null 2>&1
-  win11='click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick Continue\nwait 2\n'
+  win11='click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick Continue\nwait 2\nclick CloseButton\n'
   board_run check "a won level, then the global tab: the name popup refuses a filtered word, takes a good name and the board shows the player's row with the new level" 0 \
     $'^won$\n^shown ScrollScreenLeaderBoard$\n^shown PopupChangeUserName$\n^    NameInput "User[0-9]{4}" type$
 ^toast Your name hasn\'t changed$\n^hidden PopupChangeUserName$\n^      Row1$\n^        Rank "1"$
@@ -52,7 +52,7 @@ else
     "${win11}click RanksTab\nclick GlobalTab\nshow\ntype NameInput Damn Cat\nclick Save\ntype NameInput Ana\nclick Save\nwait 2\nshow\n" \
     run --seed 7 --data "$work/board"
   board_run check "a chosen name opens the board at once" 0 $'^        UserName "Ana"$' \
-    'click RanksTab\nclick GlobalTab\nwait 2\nshow\n' run --seed 7 --data "$work/board"
+    'click CloseButton\nclick RanksTab\nclick GlobalTab\nwait 2\nshow\n' run --seed 7 --data "$work/board"
 
   # The profile popup from the header's avatar: the stats, then the edit tab,
   # where a free avatar is equipped, a locked one tells its level, and the

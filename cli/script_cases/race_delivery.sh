@@ -11,7 +11,7 @@ reds_level() {
   for level in "$@"; do install_level "$folder" "$level" "$work/race_reds.json"; done
 }
 # The daily reward and the season pass stay off, so their popups do not cover home.
-printf '{"daily_reward_config":{"IsActive":false},"master_pass":{"IsActive":false}}' >"$work/race-remote.json"
+printf '{"daily_reward_config":{"IsActive":false},"master_pass":{"IsActive":false},%s}' "$offers_later" >"$work/race-remote.json"
 win_reds='click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick Continue\nwait 3\n'
 
 # From level 5 the race's icon is on home with its dot; it opens the join
@@ -49,7 +49,8 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "a start in the next w
 # From level 12 the delivery's icon opens its popup: the rules on the first
 # visit, then milestone 1's chest (reached at 0 boxes) opens over it. Two won
 # levels deliver 1 + 5 boxes: back home milestone 2 (reached at 5) opens its
-# chest by itself, and the next win's step is x10.
+# chest by itself, and the next win's step is x10. The remove-ads bundle shows
+# on the first way home from level 12; it is closed.
 printf '' | "$velmora" play --seed 7 --level 12 --data "$work/delivery" >/dev/null 2>&1
 reds_level "$work/delivery" 12 13
 VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "delivery boxes won in a row reach a milestone whose chest opens" 0 \
@@ -64,7 +65,7 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "delivery boxes won in
 ^    Step10Next "x10"$
 ^    Milestone2 "2 claimed Coin x100 Shuffle x1"$
 ^    Amount "x1"$' \
-  "click GoodDeliveryIcon\nwait 1\nclick GotItButton\nwait 1.5\nclick CloseButton\nwait 2\nclick CloseButton\nwait 1\nshow\nclick CloseButton\n${win_reds}${win_reds}wait 1\nshow\n" \
+  "click GoodDeliveryIcon\nwait 1\nclick GotItButton\nwait 1.5\nclick CloseButton\nwait 2\nclick CloseButton\nwait 1\nshow\nclick CloseButton\n${win_reds}click CloseButton\n${win_reds}wait 1\nshow\n" \
   run --clock 2027-03-04T10:00:00Z --data "$work/delivery"
 
 # A level left during a joined race: the quit warning carries the race's
@@ -97,5 +98,5 @@ VELMORA_REMOTE_CONFIG_FILE="$work/delivery-remote.json" check "leaving a level w
 ^hidden PopupQuitLevelWarning$
 ^    Step1Next "x1"$
 ^    Progress "1/5"$' \
-  "click GoodDeliveryIcon\nwait 1\nclick GotItButton\nwait 1.5\nclick CloseButton\nwait 2\nclick CloseButton\nwait 1\nclick CloseButton\n${win_reds}click Play\nclick SettingsButton\nclick HomeButton\nclick LeaveButton\nshow\nclick LeaveButton\nwait 4\nclick CloseButton\nwait 1\nclick GoodDeliveryIcon\nwait 2\nshow\n" \
+  "click GoodDeliveryIcon\nwait 1\nclick GotItButton\nwait 1.5\nclick CloseButton\nwait 2\nclick CloseButton\nwait 1\nclick CloseButton\n${win_reds}click CloseButton\nclick Play\nclick SettingsButton\nclick HomeButton\nclick LeaveButton\nshow\nclick LeaveButton\nwait 4\nclick CloseButton\nwait 1\nclick GoodDeliveryIcon\nwait 2\nshow\n" \
   run --clock 2027-03-04T10:00:00Z --data "$work/delivery-lost"

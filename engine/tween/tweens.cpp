@@ -270,11 +270,4 @@ int ActiveCount() {
   return count;
 }
 
-bool AnyEndingPlaying() {
-  if (detail::TweenManager* manager = detail::TweenManager::Current(false))
-    for (const auto& core : manager->Playing())
-      if (core->active && !core->nested && !core->paused && core->loops >= 0) return true;
-  return false;
-}
-
 }  // namespace engine::Tweens

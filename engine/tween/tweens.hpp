@@ -80,9 +80,6 @@ int RewindTarget(const Object* target);
 int RewindTarget(const Transform& transform);
 // Live top-level tweens (playing or paused).
 int ActiveCount();
-// Whether a top-level tween that ends by itself is playing (neither paused
-// nor looping forever): a front end's "something still moves".
-bool AnyEndingPlaying();
 
 }  // namespace Tweens
 }  // namespace engine

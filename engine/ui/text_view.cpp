@@ -22,6 +22,21 @@ float OwnAlpha(const GameObject& object) {
   return alpha;
 }
 
+// A text as the view prints it: its own line breaks stay (authored texts
+// have them, and the view has always printed them as lines; texts from a
+// server lost theirs in the API client), every other control character and
+// escape sequence goes.
+std::string ViewText(std::string_view text) {
+  std::string shown;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find('\n', start);
+    shown += PrintableText(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return shown;
+    shown += '\n';
+    start = end + 1;
+  }
+}
+
 const Text* VisibleText(const GameObject& object) {
   const Text* text = object.GetComponent<Text>();
   return text != nullptr && text->enabled() && text->color.a > 0 && !text->text.empty() ? text : nullptr;
@@ -30,7 +45,7 @@ const Text* VisibleText(const GameObject& object) {
 // The first visible text under `object`: a button's label.
 std::string LabelOf(const GameObject& object) {
   if (!object.activeSelf() || OwnAlpha(object) <= 0) return {};
-  if (const Text* text = VisibleText(object)) return PrintableText(text->text);
+  if (const Text* text = VisibleText(object)) return ViewText(text->text);
   for (std::size_t i = 0; i < object.childCount(); ++i)
     if (std::string label = LabelOf(*object.GetChild(i)); !label.empty()) return label;
   return {};
@@ -51,7 +66,7 @@ class Walker {
       std::string line = indent + object.name();
       const auto* field = dynamic_cast<const InputField*>(widget);
       const std::string label = field != nullptr ? std::string() : LabelOf(object);
-      if (field != nullptr) line += " \"" + PrintableText(field->text) + "\"";
+      if (field != nullptr) line += " \"" + ViewText(field->text) + "\"";
       if (!label.empty()) line += " [" + label + "]";
       if (const auto* toggle = dynamic_cast<const Toggle*>(widget)) line += toggle->isOn ? " on" : " off";
       const std::string refused = WhyRefused(*widget);
@@ -62,7 +77,7 @@ class Walker {
     }
     bool shown = true;
     if (const Text* text = VisibleText(object)) {
-      lines.push_back(indent + object.name() + " \"" + PrintableText(text->text) + "\"");
+      lines.push_back(indent + object.name() + " \"" + ViewText(text->text) + "\"");
     } else if (const Image* image = object.GetComponent<Image>();
                image != nullptr && image->enabled() && image->color.a > 0 && !image->sprite.empty()) {
       lines.push_back(indent + object.name() + " <" + image->sprite + ">");

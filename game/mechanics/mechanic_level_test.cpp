@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedCase{"NotAnObject", R"([7])", "mechanic"},
                       DamagedCase{"CountNotANumber", R"([{"MechanicType": "MysteriousBox", "BreakCount": "two"}])",
                                   "BreakCount"},
-                      DamagedCase{"UnknownColour", R"([{"MechanicType": "Key", "Color": "Mauve"}])", "Mauve"}),
+                      DamagedCase{"UnknownColour", R"([{"MechanicType": "Key", "Color": "Mauve"}])", "ContentColor"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(CheatsTest, CheatsOnThePlayerRecordSurviveARestart) {
     int amount;
   };
   const Case cases[] = {
-      {"AddCoin with -50 lowers the coins, unbounded", [] { CheatTool::AddCoin(-50); }, ItemType::Coin, -50},
+      {"AddCoin with -50 lowers the coins, never below 0", [] { CheatTool::AddCoin(-50); }, ItemType::Coin, 0},
       {"AddStar", [] { CheatTool::AddStar(7); }, ItemType::Star, 7},
       {"AddBooster sets the extra slot", CheatTool::AddBooster, ItemType::ExtraSlot, 100},
       {"AddBooster sets the magnet", CheatTool::AddBooster, ItemType::Magnet, 100},
