@@ -106,7 +106,7 @@ std::string RangeFailure(const char* name, const M& value) {
 }  // namespace engine::json
 
 #define VELMORA_RANGE_ITEM_(name, min, max) ::engine::json::MakeRange(#name, &Self::name, min, max),
-#define VELMORA_RANGE_(spec) VELMORA_RANGE_ITEM_ spec
+#define VELMORA_RANGE_(bounds) VELMORA_RANGE_ITEM_ bounds
 #define VELMORA_RANGE_LIST_(Type, ...)  \
   using Self [[maybe_unused]] = Type;   \
   return std::tuple { VELMORA_FOR_EACH(VELMORA_RANGE_, __VA_ARGS__) }
