@@ -260,6 +260,8 @@ TEST_F(GlobalLeaderBoardTest, AnOlderUploadNeverWinsOverANewerOne) {
   server.ScriptOnce("PUT /players/sync", {0, "", 400});
   users->SetCurrentLevel(5);
   auto first = board->UpdateUserData();
+  // The older one reaches the server first, whatever the load on the machine.
+  EXPECT_TRUE(StepUntil(engine, [&] { return !RequestsTo("PUT", "/players/sync").empty(); }));
   users->SetCurrentLevel(6);
   auto second = board->UpdateUserData();
   EXPECT_TRUE(Await(std::move(second)));
