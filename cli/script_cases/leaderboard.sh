@@ -19,12 +19,7 @@ board_start() {
   board_stop
   "$leaderboard_server" serve "$board_key" "${@:2}" >"$work/$1.port" &
   board_pid=$!
-  board_port=""
-  for _ in $(seq 200); do
-    read -r _ board_port <"$work/$1.port" 2>/dev/null
-    [[ -n $board_port ]] && break
-    sleep 0.1
-  done
+  board_port=$(port_of "$work/$1.port")
 }
 # board_run CHECK ARGS...: the check against the running server. The daily
 # reward, the season pass and the delivery stay off, so their popups do not
