@@ -14,3 +14,15 @@ check "a picked avatar and a bought one reach the popup's and the header's pictu
   run --seed 7 --data "$work/profile"
 check_absent "the bought image shows unlocked after a restart" '^          SelectButton \[avatar_9\] tap$' '^              Lock "500"$' \
   'click AvatarButton\nclick EditButton\nshow\n' run --seed 7 --data "$work/profile"
+
+# The gold pass, bought with the profile popup already built, unlocks the
+# first premium avatar, background and frame: their locks are gone when the
+# picker shows again, and picked they dress the header. The daily reward is
+# kept off so that its popup does not cover home.
+printf '{"daily_reward_config":{"IsActive":false}}' >"$work/profile-premium-remote.json"
+printf '' | "$velmora" play --seed 7 --level 8 --data "$work/profile-premium" >/dev/null 2>&1
+VELMORA_REMOTE_CONFIG_FILE="$work/profile-premium-remote.json" check "the gold pass unlocks the premium pictures, which the profile then wears" 0 \
+  $'^        Avatar100$\n^            PremiumBadge\\(Clone\\) <badge_premium>$\n^shown PopupGoldPass$\n^hidden PopupGoldPass$
+^  AvatarBackground <background_premium>$\n^  AvatarImage <avatar_premium>$\n^  AvatarFrame <frame_premium>$' \
+  'wait 2\nclick AvatarButton\nclick EditButton\nshow\nclick Close\nclick Close\nwait 1\nclick MasterPassIconButton\nwait 1\nclick PlayButton\nwait 1\nclick CloseButton\nwait 3\nclick GoldPassButton\nwait 1\nclick TakeGoldPassButton\nwait 2\nclick CloseButton\nwait 2\nclick AvatarButton\nclick EditButton\nclick avatar_premium\nclick BackgroundTab\nclick background_premium\nclick FrameTab\nclick frame_premium\nwait 1\nclick Close\nclick Close\nwait 1\nshow\n' \
+  run --seed 7 --data "$work/profile-premium" --clock 2026-12-10T09:00:00Z

@@ -89,7 +89,7 @@ engine::Template<UIProfileImage> UIProfileImage::Template() {
           }};
 }
 
-void UIProfileImage::Init(std::shared_ptr<BaseProfileImage> image) {
+void UIProfileImage::Init(std::shared_ptr<IProfileImage> image) {
   _profileImage = std::move(image);
   iconLabel->text = _profileImage->Icon();
   if (_profileImage->IsUnlocked())
@@ -97,14 +97,16 @@ void UIProfileImage::Init(std::shared_ptr<BaseProfileImage> image) {
   else
     Lock(_profileImage->UnlockType(), _profileImage->UnlockDescription());
   selectObj->gameObject().SetActive(false);
+  IProfileImageEvent* events = EventsOf(*_profileImage);
+  if (events == nullptr) return;
   engine::Handle<UIProfileImage> self(this);
-  _profileImage->OnUnlocked.Add(std::function<void(int)>([self](int) {
+  events->OnUnlocked().Add(std::function<void(int)>([self](int) {
     if (UIProfileImage* entry = self.get()) entry->queueToUnlock = true;
   }));
-  _profileImage->OnDeselected.Add(std::function<void()>([self] {
+  events->OnDeselected().Add(std::function<void()>([self] {
     if (UIProfileImage* entry = self.get()) entry->selectObj->gameObject().SetActive(false);
   }));
-  _profileImage->OnSelected.Add(std::function<void(bool)>([self](bool feedback) {
+  events->OnSelected().Add(std::function<void(bool)>([self](bool feedback) {
     UIProfileImage* entry = self.get();
     if (entry == nullptr) return;
     entry->selectObj->gameObject().SetActive(true);
@@ -131,15 +133,16 @@ void UIProfileImage::Lock(Profile::UnlockType type, const std::string& descripti
 }
 
 void UIProfileImage::OnClick() {
-  if (_profileImage->IsUnlocked() && !queueToUnlock)
-    _profileImage->TrySelect();
+  IProfileImageEvent* events = EventsOf(*_profileImage);
+  if (_profileImage->IsUnlocked() && !queueToUnlock && events != nullptr)
+    events->TrySelect();
   else
     OnClickLock();
 }
 
 void UIProfileImage::OnClickLock() {
   Feedback();
-  BaseProfileImage& image = *_profileImage;
+  IProfileImage& image = *_profileImage;
   switch (image.UnlockType()) {
     case UnlockType::Level:
       Toast("Unlock at level " + std::to_string(image.Value()) + "!");

@@ -18,7 +18,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics.hpp"
 #include "engine/ui/input_field.hpp"
-#include "game/features/profile/profile_images.hpp"
+#include "game/features/profile/i_profile_image.hpp"
 #include "game/features/profile/profile_stats_config.hpp"
 #include "game/features/profile/ui_profile.hpp"
 #include "game/features/profile/user_profile.hpp"
@@ -56,12 +56,12 @@ class UIProfileImage : public engine::Component {
   // The badges by unlock type; a type without its own takes the first.
   std::vector<UnlockBadgeTemplate> unlockConditionsTemplates;
   bool queueToUnlock = false;
-  std::shared_ptr<BaseProfileImage> _profileImage;
+  std::shared_ptr<IProfileImage> _profileImage;
 
   // The entry as the popup's pages hold it.
   static engine::Template<UIProfileImage> Template();
 
-  void Init(std::shared_ptr<BaseProfileImage> image);
+  void Init(std::shared_ptr<IProfileImage> image);
   void OnClick();
   void OnClickLock();
   void Lock(Profile::UnlockType type, const std::string& description);

@@ -178,7 +178,7 @@ TEST_F(ProfileManagerTest, ANameAwaitingTheServerShowsButAKillBeforeItsAnswerKee
 
 // The picker's entry of the first coin avatar of the shipped catalogue (500).
 TEST_F(ProfileManagerTest, AnImageBoughtWithExactlyItsPriceIsPaidOnceItsLockFadesAndThenItIsEquipped) {
-  std::shared_ptr<BaseProfileImage> image;
+  std::shared_ptr<IProfileImage> image;
   for (const auto& candidate : profile->Avatars())
     if (candidate->UnlockType() == UnlockType::Coins) {
       image = candidate;
@@ -273,8 +273,8 @@ TEST_F(ProfileManagerTest, EveryProfilePictureFollowsAPickOneFrameLaterAndANewAv
     EXPECT_EQ(picture->bgImage->sprite, profile->BackgroundService().GetCurrentEquipped()->Icon());
     EXPECT_EQ(picture->frameImage->sprite, profile->FrameService().GetCurrentEquipped()->Icon());
   }
-  ASSERT_TRUE(profile->Avatars()[1]->TrySelect());  // avatar 2, free
-  ASSERT_TRUE(profile->Frames()[0]->TrySelect());   // frame 1, free
+  ASSERT_TRUE(EventsOf(*profile->Avatars()[1])->TrySelect());  // avatar 2, free
+  ASSERT_TRUE(EventsOf(*profile->Frames()[0])->TrySelect());  // frame 1, free
   for (UIProfile* picture : pictures) EXPECT_EQ(picture->avatarImage->sprite, "avatar_1") << "not before the next frame";
   Step();
   for (UIProfile* picture : pictures) {
@@ -293,9 +293,28 @@ TEST_F(ProfileManagerTest, EveryProfilePictureFollowsAPickOneFrameLaterAndANewAv
   EXPECT_FLOAT_EQ(pictures[0]->avatarImage->transform().localScale.x, 1.0f);
 
   engine::DestroyImmediate(&pictures[1]->gameObject());
-  ASSERT_TRUE(profile->Avatars()[2]->TrySelect());  // a gone picture is not told
+  ASSERT_TRUE(EventsOf(*profile->Avatars()[2])->TrySelect());  // a gone picture is not told
   Step();
   EXPECT_EQ(pictures[0]->avatarImage->sprite, "avatar_3");
+}
+
+// The shipped catalogue's premium rows are the ids 100 of each kind.
+TEST_F(ProfileManagerTest, ThePremiumTrackUnlocksTheFirstPremiumImageOfEachKindSetsTheNotifyFlagAndSaves) {
+  MulticastEvent<> activated;
+  PremiumPassTier tier;
+  tier.onPremiumPassActivated = &activated;
+  PremiumPassTier::OnBindProfile.Invoke(tier);
+  profile->SetNotify(false);
+  EXPECT_FALSE(profile->AvatarService().IsUnlocked(100));
+  activated.Invoke();
+  EXPECT_TRUE(profile->GetNotify());
+  for (IProfileService* service : {&profile->AvatarService(), &profile->BackgroundService(), &profile->FrameService()})
+    EXPECT_TRUE(service->IsUnlocked(100));
+  EXPECT_TRUE(EventsOf(*profile->Avatars().back())->TrySelect()) << "selectable at once";
+  StartProfile();
+  EXPECT_TRUE(profile->FrameService().IsUnlocked(100)) << "saved";
+  EXPECT_EQ(profile->userProfile->AvatarUsedIdx, 100);
+  EXPECT_TRUE(profile->Avatars().back()->IsUnlocked());
 }
 
 TEST_F(ProfileManagerTest, ASimulatedPlayersPicturesAreCatalogueIdsWithTheirSprites) {
