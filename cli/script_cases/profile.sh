@@ -15,6 +15,24 @@ check "a picked avatar and a bought one reach the popup's and the header's pictu
 check_absent "the bought image shows unlocked after a restart" '^          SelectButton \[avatar_9\] tap$' '^              Lock "500"$' \
   'click AvatarButton\nclick EditButton\nshow\n' run --seed 7 --data "$work/profile"
 
+check "the stats tab lists the statistics in rows of three" 0 \
+  $'^      StatsRow\\(Clone\\)$\n^        Stat <stat_first_try>$\n^          Name "First Try Wins"$\n^        Stat <stat_win_rate>$
+^        Stat <stat_streak>$\n^      StatsRow\\(Clone\\)$\n^        Stat <stat_race>$\n^          Value "0s"$' \
+  'click AvatarButton\nshow\n' run --seed 7 --data "$work/profile"
+check_absent "the name field's confirm stays hidden until the field is edited" '^      NameInput "User[0-9]{4}" type$' \
+  'ChangeButton' 'click AvatarButton\nclick EditButton\nshow\n' run --seed 7 --data "$work/profile"
+# Typing shows the confirm; the keyboard's confirm of a refused name tells why
+# and puts the name back. The tap on a picture locked to level 15 tells it and
+# pops its bubble with the condition, gone again two seconds later.
+check "the name field's confirm shows while it is edited, a refused name goes back, a locked picture pops its condition" 0 \
+  $'^      NameInput "Al" type$\n^      ChangeNameGroup$\n^        ChangeButton \\[Change\\] tap$
+^toast Characters length must be between 3 to 10$\n^      NameInput "User[0-9]{4}" type$\n^toast Unlock at level 15!$
+^          Bubble$\n^            Tip "Level 15"$' \
+  'click AvatarButton\nclick EditButton\ntype NameInput Al\nshow\nsubmit NameInput\nclick avatar_6\nshow\n' \
+  run --seed 7 --data "$work/profile"
+check_absent "the bubble is gone once it has shown" '^        Avatar6$' '^            Tip ' \
+  'click AvatarButton\nclick EditButton\nclick avatar_6\nwait 2\nshow\n' run --seed 7 --data "$work/profile"
+
 # The gold pass, bought with the profile popup already built, unlocks the
 # first premium avatar, background and frame: their locks are gone when the
 # picker shows again, and picked they dress the header. The daily reward is
