@@ -3,9 +3,12 @@
 #include "engine/ui/text_view.hpp"
 #include "game/features/player_profile.hpp"
 #include "game/features/profile/change_name_controller.hpp"
+#include "game/features/profile/popup_profile.hpp"
+#include "game/features/profile/profile_feature.hpp"
 #include "game/features/profile/profile_test_support.hpp"
 #include "game/features/profile/stats_scroll_controller.hpp"
 #include "game/features/profile/ui_profile_image.hpp"
+#include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::Features::Profile {
 namespace {
@@ -61,6 +64,63 @@ TEST_F(ProfilePopupTest, TheStatsListShowsRowsOfThreeHidesTheCellsPastTheLastAnd
   stats->Reload();
   second = dynamic_cast<StatsView*>(stats->scroller->GetCellViewAtDataIndex(1));
   EXPECT_EQ(second->statsViews[1]->value->text, "59s");
+}
+
+TEST_F(ProfilePopupTest, ARowWhoseFirstEntryIsATitleShowsTheTitleAtItsOwnHeight) {
+  StatsScrollController* stats = StatsList({StatsEnum::WinRate}, {});
+  auto title = std::make_unique<TitleData>();
+  title->Title = "Levels";
+  stats->_data.insert(stats->_data.begin(), std::move(title));
+  stats->titleCellViewTemplate = {"Title", [](engine::GameObject* parent) {
+                                    auto* view = engine::GameObject::CreateUI("Title", parent)->AddComponent<TitleView>();
+                                    view->title = view->gameObject().AddComponent<engine::Text>();
+                                    return view;
+                                  }};
+  stats->Reload();
+  ASSERT_EQ(stats->GetNumberOfCells(*stats->scroller), 1);
+  EXPECT_EQ(stats->GetCellViewSize(*stats->scroller, 0), 60);
+  auto* view = dynamic_cast<TitleView*>(stats->scroller->GetCellViewAtDataIndex(0));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->title->text, "Levels");
+}
+
+// The popup as the app builds it.
+TEST_F(ProfilePopupTest, ATabSwitchIgnoresTapsUntilItsTransitionEndsAndCloseFromTheEditTabGoesBackToTheStats) {
+  ProfileFeature().RegisterTemplates();
+  auto* ui = engine::GameObject::Create("UIManager")->AddComponent<ZIDeroRor::UI::BaseUIManager>();
+  ui->Init().Forget();
+  RunFrames(3);
+  ui->ShowPopup<PopupProfile>().Forget();
+  RunFrames(60);
+  auto* popup = ui->GetExistPopup<PopupProfile>();
+  ASSERT_NE(popup, nullptr);
+  engine::CanvasGroup* stats = popup->statsTab->CanvasGroup();
+  engine::CanvasGroup* edit = popup->editTab->CanvasGroup();
+  EXPECT_TRUE(stats->interactable);
+  EXPECT_EQ(edit->alpha, 0.0f);
+
+  profile->SetNotify(true);
+  popup->OnClickEdit();
+  EXPECT_FALSE(profile->GetNotify()) << "the edit tab clears the notify flag";
+  EXPECT_EQ(edit->alpha, 1.0f);
+  EXPECT_FALSE(edit->interactable) << "not while its transition plays";
+  EXPECT_EQ(stats->alpha, 0.0f);
+  popup->OnClickClose();
+  EXPECT_TRUE(popup->isSelectEdit) << "a tap during the transition is ignored";
+  RunFrames(30);
+  EXPECT_TRUE(edit->interactable);
+
+  profile->SetNotify(true);
+  popup->OnClickClose();
+  EXPECT_FALSE(popup->isSelectEdit);
+  RunFrames(30);
+  EXPECT_TRUE(stats->interactable);
+  EXPECT_FALSE(popup->IsHide()) << "the first close only goes back to the stats";
+  EXPECT_TRUE(profile->GetNotify()) << "the stats tab leaves the flag alone";
+  popup->OnClickClose();
+  RunFrames(60);
+  EXPECT_TRUE(popup->IsHide());
+  engine::Templates::Clear();
 }
 
 class FakeNames : public NicknameService {
