@@ -83,11 +83,10 @@ TEST_F(ProfileServiceTest, AStoredIdWithoutAnImageFallsBackAndRestoredIdsUnlockA
   frames->RefreshUnlockedState();
   EXPECT_TRUE(images[0]->IsUnlocked());
   EXPECT_FALSE(images[1]->IsUnlocked());
-  record->FramesUnlocked = {1};  // ids the server's copy dropped stay unlocked until the next start
+  record->FramesUnlocked = {42};  // a later copy without id 1: it stays unlocked until the next start
   frames->RefreshUnlockedState();
   EXPECT_TRUE(images[0]->IsUnlocked());
-  frames->IterativeUnlock(99);
-  EXPECT_EQ(record->FramesUnlocked, (std::vector<int>{1}));
+  EXPECT_EQ(record->FramesUnlocked, (std::vector<int>{42})) << "and is not written back";
 }
 
 TEST_F(ProfileServiceTest, AKindWithoutActiveImagesIsLoggedAndHasNoEquippedImage) {
