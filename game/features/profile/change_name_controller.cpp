@@ -15,7 +15,7 @@ using Velmora::Features::PlayerProfile;
 }  // namespace
 
 void ChangeNameController::Init() {
-  if (inputField == nullptr || listening_) return;
+  if (inputField == nullptr || listenedField_) return;
   inputField->characterLimit = maxCharLength;
   engine::Handle<ChangeNameController> self(this);
   changedId_ = inputField->onValueChanged.AddListener([self](const std::string& text) {
@@ -27,14 +27,15 @@ void ChangeNameController::Init() {
   selectId_ = inputField->onSelect.AddListener([self](const std::string& text) {
     if (ChangeNameController* controller = self.get()) controller->OnSelect(text);
   });
-  listening_ = true;
+  listenedField_ = inputField;
 }
 
 void ChangeNameController::OnDestroy() {
-  if (!listening_ || inputField == nullptr) return;
-  inputField->onValueChanged.RemoveListener(changedId_);
-  inputField->onSubmit.RemoveListener(submitId_);
-  inputField->onSelect.RemoveListener(selectId_);
+  engine::InputField* field = listenedField_.get();
+  if (field == nullptr) return;
+  field->onValueChanged.RemoveListener(changedId_);
+  field->onSubmit.RemoveListener(submitId_);
+  field->onSelect.RemoveListener(selectId_);
 }
 
 void ChangeNameController::Show() {

@@ -51,5 +51,7 @@ class ChangeNameController : public engine::Component {
   engine::Task<void> ChangeNameAsync(std::string name);
 
   engine::UIEvent<const std::string&>::Id changedId_ = 0, submitId_ = 0, selectId_ = 0;
-  bool listening_ = false;
+  // The field listened to: it can go before this controller as the scene is
+  // torn down, and then there is nothing to remove.
+  engine::Handle<engine::InputField> listenedField_;
 };
