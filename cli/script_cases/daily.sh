@@ -34,6 +34,11 @@ check "the wheel's free spin turns to its prize, which the popup shows, and the 
   $'^shown PopupLuckySpin$\n^    FreeSpinButton \\[Free Spin\\] tap$\n^    Result "[^"]+"$
 ^    FreeSpinButton \\[Free Spin\\] refused: not interactable$\n^    FreeSpinIn "Free Spin in: <color=yellow>[0-9][0-9]:[0-9][0-9]:[0-9][0-9]</color>"$' \
   'click LuckySpinIconButton\nshow\nclick FreeSpinButton\nwait 6\nshow\n' run --seed 7 --data "$work/daily-wheel"
+daily_folder daily-lights
+check "while the wheel shows, its rim lights blink and the light behind it turns" 0 \
+  $'^shown PopupLuckySpin$\n^    LightBack <light_back> ~ImageRotation$\n^    Light0 <rim_light> ~ImageFadeLoop_0$
+^    Light7 <rim_light> ~ImageFadeLoop_7$' \
+  'click LuckySpinIconButton\nwait 1\nshow\n' run --seed 7 --data "$work/daily-lights"
 daily_folder daily-ads
 check "two rewarded ads count towards the advertisement spin and the third spins at once" 0 \
   $'^    Ads "0/3"$\n^ad rewarded$\n^    Ads "2/3"$\n^ad rewarded$\n^    Ads "0/3"$\n^    Result "[^"]+"$' \

@@ -35,7 +35,15 @@ VELMORA_REMOTE_CONFIG_FILE="$work/economy-piggy.json" check "wins fill the piggy
 ^    OpenPiggyBankButton \\[Open\\] tap$\n^ *PiggyIconProgress "Full"$' \
   "show\n${win}show\nclick Continue\nwait 3\n${win}show\nclick Continue\nwait 3\nshow\nclick Close\nwait 1\nshow\n" \
   run --seed 7 --data "$work/economy-piggy"
-VELMORA_REMOTE_CONFIG_FILE="$work/economy-piggy.json" check "opening the full bank pays its rewards and empties it" 0 \
-  $'^shown PopupPiggyBank$\n^coins 1550$\n^    Message "Win level to fill it"$\n^ *PiggyIconProgress "0/700"$' \
+VELMORA_REMOTE_CONFIG_FILE="$work/economy-piggy.json" check \
+  "opening the full bank pays its rewards and empties it, and its dissolved picture comes back" 0 \
+  $'^shown PopupPiggyBank$\n^    PiggyImage <piggy>$\n^coins 1550$\n^    Message "Win level to fill it"$\n^ *PiggyIconProgress "0/700"$' \
   'click PiggyBankIcon\nwait 1\nclick OpenPiggyBankButton\nwait 4\nshow\nclick Close\nwait 1\nshow\n' \
   run --seed 7 --data "$work/economy-piggy"
+
+# The home icon's coins sparkle for two seconds in every five: shows a second
+# and a half apart over six seconds meet them at least once.
+printf '' | "$velmora" play --seed 7 --level 6 --data "$work/economy-sparkle" >/dev/null 2>&1
+check "the piggy bank's home icon sparkles now and then" 0 \
+  $'^ *PiggyIconProgress "0/700"$\n^ *PiggyShine \\(effect\\)$\n^ *PiggyCoinBurst \\(effect\\)$' \
+  'show\nwait 1\nshow\nwait 1\nshow\nwait 1\nshow\nwait 1\nshow\n' run --seed 7 --data "$work/economy-sparkle"

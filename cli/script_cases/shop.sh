@@ -13,6 +13,10 @@ check "the shop tab lists its cards and a coin pack pays through the rewards pop
 ^  CoinButton refused: canvas GameHeader takes no touches$
 ^coins 1000$\n^shown PopupPackageRewards$\n^    Amount "1000"$\n^hidden PopupPackageRewards$\n^  Coins "1000"$' \
   'click ShopTab\nshow\nclick Coins1000Button\nshow\nclick CloseButton\nwait 1\nshow\n' run --seed 7 --data "$work/shop-tab"
+shop_folder shop-confetti
+check "the rewards popup grows its items in, then throws its confetti" 0 \
+  $'^shown PopupPackageRewards$\n^    Amount "1000"$\n^    Confetti \\(effect\\)$\n^    ConfettiBurst \\(effect\\)$' \
+  'click ShopTab\nclick Coins1000Button\nshow\n' run --seed 7 --data "$work/shop-confetti"
 check "a one-time bundle goes once taken and remove-ads looks owned" 0 \
   $'^coins 2000$\n^hidden PopupPackageRewards$\n^      RemoveAdsButton \\[Owned\\] refused: not interactable$' \
   'click ShopTab\nclick StarterPackButton\nclick CloseButton\nclick RemoveAdsButton\nclick CloseButton\nshow\n' \

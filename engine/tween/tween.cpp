@@ -9,6 +9,8 @@
 #include "engine/core/random.hpp"
 #include "engine/tasks/scheduler.hpp"
 #include "engine/tween/tween_core.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/text_view.hpp"
 
 namespace engine {
 namespace detail {
@@ -368,6 +370,7 @@ TweenManager* TweenManager::Current(bool create) {
   // and every tween in it go when that engine does.
   manager = std::make_shared<TweenManager>();
   engine->AddTweenPhase([manager] { manager->Update(); });
+  UI::SetObjectNotes(&Tweens::NamesOn);
   g_manager = manager;
   g_managerEngine = engine;
   return manager.get();

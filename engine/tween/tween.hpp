@@ -64,6 +64,8 @@ class TweenId {
   }
 
   bool empty() const { return std::holds_alternative<std::monostate>(key_); }
+  // The id's text when it is one (a name the text view can show), else null.
+  const std::string* text() const { return std::get_if<std::string>(&key_); }
   bool operator==(const TweenId& other) const = default;
 
  private:

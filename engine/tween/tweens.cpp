@@ -270,4 +270,18 @@ int ActiveCount() {
   return count;
 }
 
+std::vector<std::string> NamesOn(const GameObject& object) {
+  std::vector<std::string> names;
+  const auto onObject = [&object](const detail::TweenCore& core) {
+    const Object* target = core.target.get();
+    if (target == nullptr || core.id.text() == nullptr) return false;
+    if (target == &object) return true;
+    const auto* component = dynamic_cast<const Component*>(target);
+    return component != nullptr && &component->gameObject() == &object;
+  };
+  for (const auto& core : Matching(onObject))
+    if (!core->paused) names.push_back(*core->id.text());
+  return names;
+}
+
 }  // namespace engine::Tweens

@@ -8,6 +8,7 @@
 // playing top-level tweens only; tweens inside a sequence go with it.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/color.hpp"
@@ -16,6 +17,7 @@
 
 namespace engine {
 
+class GameObject;
 class Transform;
 class SpriteRenderer;
 
@@ -80,6 +82,9 @@ int RewindTarget(const Object* target);
 int RewindTarget(const Transform& transform);
 // Live top-level tweens (playing or paused).
 int ActiveCount();
+// The text ids of the top-level tweens playing (not paused) on `object` or on
+// one of its components, in start order: what the text view shows of them.
+std::vector<std::string> NamesOn(const GameObject& object);
 
 }  // namespace Tweens
 }  // namespace engine

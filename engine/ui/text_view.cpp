@@ -12,6 +12,15 @@
 namespace engine::UI {
 namespace {
 
+ObjectNotes g_notes = nullptr;
+
+std::string NotesOf(const GameObject& object) {
+  std::string notes;
+  if (g_notes != nullptr)
+    for (const std::string& note : g_notes(object)) notes += " ~" + PrintableText(note);
+  return notes;
+}
+
 struct Shown {
   Selectable* widget;
   std::string label;
@@ -70,6 +79,7 @@ class Walker {
       const std::string label = field != nullptr ? std::string() : LabelOf(object);
       if (field != nullptr) line += " \"" + ViewText(field->text) + "\"";
       if (!label.empty()) line += " [" + label + "]";
+      line += NotesOf(object);
       if (const auto* toggle = dynamic_cast<const Toggle*>(widget)) line += toggle->isOn ? " on" : " off";
       const std::string refused = WhyRefused(*widget);
       line += refused.empty() ? (field != nullptr ? " type" : " tap") : " refused: " + refused;
@@ -79,15 +89,15 @@ class Walker {
     }
     bool shown = true;
     if (const Text* text = VisibleText(object)) {
-      lines.push_back(indent + object.name() + " \"" + ViewText(text->text) + "\"");
+      lines.push_back(indent + object.name() + " \"" + ViewText(text->text) + "\"" + NotesOf(object));
     } else if (const Image* image = object.GetComponent<Image>();
                image != nullptr && image->enabled() && image->color.a > 0 && !image->sprite.empty()) {
-      lines.push_back(indent + object.name() + " <" + image->sprite + ">");
+      lines.push_back(indent + object.name() + " <" + image->sprite + ">" + NotesOf(object));
     } else if (const ParticleSystem* effect = object.GetComponent<ParticleSystem>();
                effect != nullptr && effect->enabled() && effect->isPlaying()) {
-      lines.push_back(indent + object.name() + " (effect)");
+      lines.push_back(indent + object.name() + " (effect)" + NotesOf(object));
     } else if (object.GetComponent<CanvasGroup>() != nullptr || object.GetComponent<Canvas>() != nullptr) {
-      lines.push_back(indent + object.name());
+      lines.push_back(indent + object.name() + NotesOf(object));
     } else {
       shown = false;
     }
@@ -103,6 +113,8 @@ Walker WalkAll() {
 }
 
 }  // namespace
+
+void SetObjectNotes(ObjectNotes notes) { g_notes = notes; }
 
 std::vector<std::string> TextView() { return WalkAll().lines; }
 

@@ -12,6 +12,8 @@
 //   SoundToggle [Sound] on tap            a Toggle, with its state
 //   NameInput "Level 1" type              an InputField, its text and whether
 //                                         typing into it is taken
+//   LightBack <light_back> ~ImageRotation a line's object with named tweens
+//                                         playing on it (see SetObjectNotes)
 // No text prints a control character or an escape sequence (PrintableText),
 // whatever it holds, so no text can add a line of its own.
 // A button or toggle stands for everything under it. Nothing inactive, disabled
@@ -40,6 +42,11 @@ std::vector<std::string> TextView();
 std::vector<std::string> TextView(const GameObject& root);
 // The lines joined, each ending in a newline.
 std::string TextViewString();
+// What a line adds of its object: names, each shown as " ~NAME" after the
+// line's name and label (the tween module, above this layer, installs the
+// names of the tweens playing on it). None until installed.
+using ObjectNotes = std::vector<std::string> (*)(const GameObject&);
+void SetObjectNotes(ObjectNotes notes);
 // "no visible button 'X'" when none matches.
 ClickResult Click(const std::string& nameOrLabel);
 // A player's typing into the field: it gains focus, then takes the text.

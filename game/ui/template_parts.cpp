@@ -18,6 +18,13 @@ engine::GameObject* AddPicture(const char* name, engine::GameObject* parent, con
   return object;
 }
 
+engine::ParticleSystem* AddEffect(const char* name, engine::GameObject* parent, float duration, bool loop) {
+  auto* effect = engine::GameObject::CreateUI(name, parent)->AddComponent<engine::ParticleSystem>();
+  effect->main.duration = duration;
+  effect->main.loop = loop;
+  return effect;
+}
+
 ZIDeroRor::UI::ItemUI* AddItemView(engine::GameObject* object) {
   auto* view = object->AddComponent<ZIDeroRor::UI::ItemUI>();
   auto* icon = engine::GameObject::CreateUI("Icon", object)->AddComponent<engine::Image>();

@@ -9,6 +9,7 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/template.hpp"
+#include "engine/fx/particle_system.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics.hpp"
@@ -21,6 +22,9 @@ engine::Text* AddText(const char* name, engine::GameObject* parent, const std::s
 
 // A picture: an image showing `sprite` that takes no touches.
 engine::GameObject* AddPicture(const char* name, engine::GameObject* parent, const std::string& sprite);
+
+// A particle effect, stopped until played: `duration` seconds, looping or not.
+engine::ParticleSystem* AddEffect(const char* name, engine::GameObject* parent, float duration, bool loop);
 
 // The parts of an item view on `object`: its `Icon` picture and `Amount` label.
 ZIDeroRor::UI::ItemUI* AddItemView(engine::GameObject* object);

@@ -57,6 +57,10 @@ class DailyRewardManager : public SingletonComponent<DailyRewardManager>, public
   MulticastEvent<int, bool> OnClaimedWatchAdReward;
   // After a claim: the row paid and its index.
   MulticastEvent<std::vector<ZIDeroRor::Data::Item>, int> OnClaimedReward;
+  // The watch-ad claim's unlock and a free claim with its cooldown timer:
+  // listeners may follow them, but the week's claims raise neither.
+  MulticastEvent<> UnlockClaimWatchAdReward;
+  MulticastEvent<std::shared_ptr<ZIDeroRor::QDUtilities::QDTimer>> OnClaimedFreeReward;
 
   bool CheckCanClaimDailyReward() const;
   bool ClaimReward() override;

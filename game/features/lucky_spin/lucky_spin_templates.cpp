@@ -27,6 +27,7 @@ GameObject* Child(const char* name, GameObject* parent) { return GameObject::Cre
 void BuildPopup(GameObject* object, PopupLuckySpin* popup) {
   popup->itemSOConfig = engine::LoadSharedConfig<ZIDeroRor::Data::ItemSO>("Config/ItemSO", "PopupLuckySpin");
   AddText("Title", object, "Lucky Spin");
+  popup->lightBack = UI::TemplateParts::AddPicture("LightBack", object, "light_back")->GetComponent<engine::Image>();
   GameObject* wheel = Child("Wheel", object);
   popup->drawRenderer = wheel->AddComponent<LuckySpinRenderer>();
   popup->drawRenderer->itemSOConfig = popup->itemSOConfig;
@@ -37,6 +38,13 @@ void BuildPopup(GameObject* object, PopupLuckySpin* popup) {
   for (int i = 0; i < LuckyDrawAnimation::NumberOfItems; ++i) {
     popup->drawRenderer->spinItems.push_back(
         UI::TemplateParts::AddItemView(Child(("Slot" + std::to_string(i)).c_str(), wheel)));
+  }
+  GameObject* rim = Child("Lights", object);
+  for (int i = 0; i < LuckyDrawAnimation::NumberOfItems; ++i) {
+    auto* light = UI::TemplateParts::AddPicture(("Light" + std::to_string(i)).c_str(), rim, "rim_light")
+                      ->GetComponent<engine::Image>();
+    light->color.a = popup->lightDimAlpha;
+    popup->lights.push_back(light);
   }
   popup->resultTxt = AddText("Result", object, "");
   engine::Button* coin = AddButton("SpinCoinButton", object, "Spin", 0, popup, &PopupLuckySpin::OnClickSpin);

@@ -4,6 +4,9 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/world.hpp"
+#include "engine/time/time.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/graphics.hpp"
 #include "game/features/lucky_spin/lucky_spin_manager.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
 #include "tests/support/day_feature_fixture.hpp"
@@ -141,6 +144,38 @@ TEST_F(LuckySpinTest, TheWheelTurnsFourTimesAndOnToThePrizesSlotInFiveSeconds) {
   animation->Rotate(10, {}).Forget();
   RunFrames(310);
   EXPECT_FLOAT_EQ(std::fmod(object->transform().localRotationZ, 360.0f), 90) << "slot 10 is slot 2";
+}
+
+// The rim lights blink at 0 s and again at 1 s (even) or 2 s (odd), each
+// blink 0.3 s up and 0.3 s down, then play back; the back light turns once in
+// 5 s; stopping leaves none of them running.
+TEST_F(LuckySpinTest, TheRimLightsBlinkOnTheirBeatAndTheBackLightTurnsOnceInFiveSeconds) {
+  auto* object = engine::GameObject::CreateUI("PopupLuckySpin");
+  auto* popup = object->AddComponent<PopupLuckySpin>();
+  for (const char* name : {"Light0", "Light1"})
+    popup->lights.push_back(engine::GameObject::CreateUI(name, object)->AddComponent<engine::Image>());
+  popup->lightBack = engine::GameObject::CreateUI("LightBack", object)->AddComponent<engine::Image>();
+  popup->StartLightAnimations();
+  const auto alphaAt = [&](double seconds, std::size_t light) {
+    engine.RunFor(seconds - engine::Time::time());
+    return popup->lights[light]->color.a;
+  };
+  const float dim = popup->lightDimAlpha;
+  struct Beat {
+    double at;
+    float even, odd;
+  };
+  const double start = engine::Time::time();
+  for (const Beat& beat : {Beat{0.3, 1, 1}, Beat{0.6, dim, dim}, Beat{1.3, 1, dim}, Beat{1.6, dim, dim},
+                           Beat{2.3, dim, 1}, Beat{2.6, dim, dim}}) {
+    EXPECT_NEAR(alphaAt(start + beat.at, 0), beat.even, 0.05) << beat.at;
+    EXPECT_NEAR(popup->lights[1]->color.a, beat.odd, 0.05) << beat.at;
+  }
+  EXPECT_NEAR(popup->lightBack->transform().localRotationZ, (engine::Time::time() - start) / 5 * 360, 3);
+  EXPECT_TRUE(engine::Tweens::IsTweening(PopupLuckySpin::kLightBackRotation));
+  popup->StopLightAnimations();
+  for (const char* name : {"ImageFadeLoop_0", "ImageFadeLoop_1", PopupLuckySpin::kLightBackRotation})
+    EXPECT_FALSE(engine::Tweens::IsTweening(name)) << name;
 }
 
 TEST(LuckySpinRendererTest, SlotsReadCoinsAsTheirNumberLivesInMinutesAndTheRestTimes) {

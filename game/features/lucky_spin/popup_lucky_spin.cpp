@@ -8,6 +8,8 @@
 #include "engine/core/log.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "engine/time/time.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/tween/ui_tweens.hpp"
 #include "game/features/lucky_spin/lucky_spin_manager.hpp"
 #include "game/ui/game_header_builder.hpp"
 #include "game/ui/popup_header.hpp"
@@ -138,6 +140,7 @@ void PopupLuckySpin::Show(std::any data) {
   BasePopup::Show(std::move(data));
   HideScreen = false;
   OnCheckFreeSpin.Invoke();
+  StartLightAnimations();
   UI::PopupHeader::Switch(headerSettings, true);
   UpdateUI();
 }
@@ -146,11 +149,46 @@ void PopupLuckySpin::Hide() {
   const bool wasShown = !IsHide();
   BasePopup::Hide();
   HideScreen = true;
+  StopLightAnimations();
   ++countdowns_;
   // A popup closed mid-spin gives the input back; the prize was granted with
   // the spin.
   if (spinning_) EndSpin();
   if (wasShown) UI::PopupHeader::SwitchPrevious(true);
+}
+
+// Each rim light blinks twice, the even ones with the second blink at 1 s, the
+// odd ones at 2 s, then plays it all back, without end; the back light turns
+// once every 5 s.
+void PopupLuckySpin::StartLightAnimations() {
+  StopLightAnimations();
+  constexpr float kBlink = 0.3f;
+  for (std::size_t i = 0; i < lights.size(); ++i) {
+    engine::Image* light = lights[i];
+    if (light == nullptr) continue;
+    light->color.a = lightDimAlpha;
+    const float second = i % 2 == 0 ? 1.0f : 2.0f;
+    engine::Sequence blink = engine::Sequence::Create();
+    blink.Append(engine::Tweens::Fade(*light, 1, kBlink).SetEase(engine::Ease::Linear))
+        .Append(engine::Tweens::Fade(*light, lightDimAlpha, kBlink).SetEase(engine::Ease::Linear))
+        .Insert(second, engine::Tweens::Fade(*light, 1, kBlink).SetEase(engine::Ease::Linear))
+        .Insert(second + kBlink, engine::Tweens::Fade(*light, lightDimAlpha, kBlink).SetEase(engine::Ease::Linear));
+    blink.SetLoops(-1, engine::LoopType::Yoyo).SetId(LightFadeName(i)).SetTarget(light);
+  }
+  if (lightBack != nullptr) {
+    engine::Transform* back = &lightBack->transform();
+    engine::Tweens::To([back] { return back->localRotationZ; }, [back](float z) { back->localRotationZ = z; }, 360, 5)
+        .SetRelative()
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1, engine::LoopType::Restart)
+        .SetId(kLightBackRotation)
+        .SetTarget(&lightBack->gameObject());
+  }
+}
+
+void PopupLuckySpin::StopLightAnimations() {
+  for (std::size_t i = 0; i < lights.size(); ++i) engine::Tweens::Kill(LightFadeName(i));
+  engine::Tweens::Kill(kLightBackRotation);
 }
 
 void PopupLuckySpin::UpdateUI() {
@@ -336,6 +374,7 @@ engine::Transform* PopupLuckySpin::FreeSpinBtnTF() const {
 
 void PopupLuckySpin::OnDestroy() {
   StopHaptics();
+  StopLightAnimations();
   if (spinning_) {
     spinning_ = false;
     if (BaseUIManager* ui = BaseUIManager::Existing()) ui->Block(false);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -71,6 +72,10 @@ class PopupLuckySpin : public ZIDeroRor::UI::BasePopup {
  public:
   enum class SpinState { Coin = 0, Ads = 1, Free = 2 };
 
+  // The names of the light animations, by which hiding stops them.
+  static std::string LightFadeName(std::size_t light) { return "ImageFadeLoop_" + std::to_string(light); }
+  static constexpr const char* kLightBackRotation = "ImageRotation";
+
   static inline MulticastEvent<PopupLuckySpin*> OnScreenSpawned;
   MulticastEvent<> OnCheckFreeSpin;
   MulticastEvent<> OnFreeSpinClicked;
@@ -89,6 +94,12 @@ class PopupLuckySpin : public ZIDeroRor::UI::BasePopup {
   engine::Text* watchAdsTxt = nullptr;
   // The last spin's prize, as its slot reads.
   engine::Text* resultTxt = nullptr;
+  // The rim lights, blinking while the popup shows, and the light turning
+  // behind the wheel.
+  std::vector<engine::Image*> lights;
+  engine::Image* lightBack = nullptr;
+  // A rim light's alpha when it is not lit.
+  float lightDimAlpha = 0.3f;
 
   ITicketLuckySpinProvider* coinSpinner = nullptr;
   IWatchAdsLuckySpinProvider* watchAdsSpinner = nullptr;
@@ -106,6 +117,9 @@ class PopupLuckySpin : public ZIDeroRor::UI::BasePopup {
   void OnClickClose();
   void Spin(SpinState state);
   void CheckFreeSpinStatus();
+  // Run by Show and Hide.
+  void StartLightAnimations();
+  void StopLightAnimations();
   void BindDependencies(LuckySpinManager* manager);
   engine::Transform* FreeSpinBtnTF() const;
   // A spin runs: the wheel turns or its prize is being presented.

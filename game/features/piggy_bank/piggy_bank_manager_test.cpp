@@ -163,9 +163,20 @@ TEST_F(PiggyBankTest, OpeningAFullBankPaysItsRewardsEmptiesItFirstAndCountsOnce)
   EXPECT_EQ(bank->PiggyCoin(), 0);
   EXPECT_EQ(opened, 1);
   EXPECT_TRUE(ui->IsBlocked()) << "the break holds the input";
-  engine.RunFor(1.6);
+  // The piggy picture as the text view lists it (none once dissolved away).
+  const auto piggy = [&] {
+    for (const std::string& line : engine::UI::TextView(popup->gameObject()))
+      if (line.find("PiggyImage") != std::string::npos) return line.substr(line.find_first_not_of(' '));
+    return std::string("none");
+  };
+  engine.RunFor(0.5);
+  EXPECT_EQ(piggy(), "PiggyImage <piggy> ~Dissolve") << "the picture dissolves as the bank breaks";
+  engine.RunFor(1.1);
   EXPECT_EQ(popup->messageText->text, "Win level to fill it");
   EXPECT_FALSE(popup->openButton->interactable);
+  engine.RunFor(3);
+  EXPECT_FALSE(ui->IsBlocked());
+  EXPECT_EQ(piggy(), "PiggyImage <piggy>") << "whole again once the rewards have flown";
 
   shop->TakePackage("PiggyBank", false);
   EXPECT_EQ(Amount(ItemType::Coin), 1500) << "an empty bank is not paid twice";

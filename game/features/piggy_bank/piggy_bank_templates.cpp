@@ -45,6 +45,9 @@ engine::Template<PiggybankHomeIcon> HomeIconTemplate() {
             icon->progressText = AddText("PiggyIconProgress", object, "");
             icon->fill = FillBar("PiggyIconFill", object);
             icon->badge = Badge("PiggyFullBadge", object);
+            // The coins that sparkle round the icon now and then.
+            for (const char* name : {"PiggyShine", "PiggyCoinBurst"})
+              icon->effects.push_back(UI::TemplateParts::AddEffect(name, object, 2, true));
             return icon;
           }};
 }
@@ -64,6 +67,7 @@ void RegisterPiggyBankTemplates() {
                                                                        {std::make_shared<OpenHomeEventIconStep>()});
   UI::TemplateParts::Register<PopupPiggyBank>(ZIDeroRor::UI::UIType::Popup, [](GameObject* object, PopupPiggyBank* popup) {
     AddText("Title", object, "Piggy Bank");
+    popup->dissolve = UI::TemplateParts::AddPicture("PiggyImage", object, "piggy")->AddComponent<ZIDeroRor::UI::UIDissolve>();
     AddButton("CloseButton", object, "Close", 0, popup, &PopupPiggyBank::OnClickClose);
     popup->messageText = AddText("Message", object, PopupPiggyBank::COLLECT_MORE_MESSAGE);
     popup->progressText = AddText("PiggyProgress", object, "");

@@ -124,10 +124,10 @@ engine::Task<void> PopupPiggyBank::OnClaimPiggyBank_AnimateRewards(std::vector<Z
   {
     const ZIDeroRor::UI::InputBlock block;
     ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::PiggybankBreak);
-    engine::Tween dissolve = engine::Tweens::Float(0, 1, 1.0f, [this](float value) { dissolveRate_ = value; })
-                                 .SetEase(engine::Ease::InOutQuad)
-                                 .SetId(this);
-    co_await dissolve.AwaitCompletion();
+    if (dissolve != nullptr) {
+      engine::Tween gone = dissolve->TweenRate(1, 1.0f).SetEase(engine::Ease::InOutQuad);
+      co_await gone.AwaitCompletion();
+    }
     using Particles::VelmoraParticleSystem;
     if (VelmoraParticleSystem::HasInstance()) {
       const engine::Vector3 from =
@@ -139,11 +139,10 @@ engine::Task<void> PopupPiggyBank::OnClaimPiggyBank_AnimateRewards(std::vector<Z
       for (engine::Task<void>& flight : flights) co_await flight;
     }
   }
-  engine::Tweens::Float(1, 0, 0.5f, [this](float value) { dissolveRate_ = value; }).SetEase(engine::Ease::InOutQuad).SetId(this);
+  if (dissolve != nullptr) dissolve->TweenRate(0, 0.5f).SetEase(engine::Ease::InOutQuad);
 }
 
 void PopupPiggyBank::OnDestroy() {
-  engine::Tweens::Kill(this);
   engine::Tweens::Kill(fill);
   if (unsubscribe_) unsubscribe_();
   unsubscribe_ = {};

@@ -20,6 +20,7 @@
 #include "kit/core/multicast_event.hpp"
 #include "kit/data/item_so.hpp"
 #include "kit/ui/base_popup.hpp"
+#include "kit/ui/ui_dissolve.hpp"
 #include "kit/ui/ui_progress_bar.hpp"
 
 namespace Velmora::Features::PiggyBank {
@@ -45,6 +46,8 @@ class PopupPiggyBank : public ZIDeroRor::UI::BasePopup {
   engine::Text* progressText = nullptr;
   engine::GameObject* rewardSpawnPoint = nullptr;
   PiggyBankRewardViewer* rewardViewer = nullptr;
+  // On the piggy picture.
+  ZIDeroRor::UI::UIDissolve* dissolve = nullptr;
 
   // Set when bound.
   int MaxCoin = 0;
@@ -63,9 +66,6 @@ class PopupPiggyBank : public ZIDeroRor::UI::BasePopup {
   void OnProgressUpdated_AnimateProgress(int from, int to);
   engine::Task<void> OnClaimPiggyBank_AnimateRewards(std::vector<ZIDeroRor::Data::Item> rewards);
 
-  // The dissolve of the piggy picture, 0 whole to 1 gone.
-  float DissolveRate() const { return dissolveRate_; }
-
  protected:
   void OnDestroy() override;
 
@@ -73,7 +73,6 @@ class PopupPiggyBank : public ZIDeroRor::UI::BasePopup {
   std::function<void()> openCallback_;
   std::function<void()> unsubscribe_;
   UI::Header::GameHeaderSettings headerSettings_;
-  float dissolveRate_ = 0;
 };
 
 }  // namespace Velmora::Features::PiggyBank

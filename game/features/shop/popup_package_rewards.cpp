@@ -59,6 +59,7 @@ engine::Task<void> PopupPackageRewards::Reveal() {
   // A hide, or a newer show, ends this reveal at its next step.
   const int reveal = ++reveals_;
   ZIDeroRor::PlaySoundIfAvailable(SoundType::LevelSuccess);
+  if (layoutGroup != nullptr) layoutGroup->SetEnabled(true);
   co_await engine::Delay(initialDelay * 1000);
   if (reveal != reveals_) co_return;
   for (const ZIDeroRor::Data::Item& reward : data_.Rewards) {
@@ -69,6 +70,7 @@ engine::Task<void> PopupPackageRewards::Reveal() {
     if (reward.Type == ZIDeroRor::Data::ItemType::Coin) amountCoinRewards = reward.Amount;
     items.emplace_back(view);
   }
+  if (layoutGroup != nullptr && layoutGroup->enabled()) layoutGroup->RebuildLayout();
   co_await engine::Yield();
   for (std::size_t i = 0; reveal == reveals_ && i < items.size(); ++i) {
     ZIDeroRor::UI::ItemUI* view = items[i].get();
@@ -76,6 +78,9 @@ engine::Task<void> PopupPackageRewards::Reveal() {
     engine::Tweens::Scale(view->transform(), 1.0f, 0.5f).SetEase(engine::Ease::OutBack).SetId(view);
     co_await engine::Delay(delayBetweenItems * 1000);
   }
+  if (reveal != reveals_) co_return;
+  for (engine::ParticleSystem* confetti : confettiEffects)
+    if (confetti != nullptr) confetti->Play();
 }
 
 void PopupPackageRewards::OnClickCloseButton() {
@@ -90,6 +95,12 @@ void PopupPackageRewards::Hide() {
   amountCoinRewards = 0;
   ++reveals_;
   ClearItems();
+  for (engine::ParticleSystem* confetti : confettiEffects) {
+    if (confetti == nullptr) continue;
+    confetti->Stop();
+    confetti->Clear();
+  }
+  if (layoutGroup != nullptr) layoutGroup->SetEnabled(false);
   BasePopup::Hide();
 }
 

@@ -2,8 +2,8 @@
 // PopupPackageRewards: the popup that lists the rewards of a taken package,
 // shown by the shop's grant path. It opens only when the item catalogue knows
 // one of the rewards; it then reveals one item view after another (each
-// growing in), and its close button hides it, whereupon the header's coins
-// count up by the package's coins. Its views are its own; the catalogue and
+// growing in, laid out in a row) and then its confetti, and its close button
+// hides it, whereupon the header's coins count up by the package's coins. Its views are its own; the catalogue and
 // the parents are its template's.
 
 #include <any>
@@ -11,6 +11,8 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/template.hpp"
+#include "engine/fx/particle_system.hpp"
+#include "engine/ui/layout_group.hpp"
 #include "engine/tasks/task.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/item_so.hpp"
@@ -29,6 +31,10 @@ class PopupPackageRewards : public ZIDeroRor::UI::BasePopup {
   const ZIDeroRor::Data::ItemSO* itemSO = nullptr;
   engine::Template<ZIDeroRor::UI::ItemUI> itemTemplate;
   engine::GameObject* itemsRewardParent = nullptr;
+  // Lays the item views out in a row, switched on only while the popup shows.
+  engine::LayoutGroup* layoutGroup = nullptr;
+  // Played once every item has grown in.
+  std::vector<engine::ParticleSystem*> confettiEffects;
   float initialDelay = 0.2f;
   float delayBetweenItems = 0.15f;
 

@@ -11,6 +11,7 @@
 #include "game/features/shop/popup_package_rewards.hpp"
 #include "game/features/shop/scroll_screen_shop.hpp"
 #include "game/features/shop/shop_feature.hpp"
+#include "game/ui/template_parts.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/pulse_scale_animator.hpp"
 #include "kit/ui/ui_shop_bundle_package.hpp"
@@ -196,6 +197,12 @@ GameObject* BuildPopupPackageRewards(GameObject* parent) {
   popup->itemSO = visuals != nullptr ? &visuals->ItemSO : nullptr;
   popup->itemTemplate = RewardItemView();
   popup->itemsRewardParent = Child("Rewards", object);
+  auto* row = popup->itemsRewardParent->AddComponent<engine::HorizontalLayoutGroup>();
+  row->spacing = kGap;
+  row->SetEnabled(false);
+  popup->layoutGroup = row;
+  for (const char* name : {"Confetti", "ConfettiBurst"})
+    popup->confettiEffects.push_back(UI::TemplateParts::AddEffect(name, object, 2, false));
   engine::Handle<PopupPackageRewards> held(popup);
   ButtonOf("CloseButton", object, "Close")->onClick.AddListener([held] {
     if (PopupPackageRewards* alive = held.get()) alive->OnClickCloseButton();
