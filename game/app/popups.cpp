@@ -50,18 +50,15 @@ engine::Animator* AddAnimator(const char* name, engine::GameObject* parent) {
 }
 
 // An effect of the popup: put away until the popup shows it.
-engine::ParticleSystem* AddEffect(const char* name, engine::GameObject* parent, float duration, bool loop) {
-  engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
-  auto* effect = object->AddComponent<engine::ParticleSystem>();
-  effect->main.duration = duration;
-  effect->main.loop = loop;
-  object->SetActive(false);
+engine::ParticleSystem* AddHiddenEffect(const char* name, engine::GameObject* parent, float duration, bool loop) {
+  engine::ParticleSystem* effect = UI::TemplateParts::AddEffect(name, parent, duration, loop);
+  effect->gameObject().SetActive(false);
   return effect;
 }
 
 void BuildPopupWin(engine::GameObject* object, PopupWin* popup) {
   AddText("Title", object, "Level Complete!");
-  popup->particles = {AddEffect("Confetti", object, 3, false), AddEffect("Shine", object, 1, true)};
+  popup->particles = {AddHiddenEffect("Confetti", object, 3, false), AddHiddenEffect("Shine", object, 1, true)};
   for (const char* sprite : {"car_normal", "car_hard", "car_super_hard"}) {
     engine::GameObject* car = engine::GameObject::CreateUI("Car", object);
     car->AddComponent<engine::Image>()->sprite = sprite;
