@@ -1,11 +1,14 @@
 #include "engine/ui/text_view.hpp"
 
+#include <cmath>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/printable_text.hpp"
 #include "engine/core/world.hpp"
 #include "engine/fx/particle_system.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/slider.hpp"
 
 namespace engine::UI {
 namespace {
@@ -35,6 +38,19 @@ std::string ViewText(std::string_view text) {
     shown += '\n';
     start = end + 1;
   }
+}
+
+// A bar's number as a player reads it: whole numbers plain, others to two
+// places ("12", "0.4", "7.25").
+std::string BarNumber(float value) {
+  const long long hundredths = std::llround(static_cast<double>(value) * 100);
+  std::string text = std::to_string(hundredths / 100);
+  if (hundredths < 0 && hundredths > -100) text = "-0";
+  if (const long long cents = std::llabs(hundredths % 100); cents != 0) {
+    text += "." + std::to_string(cents / 10);
+    if (cents % 10 != 0) text += std::to_string(cents % 10);
+  }
+  return text;
 }
 
 const Text* VisibleText(const GameObject& object) {
@@ -84,6 +100,9 @@ class Walker {
     } else if (const ParticleSystem* effect = object.GetComponent<ParticleSystem>();
                effect != nullptr && effect->enabled() && effect->isPlaying()) {
       lines.push_back(indent + object.name() + " (effect)");
+    } else if (const Slider* bar = object.GetComponent<Slider>(); bar != nullptr && bar->enabled()) {
+      lines.push_back(indent + object.name() + " {" + BarNumber(bar->value()) + " of " + BarNumber(bar->minValue()) +
+                      ".." + BarNumber(bar->maxValue()) + "}");
     } else if (object.GetComponent<CanvasGroup>() != nullptr || object.GetComponent<Canvas>() != nullptr) {
       lines.push_back(indent + object.name());
     } else {

@@ -12,6 +12,7 @@
 //   SoundToggle [Sound] on tap            a Toggle, with its state
 //   NameInput "Level 1" type              an InputField, its text and whether
 //                                         typing into it is taken
+//   ProgressBar {12 of 0..30}             a Slider: its value and bounds
 // No text prints a control character or an escape sequence (PrintableText),
 // whatever it holds, so no text can add a line of its own.
 // A button or toggle stands for everything under it. Nothing inactive, disabled
