@@ -14,6 +14,7 @@
 #include "engine/ui/graphics.hpp"
 #include "game/ui/lose_progress_panel.hpp"
 #include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/bubble_preview.hpp"
 #include "kit/ui/item_ui.hpp"
 
 namespace Velmora::UI::TemplateParts {
@@ -80,6 +81,10 @@ TViewModel* AddLoseProgressPanel(engine::GameObject* row, const char* name, cons
   viewModel->view = view;
   return viewModel;
 }
+
+// A bubble of reward views beside its owner, put away until a tap shows it;
+// listed as itself, its rewards under it.
+ZIDeroRor::UI::SideBubblePreview* AddSideBubble(const char* name, engine::GameObject* parent);
 
 // Fills its parent, as an element's root and its full-screen parts do.
 void Stretch(engine::RectTransform& rect);

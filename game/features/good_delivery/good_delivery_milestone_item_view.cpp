@@ -33,6 +33,7 @@ void GoodDeliveryMilestoneItemView::Setup(const GoodDeliveryMilestoneData& miles
   _onClaim = std::move(onClaim);
   const std::string number = std::to_string(milestone.MilestoneIdx + 1);
   gameObject().SetName("Milestone" + number);
+  if (btn != nullptr) btn->gameObject().SetName("Milestone" + number + "Button");
   if (txtSummary != nullptr) {
     const char* state = milestone.IsClaimed ? "claimed" : milestone.IsReached ? "reached" : "locked";
     txtSummary->text = number + " " + state + " " + RewardsText(milestone.Milestone);

@@ -23,6 +23,7 @@ namespace {
 using engine::GameObject;
 using UI::TemplateParts::AddButton;
 using UI::TemplateParts::AddPicture;
+using UI::TemplateParts::AddSideBubble;
 using UI::TemplateParts::AddText;
 using ZIDeroRor::UI::UIType;
 
@@ -30,17 +31,6 @@ const ZIDeroRor::Data::ItemSO* ItemSO() {
   static const std::shared_ptr<const ZIDeroRor::Data::ItemSO> itemSO =
       engine::LoadSharedConfig<ZIDeroRor::Data::ItemSO>("Config/ItemSO", "PopupGoodDeliveryGame");
   return itemSO.get();
-}
-
-// A bubble of rewards beside its owner, put away until a tap shows it.
-ZIDeroRor::UI::SideBubblePreview* AddBubble(const char* name, GameObject* parent) {
-  GameObject* object = GameObject::CreateUI(name, parent);
-  auto* bubble = object->AddComponent<ZIDeroRor::UI::SideBubblePreview>();
-  bubble->container = GameObject::CreateUI("Rewards", object)->rectTransform();
-  bubble->itemPf = UI::TemplateParts::ItemViewTemplate("Reward");
-  bubble->DefaultWidth = 120;
-  object->SetActive(false);
-  return bubble;
 }
 
 GoodsDeliveryMainChest* AddMainChest(GameObject* parent) {
@@ -51,7 +41,7 @@ GoodsDeliveryMainChest* AddMainChest(GameObject* parent) {
   chest->pulseScaleAnimator->ToggleAnim(false);
   chest->mainChestBtn = AddButton("MainChestButton", object, "", 0, chest, &GoodsDeliveryMainChest::OnClickChest);
   chest->txtChest = AddText("ChestLabel", &chest->mainChestBtn->gameObject(), "");
-  chest->sideBubblePreview = AddBubble("ChestBubble", object);
+  chest->sideBubblePreview = AddSideBubble("ChestBubble", object);
   chest->itemSo = ItemSO();
   return chest;
 }
@@ -60,7 +50,7 @@ GoodsDeliveryMainChest* AddMainChest(GameObject* parent) {
 GoodDeliveryMilestoneItemView* BuildMilestoneRow(GameObject* object) {
   auto* row = object->AddComponent<GoodDeliveryMilestoneItemView>();
   row->txtSummary = object->AddComponent<engine::Text>();
-  row->btn = AddButton("RowButton", object, "", 0, row, &GoodDeliveryMilestoneItemView::OnClickRow);
+  row->btn = AddButton("MilestoneButton", object, "", 0, row, &GoodDeliveryMilestoneItemView::OnClickRow);
   row->milestoneImg = AddPicture("MilestoneImg", object, row->unclaimedMilestoneIcon)->GetComponent<engine::Image>();
   row->iconImage = AddPicture("Icon", object, "delivery_gift")->GetComponent<engine::Image>();
   row->iconClaimedCheckMarkImg = AddPicture("CheckMark", object, "check_mark")->GetComponent<engine::Image>();
@@ -68,7 +58,7 @@ GoodDeliveryMilestoneItemView* BuildMilestoneRow(GameObject* object) {
   row->progressBarHolder = GameObject::CreateUI("ProgressBarHolder", object);
   row->progressBar = GameObject::CreateUI("ProgressBar", row->progressBarHolder)->AddComponent<engine::Slider>();
   row->objLock = AddPicture("Lock", object, "lock");
-  row->sideBubblePreview = AddBubble("RowBubble", object);
+  row->sideBubblePreview = AddSideBubble("RowBubble", object);
   row->itemSOConfig = ItemSO();
   return row;
 }
