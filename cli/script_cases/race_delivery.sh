@@ -128,9 +128,8 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "the delivery popup's 
 # shows the failure and the race's icon is gone, also in the next run.
 printf '' | "$velmora" play --seed 7 --level 5 --data "$work/race-lost" >/dev/null 2>&1
 VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "leaving a level during a race warns with its panel, then fails the race" 0 \
-  $'^    LoseProgress$
-^      RoadRacePanel$
-^        Text "You will lose the race!"$
+  $'^    RoadRacePanel$
+^      Text "You will lose the race!"$
 ^shown PopupRoadRaceGame$
 ^    LoseText "You fell out of the race!"$
 ^    TapContinueButton \\[Tap to continue\\] tap$' \
@@ -148,9 +147,9 @@ printf '{"daily_reward_config":{"IsActive":false},"road_race_config":{"IsEnabled
 printf '' | "$velmora" play --seed 7 --level 12 --data "$work/delivery-lost" >/dev/null 2>&1
 reds_level "$work/delivery-lost" 12
 VELMORA_REMOTE_CONFIG_FILE="$work/delivery-remote.json" check "leaving a level warns with the delivery's step at stake and gives its streak up" 0 \
-  $'^      GoodDeliveryPanel$
-^        Text "You will lose your delivery bonus!"$
-^        Step5Next "x5"$
+  $'^    GoodDeliveryPanel$
+^      Text "You will lose your delivery bonus!"$
+^      Step5Next "x5"$
 ^hidden PopupQuitLevelWarning$
 ^    Step1Next "x1"$
 ^    Progress "1/5"$' \

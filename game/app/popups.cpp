@@ -36,7 +36,6 @@ constexpr float kPanelWidth = 600;
 // there, in the feature list's order.
 UI::LoseProgressPanels AddLoseProgressRow(engine::GameObject* parent, Features::LevelExit popup) {
   engine::GameObject* row = engine::GameObject::CreateUI("LoseProgress", parent);
-  row->AddComponent<engine::CanvasGroup>();  // listed, with its slide running on it
   row->AddComponent<UI::SwitchLoseProgressPanelAnimation>()->perPanelWidth = kPanelWidth;
   UI::LoseProgressPanels panels;
   for (Features::Feature* feature : FeatureList()) {

@@ -1,7 +1,6 @@
 #include "game/ui/switch_lose_progress_panel_animation.hpp"
 
 #include <cmath>
-#include <string>
 
 #include "engine/core/game_object.hpp"
 #include "engine/tween/tweens.hpp"
@@ -28,7 +27,6 @@ void SwitchLoseProgressPanelAnimation::ActivateLoseProgress(bool activate, int i
                               },
                               targetX, kSlideSeconds)
                .SetEase(engine::Ease::OutQuad)
-               .SetId(engine::TweenId(std::string("SwitchLoseProgress")))
                .SetTarget(this);
 }
 

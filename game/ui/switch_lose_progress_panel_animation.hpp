@@ -2,8 +2,7 @@
 // SwitchLoseProgressPanelAnimation: the row of lose-progress panels in the
 // popups that give a level up. It slides the row so that one panel stands
 // where the first one stood, and snaps it back. The row is the object it is
-// on; its place is stored when the component is created. The slide runs as
-// "SwitchLoseProgress" on the row.
+// on; its place is stored when the component is created.
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"

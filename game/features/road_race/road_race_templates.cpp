@@ -1,5 +1,6 @@
 #include "game/features/road_race/road_race_templates.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -141,6 +142,14 @@ void BuildReward(GameObject* object, PopupRoadRaceReward* popup) {
 
 void BuildRules(GameObject* object, PopupRoadRaceTutorial* popup) {
   AddText("Rules", object, "Each win moves you one stone on. Racers fall into the lava as you go. Lose a level and you are out.");
+  // Authored: the pages' glow plays while the rules are up.
+  engine::Handle<engine::ParticleSystem> glow(AddEffect("Glow", object, 1, true));
+  popup->OnShowed.Add(std::function<void()>([glow] {
+    if (engine::ParticleSystem* alive = glow.get()) alive->Play();
+  }));
+  popup->OnHid.Add(std::function<void()>([glow] {
+    if (engine::ParticleSystem* alive = glow.get()) alive->Stop();
+  }));
   AddButton("GotItButton", object, "Got it", 0, popup, &PopupRoadRaceTutorial::OnClickClose);
 }
 

@@ -15,6 +15,7 @@
 #include "game/features/road_race/local_bot_simulation_profile.hpp"
 #include "game/features/road_race/player_card_progress_animation.hpp"
 #include "game/features/road_race/popup_road_race_reward.hpp"
+#include "game/features/road_race/road_race_lose_progress_view_model.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
 #include "game/features/road_race/road_race_time_based_event.hpp"
 #include "kit/data/record_test_support.hpp"
@@ -179,6 +180,21 @@ INSTANTIATE_TEST_SUITE_P(
         RaceCase{"AWinAfterTheWindowChangesNothing", "jwew", {0, 0}, 1, {}, 5, 2000, false, 0},
         RaceCase{"ARestartMidRaceKeepsIt", "jwrw", {1, 0}, 2, {}, 4, 2000, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RoadRaceFixture, TheRacePanelWarnsOnlyAJoinedRaceAndItsGiveUpLosesIt) {
+  auto* panel = engine::GameObject::CreateUI("RoadRacePanel")->AddComponent<RoadRaceLoseProgressViewModel>();
+  EXPECT_FALSE(panel->OnSwipeToShowLoseProgressCommand().CanExecute()) << "never joined: no warning";
+  EXPECT_FALSE(panel->OnGiveUpCommand().CanExecute());
+  Join();
+  ASSERT_TRUE(panel->OnSwipeToShowLoseProgressCommand().CanExecute());
+  panel->OnSwipeToShowLoseProgressCommand().Execute();
+  EXPECT_FALSE(panel->OnSwipeToShowLoseProgressCommand().CanExecute()) << "once per leave";
+  ASSERT_TRUE(panel->OnGiveUpCommand().CanExecute());
+  panel->OnGiveUpCommand().Execute();
+  EXPECT_TRUE(race->IsEventFailed());
+  EXPECT_EQ(panel->UserTryToGiveUpCount(), 0);
+  EXPECT_FALSE(panel->OnPlayOnCommand().CanExecute()) << "a lost race has nothing left at stake";
+}
 
 TEST_F(RoadRaceFixture, JoiningSavesTheJoinWithItsRoster) {
   Join();
