@@ -30,6 +30,17 @@ serve_folder() {
   read -r -t 20 -u "${FILE_HOST[0]}" _ port
   served_base=${port:+http://127.0.0.1:$port}
 }
+# port_of FILE: the port a server started in the background wrote to FILE
+# (its first line, "… PORT"), waiting up to 20 s; empty when none came.
+port_of() {
+  local port=""
+  for _ in $(seq 200); do
+    read -r _ port <"$1" 2>/dev/null
+    [[ -n $port ]] && break
+    sleep 0.1
+  done
+  echo "$port"
+}
 # The host goes with the test however it ends, before the folder does.
 trap 'serve_stop; rm -rf "$work"' EXIT
 cd "$work"  # not the project folder: the program finds its assets itself

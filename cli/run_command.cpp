@@ -123,6 +123,12 @@ class AppSession : public Velmora::Cli::ShellSession {
     Settle();
   }
 
+  void Submit(const std::string& name) {
+    const engine::UI::ClickResult result = engine::UI::Submit(name);
+    if (!result.taken) Print(result.reason);
+    Settle();
+  }
+
   // A finger held on the middle of the visible object NAME for `seconds` of
   // game time, then lifted.
   void Hold(const std::string& name, double seconds) {
@@ -358,6 +364,8 @@ const Command kCommands[] = {
      [](AppSession& session, const Args&, const std::string&) { session.Show(); }},
     Velmora::Cli::ClickCommand<AppSession>(),
     Velmora::Cli::TypeCommand<AppSession>(),
+    {"submit", "NAME", "the keyboard's confirm on the visible input field NAME", 1,
+     [](AppSession& session, const Args& args, const std::string&) { session.Submit(args[1]); }},
     Velmora::Cli::TapCommand<AppSession>("a finger's tap on cell (X, Y) of the level being played"),
     Velmora::Cli::WaitCommand<AppSession>("lets game time run (at most a day)"),
     Velmora::Cli::ClockCommand<AppSession>(),

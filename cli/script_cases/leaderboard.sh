@@ -19,12 +19,7 @@ board_start() {
   board_stop
   "$leaderboard_server" serve "$board_key" "${@:2}" >"$work/$1.port" &
   board_pid=$!
-  board_port=""
-  for _ in $(seq 200); do
-    read -r _ board_port <"$work/$1.port" 2>/dev/null
-    [[ -n $board_port ]] && break
-    sleep 0.1
-  done
+  board_port=$(port_of "$work/$1.port")
 }
 # board_run CHECK ARGS...: the check against the running server. The daily
 # reward, the season pass and the delivery stay off, so their popups do not
@@ -59,8 +54,8 @@ else
   # name field sends a name with a filtered word censored to the board. The
   # filter takes whole words only: "Scrappy" goes as typed.
   board_run check "the profile popup shows the stats, equips an avatar and sends a censored name to the board" 0 \
-    $'^shown PopupProfile$\n^    StatsTab$\n^      NameText "Ana"$\n^      LevelText "12"$\n^        Name "Win Rate"$
-^        Value "9%"$\n^          SelectButton \\[avatar_1\\] tap$\n^              Lock "Level 15"$\n^toast Unlock at level 15!$
+    $'^shown PopupProfile$\n^    StatsTab$\n^      NameText "Ana"$\n^      LevelText "12"$\n^          Name "Win Rate"$
+^          Value "9%"$\n^          SelectButton \\[avatar_1\\] tap$\n^              Lock "Level 15"$\n^toast Unlock at level 15!$
 ^hidden PopupProfile$\n^        UserName "\\*\\*\\*\\* Car"$' \
     'click AvatarButton\nshow\nclick EditButton\nclick avatar_1\nshow\nclick avatar_6\ntype NameInput Crap Car\nclick Change\nwait 2\nclick Close\nclick Close\nclick RanksTab\nclick GlobalTab\nwait 2\nshow\n' \
     run --seed 7 --data "$work/board"

@@ -60,12 +60,7 @@ fi
 # sync is reported once; nothing more is sent to it that run.
 "$leaderboard_server" hold >"$work/hold.port" &
 hold_pid=$!
-hold_port=""
-for _ in $(seq 200); do
-  read -r _ hold_port <"$work/hold.port" 2>/dev/null
-  [[ -n $hold_port ]] && break
-  sleep 0.1
-done
+hold_port=$(port_of "$work/hold.port")
 output=$(printf '%b' "${level1}wait 3\n" |
   VELMORA_SERVER_URL=http://127.0.0.1:$hold_port VELMORA_LEADERBOARD_SHARE_KEY=hold-key \
     "$velmora" run --seed 7 --clock "$same_clock" --data "$work/hold" 2>&1)

@@ -26,9 +26,13 @@ class InputField : public Selectable {
   std::function<bool(char)> characterFilter;
   UIEvent<const std::string&> onValueChanged;
   UIEvent<const std::string&> onEndEdit;
+  UIEvent<const std::string&> onSelect;  // the field gains focus
+  UIEvent<const std::string&> onSubmit;  // the keyboard's confirm
 
   // Replaces the text by the typed characters that pass.
   void Type(std::string_view typed);
+  void Focus() { onSelect.Invoke(text); }
+  void Submit() { onSubmit.Invoke(text); }
   // Sets the text as code does, telling no listener.
   void SetTextWithoutNotify(std::string value) { text = std::move(value); }
 };

@@ -1,6 +1,7 @@
 #include "engine/ui/text_view.hpp"
 
 #include <cmath>
+#include <functional>
 
 #include "engine/core/game_object.hpp"
 #include "engine/core/printable_text.hpp"
@@ -149,16 +150,32 @@ ClickResult Click(const std::string& nameOrLabel) {
   return Click(*widget);
 }
 
-ClickResult Type(const std::string& name, std::string_view typed) {
+namespace {
+
+// The visible field of that name taken through the touch gate, then `act` on it.
+ClickResult OnField(const std::string& name, const std::function<void(InputField&)>& act) {
   const Walker walker = WalkAll();
   for (auto it = walker.widgets.rbegin(); it != walker.widgets.rend(); ++it) {
     auto* field = dynamic_cast<InputField*>(it->widget);
     if (field == nullptr || field->gameObject().name() != name) continue;
     if (std::string reason = WhyRefused(*field); !reason.empty()) return {false, name + " refused: " + reason};
-    field->Type(typed);
+    act(*field);
     return {true, {}};
   }
   return {false, "no visible input '" + name + "'"};
+}
+
+}  // namespace
+
+ClickResult Type(const std::string& name, std::string_view typed) {
+  return OnField(name, [typed](InputField& field) {
+    field.Focus();
+    field.Type(typed);
+  });
+}
+
+ClickResult Submit(const std::string& name) {
+  return OnField(name, [](InputField& field) { field.Submit(); });
 }
 
 }  // namespace engine::UI

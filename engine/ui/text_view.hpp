@@ -43,7 +43,10 @@ std::vector<std::string> TextView(const GameObject& root);
 std::string TextViewString();
 // "no visible button 'X'" when none matches.
 ClickResult Click(const std::string& nameOrLabel);
+// A player's typing into the field: it gains focus, then takes the text.
 // "no visible input 'X'" when none has that name.
 ClickResult Type(const std::string& name, std::string_view typed);
+// The keyboard's confirm on the field, through the same gate.
+ClickResult Submit(const std::string& name);
 
 }  // namespace engine::UI

@@ -275,10 +275,14 @@ TEST_F(UIFixture, TypingPassesTheGateThenTheFilterAndTheLimitAndTheViewShowsTheT
   field->targetGraphic = object->AddComponent<Image>();
   field->characterLimit = 3;
   field->characterFilter = [](char c) { return c >= '0' && c <= '9'; };
-  std::vector<std::string> ended;
+  std::vector<std::string> ended, events;
   field->onEndEdit.AddListener([&](const std::string& text) { ended.push_back(text); });
+  field->onSelect.AddListener([&](const std::string& text) { events.push_back("select " + text); });
+  field->onSubmit.AddListener([&](const std::string& text) { events.push_back("submit " + text); });
 
   EXPECT_TRUE(UI::Type("WidthInput", "1a2b345"));
+  EXPECT_TRUE(UI::Submit("WidthInput"));
+  EXPECT_EQ(events, (std::vector<std::string>{"select ", "submit 123"})) << "focused before the typing";
   EXPECT_EQ(field->text, "123");  // letters refused, then cut at the limit
   EXPECT_NE(UI::TextViewString().find("    WidthInput \"123\" type\n"), std::string::npos);
   EXPECT_FALSE(UI::Click("WidthInput"));  // a field is typed into, not tapped
@@ -287,6 +291,8 @@ TEST_F(UIFixture, TypingPassesTheGateThenTheFilterAndTheLimitAndTheViewShowsTheT
   const UI::ClickResult refused = UI::Type("WidthInput", "9");
   EXPECT_EQ(refused.reason, "WidthInput refused: blocked by UIBlocker");
   EXPECT_EQ(field->text, "123");
+  EXPECT_FALSE(UI::Submit("WidthInput"));
+  EXPECT_EQ(events.size(), 2u) << "a refused field is neither focused nor confirmed";
   EXPECT_EQ(UI::Type("HeightInput", "1").reason, "no visible input 'HeightInput'");
   EXPECT_EQ(ended, std::vector<std::string>{"123"});
 }

@@ -33,6 +33,16 @@ GameHeaderSettings CoinsAndLives() {
       .Build();
 }
 
+GameHeaderSettings CoinsLeftLivesRight() {
+  return GameHeaderBuilder::Instance()
+      .Coin(true)
+      .Life(true)
+      .ExpandLeft(GameHeaderBuilder::Views({HeaderViewType::Coin}))
+      .ExpandRight(GameHeaderBuilder::Views({HeaderViewType::Lives}))
+      .Interact(true)
+      .Build();
+}
+
 GameHeaderSettings Home() {
   return GameHeaderBuilder::Instance()
       .Avatar(true)

@@ -13,6 +13,9 @@ using Header::GameHeaderSettings;
 // the coins and lives (lose, quit), shown and tappable.
 GameHeaderSettings Lives();
 GameHeaderSettings CoinsAndLives();
+// The coins on the left and the lives on the right, both tappable: the
+// popups that sell lives or pay coins over any screen (daily reward, refill).
+GameHeaderSettings CoinsLeftLivesRight();
 // Home's: avatar, lives, coins, stars and settings, all tappable. None: every
 // view hidden, as a full-screen popup shows.
 GameHeaderSettings Home();

@@ -7,7 +7,6 @@
 #include "engine/tween/ui_tweens.hpp"
 #include "game/features/daily_reward/daily_quest_manager.hpp"
 #include "game/features/daily_reward/daily_reward_manager.hpp"
-#include "game/ui/game_header_builder.hpp"
 #include "game/ui/popup_header.hpp"
 #include "game/ui/velmora_particle_system.hpp"
 #include "kit/data/user_data_manager.hpp"
@@ -222,15 +221,7 @@ void PopupDailyReward::Init() {
   BasePopup::Init();
   if (progressDailyRewardItems != nullptr) progressDailyRewardItems->SetProgress(-1);
   OnPopupSpawned.Invoke(this);
-  using UI::Header::GameHeaderBuilder;
-  using UI::Header::HeaderViewType;
-  headerSettings = GameHeaderBuilder::Instance()
-                       .Coin(true)
-                       .Life(true)
-                       .ExpandLeft(GameHeaderBuilder::Views({HeaderViewType::Coin}))
-                       .ExpandRight(GameHeaderBuilder::Views({HeaderViewType::Lives}))
-                       .Interact(true)
-                       .Build();
+  headerSettings = UI::PopupHeader::CoinsLeftLivesRight();
 }
 
 void PopupDailyReward::Show(std::any data) {

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/features/hearts/heart_manager.hpp"
-#include "game/ui/game_header_builder.hpp"
 #include "game/ui/game_header_view.hpp"
 #include "game/ui/popup_header.hpp"
 #include "game/ui/shop_access.hpp"
@@ -16,15 +15,7 @@ void PopupRefillHeart::Awake() {
   BasePopup::Awake();
   heartListener_ = HeartManager::OnUpdateHeart.Add(std::function<void(int)>([this](int) { ShowAmounts(); }));
   ShowAmounts();
-  using UI::Header::GameHeaderBuilder;
-  using UI::Header::HeaderViewType;
-  headerSettings_ = GameHeaderBuilder::Instance()
-                        .Coin(true)
-                        .Life(true)
-                        .ExpandLeft(GameHeaderBuilder::Views({HeaderViewType::Coin}))
-                        .ExpandRight(GameHeaderBuilder::Views({HeaderViewType::Lives}))
-                        .Interact(true)
-                        .Build();
+  headerSettings_ = UI::PopupHeader::CoinsLeftLivesRight();
 }
 
 void PopupRefillHeart::OnDestroy() {

@@ -57,18 +57,24 @@ engine::Task<void> ProfileManager::OnInited() {
 
 void ProfileManager::BuildImages() {
   profileImageConfig = ShippedConfig<ProfileImageConfig>();
+  const ProfileImageConfig& config = *profileImageConfig;
+  collection = ProfileImageCollection(config.AvatarItems.size(), config.BackgroundItems.size(),
+                                      config.FrameProfileImageItems.size());
   auto save = [this] { Save(); };
-  avatarService_ = std::make_unique<ProfileImageService>(ProfileImageType::Avatar, userProfile, profileImageConfig->AvatarItems, save);
-  backgroundService_ =
-      std::make_unique<ProfileImageService>(ProfileImageType::Background, userProfile, profileImageConfig->BackgroundItems, save);
-  frameService_ =
-      std::make_unique<ProfileImageService>(ProfileImageType::Frame, userProfile, profileImageConfig->FrameProfileImageItems, save);
-  avatars_ = avatarService_->CreateImages();
-  backgrounds_ = backgroundService_->CreateImages();
-  frames_ = frameService_->CreateImages();
-  avatarService_->Init(avatars_);
-  backgroundService_->Init(backgrounds_);
-  frameService_->Init(frames_);
+  avatarService = std::make_unique<AvatarProfileService>(userProfile, config.AvatarItems, save);
+  backgroundService = std::make_unique<BackgroundProfileService>(userProfile, config.BackgroundItems, save);
+  frameService = std::make_unique<FrameProfileService>(userProfile, config.FrameProfileImageItems, save);
+  for (auto& image : avatarService->CreateImages()) collection.Append(ProfileImageType::Avatar, std::move(image));
+  for (auto& image : backgroundService->CreateImages()) collection.Append(ProfileImageType::Background, std::move(image));
+  for (auto& image : frameService->CreateImages()) collection.Append(ProfileImageType::Frame, std::move(image));
+  avatarService->Init(collection.avatars);
+  backgroundService->Init(collection.backgrounds);
+  frameService->Init(collection.frames);
+}
+
+std::vector<IProfileService*> ProfileManager::Services() const {
+  if (avatarService == nullptr) return {};
+  return {avatarService.get(), backgroundService.get(), frameService.get()};
 }
 
 std::string ProfileManager::IconOf(const ProfileImages& images, int id) {
@@ -78,19 +84,35 @@ std::string ProfileManager::IconOf(const ProfileImages& images, int id) {
 }
 
 void ProfileManager::RefreshData() {
-  for (ProfileImageService* service : {avatarService_.get(), backgroundService_.get(), frameService_.get()})
-    if (service != nullptr) service->RefreshUnlockedState();
+  for (IProfileService* service : Services()) service->RefreshUnlockedState();
 }
 
 void ProfileManager::InitialSelect() {
-  for (ProfileImageService* service : {avatarService_.get(), backgroundService_.get(), frameService_.get()})
-    if (service != nullptr)
-      if (BaseProfileImage* equipped = service->GetCurrentEquipped()) equipped->OnSelected.Invoke(false);
+  for (IProfileService* service : Services())
+    if (IProfileImage* equipped = service->GetCurrentEquipped())
+      if (IProfileImageEvent* events = EventsOf(*equipped)) events->OnSelected().Invoke(false);
 }
 
+namespace {
+
+// The first active premium row of a kind, through its service; a kind without one is skipped.
+template <class TItem>
+void UnlockFirstPremium(const std::vector<TItem>& items, IProfileService& service) {
+  for (const TItem& item : items)
+    if (item.Active && item.UnlockType == UnlockType::MasterPassPremium) {
+      service.Unlock(item.Index());
+      return;
+    }
+}
+
+}  // namespace
+
 void ProfileManager::OnActivatePremium() {
-  for (ProfileImageService* service : {avatarService_.get(), backgroundService_.get(), frameService_.get()})
-    if (service != nullptr) service->UnlockFirstOfType(UnlockType::MasterPassPremium);
+  if (avatarService != nullptr) {
+    UnlockFirstPremium(profileImageConfig->AvatarItems, *avatarService);
+    UnlockFirstPremium(profileImageConfig->BackgroundItems, *backgroundService);
+    UnlockFirstPremium(profileImageConfig->FrameProfileImageItems, *frameService);
+  }
   Save();
 }
 
@@ -179,9 +201,9 @@ ProfileImageIndexData ProfileManager::GetRandomProfileImageIndexData() {
     return images[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(images.size())))]->Index();
   };
   ProfileImageIndexData data;
-  data.AvatarIdx = draw(avatars_, data.AvatarIdx);
-  data.BackgroundIdx = draw(backgrounds_, data.BackgroundIdx);
-  data.FrameIdx = draw(frames_, data.FrameIdx);
+  data.AvatarIdx = draw(collection.avatars, data.AvatarIdx);
+  data.BackgroundIdx = draw(collection.backgrounds, data.BackgroundIdx);
+  data.FrameIdx = draw(collection.frames, data.FrameIdx);
   return data;
 }
 
@@ -242,8 +264,7 @@ void ProfileManager::CheckForUnlock() {
   const int level = ZIDeroRor::Data::UserDataManager::HasInstance()
                         ? ZIDeroRor::Data::UserDataManager::Instance()->CurrentLevel()
                         : 0;
-  for (ProfileImageService* service : {avatarService_.get(), backgroundService_.get(), frameService_.get()})
-    if (service != nullptr) service->IterativeUnlock(level);
+  for (IProfileService* service : Services()) service->IterativeUnlock(level);
   Save();
 }
 

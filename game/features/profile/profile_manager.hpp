@@ -18,7 +18,9 @@
 #include "engine/time/date_time.hpp"
 #include "game/features/player_profile.hpp"
 #include "game/features/premium_pass_tier.hpp"
-#include "game/features/profile/profile_images.hpp"
+#include "game/features/profile/profile_image_collection.hpp"
+#include "game/features/profile/profile_image_config.hpp"
+#include "game/features/profile/profile_services.hpp"
 #include "game/features/profile/user_profile.hpp"
 #include "kit/core/game_event_dispatcher.hpp"
 #include "kit/core/multicast_event.hpp"
@@ -75,16 +77,16 @@ class ProfileManager : public SingletonComponent<ProfileManager>,
   // Marks the equipped image of each kind, without feedback.
   void InitialSelect();
 
-  const ProfileImages& Avatars() const { return avatars_; }
-  const ProfileImages& Backgrounds() const { return backgrounds_; }
-  const ProfileImages& Frames() const { return frames_; }
-  ProfileImageService& AvatarService() { return *avatarService_; }
-  ProfileImageService& BackgroundService() { return *backgroundService_; }
-  ProfileImageService& FrameService() { return *frameService_; }
+  const ProfileImages& Avatars() const { return collection.avatars; }
+  const ProfileImages& Backgrounds() const { return collection.backgrounds; }
+  const ProfileImages& Frames() const { return collection.frames; }
+  IProfileService& AvatarService() { return *avatarService; }
+  IProfileService& BackgroundService() { return *backgroundService; }
+  IProfileService& FrameService() { return *frameService; }
   // The icon of the image of that id, else of the kind's first image.
-  std::string GetAvatarSpriteFromIndex(int id) const override { return IconOf(avatars_, id); }
-  std::string GetBackgroundSpriteFromIndex(int id) const override { return IconOf(backgrounds_, id); }
-  std::string GetFrameSpriteFromIndex(int id) const { return IconOf(frames_, id); }
+  std::string GetAvatarSpriteFromIndex(int id) const override { return IconOf(collection.avatars, id); }
+  std::string GetBackgroundSpriteFromIndex(int id) const override { return IconOf(collection.backgrounds, id); }
+  std::string GetFrameSpriteFromIndex(int id) const { return IconOf(collection.frames, id); }
 
   // Images were unlocked since the player last looked (a missing key: true).
   bool GetNotify() const;
@@ -117,14 +119,18 @@ class ProfileManager : public SingletonComponent<ProfileManager>,
 
  private:
   void BuildImages();
+  // The services in their order: avatar, background, frame (null before start-up).
+  std::vector<IProfileService*> Services() const;
   static std::string IconOf(const ProfileImages& images, int id);
   void InitName();
   void InitJoinDate();
   void OnChangeGameState(const EventData& eventData);
 
   engine::DateTime startLevelTime;
-  std::unique_ptr<ProfileImageService> avatarService_, backgroundService_, frameService_;
-  ProfileImages avatars_, backgrounds_, frames_;
+  ProfileImageCollection collection;
+  std::unique_ptr<AvatarProfileService> avatarService;
+  std::unique_ptr<BackgroundProfileService> backgroundService;
+  std::unique_ptr<FrameProfileService> frameService;
   bool loaded_ = false;
   // While a name change awaits the server: the name and flag the file keeps.
   struct SavedName {

@@ -9,14 +9,14 @@
 #include "engine/ui/text_view.hpp"
 #include "game/features/nickname_rules.hpp"
 #include "game/features/profile/nickname_database_so.hpp"
-#include "game/features/profile/popup_profile.hpp"
+#include "game/features/profile/profile_edit_controller.hpp"
+#include "game/features/profile/profile_test_support.hpp"
 #include "game/features/profile/ui_profile.hpp"
 #include "game/ui/template_parts.hpp"
 #include "game/gameplay/level_events.hpp"
 #include "kit/data/record_test_support.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
-#include "tests/support/engine_fixture.hpp"
 
 namespace Velmora::Features::Profile {
 namespace {
@@ -24,33 +24,8 @@ namespace {
 using ZIDeroRor::Data::ItemType;
 using ZIDeroRor::Data::UserDataManager;
 
-class ProfileManagerTest : public EngineFixture {
+class ProfileManagerTest : public ProfileFixture {
  protected:
-  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>(
-      engine::DateTime(2026, 3, 9, 10, 0, 0, 0, engine::DateTimeKind::Utc), engine::TimeZone::Utc());
-  UserDataManager* users = nullptr;
-  ProfileManager* profile = nullptr;
-
-  void SetUp() override {
-    engine::DeviceClock::SetCurrent(clock);
-    auto* app = engine::GameObject::Create("App");
-    auto* saves = app->AddComponent<ZIDeroRor::Save::SaveManager>();
-    ASSERT_TRUE(record_test::Finish(engine, saves->Init()));
-    users = app->AddComponent<UserDataManager>();
-    ASSERT_TRUE(record_test::Finish(engine, users->Init()));
-    StartProfile();
-  }
-  void TearDown() override { engine::DeviceClock::SetCurrent(nullptr); }
-
-  void StartProfile() {
-    if (profile != nullptr) {
-      engine::DestroyImmediate(&profile->gameObject());
-      record_test::Drain();
-    }
-    profile = engine::GameObject::Create("Profile")->AddComponent<ProfileManager>();
-    ProfileManager::ConnectTo(*users);
-    ASSERT_TRUE(record_test::Finish(engine, profile->Init()));
-  }
   void Win() {
     Gameplay::LevelEvents::OnLevelWon.Invoke();
     users->UpdateFirstTryWins();
@@ -178,7 +153,7 @@ TEST_F(ProfileManagerTest, ANameAwaitingTheServerShowsButAKillBeforeItsAnswerKee
 
 // The picker's entry of the first coin avatar of the shipped catalogue (500).
 TEST_F(ProfileManagerTest, AnImageBoughtWithExactlyItsPriceIsPaidOnceItsLockFadesAndThenItIsEquipped) {
-  std::shared_ptr<BaseProfileImage> image;
+  std::shared_ptr<IProfileImage> image;
   for (const auto& candidate : profile->Avatars())
     if (candidate->UnlockType() == UnlockType::Coins) {
       image = candidate;
@@ -189,13 +164,15 @@ TEST_F(ProfileManagerTest, AnImageBoughtWithExactlyItsPriceIsPaidOnceItsLockFade
   UIProfileImage* entry = engine::Instantiate(UIProfileImage::Template(), engine::GameObject::CreateUI("Page"));
   entry->Init(image);
   EXPECT_EQ(engine::UI::TextView(entry->lockedGroup->gameObject()),
-            (std::vector<std::string>{"Locked", "  CoinBadge(Clone) <badge_coins>", "    Lock \"500\""}));
+            (std::vector<std::string>{"Locked", "  LockButton [avatar_9] refused: on no canvas",
+                                      "  CoinBadge(Clone) <badge_coins>", "    Lock \"500\""}));
+  EXPECT_FALSE(entry->selectButton->interactable) << "a locked image is not equipped";
 
   users->SetItem(ItemType::Coin, 499);
-  entry->OnClick();
+  entry->OnClickLock();
   EXPECT_FALSE(image->IsUnlocked()) << "too few coins";
   users->SetItem(ItemType::Coin, 500);
-  entry->OnClick();
+  entry->OnClickLock();
   EXPECT_TRUE(image->IsUnlocked());
   EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 0);
   engine.RunFor(0.25);
@@ -205,7 +182,8 @@ TEST_F(ProfileManagerTest, AnImageBoughtWithExactlyItsPriceIsPaidOnceItsLockFade
   EXPECT_FALSE(entry->lockedGroup->gameObject().activeSelf());
 
   users->SetItem(ItemType::Coin, 500);
-  entry->OnClick();  // now it equips, and is not paid again
+  EXPECT_TRUE(entry->selectButton->interactable);
+  entry->OnClickSelect();  // now it equips, and is not paid again
   float swing = 0;
   for (int frame = 0; frame < 15; ++frame) {
     Step();
@@ -223,21 +201,23 @@ TEST_F(ProfileManagerTest, AnImageBoughtWithExactlyItsPriceIsPaidOnceItsLockFade
 // Level 5 opens avatar 4; the popup was built before, at level 4.
 TEST_F(ProfileManagerTest, AnImageUnlockedWhileThePopupIsHiddenKeepsItsLockUntilItsPageShowsThenTheLockFades) {
   users->SetCurrentLevel(4);
-  auto* popup = engine::GameObject::CreateUI("Popup")->AddComponent<PopupProfile>();
-  for (auto*& page : popup->groups) page = engine::GameObject::CreateUI("Page")->AddComponent<engine::CanvasGroup>();
+  auto* tab = engine::GameObject::CreateUI("EditTab")->AddComponent<ProfileEditController>();
+  UIProfileImageGroup* groups[] = {&tab->avatarGroup, &tab->bgGroup, &tab->frameGroup};
+  const ProfileImageType types[] = {ProfileImageType::Avatar, ProfileImageType::Background, ProfileImageType::Frame};
   for (int i = 0; i < 3; ++i) {
-    popup->tabButtons[i] = engine::GameObject::CreateUI("Tab")->rectTransform();
-    popup->tabButtons[i]->anchoredPosition = {100.f * static_cast<float>(i), 0};
+    groups[i]->pfProfile = UIProfileImage::Template();
+    groups[i]->type = types[i];
+    groups[i]->canvasGroup = engine::GameObject::CreateUI("Page")->AddComponent<engine::CanvasGroup>();
+    groups[i]->holder = &groups[i]->canvasGroup->gameObject();
+    groups[i]->TabRectTransform = engine::GameObject::CreateUI("Tab")->rectTransform();
+    groups[i]->TabRectTransform->anchoredPosition = {100.f * static_cast<float>(i), 0};
   }
-  popup->tabEnable = engine::GameObject::CreateUI("Marker")->rectTransform();
-  popup->pfProfile = UIProfileImage::Template();
-  popup->Init();
+  tab->tabEnable = engine::GameObject::CreateUI("Marker")->rectTransform();
+  tab->Init();
   const auto lockOf = [&](int avatarId) {
-    for (std::size_t i = 0; i < popup->groups[0]->gameObject().childCount(); ++i) {
-      engine::GameObject* entry = popup->groups[0]->gameObject().GetChild(i);
-      if (entry->name() == "Avatar" + std::to_string(avatarId))
-        return entry->GetComponent<UIProfileImage>()->lockedGroup;
-    }
+    for (UIProfileImage* entry : tab->avatarGroup.Profiles())
+      if (entry->Index() == avatarId && entry->gameObject().name() == "Avatar" + std::to_string(avatarId))
+        return entry->lockedGroup;
     return static_cast<engine::CanvasGroup*>(nullptr);
   };
   ASSERT_NE(lockOf(4), nullptr);
@@ -249,14 +229,14 @@ TEST_F(ProfileManagerTest, AnImageUnlockedWhileThePopupIsHiddenKeepsItsLockUntil
   EXPECT_TRUE(lockOf(4)->gameObject().activeSelf()) << "not while the page is not shown";
   EXPECT_EQ(lockOf(4)->alpha, 1.0f);
 
-  popup->SelectTab(ProfileImageType::Frame);
+  tab->SelectTab(ProfileImageType::Frame);
   engine.RunFor(1);
   EXPECT_TRUE(lockOf(4)->gameObject().activeSelf()) << "another page shows";
-  EXPECT_EQ(popup->tabEnable->anchoredPosition.x, popup->tabButtons[2]->anchoredPosition.x) << "the marker slid";
-  popup->SelectTab(ProfileImageType::Avatar);
+  EXPECT_EQ(tab->tabEnable->anchoredPosition.x, tab->frameGroup.TabAnchorPosition().x) << "the marker slid";
+  tab->SelectTab(ProfileImageType::Avatar);
   engine.RunFor(0.25);
   EXPECT_LT(lockOf(4)->alpha, 1.0f);
-  EXPECT_EQ(popup->groups[0]->alpha, 1.0f);
+  EXPECT_EQ(tab->avatarGroup.canvasGroup->alpha, 1.0f);
   engine.RunFor(0.3);
   EXPECT_FALSE(lockOf(4)->gameObject().activeSelf());
   EXPECT_TRUE(lockOf(5)->gameObject().activeSelf()) << "level 10's stays locked";
@@ -273,8 +253,8 @@ TEST_F(ProfileManagerTest, EveryProfilePictureFollowsAPickOneFrameLaterAndANewAv
     EXPECT_EQ(picture->bgImage->sprite, profile->BackgroundService().GetCurrentEquipped()->Icon());
     EXPECT_EQ(picture->frameImage->sprite, profile->FrameService().GetCurrentEquipped()->Icon());
   }
-  ASSERT_TRUE(profile->Avatars()[1]->TrySelect());  // avatar 2, free
-  ASSERT_TRUE(profile->Frames()[0]->TrySelect());   // frame 1, free
+  ASSERT_TRUE(EventsOf(*profile->Avatars()[1])->TrySelect());  // avatar 2, free
+  ASSERT_TRUE(EventsOf(*profile->Frames()[0])->TrySelect());  // frame 1, free
   for (UIProfile* picture : pictures) EXPECT_EQ(picture->avatarImage->sprite, "avatar_1") << "not before the next frame";
   Step();
   for (UIProfile* picture : pictures) {
@@ -293,9 +273,28 @@ TEST_F(ProfileManagerTest, EveryProfilePictureFollowsAPickOneFrameLaterAndANewAv
   EXPECT_FLOAT_EQ(pictures[0]->avatarImage->transform().localScale.x, 1.0f);
 
   engine::DestroyImmediate(&pictures[1]->gameObject());
-  ASSERT_TRUE(profile->Avatars()[2]->TrySelect());  // a gone picture is not told
+  ASSERT_TRUE(EventsOf(*profile->Avatars()[2])->TrySelect());  // a gone picture is not told
   Step();
   EXPECT_EQ(pictures[0]->avatarImage->sprite, "avatar_3");
+}
+
+// The shipped catalogue's premium rows are the ids 100 of each kind.
+TEST_F(ProfileManagerTest, ThePremiumTrackUnlocksTheFirstPremiumImageOfEachKindSetsTheNotifyFlagAndSaves) {
+  MulticastEvent<> activated;
+  PremiumPassTier tier;
+  tier.onPremiumPassActivated = &activated;
+  PremiumPassTier::OnBindProfile.Invoke(tier);
+  profile->SetNotify(false);
+  EXPECT_FALSE(profile->AvatarService().IsUnlocked(100));
+  activated.Invoke();
+  EXPECT_TRUE(profile->GetNotify());
+  for (IProfileService* service : {&profile->AvatarService(), &profile->BackgroundService(), &profile->FrameService()})
+    EXPECT_TRUE(service->IsUnlocked(100));
+  EXPECT_TRUE(EventsOf(*profile->Avatars().back())->TrySelect()) << "selectable at once";
+  StartProfile();
+  EXPECT_TRUE(profile->FrameService().IsUnlocked(100)) << "saved";
+  EXPECT_EQ(profile->userProfile->AvatarUsedIdx, 100);
+  EXPECT_TRUE(profile->Avatars().back()->IsUnlocked());
 }
 
 TEST_F(ProfileManagerTest, ASimulatedPlayersPicturesAreCatalogueIdsWithTheirSprites) {

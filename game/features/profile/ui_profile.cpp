@@ -59,7 +59,7 @@ void UIProfile::ShowEquipped(ProfileImageType type) {
   // Until the profile has loaded there is nothing to show.
   if (!ProfileManager::HasInstance() || !ProfileManager::Instance()->IsInitedSingleton()) return;
   ProfileManager& manager = *ProfileManager::Instance();
-  ProfileImageService* service = &manager.AvatarService();
+  IProfileService* service = &manager.AvatarService();
   engine::Image* image = avatarImage;
   if (type == ProfileImageType::Background) {
     service = &manager.BackgroundService();
@@ -68,7 +68,7 @@ void UIProfile::ShowEquipped(ProfileImageType type) {
     service = &manager.FrameService();
     image = frameImage;
   }
-  const BaseProfileImage* equipped = service->GetCurrentEquipped();
+  const IProfileImage* equipped = service->GetCurrentEquipped();
   if (image != nullptr && equipped != nullptr) image->sprite = equipped->Icon();
 }
 

@@ -8,7 +8,7 @@
 
 #include "engine/tasks/task.hpp"
 #include "engine/ui/graphics.hpp"
-#include "game/features/profile/profile_images.hpp"
+#include "game/features/profile/profile_image_ids.hpp"
 #include "game/ui/game_header_views.hpp"
 
 namespace Velmora::Features::Profile {
