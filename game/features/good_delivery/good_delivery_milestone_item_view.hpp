@@ -21,7 +21,6 @@ namespace Velmora::Features::GoodDelivery {
 class GoodDeliveryMilestoneItemView : public engine::RecyclingCellView {
  public:
   engine::Image* iconImage = nullptr;
-  engine::Text* txtAmount = nullptr;  // authored, never written
   engine::Image* iconClaimedCheckMarkImg = nullptr;
   engine::Text* txtMilestoneIdx = nullptr;
   engine::GameObject* progressBarHolder = nullptr;
