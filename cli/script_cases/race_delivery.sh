@@ -81,7 +81,7 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-won-remote.json" check "a race won pays t
   run --clock 2027-03-04T09:30:00Z --data "$work/race-won"
 
 # From level 12 the delivery's icon opens its popup: the rules on the first
-# visit, then milestone 1's chest (reached at 0 boxes) opens over it. Two won
+# visit, then the bar fills and milestone 1's chest (reached at 0 boxes) opens over it. Two won
 # levels deliver 1 + 5 boxes: back home milestone 2 (reached at 5) opens its
 # chest by itself, and the next win's step is x10. The remove-ads bundle shows
 # on the first way home from level 12; it is closed.
@@ -90,6 +90,7 @@ reds_level "$work/delivery" 12 13
 VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "delivery boxes won in a row reach a milestone whose chest opens" 0 \
   $'^shown PopupGoodDeliveryGame$
 ^shown PopupGoodDeliveryTutorial$
+^    ProgressBar \\{0\\.[0-9]+ of 0\\.\\.1\\}$
 ^shown PopupOpenChest$
 ^    Milestone1 "1 claimed Coin x50"$
 ^    Step1Next "x1"$
@@ -99,7 +100,7 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "delivery boxes won in
 ^    Step10Next "x10"$
 ^    Milestone2 "2 claimed Coin x100 Shuffle x1"$
 ^    Amount "x1"$' \
-  "click GoodDeliveryIcon\nwait 1\nclick GotItButton\nwait 1.5\nclick CloseButton\nwait 2\nclick CloseButton\nwait 1\nshow\nclick CloseButton\n${win_reds}click CloseButton\n${win_reds}wait 1\nshow\n" \
+  "click GoodDeliveryIcon\nwait 1\nclick GotItButton\nshow\nwait 1.5\nclick CloseButton\nwait 2\nclick CloseButton\nwait 1\nshow\nclick CloseButton\n${win_reds}click CloseButton\n${win_reds}wait 1\nshow\n" \
   run --clock 2027-03-04T10:00:00Z --data "$work/delivery"
 
 # Back in the popup: the bar stands at the progress toward chest 3, whose tap
