@@ -80,6 +80,21 @@ VELMORA_REMOTE_CONFIG_FILE="$work/race-won-remote.json" check "a race won pays t
   "${race_wins}click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick HideButton\nclick Continue\nwait 3\nclick RoadRaceIcon\nwait 18\nshow\nclick ClaimButton\nshow\n" \
   run --clock 2027-03-04T09:30:00Z --data "$work/race-won"
 
+# With nobody falling the whole field finishes with the player: the reward
+# shares the pool with the 99 others and shows the first ten as cards.
+printf '{"daily_reward_config":{"IsActive":false},"master_pass":{"IsActive":false},"good_delivery_config":{"IsEnabled":false},"leagues":{"Active":false},"road_race_config":{"MinDropNumberRange":0,"MaxDropNumberRange":1},%s}' "$offers_later" >"$work/race-shared-remote.json"
+printf '' | "$velmora" play --seed 7 --level 5 --data "$work/race-shared" >/dev/null 2>&1
+reds_level "$work/race-shared" 5 6 7 8 9 10 11 12 13 14
+VELMORA_REMOTE_CONFIG_FILE="$work/race-shared-remote.json" check "a race the whole field finishes shows the other winners as cards and shares the pool" 0 \
+  $'^shown PopupRoadRaceReward$
+^    PlayerCount "100/100"$
+^    WinnerName1 "[A-Za-z ]+"$
+^    WinnerName10 "[A-Za-z ]+"$
+^    Share "You are sharing the reward with 99 other winners"$
+^    RewardAmount "20"$' \
+  "${race_wins}click Play\ntap 0 0\ntap 1 0\ntap 2 0\nwait 3\nclick HideButton\nclick Continue\nwait 3\nclick RoadRaceIcon\nwait 30\nshow\n" \
+  run --clock 2027-03-04T09:30:00Z --data "$work/race-shared"
+
 # From level 12 the delivery's icon opens its popup: the rules on the first
 # visit, then the bar fills and milestone 1's chest (reached at 0 boxes) opens over it. Two won
 # levels deliver 1 + 5 boxes: back home milestone 2 (reached at 5) opens its
