@@ -92,6 +92,25 @@ TEST_F(TweenTest, MoveEndsExactlyOnTheFrameItsTimingSays) {
   Time::SetTimeScale(1);
 }
 
+TEST_F(TweenTest, AJumpBouncesOverTheStraightWayFromWhereItStartsAndLandsOnTheEnd) {
+  GameObject* card = Make("Card", {0, 0, 0});
+  Sequence sequence = Sequence::Create();
+  sequence.AppendInterval(0.5f);
+  sequence.Append(Tweens::LocalJump(card->transform(), {100, 40, 0}, 150, 1.2f, 2));
+  engine.RunFor(0.4);
+  card->transform().localPosition = {20, 0, 0};  // moved before the jump starts: it starts from here
+  engine.RunFor(0.25);  // a quarter into the first bounce (t = 0.125)
+  const Vector3 quarter = card->transform().localPosition;
+  EXPECT_NEAR(quarter.x, 20 + 80 * 0.125f, 2);
+  EXPECT_NEAR(quarter.y, 40 * 0.125f + 150 * 0.75f, 12) << "three quarters up, easing out";
+  engine.RunFor(0.15);  // the top of the first bounce
+  EXPECT_NEAR(card->transform().localPosition.y, 40 * 0.25f + 150, 3);
+  engine.RunFor(0.6);  // the top of the second
+  EXPECT_NEAR(card->transform().localPosition.y, 40 * 0.75f + 150, 3);
+  engine.RunFor(0.5);
+  EXPECT_EQ(card->transform().localPosition, (Vector3{100, 40, 0}));
+}
+
 TEST_F(TweenTest, SpeedBasedPathTakesLengthOverSpeedAndPassesThePointsInOrder) {
   GameObject* car = Make("car");
   auto reached = std::make_shared<std::vector<std::pair<int, std::int64_t>>>();

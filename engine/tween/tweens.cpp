@@ -1,5 +1,9 @@
 #include "engine/tween/tweens.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "engine/core/game_object.hpp"
 #include "engine/core/sprite_renderer.hpp"
 #include "engine/tween/tween_core.hpp"
@@ -133,6 +137,28 @@ Tween LocalMove(Transform& transform, Vector3 end, float duration) {
   return TransformVector(
       transform, [](Transform& t) { return t.localPosition; }, [](Transform& t, Vector3 v) { t.localPosition = v; },
       end, duration);
+}
+
+Tween LocalJump(Transform& transform, Vector3 end, float power, float duration, int jumps) {
+  Transform* tf = &transform;
+  const auto start = std::make_shared<Vector3>();
+  const float bounces = static_cast<float>(std::max(1, jumps));
+  auto core = Make<detail::ValueCore>(
+      [tf, start] {
+        *start = tf->localPosition;
+        return Pack(0.0f);
+      },
+      [tf, start, end, power, bounces](const TweenValue& v) {
+        const float t = v[0];
+        const float within = t * bounces - std::floor(std::min(t * bounces, bounces - 1e-6f));
+        const float rise = power * (1 - (2 * within - 1) * (2 * within - 1));
+        const Vector3 from = *start;
+        tf->localPosition = {from.x + (end.x - from.x) * t, from.y + (end.y - from.y) * t + rise,
+                             from.z + (end.z - from.z) * t};
+      },
+      1, duration, &transform.gameObject());
+  core->end = Pack(1.0f);
+  return Start(core).SetEase(Ease::Linear);
 }
 
 Tween MovePath(Transform& transform, std::vector<Vector3> points, float duration, PathType type, int resolution) {

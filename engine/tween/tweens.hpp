@@ -32,6 +32,10 @@ Tween Float(float from, float to, float duration, std::function<void(float)> onV
 
 Tween Move(Transform& transform, Vector3 end, float duration);
 Tween LocalMove(Transform& transform, Vector3 end, float duration);
+// To `end` in local space in `jumps` bounces of height `power` (UI or world
+// units up, on top of the straight way from the start read when it starts):
+// each bounce rises easing out and falls easing in, as a thrown thing does.
+Tween LocalJump(Transform& transform, Vector3 end, float power, float duration, int jumps = 1);
 // Through `points` in world space, starting from where the transform is;
 // evenly along the whole path (with SetSpeedBased, `duration` is the speed).
 // A Catmull-Rom path is measured in `resolution` pieces per leg.

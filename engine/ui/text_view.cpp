@@ -1,5 +1,6 @@
 #include "engine/ui/text_view.hpp"
 
+#include <cmath>
 #include <functional>
 
 #include "engine/core/game_object.hpp"
@@ -8,6 +9,7 @@
 #include "engine/fx/particle_system.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/slider.hpp"
 
 namespace engine::UI {
 namespace {
@@ -46,6 +48,19 @@ std::string ViewText(std::string_view text) {
     shown += '\n';
     start = end + 1;
   }
+}
+
+// A bar's number as a player reads it: whole numbers plain, others to two
+// places ("12", "0.4", "7.25").
+std::string BarNumber(float value) {
+  const long long hundredths = std::llround(static_cast<double>(value) * 100);
+  std::string text = std::to_string(hundredths / 100);
+  if (hundredths < 0 && hundredths > -100) text = "-0";
+  if (const long long cents = std::llabs(hundredths % 100); cents != 0) {
+    text += "." + std::to_string(cents / 10);
+    if (cents % 10 != 0) text += std::to_string(cents % 10);
+  }
+  return text;
 }
 
 const Text* VisibleText(const GameObject& object) {
@@ -96,6 +111,9 @@ class Walker {
     } else if (const ParticleSystem* effect = object.GetComponent<ParticleSystem>();
                effect != nullptr && effect->enabled() && effect->isPlaying()) {
       lines.push_back(indent + object.name() + " (effect)" + NotesOf(object));
+    } else if (const Slider* bar = object.GetComponent<Slider>(); bar != nullptr && bar->enabled()) {
+      lines.push_back(indent + object.name() + " {" + BarNumber(bar->value()) + " of " + BarNumber(bar->minValue()) +
+                      ".." + BarNumber(bar->maxValue()) + "}" + NotesOf(object));
     } else if (object.GetComponent<CanvasGroup>() != nullptr || object.GetComponent<Canvas>() != nullptr) {
       lines.push_back(indent + object.name() + NotesOf(object));
     } else {

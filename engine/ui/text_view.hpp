@@ -14,6 +14,7 @@
 //                                         typing into it is taken
 //   LightBack <light_back> ~ImageRotation a line's object with named tweens
 //                                         playing on it (see SetObjectNotes)
+//   ProgressBar {12 of 0..30}             a Slider: its value and bounds
 // No text prints a control character or an escape sequence (PrintableText),
 // whatever it holds, so no text can add a line of its own.
 // A button or toggle stands for everything under it. Nothing inactive, disabled

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/ui/dropdown.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/layout_group.hpp"
+#include "engine/ui/slider.hpp"
 #include "engine/ui/text_view.hpp"
 #include "tests/support/engine_fixture.hpp"
 
@@ -107,6 +109,31 @@ TEST_F(UIFixture, TheTextViewListsAnEffectWhileItPlays) {
   confetti->Play();
   popup->GetComponent<CanvasGroup>()->alpha = 0;
   EXPECT_FALSE(listed()) << "under a hidden popup";
+}
+
+TEST_F(UIFixture, ASliderKeepsItsValueInsideItsBoundsAndTheViewShowsIt) {
+  auto* bar = GameObject::CreateUI("ProgressBar", popup)->AddComponent<Slider>();
+  const auto line = [&] {
+    for (const std::string& listed : UI::TextView())
+      if (listed.find("ProgressBar") != std::string::npos) return listed;
+    return std::string("none");
+  };
+  bar->SetMaxValue(30);
+  bar->SetValue(12);
+  EXPECT_EQ(line(), "    ProgressBar {12 of 0..30}");
+  bar->SetValue(7.256f);
+  EXPECT_EQ(line(), "    ProgressBar {7.26 of 0..30}") << "two places";
+  bar->SetValue(-5);
+  EXPECT_EQ(bar->value(), 0) << "held at the minimum";
+  bar->SetValue(40);
+  bar->SetMaxValue(1);
+  EXPECT_EQ(line(), "    ProgressBar {1 of 0..1}") << "a bound moved past the value pulls it along";
+  bar->SetValue(0.4f);
+  EXPECT_FLOAT_EQ(bar->normalizedValue(), 0.4f);
+  bar->SetValue(std::nanf(""));
+  EXPECT_EQ(bar->value(), 0) << "no number: the minimum";
+  bar->SetEnabled(false);
+  EXPECT_EQ(line(), "none");
 }
 
 TEST_F(UIFixture, ACanvasThatOverridesSortingDrawsAmongTheRootsByItsOrder) {

@@ -17,7 +17,7 @@
 #include "game/gameplay/level_screens.hpp"
 #include "game/level/gameplay_config.hpp"
 #include "game/ui/game_header_settings.hpp"
-#include "game/ui/lose_progress_view_model.hpp"
+#include "game/ui/lose_progress_panel.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "kit/ui/base_popup.hpp"
 

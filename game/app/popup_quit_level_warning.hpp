@@ -5,7 +5,7 @@
 
 #include "engine/tasks/task.hpp"
 #include "game/ui/game_header_settings.hpp"
-#include "game/ui/lose_progress_view_model.hpp"
+#include "game/ui/lose_progress_panel.hpp"
 #include "kit/ui/base_popup.hpp"
 
 namespace Velmora::App {

@@ -40,7 +40,8 @@ UI::LoseProgressPanels AddLoseProgressRow(engine::GameObject* parent, Features::
   UI::LoseProgressPanels panels;
   for (Features::Feature* feature : FeatureList()) {
     if (!IsFeatureOn(*feature)) continue;
-    if (UI::LoseProgressViewModel* panel = feature->AddLoseProgressPanel(row, popup)) panels.push_back(panel);
+    if (const UI::LoseProgressPanel panel = feature->AddLoseProgressPanel(row, popup); panel.viewModel != nullptr)
+      panels.push_back(panel);
   }
   return panels;
 }

@@ -56,6 +56,7 @@
 #include "engine/tasks/task.hpp"
 #include "game/features/events/base_event.hpp"
 #include "game/features/flow_entry.hpp"
+#include "game/ui/lose_progress_panel.hpp"
 #include "kit/core/type_name.hpp"
 
 class QDRemoteConfig;
@@ -63,7 +64,6 @@ class QDRemoteConfig;
 namespace Velmora::UI {
 class HomeChapterWidget;
 class HomeWidget;
-class LoseProgressViewModel;
 }
 
 namespace Velmora::Features {
@@ -140,11 +140,12 @@ class Feature {
     return engine::FromResult(true);
   }
 
-  // The feature's panel in the row under `row` of that popup; none by default.
-  virtual UI::LoseProgressViewModel* AddLoseProgressPanel(engine::GameObject* row, LevelExit popup) {
+  // The feature's panel in the row under `row` of that popup; none (no view
+  // model) by default.
+  virtual UI::LoseProgressPanel AddLoseProgressPanel(engine::GameObject* row, LevelExit popup) {
     (void)row;
     (void)popup;
-    return nullptr;
+    return {};
   }
   // The feature's part of the win popup under `popup`; none by default.
   virtual WinPopupExtra* AddWinPopupExtra(engine::GameObject* popup) {

@@ -4,23 +4,47 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/ui/canvas.hpp"
-#include "game/ui/lose_progress_view_model.hpp"
+#include "game/ui/lose_progress_panel.hpp"
 #include "game/ui/switch_lose_progress_panel_animation.hpp"
+#include "game/ui/template_parts.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace Velmora::UI {
 namespace {
 
-// A panel whose stake the test sets; giving up counts what it cost.
-class StakePanel : public LoseProgressViewModel {
+// A panel whose stake the test sets, with the commands' usual shape; giving
+// up counts what it cost.
+class StakeView;
+class StakePanel : public ZIDeroRor::UI::SimpleMVVM::SimpleBindingViewModel, public ILoseProgressViewModel {
  public:
+  StakeView* view = nullptr;
   bool atStake = false;
   int givenUp = 0;
+  int count = 0;
 
- protected:
-  bool IsAtStake() const override { return atStake; }
-  void GiveUpProgress() override { ++givenUp; }
+  RelayCommand& OnSwipeToShowLoseProgressCommand() override { return swipe_; }
+  RelayCommand& OnPlayOnCommand() override { return playOn_; }
+  RelayCommand& OnGiveUpCommand() override { return giveUp_; }
+
+ private:
+  RelayCommand swipe_{[this] {
+                        SlideLoseProgress(view, *this, true);
+                        ++count;
+                      },
+                      [this] { return atStake && count == 0; }};
+  RelayCommand playOn_{[this] {
+                         count = 0;
+                         SlideLoseProgress(view, *this, false);
+                       },
+                       [this] { return atStake; }};
+  RelayCommand giveUp_{[this] {
+                         SlideLoseProgress(view, *this, false);
+                         ++givenUp;
+                         count = 0;
+                       },
+                       [this] { return atStake; }};
 };
+class StakeView : public LoseProgressView<StakePanel> {};
 
 class LoseProgressRowTest : public EngineFixture {
  protected:
@@ -30,10 +54,14 @@ class LoseProgressRowTest : public EngineFixture {
     row = object->AddComponent<SwitchLoseProgressPanelAnimation>();
     row->perPanelWidth = 812.7f;
     for (int i = 0; i < 4; ++i)
-      panels.push_back(engine::GameObject::CreateUI("Panel", object)->AddComponent<StakePanel>());
+      panels.push_back(TemplateParts::AddLoseProgressPanel<StakePanel, StakeView>(object, "Panel", "At stake"));
   }
   float X() const { return row->gameObject().rectTransform()->anchoredPosition.x; }
-  LoseProgressPanels All() const { return {panels.begin(), panels.end()}; }
+  LoseProgressPanels All() const {
+    LoseProgressPanels all;
+    for (StakePanel* panel : panels) all.push_back(PanelOf(panel));
+    return all;
+  }
 
   SwitchLoseProgressPanelAnimation* row = nullptr;
   std::vector<StakePanel*> panels;
@@ -84,7 +112,7 @@ TEST_F(LoseProgressRowTest, EachPanelAtStakeWarnsOnceInOrderUntilAPlayOnRearmsTh
   LoseProgressSteps::GiveUp(All());
   EXPECT_EQ(panels[1]->givenUp + panels[3]->givenUp, 2);
   EXPECT_EQ(panels[0]->givenUp + panels[2]->givenUp, 0) << "nothing taken where nothing was at stake";
-  EXPECT_EQ(panels[1]->userTryToGiveUpCount, 0);
+  EXPECT_EQ(panels[1]->count, 0);
   EXPECT_FLOAT_EQ(X(), 100);
 }
 

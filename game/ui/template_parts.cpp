@@ -38,6 +38,17 @@ engine::Template<ZIDeroRor::UI::ItemUI> ItemViewTemplate(const std::string& name
   return {name, [name](engine::GameObject* parent) { return AddItemView(engine::GameObject::CreateUI(name, parent)); }};
 }
 
+ZIDeroRor::UI::SideBubblePreview* AddSideBubble(const char* name, engine::GameObject* parent) {
+  engine::GameObject* object = engine::GameObject::CreateUI(name, parent);
+  object->AddComponent<engine::CanvasGroup>();
+  auto* bubble = object->AddComponent<ZIDeroRor::UI::SideBubblePreview>();
+  bubble->container = engine::GameObject::CreateUI("Rewards", object)->rectTransform();
+  bubble->itemPf = ItemViewTemplate("Reward");
+  bubble->DefaultWidth = 120;
+  object->SetActive(false);
+  return bubble;
+}
+
 void Stretch(engine::RectTransform& rect) {
   rect.anchorMin = {0, 0};
   rect.anchorMax = {1, 1};

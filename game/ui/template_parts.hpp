@@ -13,7 +13,9 @@
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics.hpp"
+#include "game/ui/lose_progress_panel.hpp"
 #include "kit/ui/base_ui_manager.hpp"
+#include "kit/ui/bubble_preview.hpp"
 #include "kit/ui/item_ui.hpp"
 
 namespace Velmora::UI::TemplateParts {
@@ -69,14 +71,24 @@ T* AddEventIcon(const char* name, engine::GameObject* holder, const char* button
   return icon;
 }
 
-// A panel of the lose-progress row: its own object with its warning text.
-template <typename T>
-T* AddLoseProgressPanel(engine::GameObject* row, const char* name, const char* text) {
+// A panel of the lose-progress row: its own object with its warning text,
+// the view model and its view, bound, the view holding the row's slide.
+template <typename TViewModel, typename TView>
+TViewModel* AddLoseProgressPanel(engine::GameObject* row, const char* name, const char* text) {
   engine::GameObject* panel = engine::GameObject::CreateUI(name, row);
   panel->AddComponent<engine::CanvasGroup>();
   AddText("Text", panel, text);
-  return panel->AddComponent<T>();
+  auto* viewModel = panel->AddComponent<TViewModel>();
+  auto* view = panel->AddComponent<TView>();
+  view->switchLoseProgressPanelAnimation = row->GetComponent<UI::SwitchLoseProgressPanelAnimation>();
+  view->Bind(*viewModel);
+  viewModel->view = view;
+  return viewModel;
 }
+
+// A bubble of reward views beside its owner, put away until a tap shows it;
+// listed as itself, its rewards under it.
+ZIDeroRor::UI::SideBubblePreview* AddSideBubble(const char* name, engine::GameObject* parent);
 
 // Fills its parent, as an element's root and its full-screen parts do.
 void Stretch(engine::RectTransform& rect);

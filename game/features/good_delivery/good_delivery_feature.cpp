@@ -58,11 +58,12 @@ class Adapter : public Feature {
                                                      FlowCondition(moment, info.Type));
   }
 
-  UI::LoseProgressViewModel* AddLoseProgressPanel(engine::GameObject* row, LevelExit) override {
-    auto* panel = UI::TemplateParts::AddLoseProgressPanel<GoodDeliveryLoseProgressViewModel>(
-        row, "GoodDeliveryPanel", "You will lose your delivery bonus!");
+  UI::LoseProgressPanel AddLoseProgressPanel(engine::GameObject* row, LevelExit) override {
+    auto* panel =
+        UI::TemplateParts::AddLoseProgressPanel<GoodDeliveryLoseProgressViewModel, GoodDeliveryLoseProgressView>(
+            row, "GoodDeliveryPanel", "You will lose your delivery bonus!");
     panel->multiplierStepViewModel = AddMultiplierSteps(&panel->gameObject());
-    return panel;
+    return UI::PanelOf(panel);
   }
 };
 

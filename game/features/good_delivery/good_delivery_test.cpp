@@ -8,6 +8,7 @@
 #include "engine/json/json.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/features/good_delivery/good_delivery_lose_progress_view_model.hpp"
+#include "game/features/good_delivery/popup_good_delivery_game.hpp"
 #include "game/features/good_delivery/good_delivery_manager.hpp"
 #include "game/features/good_delivery/good_delivery_templates.hpp"
 #include "game/features/good_delivery/good_delivery_time_based_event.hpp"
@@ -15,6 +16,7 @@
 #include "kit/data/record_test_support.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
+#include "kit/ui/base_ui_manager.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace Velmora::Features::GoodDelivery {
@@ -164,6 +166,89 @@ TEST_F(GoodDeliveryTest, TheLosePanelWarnsWithTheStepAtStakeAndAGiveUpSetsItBack
   panel->OnGiveUpCommand().Execute();
   EXPECT_EQ(delivery->CurrentMultiplier(), 1);
   EXPECT_EQ(Win(), 1);
+}
+
+// The popup over a record at `progress` with milestones `claimed` claimed,
+// its rules seen, settled.
+class GoodDeliveryPopupTest : public GoodDeliveryTest {
+ protected:
+  void SetUp() override {
+    GoodDeliveryTest::SetUp();
+    RegisterGoodDeliveryTemplates();
+    ui = engine::GameObject::Create("UI")->AddComponent<ZIDeroRor::UI::BaseUIManager>();
+    RunFrames(2);
+  }
+  void TearDown() override {
+    engine::Templates::Clear();
+    GoodDeliveryTest::TearDown();
+  }
+  PopupGoodDeliveryGame* ShowAt(int progress, std::vector<int> claimed) {
+    delivery->userGoodDeliveryData->CurProgressValue = progress;
+    delivery->userGoodDeliveryData->ClaimedMilestoneIdxes = std::move(claimed);
+    delivery->userGoodDeliveryData->IsFirstTimeJoin = true;
+    ui->ShowPopup<PopupGoodDeliveryGame>().Forget();
+    RunFrames(3);
+    return ui->GetExistPopup<PopupGoodDeliveryGame>();
+  }
+  // The row of milestone `idx`, as the list shows it.
+  GoodDeliveryMilestoneItemView* Row(PopupGoodDeliveryGame& popup, int idx) {
+    engine::GameObject* content = popup.mileStoneScrollerController->mileStoneScroller->Content();
+    for (std::size_t i = 0; i < content->childCount(); ++i)
+      if (auto* row = content->GetChild(i)->GetComponent<GoodDeliveryMilestoneItemView>();
+          row != nullptr && row->gameObject().activeSelf() && row->CachedGoodDeliveryMilestoneData().MilestoneIdx == idx)
+        return row;
+    return nullptr;
+  }
+  ZIDeroRor::UI::BaseUIManager* ui = nullptr;
+};
+
+TEST_F(GoodDeliveryPopupTest, TheBarRunsTowardTheNextChestWhichPulsesAndShowsItsRewardsOnATap) {
+  config->RewardMilestones.push_back({100, {Item(ItemType::Coin, 500)}});  // milestone 2 is not the last
+  delivery->Milestones().BuildMilestoneData();
+  PopupGoodDeliveryGame* popup = ShowAt(12, {0, 1});
+  ASSERT_NE(popup, nullptr);
+  engine::Slider& bar = *popup->curMilestoneProgress;
+  EXPECT_EQ(bar.maxValue(), 30) << "toward milestone 2's requirement";
+  EXPECT_LT(bar.value(), 12) << "still filling";
+  engine.RunFor(0.8);
+  EXPECT_EQ(bar.value(), 12) << "clamped into 10 .. 30 it stays 12";
+  EXPECT_EQ(popup->txtCurProgressVal->text, "12/30");
+  GoodsDeliveryMainChest& chest = *popup->goodsDeliveryMainChest;
+  EXPECT_EQ(chest.txtChest->text, "Chest 3");
+  EXPECT_TRUE(chest.IsPulsing());
+  EXPECT_FALSE(chest.sideBubblePreview->gameObject().activeSelf());
+  chest.OnClickChest();
+  EXPECT_TRUE(chest.sideBubblePreview->gameObject().activeSelf());
+  EXPECT_EQ(chest.sideBubblePreview->list.size(), 1u) << "milestone 2's one reward";
+
+  GoodDeliveryMilestoneItemView* ahead = Row(*popup, 2);
+  ASSERT_NE(ahead, nullptr);
+  EXPECT_TRUE(ahead->objLock->activeSelf()) << "not reached: locked";
+  EXPECT_EQ(ahead->progressBar->value(), 0) << "a negative progress shows an empty bar";
+  EXPECT_TRUE(ahead->progressBarHolder->activeSelf());
+  ASSERT_NE(Row(*popup, 3), nullptr);
+  EXPECT_FALSE(Row(*popup, 3)->progressBarHolder->activeSelf()) << "the last milestone has no bar";
+  GoodDeliveryMilestoneItemView* current = Row(*popup, 1);
+  ASSERT_NE(current, nullptr);
+  EXPECT_FALSE(current->objLock->activeSelf());
+  EXPECT_TRUE(current->iconClaimedCheckMarkImg->gameObject().activeSelf());
+  EXPECT_EQ(current->milestoneImg->sprite, current->claimedMilestoneIcon);
+
+  popup->Hide();
+  EXPECT_FALSE(chest.IsPulsing()) << "hiding stops the pulse";
+}
+
+TEST_F(GoodDeliveryPopupTest, AfterTheLastClaimTheBarIsFullAndTheChestStandsStill) {
+  PopupGoodDeliveryGame* popup = ShowAt(70, {0, 1, 2});
+  ASSERT_NE(popup, nullptr);
+  engine.RunFor(0.8);
+  EXPECT_EQ(popup->curMilestoneProgress->value(), 1);
+  EXPECT_EQ(popup->curMilestoneProgress->maxValue(), 1);
+  EXPECT_FALSE(popup->txtCurProgressVal->gameObject().activeSelf());
+  GoodsDeliveryMainChest& chest = *popup->goodsDeliveryMainChest;
+  EXPECT_FALSE(chest.IsPulsing());
+  chest.OnClickChest();
+  EXPECT_FALSE(chest.sideBubblePreview->gameObject().activeSelf()) << "taps ignored";
 }
 
 TEST(GoodsDeliveryConfigTest, TheStepsNeverComeFromJson) {

@@ -1,9 +1,10 @@
 #include "game/features/good_delivery/popup_good_delivery_game.hpp"
 
+#include <algorithm>
 #include <string>
 
-#include "engine/core/world.hpp"
 #include "engine/tasks/awaitables.hpp"
+#include "engine/tween/tweens.hpp"
 #include "game/features/good_delivery/good_delivery_manager.hpp"
 #include "game/features/good_delivery/good_delivery_time_based_event.hpp"
 #include "game/features/good_delivery/popup_open_chest.hpp"
@@ -20,25 +21,6 @@ namespace {
 GoodDeliveryManager* Delivery() { return GoodDeliveryManager::HasInstance() ? GoodDeliveryManager::Instance() : nullptr; }
 ZIDeroRor::UI::BaseUIManager* Ui() { return ZIDeroRor::UI::BaseUIManager::Existing(); }
 
-std::string ItemTypeName(ZIDeroRor::Data::ItemType type) {
-  using ZIDeroRor::Data::ItemType;
-  switch (type) {
-    case ItemType::Coin: return "Coin";
-    case ItemType::Shuffle: return "Shuffle";
-    case ItemType::Magnet: return "Magnet";
-    case ItemType::ExtraSlot: return "ExtraSlot";
-    case ItemType::InfiniteHeart: return "InfiniteHeart";
-    default: return std::to_string(static_cast<int>(type));
-  }
-}
-
-std::string Rewards(const RewardMilestone& milestone) {
-  std::string text;
-  for (const ZIDeroRor::Data::Item& item : milestone.MilestoneRewardItems)
-    text += (text.empty() ? "" : " ") + ItemTypeName(item.Type) + " x" + std::to_string(item.Amount);
-  return text;
-}
-
 }  // namespace
 
 void PopupGoodDeliveryGame::Show(std::any data) {
@@ -54,7 +36,7 @@ void PopupGoodDeliveryGame::Show(std::any data) {
 engine::Task<void> PopupGoodDeliveryGame::Showing(int showing) {
   GoodDeliveryManager* delivery = Delivery();
   if (delivery == nullptr) co_return;
-  LoadMilestones();
+  if (mileStoneScrollerController != nullptr) mileStoneScrollerController->LoadData(true);
   if (multiplierStepViewModel != nullptr) multiplierStepViewModel->SetCurMultiplier(delivery->CurrentMultiplier());
   if (!delivery->IsFirstTimeJoin()) {
     delivery->SetFirstTimeJoinCompleted();
@@ -72,12 +54,20 @@ engine::Task<void> PopupGoodDeliveryGame::Showing(int showing) {
 
 engine::Task<void> PopupGoodDeliveryGame::PlayClaimBoxAnim(std::vector<GoodDeliveryMilestoneData> milestones, int showing) {
   if (txtCurProgressVal != nullptr) txtCurProgressVal->gameObject().SetActive(false);
-  co_await engine::Delay(750);
+  if (curMilestoneProgress != nullptr) {
+    curMilestoneProgress->SetMinValue(0);
+    curMilestoneProgress->SetMaxValue(1);
+    curMilestoneProgress->SetValue(0);
+  }
+  const engine::Tween fill = FillBar(1);
+  co_await fill.AwaitCompletion();
   GoodDeliveryManager* delivery = Delivery();
   if (delivery == nullptr || showing != showing_) co_return;
   std::vector<ZIDeroRor::Data::Item> granted = delivery->ClaimReward(milestones);
   co_await engine::Delay(100, true);
-  LoadMilestones();
+  if (showing != showing_) co_return;
+  if (curMilestoneProgress != nullptr) curMilestoneProgress->SetValue(0);
+  if (mileStoneScrollerController != nullptr) mileStoneScrollerController->LoadData(true);
   // Named, not a temporary of the awaited call: the compiler's coroutines
   // mishandle those.
   std::any chest = PopupOpenChestData{std::move(granted), spriteChestClosed, spriteChestOpen, 2};
@@ -87,33 +77,47 @@ engine::Task<void> PopupGoodDeliveryGame::PlayClaimBoxAnim(std::vector<GoodDeliv
   UpdateCurrentMilestoneProgress();
 }
 
+engine::Tween PopupGoodDeliveryGame::FillBar(float to) {
+  if (curMilestoneProgress == nullptr) return engine::Tweens::Float(0, 0, 0, [](float) {});
+  engine::Tweens::KillTarget(curMilestoneProgress);
+  engine::Handle<engine::Slider> bar(curMilestoneProgress);
+  return engine::Tweens::Float(curMilestoneProgress->value(), to, kBarSeconds,
+                               [bar](float value) {
+                                 if (engine::Slider* alive = bar.get()) alive->SetValue(value);
+                               })
+      .SetId(engine::TweenId(std::string("ProgressFill")))
+      .SetTarget(curMilestoneProgress);
+}
+
+void PopupGoodDeliveryGame::SetLastMilestoneProgress() {
+  if (curMilestoneProgress == nullptr) return;
+  engine::Tweens::KillTarget(curMilestoneProgress);
+  curMilestoneProgress->SetMinValue(0);
+  curMilestoneProgress->SetMaxValue(1);
+  curMilestoneProgress->SetValue(1);
+}
+
 void PopupGoodDeliveryGame::UpdateCurrentMilestoneProgress() {
   GoodDeliveryManager* delivery = Delivery();
   if (delivery == nullptr) return;
   const MilestoneProgressProvider& milestones = delivery->Milestones();
   const std::optional<GoodDeliveryMilestoneData> current = milestones.GetCurrentMilestone();
-  const std::optional<GoodDeliveryMilestoneData> next = milestones.GetNextMilestone();
-  if (txtMainChest != nullptr)
-    txtMainChest->text = next ? "Chest " + std::to_string(next->MilestoneIdx + 1) + ": " + Rewards(next->Milestone) : "";
-  if (txtCurProgressVal == nullptr) return;
+  if (goodsDeliveryMainChest != nullptr) goodsDeliveryMainChest->Setup(milestones.GetNextMilestone());
   const bool last = !current || current->IsLastMilestone;
-  txtCurProgressVal->gameObject().SetActive(!last);
-  if (!last)
-    txtCurProgressVal->text = std::to_string(delivery->CurProgressValue()) + "/" + std::to_string(current->NextMilestoneValue);
-}
-
-void PopupGoodDeliveryGame::LoadMilestones() {
-  GoodDeliveryManager* delivery = Delivery();
-  if (delivery == nullptr || milestoneList == nullptr) return;
-  while (milestoneList->childCount() > 0) engine::DestroyImmediate(milestoneList->GetChild(0));
-  const std::vector<GoodDeliveryMilestoneData>& rows = delivery->Milestones().BuildMilestoneData();
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    const std::string state = row->IsClaimed ? "claimed" : row->IsReached ? "reached" : "locked";
-    engine::GameObject* object =
-        engine::GameObject::CreateUI(("Milestone" + std::to_string(row->MilestoneIdx + 1)).c_str(), milestoneList);
-    object->AddComponent<engine::Text>()->text =
-        std::to_string(row->MilestoneIdx + 1) + " " + state + " " + Rewards(row->Milestone);
+  if (txtCurProgressVal != nullptr) txtCurProgressVal->gameObject().SetActive(!last);
+  if (last) {
+    SetLastMilestoneProgress();
+    return;
   }
+  const int progress = delivery->CurProgressValue();
+  if (curMilestoneProgress != nullptr) {
+    curMilestoneProgress->SetMinValue(0);
+    curMilestoneProgress->SetValue(0);
+    curMilestoneProgress->SetMaxValue(static_cast<float>(current->NextMilestoneValue));
+    FillBar(static_cast<float>(std::clamp(progress, current->StartMilestoneValue, current->NextMilestoneValue)));
+  }
+  if (txtCurProgressVal != nullptr)
+    txtCurProgressVal->text = std::to_string(progress) + "/" + std::to_string(current->NextMilestoneValue);
 }
 
 void PopupGoodDeliveryGame::UpdateTimer() {
@@ -126,12 +130,23 @@ void PopupGoodDeliveryGame::Hide() {
   BasePopup::Hide();
   ++showing_;
   GameUpdater::OnSecondTick.Remove(Listener(this, &PopupGoodDeliveryGame::UpdateTimer));
+  if (goodsDeliveryMainChest != nullptr) goodsDeliveryMainChest->StopPulse();
   UI::PopupHeader::Switch(UI::PopupHeader::Home(), true);
 }
 
 void PopupGoodDeliveryGame::OpenTutorial() {
   ZIDeroRor::UI::UIExtensions::TriggerButtonClick(engine::platform::HapticPreset::LightImpact);
   if (ZIDeroRor::UI::BaseUIManager* ui = Ui()) ui->ShowPopup<PopupGoodDeliveryTutorial>().Forget();
+}
+
+void PopupGoodDeliveryTutorial::Show(std::any data) {
+  OnShowed.Invoke();
+  BasePopup::Show(std::move(data));
+}
+
+void PopupGoodDeliveryTutorial::Hide() {
+  BasePopup::Hide();
+  OnHide.Invoke();
 }
 
 void PopupGoodDeliveryTutorial::OnClickClose() {

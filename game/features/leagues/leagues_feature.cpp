@@ -85,10 +85,10 @@ class Adapter : public Feature {
   }
 
   // Retrying a level leaves the win streak alone: no panel there.
-  UI::LoseProgressViewModel* AddLoseProgressPanel(engine::GameObject* row, LevelExit popup) override {
-    if (popup == LevelExit::Retry) return nullptr;
-    return UI::TemplateParts::AddLoseProgressPanel<LeagueLoseProgressViewModel>(row, "LeaguePanel",
-                                                                               "You will lose your win streak!");
+  UI::LoseProgressPanel AddLoseProgressPanel(engine::GameObject* row, LevelExit popup) override {
+    if (popup == LevelExit::Retry) return {};
+    return UI::PanelOf(UI::TemplateParts::AddLoseProgressPanel<LeagueLoseProgressViewModel, LeagueLoseProgressView>(
+        row, "LeaguePanel", "You will lose your win streak!"));
   }
 
  private:

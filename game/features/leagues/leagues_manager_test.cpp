@@ -3,6 +3,7 @@
 // popup, chest and next tier, the board kept across a restart and drawn alike
 // from the same seed, and the faults of overlapping starts, ties, negative
 // weights and empty chests.
+#include "game/features/leagues/league_lose_progress_view_model.hpp"
 #include "game/features/leagues/leagues_manager.hpp"
 
 #include <gtest/gtest.h>
@@ -200,6 +201,32 @@ TEST_F(LeaguesTest, BelowTheUnlockLevelThereIsNoLeagueAndTheWinThatReachesItJoin
 // The week from joining to its end: the bots replay their play when the
 // screen is about to show, and the end shows the result's popup, grants the
 // place's chest and starts the next week in the new tier.
+TEST_F(LeaguesTest, TheStreakPanelWarnsOncePerStreakAndItsGiveUpAloneResetsIt) {
+  Start(9);
+  auto* panel = engine::GameObject::CreateUI("LeaguePanel")->AddComponent<LeagueLoseProgressViewModel>();
+  EXPECT_FALSE(panel->OnSwipeToShowLoseProgressCommand().CanExecute()) << "no league yet";
+  Win();  // level 10: the league starts with a streak of 1
+  Win();
+  Win();
+  ASSERT_EQ(leagues->CurrentWinStreak(), 3);
+  ASSERT_TRUE(panel->OnSwipeToShowLoseProgressCommand().CanExecute());
+  panel->OnSwipeToShowLoseProgressCommand().Execute();
+  EXPECT_EQ(panel->UserTryToGiveUpCount(), 1);
+  EXPECT_FALSE(panel->OnSwipeToShowLoseProgressCommand().CanExecute()) << "warned: the next leave goes ahead";
+  EXPECT_EQ(&panel->OnSwipeToShowLoseProgressCommand(), &panel->OnSwipeToShowLoseProgressCommand())
+      << "built once, the same command after";
+
+  panel->OnPlayOnCommand().Execute();
+  EXPECT_EQ(panel->UserTryToGiveUpCount(), 0);
+  EXPECT_TRUE(panel->OnSwipeToShowLoseProgressCommand().CanExecute()) << "the next loss warns again";
+  EXPECT_EQ(leagues->CurrentWinStreak(), 3) << "playing on costs nothing";
+
+  panel->OnGiveUpCommand().Execute();
+  EXPECT_EQ(leagues->CurrentWinStreak(), 0);
+  EXPECT_FALSE(panel->OnGiveUpCommand().CanExecute()) << "a streak of 0: nothing to give up";
+  EXPECT_FALSE(panel->OnSwipeToShowLoseProgressCommand().CanExecute());
+}
+
 TEST_F(LeaguesTest, AWeekEndsInThePopupChestAndTierOfThePlayersPlace) {
   struct Case {
     const char* name;

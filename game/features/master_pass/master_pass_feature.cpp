@@ -78,10 +78,10 @@ class Adapter : public Feature {
   }
 
   // Retrying a level costs the pass nothing: no panel there.
-  UI::LoseProgressViewModel* AddLoseProgressPanel(engine::GameObject* row, LevelExit popup) override {
-    if (popup == LevelExit::Retry) return nullptr;
-    return UI::TemplateParts::AddLoseProgressPanel<CarPassLoseProgressViewModel>(row, "CarPassPanel",
-                                                                                "You will miss season pass points!");
+  UI::LoseProgressPanel AddLoseProgressPanel(engine::GameObject* row, LevelExit popup) override {
+    if (popup == LevelExit::Retry) return {};
+    return UI::PanelOf(UI::TemplateParts::AddLoseProgressPanel<CarPassLoseProgressViewModel, CarPassLoseProgressView>(
+        row, "CarPassPanel", "You will miss season pass points!"));
   }
 
  private:

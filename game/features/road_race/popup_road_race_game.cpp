@@ -30,6 +30,7 @@ void PopupRoadRaceGame::Show(std::any data) {
   GameUpdater::OnSecondTick.Add(Listener(this, &PopupRoadRaceGame::UpdateTimer));
   UpdateTimer();
   PopupViewModelBase::Show(std::move(data));
+  if (pulseScaleAnimator != nullptr) pulseScaleAnimator->ToggleAnim(true);
   settled_ = false;
   Setup(++showing_).Forget();
   UI::PopupHeader::Switch(UI::PopupHeader::None(), false);
@@ -38,8 +39,10 @@ void PopupRoadRaceGame::Show(std::any data) {
 void PopupRoadRaceGame::Hide() {
   PopupViewModelBase::Hide();
   ++showing_;
+  if (pulseScaleAnimator != nullptr) pulseScaleAnimator->ToggleAnim(false);
   UI::PopupHeader::Switch(UI::PopupHeader::Home(), true);
   GameUpdater::OnSecondTick.Remove(Listener(this, &PopupRoadRaceGame::UpdateTimer));
+  SetPlaySparkle(false);
 }
 
 void PopupRoadRaceGame::UpdateTimer() {
@@ -64,6 +67,9 @@ engine::Task<void> PopupRoadRaceGame::Setup(int showing) {
   }
   race->PlayerProgressController().UpdateMainUserProfileData();
   if (txtPrizeCoin != nullptr) txtPrizeCoin->text = std::to_string(race->GetPrizeCoin());
+  if (sideBubblePreview != nullptr && itemSo != nullptr)
+    sideBubblePreview->Setup({ZIDeroRor::Data::Item(ZIDeroRor::Data::ItemType::Coin, race->GetPrizeCoin())}, *itemSo, true);
+  SetPlaySparkle(true);
   if (playerCardProgressAnimation != nullptr) playerCardProgressAnimation->Setup(race->UserRoadRaceQuestData().PlayerDatas);
   if (!race->IsEventFailed())
     co_await UpdateProgress(showing);
@@ -95,6 +101,10 @@ engine::Task<void> PopupRoadRaceGame::UpdateProgress(int showing) {
   if (race->IsClaimableReward()) {
     race->ClaimReward();
     if (UI::Header::GameHeaderController::HasInstance()) UI::Header::GameHeaderController::Instance()->UpdateCoin();
+    if (playerJumpToClaimRewardAnimation != nullptr) {
+      co_await playerJumpToClaimRewardAnimation->PlayCardJumpingAnimations();
+      if (showing != showing_) co_return;
+    }
     ButtonFeedback();
     if (BaseUIManager != nullptr) BaseUIManager->ShowPopup<PopupRoadRaceReward>().Forget();
     co_return;
@@ -141,6 +151,18 @@ void PopupRoadRaceGame::CloseAndComplete() {
   Hide();
   if (completion_) completion_->TrySetResult();
   completion_.reset();
+}
+
+void PopupRoadRaceGame::SetPlaySparkle(bool isPlay) {
+  if (uiSparkleChest == nullptr) return;
+  if (isPlay)
+    uiSparkleChest->Play();
+  else
+    uiSparkleChest->Stop();
+}
+
+void PopupRoadRaceGame::OnClickChest() {
+  if (sideBubblePreview != nullptr) sideBubblePreview->ShowBubble();
 }
 
 void PopupRoadRaceGame::OnClickTutorial() {

@@ -6,6 +6,7 @@
 // opponents' profiles chosen by the player's level.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/json/fields.hpp"
 #include "engine/json/ranges.hpp"
 #include "game/features/events/time_based_event.hpp"
+#include "game/features/road_race/local_bot_simulation_profile.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
 namespace Velmora::Features::RoadRace {
@@ -29,7 +31,11 @@ VELMORA_RANGES(BotSimulationWeightedProfileConfig, (MinLevel, 0, 1000000), (MaxL
 // only the chosen profile's index on each opponent.
 struct BotSimulationWeightedProfile {
   std::vector<BotSimulationWeightedProfileConfig> Weights;
-  std::string SimulationProfile;  // the play profile's name
+  std::string SimulationProfile;  // the LocalBotSimulationProfile's name
+
+  std::shared_ptr<const LocalBotSimulationProfile> GetSimulationProfile() const {
+    return LocalBotSimulationProfile::Load(SimulationProfile);
+  }
 };
 VELMORA_FIELDS(BotSimulationWeightedProfile, Weights, SimulationProfile)
 VELMORA_RANGES(BotSimulationWeightedProfile, (Weights, 0, 100), (SimulationProfile, 0, 64))

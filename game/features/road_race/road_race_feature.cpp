@@ -53,9 +53,9 @@ class Adapter : public Feature {
     return RunEventEntry<RoadRaceTimeBasedEvent>(info, Events::GameEventType::RoadRace, FlowCondition(moment, info.Type));
   }
 
-  UI::LoseProgressViewModel* AddLoseProgressPanel(engine::GameObject* row, LevelExit) override {
-    return UI::TemplateParts::AddLoseProgressPanel<RoadRaceLoseProgressViewModel>(row, "RoadRacePanel",
-                                                                                 "You will lose the race!");
+  UI::LoseProgressPanel AddLoseProgressPanel(engine::GameObject* row, LevelExit) override {
+    return UI::PanelOf(UI::TemplateParts::AddLoseProgressPanel<RoadRaceLoseProgressViewModel, RoadRaceLoseProgressView>(
+        row, "RoadRacePanel", "You will lose the race!"));
   }
 };
 

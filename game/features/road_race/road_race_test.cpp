@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -11,9 +12,14 @@
 #include "engine/time/device_clock.hpp"
 #include "game/features/events/user_event.hpp"
 #include "game/features/player_profile.hpp"
+#include "game/features/road_race/local_bot_simulation_profile.hpp"
+#include "game/features/road_race/player_card_progress_animation.hpp"
+#include "game/features/road_race/popup_road_race_reward.hpp"
+#include "game/features/road_race/road_race_lose_progress_view_model.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
 #include "game/features/road_race/road_race_time_based_event.hpp"
 #include "kit/data/record_test_support.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/data/save_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "tests/support/engine_fixture.hpp"
@@ -175,6 +181,21 @@ INSTANTIATE_TEST_SUITE_P(
         RaceCase{"ARestartMidRaceKeepsIt", "jwrw", {1, 0}, 2, {}, 4, 2000, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(RoadRaceFixture, TheRacePanelWarnsOnlyAJoinedRaceAndItsGiveUpLosesIt) {
+  auto* panel = engine::GameObject::CreateUI("RoadRacePanel")->AddComponent<RoadRaceLoseProgressViewModel>();
+  EXPECT_FALSE(panel->OnSwipeToShowLoseProgressCommand().CanExecute()) << "never joined: no warning";
+  EXPECT_FALSE(panel->OnGiveUpCommand().CanExecute());
+  Join();
+  ASSERT_TRUE(panel->OnSwipeToShowLoseProgressCommand().CanExecute());
+  panel->OnSwipeToShowLoseProgressCommand().Execute();
+  EXPECT_FALSE(panel->OnSwipeToShowLoseProgressCommand().CanExecute()) << "once per leave";
+  ASSERT_TRUE(panel->OnGiveUpCommand().CanExecute());
+  panel->OnGiveUpCommand().Execute();
+  EXPECT_TRUE(race->IsEventFailed());
+  EXPECT_EQ(panel->UserTryToGiveUpCount(), 0);
+  EXPECT_FALSE(panel->OnPlayOnCommand().CanExecute()) << "a lost race has nothing left at stake";
+}
+
 TEST_F(RoadRaceFixture, JoiningSavesTheJoinWithItsRoster) {
   Join();
   UserRoadRaceQuest saved;
@@ -318,6 +339,99 @@ TEST(SimulationProfileAccessTest, AProfileIsDrawnByItsWeightForThePlayersLevel) 
   }
   const std::vector<BotSimulationWeightedProfile> none;
   EXPECT_EQ(SimulationProfileAccess(none).GetRandomProfileIndex(10, [](int min, int) { return min; }), -1);
+}
+
+TEST_F(EngineFixture, ACardStartsInsideItsStonesDiamondWhateverItsSize) {
+  struct Case {
+    const char* name;
+    float width, height;
+  };
+  const Case cases[] = {{"wide", 360, 60}, {"square", 100, 100}, {"a line", 80, 0}, {"a point", 0, 0}};
+  for (const Case& c : cases) {
+    StoneZone zone{.position = {10, 240, 0}, .Offset = {0, 10, 0}, .Width = c.width, .Height = c.height};
+    for (int draw = 0; draw < 200; ++draw) {
+      const engine::Vector3 spot = zone.RandomSpot();
+      const float across = c.width > 0 ? std::abs(spot.x - 10) / (c.width / 2) : 0;
+      const float up = c.height > 0 ? std::abs(spot.y - 250) / (c.height / 2) : 0;
+      ASSERT_LE(across + up, 1.0001f) << c.name << ": centred on position + Offset";
+      ASSERT_EQ(spot.z, 0) << c.name;
+    }
+  }
+}
+
+TEST_F(EngineFixture, TheRewardShowsThePlayerAndAsManyOtherWinnersAsItHasCards) {
+  auto* popup = engine::GameObject::CreateUI("PopupRoadRaceReward")->AddComponent<PopupRoadRaceReward>();
+  const auto card = [&](const char* name) {
+    auto* made = engine::GameObject::CreateUI(name, &popup->gameObject())->AddComponent<UIPlayerCard>();
+    made->label = engine::GameObject::CreateUI("Name", &made->gameObject())->AddComponent<engine::Text>();
+    made->gameObject().SetActive(false);
+    return made;
+  };
+  popup->mainPlayerCard = card("PlayerCard");
+  popup->anotherPlayerCards = {card("WinnerCard1"), card("WinnerCard2")};
+  popup->txtReward = engine::GameObject::CreateUI("Share", &popup->gameObject())->AddComponent<engine::Text>();
+  const RoadRaceEventUserData player{.UserID = 0, .Name = "User0042"};
+  const auto racer = [](int id, const char* name) { return RoadRaceEventUserData{.UserID = id, .Name = name}; };
+
+  popup->SetPlayerCard({racer(3, "Wen")}, player);
+  EXPECT_EQ(popup->mainPlayerCard->label->text, "User0042");
+  EXPECT_EQ(popup->anotherPlayerCards[0]->label->text, "Wen");
+  EXPECT_FALSE(popup->anotherPlayerCards[1]->gameObject().activeSelf()) << "a card beyond the winners keeps its state";
+  EXPECT_EQ(popup->txtReward->text, "You are sharing the reward with 1 other winners");
+
+  popup->SetPlayerCard({racer(3, "Wen"), racer(5, "Hugo"), racer(9, "Priya")}, player);
+  EXPECT_EQ(popup->anotherPlayerCards[1]->label->text, "Hugo");
+  EXPECT_EQ(popup->txtReward->text, "You are sharing the reward with 3 other winners") << "counted beyond the cards";
+
+  popup->SetPlayerCard({}, player);
+  EXPECT_FALSE(popup->txtReward->gameObject().activeSelf()) << "no other winner: no sharing text";
+}
+
+TEST_F(RoadRaceFixture, TheDebugLookReadsItsOwnWindowAgainstNowAndTheRaceSavesIt) {
+  UserRoadRaceQuestDebug look;
+  EXPECT_EQ(look.StartTime(), "01/01/0001 00:00:00") << "no tick: the minimum date-time";
+  const std::int64_t now = engine::DeviceClock::Current()->Now().Ticks();
+  const std::int64_t minute = engine::TimeSpan::TicksPerMinute;
+  struct Case {
+    std::int64_t start, end;
+    const char* remaining;
+    const char* status;
+  };
+  const Case cases[] = {
+      {now + minute, now + 2 * engine::TimeSpan::TicksPerDay + 3 * engine::TimeSpan::TicksPerHour, "2d 3h 0m", "Not Started"},
+      {now - minute, now + 5 * engine::TimeSpan::TicksPerHour + 61 * engine::TimeSpan::TicksPerSecond, "5h 1m 1s", "Active"},
+      {now - minute, now + 90 * engine::TimeSpan::TicksPerSecond, "1m 30s", "Active"},
+      {now - minute, now + 9 * engine::TimeSpan::TicksPerSecond, "9s", "Active"},
+      {now - 2 * minute, now - minute, "Ended", "Ended"},
+  };
+  for (const Case& c : cases) {
+    look.UpdateTime(c.start, c.end);
+    EXPECT_EQ(look.RemainingTime(), c.remaining);
+    EXPECT_EQ(look.Status(), c.status) << c.remaining;
+  }
+  look.UpdateTime(engine::DateTime(2026, 3, 1).Ticks(), now);
+  EXPECT_EQ(look.StartTime(), "01/03/2026 00:00:00");
+
+  race->eventData->UserRoadRaceQuestDebug = look;
+  race->eventData->Save();
+  UserRoadRaceQuest saved;
+  saved.Init();
+  auto load = saved.Load();
+  ASSERT_TRUE(record_test::Finish(engine, load));
+  EXPECT_EQ(saved.UserRoadRaceQuestDebug.StartTimeTick(), look.StartTimeTick());
+  EXPECT_EQ(saved.UserRoadRaceQuestDebug.EndTimeTick(), now);
+}
+
+TEST(LocalBotSimulationProfileTest, SessionsRepeatAndEveryShippedProfileReads) {
+  LocalBotSimulationProfile profile;
+  EXPECT_EQ(profile.GetPlaySession(3).WinPercentage, 0) << "no sessions: an empty one";
+  profile.PlaySessions = {{{0, 0, 20, 0}, 40}, {{0, 4, 0, 0}, 0}, {{0, 0, 15, 0}, 50}};
+  EXPECT_EQ(profile.GetPlaySession(4).WinPercentage, 0) << "4 modulo 3";
+  EXPECT_EQ(profile.GetPlaySession(5).WinPercentage, 50);
+  EXPECT_EQ(profile.GetPlaySession(-1).WinPercentage, 50);
+  for (const BotSimulationWeightedProfile& weighted : ShippedConfig<RoadRaceConfig>()->SimulationWeightedProfiles)
+    EXPECT_FALSE(weighted.GetSimulationProfile()->PlaySessions.empty()) << weighted.SimulationProfile;
+  EXPECT_TRUE(LocalBotSimulationProfile::Load("../RoadRaceConfig")->PlaySessions.empty()) << "stays in its folder";
 }
 
 }  // namespace

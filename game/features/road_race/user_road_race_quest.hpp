@@ -2,7 +2,8 @@
 // UserRoadRaceQuest: the saved race, in the kit's `.dat` store (asset key
 // "UserRoadRaceQuest"): its schedule window (local ticks; 0 = no race),
 // whether the player has joined, lost, been shown the loss and been paid, the
-// finishing order and the roster (entry 0 the player, the opponents after).
+// finishing order, a developer's look at a window, and the roster (entry 0
+// the player, the opponents after).
 
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/json/ranges.hpp"
 #include "engine/time/date_time.hpp"
 #include "game/features/events/time_based_event.hpp"
+#include "game/features/road_race/user_road_race_quest_debug.hpp"
 #include "kit/data/const.hpp"
 #include "kit/data/qd_data_asset.hpp"
 
@@ -44,6 +46,7 @@ class UserRoadRaceQuest : public ZIDeroRor::Data::QDDataAsset<UserRoadRaceQuest>
   bool isLose = false;  // the player gave a level up during the race
   bool isShowPreviewThisSession = false;
   std::vector<int> TopPlayers;  // UserIDs in finishing order
+  RoadRace::UserRoadRaceQuestDebug UserRoadRaceQuestDebug;  // a developer's look; absent in older records
   std::vector<RoadRaceEventUserData> PlayerDatas;
 
   explicit UserRoadRaceQuest(std::string assetName = ZIDeroRor::Data::CONST::ROAD_RACE_USER_DATA_PATH)
@@ -68,7 +71,7 @@ class UserRoadRaceQuest : public ZIDeroRor::Data::QDDataAsset<UserRoadRaceQuest>
 };
 VELMORA_FIELDS_WITH_BASE(UserRoadRaceQuest, ZIDeroRor::Data::QDDataAsset<UserRoadRaceQuest>, startTimeTick,
                          endTimeTick, isFirstTimeJoin, isClaimed, isShowedPopupLoseGame, isLose,
-                         isShowPreviewThisSession, TopPlayers, PlayerDatas)
+                         isShowPreviewThisSession, TopPlayers, UserRoadRaceQuestDebug, PlayerDatas)
 VELMORA_RANGES(UserRoadRaceQuest, (startTimeTick, 0, engine::DateTime::MaxTicks), (endTimeTick, 0, engine::DateTime::MaxTicks), (TopPlayers, 0, 1000),
                (PlayerDatas, 0, 1000))
 
