@@ -14,11 +14,18 @@
 #include "engine/io/data_folder.hpp"
 #include "engine/io/prefs.hpp"
 #include "engine/time/device_clock.hpp"
+#include "game/app/app_scenes.hpp"
 #include "game/app/boot_test_support.hpp"
+#include "game/app/popup_win.hpp"
 #include "game/features/collection/collection_manager.hpp"
 #include "game/features/daily_reward/daily_reward_manager.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
+#include "game/gameplay/board_test_support.hpp"
+#include "game/gameplay/game_manager.hpp"
+#include "game/gameplay/gameplay_scene.hpp"
+#include "game/gameplay/level_run_test_support.hpp"
+#include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::App::Testing {
 namespace {
@@ -26,16 +33,18 @@ namespace {
 using ZIDeroRor::Data::ItemType;
 using ZIDeroRor::Data::UserDataManager;
 
-// What a start sees of a claim: the player's amount it pays or spends, and
+// What a start sees of a claim: the player's amounts it pays or spends, and
 // whether the feature still offers it.
 struct Seen {
-  int amount = 0;
+  std::vector<int> amounts;
   bool offered = false;
   bool operator==(const Seen&) const = default;
 };
 
 std::ostream& operator<<(std::ostream& out, const Seen& seen) {
-  return out << "{amount " << seen.amount << (seen.offered ? ", offered}" : ", not offered}");
+  out << "{amounts";
+  for (int amount : seen.amounts) out << ' ' << amount;
+  return out << (seen.offered ? ", offered}" : ", not offered}");
 }
 
 int Amount(ItemType type) { return UserDataManager::Instance()->GetAmountItem(type); }
@@ -44,9 +53,35 @@ struct ClaimKind {
   std::string name;
   int level;                       // the player's level: the feature is unlocked there
   std::function<void()> prepare;   // makes the claim offered, in a session
-  std::function<void()> claim;
+  std::function<void(engine::Engine&)> claim;
   std::function<Seen()> see;
+  // Before the claim, not watched: the way to where the claim is made.
+  std::function<void(engine::Engine&)> approach = [](engine::Engine&) {};
 };
+
+using Gameplay::GameManager;
+
+PopupWin* ShownWin() {
+  auto* popup = ZIDeroRor::UI::BaseUIManager::Instance()->GetExistPopup<PopupWin>();
+  return popup != nullptr && !popup->IsHide() ? popup : nullptr;
+}
+
+// Enters the player's level from home, as the play button does.
+void EnterLevel(engine::Engine& engine) {
+  GameManager::Instance()->PlayGame().Forget();
+  ASSERT_TRUE(engine.RunUntil([] { return GameManager::Instance()->IsEnterGame(); }, 5));
+  engine.RunFor(2);
+}
+
+// Wins a level of three red cars in row 0; the popup's coins have landed.
+void WinLevel(engine::Engine& engine) {
+  const Gameplay::GameplayScene& scene = *LoadedGameplayScene();
+  for (int x = 0; x < 3; ++x) {
+    Gameplay::TapCell(scene, {x, 0});
+    ASSERT_TRUE(engine.RunUntil([&] { return !Gameplay::IsBoardBusy(scene); }, 10));
+  }
+  ASSERT_TRUE(engine.RunUntil([] { return ShownWin() != nullptr && ShownWin()->IsCoinFlightLanded(); }, 10));
+}
 
 std::vector<ClaimKind> Kinds() {
   using Features::Collection::CollectionManager;
@@ -55,21 +90,30 @@ std::vector<ClaimKind> Kinds() {
   using Features::PiggyBank::PiggyBankManager;
   return {
       {"PiggyBank", 8, [] { PiggyBankManager::Instance()->CHEAT_SetPiggyCoin(PiggyBankManager::Instance()->MaxCoin()); },
-       [] { PiggyBankManager::Instance()->TakePiggyBank(); },
-       [] { return Seen{Amount(ItemType::Coin), PiggyBankManager::Instance()->IsReachMaxCoin()}; }},
-      {"DailyReward", 8, [] {}, [] { DailyRewardManager::Instance()->ClaimReward(); },
-       [] { return Seen{Amount(ItemType::Coin), DailyRewardManager::Instance()->CheckCanClaimDailyReward()}; }},
+       [](engine::Engine&) { PiggyBankManager::Instance()->TakePiggyBank(); },
+       [] { return Seen{{Amount(ItemType::Coin)}, PiggyBankManager::Instance()->IsReachMaxCoin()}; }},
+      {"DailyReward", 8, [] {}, [](engine::Engine&) { DailyRewardManager::Instance()->ClaimReward(); },
+       [] { return Seen{{Amount(ItemType::Coin)}, DailyRewardManager::Instance()->CheckCanClaimDailyReward()}; }},
       {"Skin", 12, [] { UserDataManager::Instance()->AddItem(ItemType::Star, 25); },
-       [] { CollectionManager::Instance()->UnlockCollectionCar("6"); },
-       [] { return Seen{Amount(ItemType::Star), !CollectionManager::Instance()->CheckCarIsCollected("6")}; }},
+       [](engine::Engine&) { CollectionManager::Instance()->UnlockCollectionCar("6"); },
+       [] { return Seen{{Amount(ItemType::Star)}, !CollectionManager::Instance()->CheckCarIsCollected("6")}; }},
       {"LivesRefill", 8,
        [] {
          UserDataManager::Instance()->AddItem(ItemType::Coin, 200);
          HeartManager::Instance()->LoseAHeart();
          HeartManager::Instance()->LoseAHeart();
        },
-       [] { HeartManager::Instance()->RefillByCoin(); },
-       [] { return Seen{Amount(ItemType::Coin), !HeartManager::Instance()->IsFull()}; }},
+       [](engine::Engine&) { HeartManager::Instance()->RefillByCoin(); },
+       [] { return Seen{{Amount(ItemType::Coin)}, !HeartManager::Instance()->IsFull()}; }},
+      // The win's coins and stars with the level's advance; the level won is
+      // offered again until it has moved on.
+      {"LevelWin", 8,
+       [] {
+         for (int level : {8, 9}) Gameplay::Testing::InstallLevel(level, *Gameplay::Testing::LevelFromRows({"R R R"}));
+       },
+       WinLevel,
+       [] { return Seen{{Amount(ItemType::Coin), Amount(ItemType::Star)}, UserDataManager::Instance()->CurrentLevel() == 8}; },
+       EnterLevel},
   };
 }
 
@@ -130,8 +174,9 @@ TEST_P(ClaimCommitTest, AKillAfterAnyStepOfItsCommitsPaysItOnceOrLeavesItUnpaidA
   for (std::size_t step = 0; step < 64 && !claimed; ++step) {
     PutBack();
     Start();
+    kind.approach(*engine);
     writer.StopAfterBatchStep(step);
-    kind.claim();
+    kind.claim(*engine);
     writer.Drain();
     const bool killed = writer.Stopped();
     Kill();
@@ -142,7 +187,7 @@ TEST_P(ClaimCommitTest, AKillAfterAnyStepOfItsCommitsPaysItOnceOrLeavesItUnpaidA
   }
   ASSERT_TRUE(claimed.has_value()) << "the claim never finished its commits";
   ASSERT_FALSE(claimed->offered) << "a finished claim is not offered again";
-  ASSERT_NE(claimed->amount, before.amount) << "a finished claim pays or spends";
+  ASSERT_NE(claimed->amounts, before.amounts) << "a finished claim pays or spends";
   ASSERT_FALSE(afterKills.empty());
   for (std::size_t step = 0; step < afterKills.size(); ++step)
     EXPECT_TRUE(afterKills[step] == before || afterKills[step] == *claimed)
