@@ -17,7 +17,11 @@
 #include "game/app/app_scenes.hpp"
 #include "game/app/boot_test_support.hpp"
 #include "game/app/popup_win.hpp"
+#include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/collection/collection_manager.hpp"
+#include "game/features/lucky_spin/lucky_spin_manager.hpp"
+#include "game/features/lucky_spin/popup_lucky_spin.hpp"
+#include "game/features/master_pass/master_pass_manager.hpp"
 #include "game/features/daily_reward/daily_reward_manager.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
@@ -25,6 +29,8 @@
 #include "game/gameplay/game_manager.hpp"
 #include "game/gameplay/gameplay_scene.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
+#include "kit/services/shop_free_pack.hpp"
+#include "kit/services/shop_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::App::Testing {
@@ -48,6 +54,12 @@ std::ostream& operator<<(std::ostream& out, const Seen& seen) {
 }
 
 int Amount(ItemType type) { return UserDataManager::Instance()->GetAmountItem(type); }
+// Every amount the player holds, for a claim whose prize is drawn.
+std::vector<int> Held() {
+  std::vector<int> amounts;
+  for (const ZIDeroRor::Data::Item& item : UserDataManager::Instance()->GetItems()) amounts.push_back(item.Amount);
+  return amounts;
+}
 
 struct ClaimKind {
   std::string name;
@@ -88,6 +100,10 @@ std::vector<ClaimKind> Kinds() {
   using Features::DailyReward::DailyRewardManager;
   using Features::Hearts::HeartManager;
   using Features::PiggyBank::PiggyBankManager;
+  using Features::Chapters::ChapterManager;
+  using Features::MasterPass::MasterPassManager;
+  using Features::LuckySpin::LuckySpinManager;
+  using Features::LuckySpin::PopupLuckySpin;
   return {
       {"PiggyBank", 8, [] { PiggyBankManager::Instance()->CHEAT_SetPiggyCoin(PiggyBankManager::Instance()->MaxCoin()); },
        [](engine::Engine&) { PiggyBankManager::Instance()->TakePiggyBank(); },
@@ -114,6 +130,43 @@ std::vector<ClaimKind> Kinds() {
        WinLevel,
        [] { return Seen{{Amount(ItemType::Coin), Amount(ItemType::Star)}, UserDataManager::Instance()->CurrentLevel() == 8}; },
        EnterLevel},
+      // The win that completes a chapter: the next chapter with its reward.
+      {"ChapterReward", 8,
+       [] {
+         ChapterManager& chapters = *ChapterManager::Instance();
+         chapters.SetCurrentProgress(chapters.GetLevelInChapter() - 1);
+         chapters.Save();
+       },
+       [](engine::Engine& engine) {
+         ChapterManager::Instance()->IncreaseChapterProgress().Forget();
+         engine.RunFor(3);
+       },
+       [] { return Seen{Held(), ChapterManager::Instance()->GetCurrentChapter() == 1}; }},
+      {"SeasonPassClaim", 8, [] { MasterPassManager::Instance()->CompleteCurrentRank(); },
+       [](engine::Engine&) { MasterPassManager::Instance()->ClaimFree(0); },
+       [] {
+         const auto& progress = MasterPassManager::Instance()->data->Progress;
+         return Seen{Held(), progress && !progress->empty() && !progress->front().IsFreeClaimed};
+       }},
+      {"ShopFreePack", 8, [] {}, [](engine::Engine&) { ShopManager::Instance()->GetShopFreePack()->ReceiveOffer(); },
+       [] {
+         return Seen{Held(), ShopManager::Instance()->GetShopFreePack()->GetFreeOfferRemainingTime() <= engine::TimeSpan()};
+       }},
+      {"ShopPackage", 8, [] {}, [](engine::Engine&) { ShopManager::Instance()->TakePackage("StarterPack", false, false); },
+       [] { return Seen{Held(), !ShopManager::Instance()->IsOwned("StarterPack")}; }},
+      // The day's free spin: its prize and the day's spin used.
+      {"LuckySpinFree", 8, [] {},
+       [](engine::Engine& engine) {
+         PopupLuckySpin* popup = engine::Find<PopupLuckySpin>();
+         ASSERT_NE(popup, nullptr);
+         popup->OnClickFreeSpin();
+         engine.RunFor(8);
+       },
+       [] { return Seen{Held(), !LuckySpinManager::Instance()->UsedFreeSpinToday()}; },
+       [](engine::Engine& engine) {
+         ZIDeroRor::UI::BaseUIManager::Instance()->ShowPopup<PopupLuckySpin>().Forget();
+         engine.RunFor(2);
+       }},
   };
 }
 
