@@ -21,7 +21,9 @@
 #include "game/features/collection/collection_manager.hpp"
 #include "game/features/lucky_spin/lucky_spin_manager.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
+#include "game/features/good_delivery/good_delivery_manager.hpp"
 #include "game/features/master_pass/master_pass_manager.hpp"
+#include "game/features/road_race/road_race_manager.hpp"
 #include "game/features/daily_reward/daily_reward_manager.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
@@ -104,6 +106,8 @@ std::vector<ClaimKind> Kinds() {
   using Features::MasterPass::MasterPassManager;
   using Features::LuckySpin::LuckySpinManager;
   using Features::LuckySpin::PopupLuckySpin;
+  using Features::RoadRace::RoadRaceManager;
+  using Features::GoodDelivery::GoodDeliveryManager;
   return {
       {"PiggyBank", 8, [] { PiggyBankManager::Instance()->CHEAT_SetPiggyCoin(PiggyBankManager::Instance()->MaxCoin()); },
        [](engine::Engine&) { PiggyBankManager::Instance()->TakePiggyBank(); },
@@ -166,6 +170,31 @@ std::vector<ClaimKind> Kinds() {
        [](engine::Engine& engine) {
          ZIDeroRor::UI::BaseUIManager::Instance()->ShowPopup<PopupLuckySpin>().Forget();
          engine.RunFor(2);
+       }},
+      // The race won: its prize.
+      {"RoadRacePrize", 8,
+       [] {
+         RoadRaceManager& race = *RoadRaceManager::Instance();
+         race.JoinRace().Forget();
+         for (int level = 0; level < race.MaxLevelProgress(); ++level) race.PlayerWinLevel();
+       },
+       [](engine::Engine&) { RoadRaceManager::Instance()->ClaimReward(); },
+       [] { return Seen{{Amount(ItemType::Coin)}, RoadRaceManager::Instance()->IsClaimableReward()}; }},
+      // The delivery's chests reached by the goods delivered.
+      {"DeliveryChest", 12,
+       [] {
+         GoodDeliveryManager& delivery = *GoodDeliveryManager::Instance();
+         delivery.userGoodDeliveryData->CurProgressValue += 1000;
+         delivery.userGoodDeliveryData->Save();
+       },
+       [](engine::Engine&) {
+         std::vector<Features::GoodDelivery::GoodDeliveryMilestoneData> claimable;
+         GoodDeliveryManager::Instance()->IsExistClaimableReward(claimable);
+         GoodDeliveryManager::Instance()->ClaimReward(claimable);
+       },
+       [] {
+         std::vector<Features::GoodDelivery::GoodDeliveryMilestoneData> claimable;
+         return Seen{Held(), GoodDeliveryManager::Instance()->IsExistClaimableReward(claimable)};
        }},
   };
 }
