@@ -19,6 +19,8 @@
 #include "game/app/popup_win.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/collection/collection_manager.hpp"
+#include "game/features/leagues/leagues_manager.hpp"
+#include "game/features/leagues/popup_leagues_end_rank.hpp"
 #include "game/features/lucky_spin/lucky_spin_manager.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
 #include "game/features/good_delivery/good_delivery_manager.hpp"
@@ -31,6 +33,7 @@
 #include "game/gameplay/game_manager.hpp"
 #include "game/gameplay/gameplay_scene.hpp"
 #include "game/gameplay/level_run_test_support.hpp"
+#include "game/ui/popup_open_chest_reward.hpp"
 #include "kit/services/shop_free_pack.hpp"
 #include "kit/services/shop_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
@@ -75,6 +78,12 @@ struct ClaimKind {
 
 using Gameplay::GameManager;
 
+// The device clock of every start; a claim's preparation may move it on.
+std::shared_ptr<engine::ManualClock> Clock() {
+  static const auto clock = std::make_shared<engine::ManualClock>();
+  return clock;
+}
+
 PopupWin* ShownWin() {
   auto* popup = ZIDeroRor::UI::BaseUIManager::Instance()->GetExistPopup<PopupWin>();
   return popup != nullptr && !popup->IsHide() ? popup : nullptr;
@@ -108,6 +117,7 @@ std::vector<ClaimKind> Kinds() {
   using Features::LuckySpin::PopupLuckySpin;
   using Features::RoadRace::RoadRaceManager;
   using Features::GoodDelivery::GoodDeliveryManager;
+  using Features::Leagues::LeaguesManager;
   return {
       {"PiggyBank", 8, [] { PiggyBankManager::Instance()->CHEAT_SetPiggyCoin(PiggyBankManager::Instance()->MaxCoin()); },
        [](engine::Engine&) { PiggyBankManager::Instance()->TakePiggyBank(); },
@@ -196,12 +206,30 @@ std::vector<ClaimKind> Kinds() {
          std::vector<Features::GoodDelivery::GoodDeliveryMilestoneData> claimable;
          return Seen{Held(), GoodDeliveryManager::Instance()->IsExistClaimableReward(claimable)};
        }},
+      // The week's end, met by the start after it: the week's result, then
+      // its chest, paid as the week moves on.
+      {"LeagueChest", 11,
+       [] {
+         LeaguesManager::Instance()->SetCurrentCup(40);
+         LeaguesManager::Instance()->SaveData();
+         Clock()->SetUtcNow(Clock()->UtcNow() + engine::TimeSpan::FromDays(8));
+       },
+       [](engine::Engine& engine) {
+         auto* result = engine::Find<Features::Leagues::BasePopupLeaguesEndRank>();
+         ASSERT_TRUE(result != nullptr && !result->IsHide()) << "the week's result shows";
+         result->OnClickActionButton();
+         engine.RunFor(1);
+         if (auto* chest = engine::Find<UI::PopupOpenChestReward>(); chest != nullptr && !chest->IsHide())
+           chest->OnClickCloseButton();
+         engine.RunFor(1);
+       },
+       [] { return Seen{Held(), LeaguesManager::Instance()->IsRankEnded()}; }},
   };
 }
 
 class ClaimCommitTest : public AppSessionFixture, public ::testing::WithParamInterface<ClaimKind> {
  protected:
-  std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
+  std::shared_ptr<engine::ManualClock> clock = Clock();
   engine::BackgroundWriter& writer = engine::BackgroundWriter::Shared();
   std::filesystem::path saved = dataFolder.path().string() + "-before";
 
@@ -218,11 +246,12 @@ class ClaimCommitTest : public AppSessionFixture, public ::testing::WithParamInt
   }
 
   // A start on what the disk holds, as after a kill: the folder opened again.
+  // Its opening may wait on a popup of the claim (a week's result).
   void Start() {
     engine::DataFolder::SetPath(dataFolder.path());
     engine::Prefs::Reload();
     StartSession();
-    RunUntilOpened();
+    engine->RunUntil([&] { return boot->IsOpenAppDone(); }, 30);
     engine->RunFor(0.5);
   }
   void Kill() {
