@@ -5,6 +5,7 @@
 // offered), never paid without its record moving on, nor the other way round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -162,22 +163,41 @@ std::vector<ClaimKind> Kinds() {
          const auto& progress = MasterPassManager::Instance()->data->Progress;
          return Seen{Held(), progress && !progress->empty() && !progress->front().IsFreeClaimed};
        }},
+      // Claim-all with the gold pass: every completed rank's free and
+      // premium rewards.
+      {"SeasonPassClaimAllGold", 8,
+       [] {
+         MasterPassManager& pass = *MasterPassManager::Instance();
+         pass.ActivatePremiumPass();
+         pass.CompleteCurrentRank();
+         pass.CompleteCurrentRank();
+       },
+       [](engine::Engine&) { MasterPassManager::Instance()->ClaimAllAvailable(); },
+       [] { return Seen{Held(), MasterPassManager::Instance()->GetCurrentRewardsCanClaimCount() > 0}; }},
       {"ShopFreePack", 8, [] {}, [](engine::Engine&) { ShopManager::Instance()->GetShopFreePack()->ReceiveOffer(); },
        [] {
          return Seen{Held(), ShopManager::Instance()->GetShopFreePack()->GetFreeOfferRemainingTime() <= engine::TimeSpan()};
        }},
       {"ShopPackage", 8, [] {}, [](engine::Engine&) { ShopManager::Instance()->TakePackage("StarterPack", false, false); },
        [] { return Seen{Held(), !ShopManager::Instance()->IsOwned("StarterPack")}; }},
-      // The day's free spin: its prize and the day's spin used.
-      {"LuckySpinFree", 8, [] {},
+      // The day's free spin drawing a one-time prize (the fifth, 500 coins):
+      // the prize, the day's spin used and the prize's mark.
+      {"LuckySpinFreeOneTimePrize", 8, [] {},
        [](engine::Engine& engine) {
          PopupLuckySpin* popup = engine::Find<PopupLuckySpin>();
          ASSERT_NE(popup, nullptr);
          popup->OnClickFreeSpin();
          engine.RunFor(8);
        },
-       [] { return Seen{Held(), !LuckySpinManager::Instance()->UsedFreeSpinToday()}; },
+       [] {
+         const LuckySpinManager& wheel = *LuckySpinManager::Instance();
+         const std::vector<int> won = wheel.data->OneTimeRewardIds.value_or(std::vector<int>{});
+         const bool prizeLeft = std::find(won.begin(), won.end(), 4) == won.end();
+         EXPECT_EQ(wheel.UsedFreeSpinToday(), !prizeLeft) << "the spin used and the prize won go together";
+         return Seen{Held(), !wheel.UsedFreeSpinToday() && prizeLeft};
+       },
        [](engine::Engine& engine) {
+         LuckySpinManager::Instance()->luckySpinService->random = [](int) { return 85; };
          ZIDeroRor::UI::BaseUIManager::Instance()->ShowPopup<PopupLuckySpin>().Forget();
          engine.RunFor(2);
        }},
