@@ -15,6 +15,7 @@
 #include "engine/io/data_folder.hpp"
 #include "engine/io/prefs.hpp"
 #include "engine/time/device_clock.hpp"
+#include "engine/ui/text_view.hpp"
 #include "game/app/app_scenes.hpp"
 #include "game/app/boot_test_support.hpp"
 #include "game/app/popup_win.hpp"
@@ -145,18 +146,20 @@ std::vector<ClaimKind> Kinds() {
        WinLevel,
        [] { return Seen{{Amount(ItemType::Coin), Amount(ItemType::Star)}, UserDataManager::Instance()->CurrentLevel() == 8}; },
        EnterLevel},
-      // The win that completes a chapter: the next chapter with its reward.
+      // The win that completes a chapter: the win's step of the chapter
+      // with the level's advance, then the next chapter with its reward.
       {"ChapterReward", 8,
        [] {
+         for (int level : {8, 9}) Gameplay::Testing::InstallLevel(level, *Gameplay::Testing::LevelFromRows({"R R R"}));
          ChapterManager& chapters = *ChapterManager::Instance();
          chapters.SetCurrentProgress(chapters.GetLevelInChapter() - 1);
-         chapters.Save();
        },
        [](engine::Engine& engine) {
-         ChapterManager::Instance()->IncreaseChapterProgress().Forget();
-         engine.RunFor(3);
+         WinLevel(engine);
+         ASSERT_TRUE(engine::UI::Click("Continue"));
+         engine.RunFor(5);
        },
-       [] { return Seen{Held(), ChapterManager::Instance()->GetCurrentChapter() == 1}; }},
+       [] { return Seen{Held(), ChapterManager::Instance()->GetCurrentChapter() == 1}; }, EnterLevel},
       {"SeasonPassClaim", 8, [] { MasterPassManager::Instance()->CompleteCurrentRank(); },
        [](engine::Engine&) { MasterPassManager::Instance()->ClaimFree(0); },
        [] {
