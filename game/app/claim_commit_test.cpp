@@ -177,6 +177,20 @@ std::vector<ClaimKind> Kinds() {
        },
        [](engine::Engine&) { MasterPassManager::Instance()->ClaimAllAvailable(); },
        [] { return Seen{Held(), MasterPassManager::Instance()->GetCurrentRewardsCanClaimCount() > 0}; }},
+      // The season's end with the gold pass: its final bonus.
+      {"SeasonPassFinalBonus", 8,
+       [] {
+         MasterPassManager& pass = *MasterPassManager::Instance();
+         pass.ActivatePremiumPass();
+         pass.data->TotalLevelPassed = 12;
+         pass.EnterEndPhase();
+         pass.data->Save();
+       },
+       [](engine::Engine&) { MasterPassManager::Instance()->ClaimFinalReward(); },
+       [] {
+         const MasterPassManager& pass = *MasterPassManager::Instance();
+         return Seen{Held(), pass.GetEventState() == Features::MasterPass::Status::Ended && !pass.data->IsClaimedFinalReward};
+       }},
       {"ShopFreePack", 8, [] {}, [](engine::Engine&) { ShopManager::Instance()->GetShopFreePack()->ReceiveOffer(); },
        [] {
          return Seen{Held(), ShopManager::Instance()->GetShopFreePack()->GetFreeOfferRemainingTime() <= engine::TimeSpan()};
