@@ -27,6 +27,7 @@
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
 #include "game/features/road_race/road_race_time_based_event.hpp"
+#include "game/gameplay/level_events.hpp"
 #include "game/tutorials/tutorial_task_test_support.hpp"
 #include "kit/ui/menu_bar.hpp"
 #include "kit/services/ads_test_support.hpp"
@@ -165,6 +166,7 @@ TEST_F(OnWinFlowTest, AWinThatCompletesAChapterEndsItsSequenceBeforeTheFirstFeat
     }
   };
   events->events.push_back(std::make_unique<ChapterEvent>());
+  Gameplay::LevelEvents::OnWinProgress.Invoke();  // the win's step, saved by the level run
   Finish(Run({{EventFlowType::DailyReward, kShow}}));
   EXPECT_EQ(journal(), Journal{"popup in chapter 2"});
   EXPECT_FALSE(ui->IsBlocked());

@@ -57,11 +57,6 @@ void Block(bool value) {
 
 void PopupWin::Init() {
   if (!gameConfig) gameConfig = ShippedConfig<::Velmora::Tutorial::GameConfig>();
-  if (!gamePlayConfig) {
-    const GameManager* game = Game();
-    gamePlayConfig = game != nullptr && game->gamePlayConfig ? game->gamePlayConfig
-                                                             : ShippedConfig<Gameplay::GamePlayConfig>();
-  }
   headerSettings = GameHeaderBuilder::Instance()
                        .Coin(true)
                        .Star(true)
@@ -84,7 +79,7 @@ int PopupWin::CurrentLevel() const {
 }
 
 
-void PopupWin::UpdateUIDifficult() {
+void PopupWin::UpdateUIDifficult(int coinsPaid) {
   coinCollect = 0;
   const GameManager* game = Game();
   const std::shared_ptr<Velmora::LevelData> level = game != nullptr ? game->LevelData() : nullptr;
@@ -93,8 +88,8 @@ void PopupWin::UpdateUIDifficult() {
     if (visual != nullptr) visual->SetActive(false);
   const auto index = static_cast<std::size_t>(difficulty);
   if (index < carDifficult.size() && carDifficult[index] != nullptr) carDifficult[index]->SetActive(true);
-  coinCollect = gamePlayConfig->CoinsForWin(difficulty);
-  if (UserDataManager* user = User()) user->AddItem(ItemType::Coin, coinCollect);
+  coinCollect = coinsPaid;
+  if (UserDataManager* user = User()) user->AnnounceItem(ItemType::Coin);
 }
 
 void PopupWin::Show(std::any data) {
@@ -103,7 +98,7 @@ void PopupWin::Show(std::any data) {
   isContinueToTheNextLevel = win != nullptr && win->IsContinueNextLevel;
   if (winUnpaid_) {
     winUnpaid_ = false;
-    UpdateUIDifficult();
+    UpdateUIDifficult(win != nullptr ? win->CoinsPaid : 0);
   }
   if (ZIDeroRor::AdsManager::HasInstance())
     if (ZIDeroRor::QDBannerAd* banner = ZIDeroRor::AdsManager::Instance()->BannerAd.get())

@@ -22,7 +22,6 @@
 #include "game/level/game_config.hpp"
 #include "game/features/win_popup_extra.hpp"
 #include "game/gameplay/level_screens.hpp"
-#include "game/level/gameplay_config.hpp"
 #include "game/ui/game_header_settings.hpp"
 #include "kit/core/multicast_event.hpp"
 #include "kit/ui/base_popup.hpp"
@@ -39,10 +38,8 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
   static constexpr const char* kContinueButtonTween = "ActiveContinueButton";
 
   // Authored (set by the template); left unset, Init takes the shipped game
-  // configuration and the level run's game-play configuration (else the
-  // shipped one): the shared instances the remote values overwrite.
+  // configuration: the shared instance the remote values overwrite.
   std::shared_ptr<const ::Velmora::Tutorial::GameConfig> gameConfig;
-  std::shared_ptr<const Gameplay::GamePlayConfig> gamePlayConfig;
   // The celebration: on and playing while the popup shows, put away when it
   // hides.
   std::vector<engine::ParticleSystem*> particles;
@@ -70,7 +67,8 @@ class PopupWin : public ZIDeroRor::UI::BasePopup {
   void OnDestroy() override;
 
  private:
-  void UpdateUIDifficult();
+  // Shows the level's difficulty and tells of the coins its win paid.
+  void UpdateUIDifficult(int coinsPaid);
   void SetParticles(bool on);
   engine::Task<void> FlyCoins(int icons);
   engine::Task<void> RunCoinFlight();

@@ -43,7 +43,7 @@ class PopupsTest : public EngineFixture {
 
 TEST_F(PopupsTest, TheWinPopupOverTheInGameScreenIsListedLastAndItsContinueHidesIt) {
   Await(ui->ShowScreen<ScreenInGame>());
-  PopupWin* win = Await(ui->ShowPopup<PopupWin>(PopupWinData{.IsContinueNextLevel = true}));
+  PopupWin* win = Await(ui->ShowPopup<PopupWin>(PopupWinData{.IsContinueNextLevel = true, .CoinsPaid = 25}));
   ASSERT_TRUE(win->IsContinueToTheNextLevel());
   engine.RunFor(1.1);  // the coins land
   const std::vector<std::string> view = engine::UI::TextView();

@@ -31,6 +31,9 @@ struct PopupLoseData {
 struct PopupWinData {
   // The continue button starts the next level at once instead of going home.
   bool IsContinueNextLevel = false;
+  // The coins the win paid in the commit of the level's advance; the popup
+  // tells of them (its count and flight) and pays nothing itself.
+  int CoinsPaid = 0;
 };
 
 // The lose popup's continue buttons, as the level run hears them.

@@ -5,6 +5,7 @@
 #include "engine/tasks/awaitables.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "game/gameplay/level_events.hpp"
+#include "game/level/level_data.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 
@@ -15,6 +16,12 @@ namespace {
 using ZIDeroRor::Data::UserDataManager;
 
 }  // namespace
+
+int WinHandler::CoinsForTheWin(const GameManager* game) const {
+  if (!gameplayConfig) return 0;
+  const std::shared_ptr<Velmora::LevelData> won = game != nullptr ? game->LevelData() : nullptr;
+  return gameplayConfig->CoinsForWin(won ? won->Difficulty : LevelDifficulty::Normal);
+}
 
 WinHandler::WinHandler(std::shared_ptr<const GamePlayConfig> gameplayConfig)
     : gameplayConfig(std::move(gameplayConfig)) {}
@@ -28,13 +35,15 @@ engine::Task<void> WinHandler::Execute() {
   GameManager* game = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
   if (game != nullptr) game->GetLevelData();
   {
-    // The level's advance, its stars and what the features save of the win
-    // are one commit; the events telling of them come as before.
+    // The level's advance, its coins and stars and what the features save of
+    // the win are one commit; the events telling of them come as before.
     auto commit = ZIDeroRor::Data::data_store::Together();
     LevelEvents::OnLevelWon.Invoke();
     if (user != nullptr) {
       user->UpdateFirstTryWins();
       user->SetCurrentLevel(level + 1);
+      popupWinData.CoinsPaid = CoinsForTheWin(game);
+      user->Deposit(ZIDeroRor::Data::ItemType::Coin, popupWinData.CoinsPaid);
       if (game != nullptr) game->BankStarCollected();
       user->Save();
     }

@@ -15,6 +15,8 @@
 
 namespace Velmora::Gameplay {
 
+class GameManager;
+
 class WinHandler {
  public:
   explicit WinHandler(std::shared_ptr<const GamePlayConfig> gameplayConfig);
@@ -27,6 +29,9 @@ class WinHandler {
   const Gameplay::PopupWinData& PopupWinData() const { return popupWinData; }
 
  private:
+  // The won level's coins, by the difficulty of the level data the run holds.
+  int CoinsForTheWin(const GameManager* game) const;
+
   Gameplay::PopupWinData popupWinData;
   std::shared_ptr<const GamePlayConfig> gameplayConfig;
   std::vector<int> levelToPlayContinuously{1, 2};

@@ -9,6 +9,7 @@
 #include "game/features/chapters/chapter_rules.hpp"
 #include "game/features/chapters/chapter_ui_manager.hpp"
 #include "game/gameplay/level_events.hpp"
+#include "kit/core/listener.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
@@ -61,9 +62,11 @@ engine::Task<void> ChapterManager::OnInited() {
   if (chapterImgConfig)
     for (const ChapterImgInfo& row : chapterImgConfig->chapterImgInfos) dictChapterImgInfos[row.chapter] = row;
   musicHandler_ = onChapterCompleted.Add(std::function<void()>([this] { OnChapterCompleted_UpdateMusic(); }));
+  Gameplay::LevelEvents::OnWinProgress.Add(Listener(this, &ChapterManager::OnWin_AddChapterProgress));
 }
 
 void ChapterManager::OnDestroy() {
+  Gameplay::LevelEvents::OnWinProgress.Remove(Listener(this, &ChapterManager::OnWin_AddChapterProgress));
   onChapterCompleted.Remove(musicHandler_);
   SingletonComponent::OnDestroy();
 }
@@ -72,17 +75,18 @@ float ChapterManager::Fill(int levels) const {
   return levels > 0 ? static_cast<float>(data->CurrentChapterProgress) / static_cast<float>(levels) : 0.0f;
 }
 
-engine::Task<void> ChapterManager::IncreaseChapterProgress() {
-  InputHold hold;
+void ChapterManager::OnWin_AddChapterProgress() {
   CheckAndUpdataOldData();
   data->CurrentChapterProgress = engine::AddToBalance(data->CurrentChapterProgress, 1);
+  Save();
+}
+
+engine::Task<void> ChapterManager::IncreaseChapterProgress() {
+  InputHold hold;
   const int levels = GetLevelInChapter();
   if (ChapterUIManager* widget = chapterUIManager.get())
     co_await widget->AnimateProgress(Fill(levels), 1.0f, data->CurrentChapterProgress, levels);
-  if (!CheckChapterCompleted()) {
-    Save();
-    co_return;
-  }
+  if (!CheckChapterCompleted()) co_return;
   co_await CompletedChapterAsync(true);
 }
 

@@ -3,7 +3,9 @@
 // owns the chapter configuration (by key "ChapterConfig", the instance the
 // remote values overwrite), the chapters' art (authored) and the saved record
 // UserChapter; it only references the home screen's chapter widget, which the
-// home screen hands it. A won level moves the current chapter's progress on;
+// home screen hands it. A won level moves the current chapter's progress on
+// in the win's commit (LevelEvents::OnWinProgress); the after-win flow then
+// shows it;
 // a completed chapter moves to the next chapter and saves that before its
 // reward is paid, so a run stopped between the two never pays twice. Past
 // the configured chapters each new chapter replays a drawn one.
@@ -43,7 +45,8 @@ class ChapterManager : public SingletonComponent<ChapterManager>, public ZIDeroR
   engine::Handle<ChapterUIManager> chapterUIManager;
   MulticastEvent<> onChapterCompleted;
 
-  // A won level: the after-win flow awaits it before its entries.
+  // A won level's step, saved with the win: the after-win flow awaits it
+  // before its entries; it fills the bar and settles a completed chapter.
   engine::Task<void> IncreaseChapterProgress();
   // Settles the completed chapter; with `playAnim` it shows the popup.
   engine::Task<void> CompletedChapterAsync(bool playAnim);
@@ -86,6 +89,9 @@ class ChapterManager : public SingletonComponent<ChapterManager>, public ZIDeroR
   std::optional<std::vector<Item>> AdvanceAndClaim(int drawFrom);
   void ClaimRewards(const std::optional<std::vector<Item>>& rewards);
   void OnChapterCompleted_UpdateMusic();
+  // The win's step of the chapter, saved in the win's commit, so a start
+  // after a kill never finds the level moved on and the chapter not.
+  void OnWin_AddChapterProgress();
   float Fill(int levels) const;
 
   std::map<int, ChapterInfo> dictChapterInfos;

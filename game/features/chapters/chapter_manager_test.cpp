@@ -92,10 +92,16 @@ class ChapterTest : public EngineFixture {
     widget->Init();
   }
   PopupChapterCompleted* Popup() const { return ui->GetExistPopup<PopupChapterCompleted>(); }
+  // A won level as the level run tells it (its step saved with the win),
+  // then the after-win flow's chapter sequence.
+  engine::Task<void> WinLevel() {
+    Gameplay::LevelEvents::OnWinProgress.Invoke();
+    return chapters->IncreaseChapterProgress();
+  }
   // A won level into its completed popup, up to where it takes the tap (the
   // input, held since the win, comes back).
   engine::Task<void> WinIntoPopup() {
-    engine::Task<void> win = chapters->IncreaseChapterProgress();
+    engine::Task<void> win = WinLevel();
     EXPECT_TRUE(engine.RunUntil([&] { return Popup() != nullptr && !Popup()->IsHide() && !ui->IsBlocked(); }, 6));
     EXPECT_TRUE(Popup()->CanClick());
     return win;
@@ -180,7 +186,7 @@ TEST_F(ChapterTest, ATapBeforeTheFrameHasArrivedIsIgnoredAndASecondPopupShowsOnl
   StartChapters({1, 1, 5}, Record(1, 0));
   AddWidget();
   engine.RunFor(1.1);
-  engine::Task<void> first = chapters->IncreaseChapterProgress();
+  engine::Task<void> first = WinLevel();
   ASSERT_TRUE(engine.RunUntil([&] { return Popup() != nullptr; }, 4));
   Popup()->ButtonContinueClicked();
   engine.RunFor(3.0);
@@ -197,14 +203,14 @@ TEST_F(ChapterTest, ATapBeforeTheFrameHasArrivedIsIgnoredAndASecondPopupShowsOnl
 
 TEST_F(ChapterTest, PastTheLastChapterEachCompletionReplaysADifferentDrawnChapter) {
   StartChapters({1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, Record(9, 0));
-  chapters->IncreaseChapterProgress().Forget();
+  WinLevel().Forget();
   ASSERT_TRUE(engine.RunUntil([&] { return !ui->IsBlocked(); }, 3));
   EXPECT_EQ(chapters->GetCurrentChapter(), 10);
   EXPECT_EQ(chapters->data->CachedRandomChapter, -1) << "the last chapter is played as itself";
 
   int previous = -1;
   for (int chapter = 11; chapter <= 16; ++chapter) {
-    chapters->IncreaseChapterProgress().Forget();
+    WinLevel().Forget();
     ASSERT_TRUE(engine.RunUntil([&] { return chapters->GetCurrentChapter() == chapter && !ui->IsBlocked(); }, 3));
     const int drawn = chapters->data->CachedRandomChapter;
     EXPECT_GE(drawn, 4);
@@ -232,7 +238,7 @@ TEST_F(ChapterTest, AChapterWithoutARowIsLoggedAndNeverCompletes) {
   StartChapters(std::vector<ChapterInfo>{{1, 10, {}}, {3, 10, {}}}, Record(2, 0));  // chapter 2 left out
   AddWidget();
   engine.RunFor(1.1);
-  chapters->IncreaseChapterProgress().Forget();
+  WinLevel().Forget();
   engine.RunFor(1.1);
   EXPECT_TRUE(log.Contains("Cannot find level in chapter for chapter: 2"));
   EXPECT_FLOAT_EQ(widget->FillAmount(), 0);
@@ -254,7 +260,7 @@ TEST_F(ChapterTest, TheInputComesBackWhenThePopupOrTheManagerGoesMidSequence) {
   EXPECT_TRUE(win.IsCompleted());
   EXPECT_FALSE(ui->IsBlocked());
 
-  engine::Task<void> next = chapters->IncreaseChapterProgress();
+  engine::Task<void> next = WinLevel();
   RunFrames(5);
   ASSERT_TRUE(ui->IsBlocked());
   engine::Destroy(&chapters->gameObject());
@@ -269,7 +275,7 @@ TEST_F(ChapterTest, AChapterIsSavedAsDoneInTheCommitThatPaysItsReward) {
     record_test::Drain();
     if (savedAtThePayment.empty() && std::filesystem::exists(chapters->data->FilePath())) savedAtThePayment = SavedRecord();
   }));
-  chapters->IncreaseChapterProgress().Forget();
+  WinLevel().Forget();
   ASSERT_TRUE(engine.RunUntil([&] { return !ui->IsBlocked(); }, 3));
   users->OnItemDataUpdated.Remove(paid);
   EXPECT_EQ(users->GetAmountItem(ItemType::Coin), 100);
