@@ -118,7 +118,7 @@ class FeaturesOffTest : public AppSessionFixture, public ::testing::WithParamInt
         },
         10));
     engine->RunFor(0.5);
-    CloseOthers();
+    if (CloseOthers()) engine->RunFor(0.5);
     const int before = playButton.activated;
     Click("Continue");
     ASSERT_TRUE(engine->RunUntil([&] { return playButton.activated > before || (CloseOthers() && false); }, 10))
@@ -128,10 +128,8 @@ class FeaturesOffTest : public AppSessionFixture, public ::testing::WithParamInt
   }
   // What other features show on the way (the rating request, a chapter's
   // end) is closed as a player would.
-  bool CloseOthers() {
-    const bool closed = engine::UI::Click("HideButton").taken || engine::UI::Click("BlackBackground").taken;
-    if (closed) engine->RunFor(0.5);
-    return closed;
+  static bool CloseOthers() {
+    return engine::UI::Click("HideButton").taken || engine::UI::Click("BlackBackground").taken;
   }
   Journal journal() const {
     Journal seen;
