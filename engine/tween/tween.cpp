@@ -9,6 +9,8 @@
 #include "engine/core/random.hpp"
 #include "engine/tasks/scheduler.hpp"
 #include "engine/tween/tween_core.hpp"
+#include "engine/tween/tweens.hpp"
+#include "engine/ui/text_view.hpp"
 
 namespace engine {
 namespace detail {
@@ -368,6 +370,8 @@ TweenManager* TweenManager::Current(bool create) {
   // and every tween in it go when that engine does.
   manager = std::make_shared<TweenManager>();
   engine->AddTweenPhase([manager] { manager->Update(); });
+  // The text view (a lower layer) shows the named tweens through this hook.
+  UI::SetMovingNames([](const GameObject& object) { return Tweens::PlayingNames(object); });
   g_manager = manager;
   g_managerEngine = engine;
   return manager.get();
@@ -494,6 +498,11 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 
 Tween& Tween::SetId(TweenId id) {
   if (core_) core_->id = std::move(id);
+  return *this;
+}
+
+Tween& Tween::SetName(std::string name) {
+  if (core_) core_->name = std::move(name);
   return *this;
 }
 

@@ -94,6 +94,9 @@ class Tween {
   // loops < 0: forever (not inside a sequence).
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
   Tween& SetId(TweenId id);
+  // The animation's name as the text view shows it on its target while it
+  // moves (Tweens::PlayingNames); unnamed tweens show nothing.
+  Tween& SetName(std::string name);
   Tween& SetTarget(const Object* target);
   // true: advances by unscaled time (ignores Time's time scale).
   Tween& SetUpdate(bool ignoreTimeScale);

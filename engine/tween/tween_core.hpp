@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/tasks/cancellation.hpp"
@@ -33,6 +34,7 @@ class TweenCore : public std::enable_shared_from_this<TweenCore> {
   virtual ~TweenCore() = default;
 
   TweenId id;
+  std::string name;  // shown by the text view while it moves
   Handle<Object> target;
   bool hasTarget = false;
   Ease ease = Ease::OutQuad;

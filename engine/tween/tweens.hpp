@@ -8,6 +8,7 @@
 // playing top-level tweens only; tweens inside a sequence go with it.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/color.hpp"
@@ -16,6 +17,7 @@
 
 namespace engine {
 
+class GameObject;
 class Transform;
 class SpriteRenderer;
 
@@ -80,6 +82,11 @@ int RewindTarget(const Object* target);
 int RewindTarget(const Transform& transform);
 // Live top-level tweens (playing or paused).
 int ActiveCount();
+// The names (SetName) of the tweens moving `object` now: on it or one of its
+// components, not paused, playing alone or inside a playing sequence while
+// the sequence is within the tween's own time; in start order. What the text
+// view shows of a running animation.
+std::vector<std::string> PlayingNames(const GameObject& object);
 
 }  // namespace Tweens
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/core/printable_text.hpp"
 #include "engine/core/world.hpp"
 #include "engine/fx/particle_system.hpp"
+#include "engine/ui/animation.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/input_field.hpp"
 
@@ -51,6 +52,23 @@ std::string LabelOf(const GameObject& object) {
   return {};
 }
 
+std::function<std::vector<std::string>(const GameObject&)>& MovingNames() {
+  static std::function<std::vector<std::string>(const GameObject&)> names;
+  return names;
+}
+
+// The notes on an object's line: its animator's state, the named tweens
+// moving it.
+std::string NotesOf(const GameObject& object) {
+  std::string notes;
+  if (const Animator* animator = object.GetComponent<Animator>();
+      animator != nullptr && animator->enabled() && !animator->State().empty())
+    notes += " (state " + PrintableText(animator->State()) + ")";
+  if (MovingNames())
+    for (const std::string& name : MovingNames()(object)) notes += " (tween " + PrintableText(name) + ")";
+  return notes;
+}
+
 class Walker {
  public:
   std::vector<std::string> lines;
@@ -71,21 +89,23 @@ class Walker {
       if (const auto* toggle = dynamic_cast<const Toggle*>(widget)) line += toggle->isOn ? " on" : " off";
       const std::string refused = WhyRefused(*widget);
       line += refused.empty() ? (field != nullptr ? " type" : " tap") : " refused: " + refused;
-      lines.push_back(std::move(line));
+      lines.push_back(std::move(line) + NotesOf(object));
       widgets.push_back({widget, label});
       return;
     }
     bool shown = true;
+    const std::string notes = NotesOf(object);
     if (const Text* text = VisibleText(object)) {
-      lines.push_back(indent + object.name() + " \"" + ViewText(text->text) + "\"");
+      lines.push_back(indent + object.name() + " \"" + ViewText(text->text) + "\"" + notes);
     } else if (const Image* image = object.GetComponent<Image>();
                image != nullptr && image->enabled() && image->color.a > 0 && !image->sprite.empty()) {
-      lines.push_back(indent + object.name() + " <" + image->sprite + ">");
+      lines.push_back(indent + object.name() + " <" + image->sprite + ">" + notes);
     } else if (const ParticleSystem* effect = object.GetComponent<ParticleSystem>();
                effect != nullptr && effect->enabled() && effect->isPlaying()) {
-      lines.push_back(indent + object.name() + " (effect)");
-    } else if (object.GetComponent<CanvasGroup>() != nullptr || object.GetComponent<Canvas>() != nullptr) {
-      lines.push_back(indent + object.name());
+      lines.push_back(indent + object.name() + " (effect)" + notes);
+    } else if (object.GetComponent<CanvasGroup>() != nullptr || object.GetComponent<Canvas>() != nullptr ||
+               !notes.empty()) {
+      lines.push_back(indent + object.name() + notes);
     } else {
       shown = false;
     }
@@ -101,6 +121,10 @@ Walker WalkAll() {
 }
 
 }  // namespace
+
+void SetMovingNames(std::function<std::vector<std::string>(const GameObject&)> names) {
+  MovingNames() = std::move(names);
+}
 
 std::vector<std::string> TextView() { return WalkAll().lines; }
 

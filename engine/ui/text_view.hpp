@@ -7,6 +7,10 @@
 //   Title "Level Complete!"               a Text, as it reads
 //   Icon <coin>                           an Image with a sprite
 //   Confetti (effect)                     a ParticleSystem that plays
+//   GiftBox <box> (state Open)            what an Animator's last trigger or
+//                                         set flag led to
+//   ClaimButton [Claim] tap (tween Hide)  a named tween moving it (on any
+//                                         line; alone when it has none)
 //   ContinueButton [Continue] tap         a Button: its label (its first Text)
 //   CloseButton refused: blocked by UIBlocker   and whether a tap is taken
 //   SoundToggle [Sound] on tap            a Toggle, with its state
@@ -23,6 +27,7 @@
 // through the same gate; the text replaces the field's text, character by
 // character through its filter and limit.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +41,9 @@ class GameObject;
 namespace engine::UI {
 
 std::vector<std::string> TextView();
+// What names the animations moving an object (the tween module installs it:
+// it sits above this one); the view notes them on the object's line.
+void SetMovingNames(std::function<std::vector<std::string>(const GameObject&)> names);
 // The lines of `root` and what lies under it, as TextView lists them.
 std::vector<std::string> TextView(const GameObject& root);
 // The lines joined, each ending in a newline.
