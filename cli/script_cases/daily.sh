@@ -76,7 +76,7 @@ install_level "$work/wheel-tutorial" 4 "$work/wheel-red-4.json"
 wheel_win_4='wait 2\nclick Play\nwait 1\ntap 0 0\ntap 1 0\ntap 2 0\nwait 4\nclick Continue\nwait 3\n'
 VELMORA_REMOTE_CONFIG_FILE="$work/wheel-remote.json" check "the win that reaches level 5 dims home and lifts the wheel's icon, then points at its free spin" 0 \
   $'^PlayButton refused: covered by TutorialView$\n^TutorialView$\n^  Dimmer <tutorial_dim>$\n^  LuckySpinIconButton \\[Spin\\] tap$
-^shown PopupLuckySpin$\n^    CloseButton \\[Close\\] tap$\n^  Hand <tutorial_hand>$\n^    FreeSpinButton \\[Free Spin\\] tap$' \
+^shown PopupLuckySpin$\n^    CloseButton \\[Close\\] tap$\n^  Hand <tutorial_hand> \\(state Select\\)$\n^    FreeSpinButton \\[Free Spin\\] tap$' \
   "${wheel_win_4}click PlayButton\nshow\nclick LuckySpinIconButton\nwait 2\nclick CloseButton\nshow\n" \
   run --seed 7 --data "$work/wheel-tutorial"
 daily_at_level wheel-tutorial-done 4
