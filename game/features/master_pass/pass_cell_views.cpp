@@ -60,6 +60,20 @@ void Toast(const char* message) {
     ui->ShowNotify<ZIDeroRor::UI::NotifyMessage>(std::string(message)).Forget();
 }
 
+// A claimed lane's button shrinks away, then hides at its own size.
+void ShrinkAway(engine::Button* button, const char* name) {
+  if (button == nullptr) return;
+  engine::Tweens::Scale(button->transform(), 0.0f, 0.25f)
+      .SetEase(engine::Ease::InOutQuad)
+      .SetName(name)
+      .OnComplete([held = engine::Handle<engine::Button>(button)] {
+        if (engine::Button* alive = held.get()) {
+          alive->transform().localScale = engine::Vector3::one();
+          alive->gameObject().SetActive(false);
+        }
+      });
+}
+
 }  // namespace
 
 std::string RewardsText(const std::vector<ZIDeroRor::Data::Item>& items) {
@@ -211,22 +225,6 @@ engine::Sequence CellViewRow::AnimateSetDataSequence(bool& willAnimateProgressFi
   sequence.AppendCallback([this, row] { SetActive(lineLockGO, row->NextActiveRank); });
   return sequence;
 }
-
-namespace {
-// A claimed lane's button shrinks away, then hides at its own size.
-void ShrinkAway(engine::Button* button, const char* name) {
-  if (button == nullptr) return;
-  engine::Tweens::Scale(button->transform(), 0.0f, 0.25f)
-      .SetEase(engine::Ease::InOutQuad)
-      .SetName(name)
-      .OnComplete([held = engine::Handle<engine::Button>(button)] {
-        if (engine::Button* alive = held.get()) {
-          alive->transform().localScale = engine::Vector3::one();
-          alive->gameObject().SetActive(false);
-        }
-      });
-}
-}  // namespace
 
 void CellViewRow::OnClaimFree() {
   if (rowData_ == nullptr || rowData_->IsFreeClaimed || !rowData_->IsFreeUnlocked) return;
