@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Bonus, BonusTextTest,
                                                      2147483647}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SeasonScreenTest, TheFirstTapOnALockedPremiumRewardOffersTheGoldPassLaterTapsDoNot) {
+TEST_F(SeasonScreenTest, TheFirstTapOnALockedPremiumRewardOffersTheGoldPassLaterTapsPopItsBubble) {
   Start(false);
   ScreenMasterPass* screen = Show();
   RowData* row = screen->scrollController->Row(1);
@@ -317,6 +317,18 @@ TEST_F(SeasonScreenTest, TheFirstTapOnALockedPremiumRewardOffersTheGoldPassLater
   EXPECT_TRUE(gold->IsHide()) << "it hides itself once the tier is active";
   EXPECT_FALSE(row->ShowPremiumPassPrompt());
   EXPECT_FALSE(screen->premiumPassBtnGO->activeSelf());
+
+  // Past the prompt, a tap on the rewards pops their bubble, which goes by itself.
+  auto* cell = dynamic_cast<CellViewRow*>(screen->scrollController->scroller->GetCellViewAtDataIndex(1));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_FALSE(cell->premiumBubbleView->gameObject().activeSelf());
+  cell->ShowPremiumBubble();
+  EXPECT_TRUE(cell->premiumBubbleView->gameObject().activeSelf());
+  cell->ShowFreeBubble();
+  EXPECT_TRUE(cell->freeBubbleView->gameObject().activeSelf());
+  engine.RunFor(3);
+  EXPECT_FALSE(cell->premiumBubbleView->gameObject().activeSelf());
+  EXPECT_FALSE(cell->freeBubbleView->gameObject().activeSelf());
 }
 
 }  // namespace
