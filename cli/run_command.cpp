@@ -28,6 +28,7 @@
 #include "engine/net/web_request.hpp"
 #include "engine/sdk/mediation.hpp"
 #include "engine/ui/animation.hpp"
+#include "engine/ui/recycling_list.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/app/app_scenes.hpp"
 #include "kit/data/user_data_manager.hpp"
@@ -158,6 +159,39 @@ class AppSession : public Velmora::Cli::ShellSession {
     Settle();
     if (const std::optional<engine::Vector2> now = MiddleOf(name))
       Print(name + " at (" + std::to_string(std::lround(now->x)) + "," + std::to_string(std::lround(now->y)) + ")");
+  }
+
+  // The visible list NAME moved by `rows` cells (down the list for more,
+  // back up for fewer) as a finger's swipe over it would leave it, clamped to
+  // its ends; then which of its rows are in view. A swipe that would not
+  // reach the list (covered, blocked, or the list locked while it animates)
+  // moves nothing and says why.
+  void Scroll(const std::string& name, int rows) {
+    engine::RecyclingList* list = nullptr;
+    for (engine::RecyclingList* candidate : engine::FindAll<engine::RecyclingList>())
+      if (candidate->gameObject().name() == name && candidate->gameObject().activeInHierarchy()) list = candidate;
+    if (list == nullptr) {
+      Print("no visible list '" + name + "'");
+      return;
+    }
+    std::string why = engine::UI::WhyUntouchable(list->gameObject());
+    if (why.empty() && !list->enabled()) why = "locked";
+    if (!why.empty()) {
+      Print(name + " refused: " + why);
+      Settle();
+      return;
+    }
+    const std::vector<int> shown = list->VisibleDataIndices();
+    const long target = static_cast<long>(shown.empty() ? 0 : shown.front()) + rows;
+    const int count = static_cast<int>(list->CellCount());
+    list->JumpToDataIndex(static_cast<int>(std::clamp<long>(target, 0, std::max(count - 1, 0))));
+    Settle();
+    const std::vector<int> now = list->VisibleDataIndices();
+    if (now.empty())
+      Print("scrolled " + name + ": no rows in view");
+    else
+      Print("scrolled " + name + ": rows " + std::to_string(now.front()) + " to " + std::to_string(now.back()) +
+            " of " + std::to_string(count) + " in view");
   }
 
   void Tap(int x, int y) {
@@ -376,6 +410,10 @@ const Command kCommands[] = {
     {"drag", "NAME DX DY", "a finger pressed on the object NAME, moved DX, DY pixels and lifted; prints where NAME ends", 3,
      [](AppSession& session, const Args& args, const std::string& where) {
        session.Drag(args[1], Velmora::Cli::ParseInt(args[2], where), Velmora::Cli::ParseInt(args[3], where));
+     }},
+    {"scroll", "NAME ROWS", "moves the visible list NAME by ROWS rows (negative: back up); prints the rows in view", 2,
+     [](AppSession& session, const Args& args, const std::string& where) {
+       session.Scroll(args[1], Velmora::Cli::ParseInt(args[2], where));
      }},
     {"help", "", "lists the commands", 0, PrintHelp},
     {"quit", "", "ends the session (as does Ctrl-D)", 0, [](AppSession&, const Args&, const std::string&) {}},

@@ -36,8 +36,8 @@ check "the wheel's free spin turns to its prize, which the popup shows, and the 
   'click LuckySpinIconButton\nshow\nclick FreeSpinButton\nwait 6\nshow\n' run --seed 7 --data "$work/daily-wheel"
 daily_folder daily-lights
 check "while the wheel shows, its rim lights blink and the light behind it turns" 0 \
-  $'^shown PopupLuckySpin$\n^    LightBack <light_back> ~ImageRotation$\n^    Light0 <rim_light> ~ImageFadeLoop_0$
-^    Light7 <rim_light> ~ImageFadeLoop_7$' \
+  $'^shown PopupLuckySpin$\n^    LightBack <light_back> \\(tween ImageRotation\\)$\n^    Light0 <rim_light> \\(tween ImageFadeLoop_0\\)$
+^    Light7 <rim_light> \\(tween ImageFadeLoop_7\\)$' \
   'click LuckySpinIconButton\nwait 1\nshow\n' run --seed 7 --data "$work/daily-lights"
 daily_folder daily-ads
 check "two rewarded ads count towards the advertisement spin and the third spins at once" 0 \
@@ -81,7 +81,7 @@ install_level "$work/wheel-tutorial" 4 "$work/wheel-red-4.json"
 wheel_win_4='wait 2\nclick Play\nwait 1\ntap 0 0\ntap 1 0\ntap 2 0\nwait 4\nclick Continue\nwait 3\n'
 VELMORA_REMOTE_CONFIG_FILE="$work/wheel-remote.json" check "the win that reaches level 5 dims home and lifts the wheel's icon, then points at its free spin" 0 \
   $'^PlayButton refused: covered by TutorialView$\n^TutorialView$\n^  Dimmer <tutorial_dim>$\n^  LuckySpinIconButton \\[Spin\\] tap$
-^shown PopupLuckySpin$\n^    CloseButton \\[Close\\] tap$\n^  Hand <tutorial_hand>$\n^    FreeSpinButton \\[Free Spin\\] tap$' \
+^shown PopupLuckySpin$\n^    CloseButton \\[Close\\] tap$\n^  Hand <tutorial_hand> \\(state Select\\)$\n^    FreeSpinButton \\[Free Spin\\] tap$' \
   "${wheel_win_4}click PlayButton\nshow\nclick LuckySpinIconButton\nwait 2\nclick CloseButton\nshow\n" \
   run --seed 7 --data "$work/wheel-tutorial"
 daily_at_level wheel-tutorial-done 4

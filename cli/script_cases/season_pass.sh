@@ -38,7 +38,7 @@ season_tutorial_folder() {
 season_win_7='wait 2\nclick Play\nwait 1\ntap 0 0\ntap 1 0\ntap 2 0\nwait 4\nclick Continue\nwait 3\n'
 season_tutorial_folder season-tutorial
 VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check "the win that reaches level 8 dims home and lifts the season pass's icon until it is tapped" 0 \
-  $'^PlayButton refused: covered by TutorialView$\n^TutorialView$\n^  Dimmer <tutorial_dim>$\n^  Hand <tutorial_hand>$
+  $'^PlayButton refused: covered by TutorialView$\n^TutorialView$\n^  Dimmer <tutorial_dim>$\n^  Hand <tutorial_hand> \\(state Select\\)$
 ^  MasterPassIconButton \\[Season Pass\\] tap$\n^shown ScreenMasterPass$\n^shown PopupPreviewMasterPass$' \
   "${season_win_7}click PlayButton\nshow\nclick MasterPassIconButton\nwait 1\n" \
   run --seed 7 --data "$work/season-tutorial" --clock "$season_clock"
@@ -71,3 +71,17 @@ if [[ $(grep -c '^shown ScreenMasterPass$' <<<"$season_twice") -ne 2 || $(grep -
   echo "$season_twice" | tail -20
   failures=$((failures + 1))
 fi
+
+# The track as a player meets it: under the preview popup its premium reward
+# takes no tap; after the first rank fills, its claim fades the track's header
+# bar out for the game header and back once the reward has flown; the first
+# tap on a premium reward offers the gold pass, whose sparkles play; the
+# track scrolls to its later rows and footer, and a row of several premium
+# rewards shows its gift box.
+printf '' | "$velmora" play --seed 7 --level 8 --data "$work/season-track" >/dev/null 2>&1
+VELMORA_REMOTE_CONFIG_FILE="$work/season-remote.json" check "the season pass's track: covered buttons, the header bar's fade, the gold pass's sparkles, scrolling to the footer" 0 \
+  $'^PremiumRewardButton refused: covered by PopupPreviewMasterPass$\n^    TrackHeaderBar \\(tween HeaderBarFadeIn\\)$
+^    GoldPassSparkles \\(effect\\)$\n^Track refused: covered by PopupGoldPass$\n^scrolled Track: rows 5 to 10 of 11 in view$
+^    PremiumRewardBox <pass_gift_box>$\n^    BonusProgress "30/10000"$\n^    BonusButton \\[Bonus\\] tap$' \
+  'wait 2\nclick MasterPassIconButton\nwait 1\nclick PremiumRewardButton\nclick PlayButton\nwait 1\nclick CloseButton\nwait 3\nclick ClaimFreeButton\nwait 1.2\nshow\nwait 3\nclick PremiumRewardButton\nwait 1\nshow\nscroll Track 10\nclick CloseButton\nwait 1\nscroll Track 10\nshow\n' \
+  run --seed 7 --data "$work/season-track" --clock "$season_clock"

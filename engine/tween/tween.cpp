@@ -370,7 +370,8 @@ TweenManager* TweenManager::Current(bool create) {
   // and every tween in it go when that engine does.
   manager = std::make_shared<TweenManager>();
   engine->AddTweenPhase([manager] { manager->Update(); });
-  UI::SetObjectNotes(&Tweens::NamesOn);
+  // The text view (a lower layer) shows the named tweens through this hook.
+  UI::SetMovingNames([](const GameObject& object) { return Tweens::PlayingNames(object); });
   g_manager = manager;
   g_managerEngine = engine;
   return manager.get();

@@ -95,6 +95,8 @@ class Tween {
   Tween& SetDelay(float seconds);
   // loops < 0: forever (not inside a sequence).
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
+  // A text id is also the animation's name as the text view shows it on its
+  // target while it moves (Tweens::PlayingNames).
   Tween& SetId(TweenId id);
   Tween& SetTarget(const Object* target);
   // true: advances by unscaled time (ignores Time's time scale).

@@ -316,6 +316,31 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacks) {
   EXPECT_EQ(*ended, expected);
 }
 
+// What the text view notes: the names of the tweens moving an object now,
+// alone or inside a playing sequence within their own time; none in a delay,
+// after the end, while paused or unnamed.
+TEST_F(TweenTest, PlayingNamesAreTheNamedTweensMovingAnObjectNow) {
+  GameObject* box = Make("Box");
+  GameObject* other = Make("Other");
+  Sequence s = Sequence::Create();
+  s.Append(Tweens::Scale(box->transform(), 0.0f, 0.5f).SetId("Shrink"))
+      .Append(Tweens::Scale(box->transform(), 1.0f, 0.5f).SetId("Grow"))
+      .Join(Tweens::Scale(other->transform(), 2.0f, 0.5f).SetId("OtherGrow"))
+      .Join(Tweens::Scale(box->transform(), 1.0f, 0.5f));
+  Tween alone = Tweens::Scale(box->transform(), 3.0f, 0.5f).SetId("Alone").SetDelay(1.5f);
+  const auto at = [&](double seconds) {
+    engine.RunFor(seconds, 0.05);
+    return Tweens::PlayingNames(*box);
+  };
+  EXPECT_EQ(at(0.25), std::vector<std::string>{"Shrink"});
+  EXPECT_EQ(at(0.5), std::vector<std::string>{"Grow"}) << "the sequence moved on; the unnamed one shows nothing";
+  EXPECT_EQ(Tweens::PlayingNames(*other), std::vector<std::string>{"OtherGrow"});
+  EXPECT_TRUE(at(0.5).empty()) << "between the sequence's end and the delayed tween's start";
+  EXPECT_EQ(at(0.5), std::vector<std::string>{"Alone"});
+  alone.Pause();
+  EXPECT_TRUE(Tweens::PlayingNames(*box).empty());
+}
+
 TEST_F(TweenTest, SequenceHandsOnValuesAndRunsInOrderThroughOneLongStep) {
   GameObject* car = Make("car");
   auto order = std::make_shared<std::vector<std::string>>();

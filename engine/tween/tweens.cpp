@@ -288,26 +288,42 @@ int Rewind(const TweenId& id) { return RewindMatching(ById(id)); }
 int RewindTarget(const Object* target) { return RewindMatching(ByTarget(target)); }
 int RewindTarget(const Transform& transform) { return RewindTarget(&transform.gameObject()); }
 
+namespace {
+bool Moves(const detail::TweenCore& core, const GameObject& object) {
+  const Object* target = core.target.get();
+  if (target == nullptr) return false;
+  if (target == &object) return true;
+  const auto* component = dynamic_cast<const Component*>(target);
+  return component != nullptr && &component->gameObject() == &object;
+}
+
+// `core` is playing at its own time `local` (delay included).
+void CollectNames(const detail::TweenCore& core, double local, const GameObject& object,
+                  std::vector<std::string>& names) {
+  if (local < core.delay || (local >= core.Span() && core.loops >= 0)) return;
+  if (const std::string* name = core.id.text(); name != nullptr && Moves(core, object)) names.push_back(*name);
+  if (!core.IsSequence()) return;
+  const auto& sequence = static_cast<const detail::SequenceCore&>(core);
+  for (const detail::SequenceCore::Item& item : sequence.items)
+    if (item.tween) CollectNames(*item.tween, sequence.Position() - item.at, object, names);
+}
+}  // namespace
+
+std::vector<std::string> PlayingNames(const GameObject& object) {
+  std::vector<std::string> names;
+  if (detail::TweenManager* manager = detail::TweenManager::Current(false))
+    for (const auto& core : manager->Playing())
+      if (core->active && !core->nested && !core->paused && core->startedUp)
+        CollectNames(*core, core->elapsed, object, names);
+  return names;
+}
+
 int ActiveCount() {
   int count = 0;
   if (detail::TweenManager* manager = detail::TweenManager::Current(false))
     for (const auto& core : manager->Playing())
       if (core->active && !core->nested) ++count;
   return count;
-}
-
-std::vector<std::string> NamesOn(const GameObject& object) {
-  std::vector<std::string> names;
-  const auto onObject = [&object](const detail::TweenCore& core) {
-    const Object* target = core.target.get();
-    if (target == nullptr || core.id.text() == nullptr) return false;
-    if (target == &object) return true;
-    const auto* component = dynamic_cast<const Component*>(target);
-    return component != nullptr && &component->gameObject() == &object;
-  };
-  for (const auto& core : Matching(onObject))
-    if (!core->paused) names.push_back(*core->id.text());
-  return names;
 }
 
 }  // namespace engine::Tweens

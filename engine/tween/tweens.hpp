@@ -86,9 +86,11 @@ int RewindTarget(const Object* target);
 int RewindTarget(const Transform& transform);
 // Live top-level tweens (playing or paused).
 int ActiveCount();
-// The text ids of the top-level tweens playing (not paused) on `object` or on
-// one of its components, in start order: what the text view shows of them.
-std::vector<std::string> NamesOn(const GameObject& object);
+// The text ids of the tweens moving `object` now: on it or one of its
+// components, not paused, playing alone or inside a playing sequence while
+// the sequence is within the tween's own time; in start order. What the text
+// view shows of a running animation.
+std::vector<std::string> PlayingNames(const GameObject& object);
 
 }  // namespace Tweens
 }  // namespace engine

@@ -45,13 +45,13 @@ TEST_F(EngineFixture, TheTextViewNamesTheTweensPlayingOnAnObject) {
   Tweens::RotateZ(back->transform(), 90, 2).SetId("Turn");
   Tweens::Fade(*image, 0.5f, 2).SetId(image);  // not a name: unlisted
   engine.Step(0.1);
-  EXPECT_EQ(view(), (std::vector<std::string>{"Canvas", "  Light <light> ~Glow", "  Back <back> ~Turn"}));
+  EXPECT_EQ(view(), (std::vector<std::string>{"Canvas", "  Light <light> (tween Glow)", "  Back <back> (tween Turn)"}));
   fade.Pause();
   engine.Step(0.1);
   EXPECT_EQ(view()[1], "  Light <light>");
   fade.Play();
   engine.RunFor(1.0);
-  EXPECT_EQ(view(), (std::vector<std::string>{"Canvas", "  Light <light>", "  Back <back> ~Turn"}));
+  EXPECT_EQ(view(), (std::vector<std::string>{"Canvas", "  Light <light>", "  Back <back> (tween Turn)"}));
 }
 
 }  // namespace

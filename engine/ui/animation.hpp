@@ -10,6 +10,7 @@
 // Ownership: components owned by their GameObjects.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,13 +35,35 @@ class AnimationSequencer : public Component {
 
 class Animator : public Component {
  public:
-  void SetTrigger(const std::string& name) { triggers_.push_back(name); }
+  void SetTrigger(const std::string& name) {
+    triggers_.push_back(name);
+    state_ = name;
+  }
+  // A flag of its state machine: set, it moves to that state; cleared, it
+  // stays where the flag led it.
+  void SetBool(const std::string& name, bool value) {
+    flags_[name] = value;
+    if (value) state_ = name;
+  }
+  bool GetBool(const std::string& name) const {
+    const auto found = flags_.find(name);
+    return found != flags_.end() && found->second;
+  }
   const std::vector<std::string>& Triggers() const { return triggers_; }
+  // The state the last trigger or set flag led to (the text view shows it);
+  // empty at its start.
+  const std::string& State() const { return state_; }
   // Back to its initial state: what plays next starts from its beginning.
-  void Rebind() { triggers_.clear(); }
+  void Rebind() {
+    triggers_.clear();
+    flags_.clear();
+    state_.clear();
+  }
 
  private:
   std::vector<std::string> triggers_;
+  std::map<std::string, bool> flags_;
+  std::string state_;
 };
 
 }  // namespace engine

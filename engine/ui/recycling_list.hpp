@@ -80,6 +80,8 @@ class RecyclingList : public Component {
     made->cellIdentifier = original.name;
     return made;
   }
+  // The number of cells the last reload laid out.
+  int CellCount() const { return static_cast<int>(cellTops_.size()); }
   // The view showing that data index, or nullptr when it is out of view.
   RecyclingCellView* GetCellViewAtDataIndex(int dataIndex) const;
   // The data indices in view, first to last.

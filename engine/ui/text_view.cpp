@@ -7,21 +7,13 @@
 #include "engine/core/printable_text.hpp"
 #include "engine/core/world.hpp"
 #include "engine/fx/particle_system.hpp"
+#include "engine/ui/animation.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/input_field.hpp"
 #include "engine/ui/slider.hpp"
 
 namespace engine::UI {
 namespace {
-
-ObjectNotes g_notes = nullptr;
-
-std::string NotesOf(const GameObject& object) {
-  std::string notes;
-  if (g_notes != nullptr)
-    for (const std::string& note : g_notes(object)) notes += " ~" + PrintableText(note);
-  return notes;
-}
 
 struct Shown {
   Selectable* widget;
@@ -77,6 +69,23 @@ std::string LabelOf(const GameObject& object) {
   return {};
 }
 
+std::function<std::vector<std::string>(const GameObject&)>& MovingNames() {
+  static std::function<std::vector<std::string>(const GameObject&)> names;
+  return names;
+}
+
+// The notes on an object's line: its animator's state, the named tweens
+// moving it.
+std::string NotesOf(const GameObject& object) {
+  std::string notes;
+  if (const Animator* animator = object.GetComponent<Animator>();
+      animator != nullptr && animator->enabled() && !animator->State().empty())
+    notes += " (state " + PrintableText(animator->State()) + ")";
+  if (MovingNames())
+    for (const std::string& name : MovingNames()(object)) notes += " (tween " + PrintableText(name) + ")";
+  return notes;
+}
+
 class Walker {
  public:
   std::vector<std::string> lines;
@@ -103,19 +112,21 @@ class Walker {
       return;
     }
     bool shown = true;
+    const std::string notes = NotesOf(object);
     if (const Text* text = VisibleText(object)) {
-      lines.push_back(indent + object.name() + " \"" + ViewText(text->text) + "\"" + NotesOf(object));
+      lines.push_back(indent + object.name() + " \"" + ViewText(text->text) + "\"" + notes);
     } else if (const Image* image = object.GetComponent<Image>();
                image != nullptr && image->enabled() && image->color.a > 0 && !image->sprite.empty()) {
-      lines.push_back(indent + object.name() + " <" + image->sprite + ">" + NotesOf(object));
+      lines.push_back(indent + object.name() + " <" + image->sprite + ">" + notes);
     } else if (const ParticleSystem* effect = object.GetComponent<ParticleSystem>();
                effect != nullptr && effect->enabled() && effect->isPlaying()) {
-      lines.push_back(indent + object.name() + " (effect)" + NotesOf(object));
+      lines.push_back(indent + object.name() + " (effect)" + notes);
     } else if (const Slider* bar = object.GetComponent<Slider>(); bar != nullptr && bar->enabled()) {
       lines.push_back(indent + object.name() + " {" + BarNumber(bar->value()) + " of " + BarNumber(bar->minValue()) +
-                      ".." + BarNumber(bar->maxValue()) + "}" + NotesOf(object));
-    } else if (object.GetComponent<CanvasGroup>() != nullptr || object.GetComponent<Canvas>() != nullptr) {
-      lines.push_back(indent + object.name() + NotesOf(object));
+                      ".." + BarNumber(bar->maxValue()) + "}" + notes);
+    } else if (object.GetComponent<CanvasGroup>() != nullptr || object.GetComponent<Canvas>() != nullptr ||
+               !notes.empty()) {
+      lines.push_back(indent + object.name() + notes);
     } else {
       shown = false;
     }
@@ -132,7 +143,9 @@ Walker WalkAll() {
 
 }  // namespace
 
-void SetObjectNotes(ObjectNotes notes) { g_notes = notes; }
+void SetMovingNames(std::function<std::vector<std::string>(const GameObject&)> names) {
+  MovingNames() = std::move(names);
+}
 
 std::vector<std::string> TextView() { return WalkAll().lines; }
 

@@ -7,13 +7,16 @@
 //   Title "Level Complete!"               a Text, as it reads
 //   Icon <coin>                           an Image with a sprite
 //   Confetti (effect)                     a ParticleSystem that plays
+//   GiftBox <box> (state Open)            what an Animator's last trigger or
+//                                         set flag led to
+//   ClaimButton [Claim] (tween Hide) tap  a tween with a text id moving it
+//                                         (on any line, on a button before
+//                                         its state; alone when it has none)
 //   ContinueButton [Continue] tap         a Button: its label (its first Text)
 //   CloseButton refused: blocked by UIBlocker   and whether a tap is taken
 //   SoundToggle [Sound] on tap            a Toggle, with its state
 //   NameInput "Level 1" type              an InputField, its text and whether
 //                                         typing into it is taken
-//   LightBack <light_back> ~ImageRotation a line's object with named tweens
-//                                         playing on it (see SetObjectNotes)
 //   ProgressBar {12 of 0..30}             a Slider: its value and bounds
 // No text prints a control character or an escape sequence (PrintableText),
 // whatever it holds, so no text can add a line of its own.
@@ -26,6 +29,7 @@
 // through the same gate; the text replaces the field's text, character by
 // character through its filter and limit.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,15 +43,13 @@ class GameObject;
 namespace engine::UI {
 
 std::vector<std::string> TextView();
+// What names the animations moving an object (the tween module installs it:
+// it sits above this one); the view notes them on the object's line.
+void SetMovingNames(std::function<std::vector<std::string>(const GameObject&)> names);
 // The lines of `root` and what lies under it, as TextView lists them.
 std::vector<std::string> TextView(const GameObject& root);
 // The lines joined, each ending in a newline.
 std::string TextViewString();
-// What a line adds of its object: names, each shown as " ~NAME" after the
-// line's name and label (the tween module, above this layer, installs the
-// names of the tweens playing on it). None until installed.
-using ObjectNotes = std::vector<std::string> (*)(const GameObject&);
-void SetObjectNotes(ObjectNotes notes);
 // "no visible button 'X'" when none matches.
 ClickResult Click(const std::string& nameOrLabel);
 // A player's typing into the field: it gains focus, then takes the text.

@@ -10,7 +10,8 @@
 //     canvas group, when it has one, blocks raycasts), unless the widget lies
 //     under that blocker;
 //   - no other panel's graphic that takes touches draws over the middle of
-//     its target graphic (of the widget itself without one): a finger there
+//     its target graphic (of the widget itself without one), of the part of
+//     it on the screen where it reaches past an edge: a finger there
 //     would land on that graphic of an active, enabled raycaster (a popup's
 //     full-screen background over the screens beneath). A panel is the
 //     nearest object with a canvas group or canvas at or above a graphic; the
@@ -44,6 +45,11 @@ struct ClickResult {
 // Why a tap on `widget` would be refused ("not interactable", "blocked by
 // UIBlocker"), or empty when it would be taken.
 std::string WhyRefused(const Selectable& widget);
+// Why a finger on the middle of `object`'s rect would not reach it (the
+// gate's checks past the widget's own: active, canvas groups, the canvas's
+// raycaster, blockers, covering panels); empty when it would. What a swipe
+// over a list asks.
+std::string WhyUntouchable(const GameObject& object);
 ClickResult Click(Selectable& widget);
 
 }  // namespace UI

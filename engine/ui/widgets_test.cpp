@@ -136,6 +136,33 @@ TEST_F(UIFixture, ASliderKeepsItsValueInsideItsBoundsAndTheViewShowsIt) {
   EXPECT_EQ(line(), "none");
 }
 
+// An animator's state and the animations moving an object note its line; an
+// object with nothing else to show is listed for them alone.
+TEST_F(UIFixture, TheTextViewNotesAnAnimatorsStateAndWhatMovesAnObject) {
+  GameObject* box = GameObject::CreateUI("GiftBox", popup);
+  box->AddComponent<Image>()->sprite = "gift";
+  auto* animator = box->AddComponent<Animator>();
+  GameObject* bare = GameObject::CreateUI("Bar", popup);
+  const auto has = [](const std::string& line) {
+    const auto lines = UI::TextView();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(has("    GiftBox <gift>")) << "no state at its start";
+  animator->SetTrigger("Open");
+  EXPECT_TRUE(has("    GiftBox <gift> (state Open)"));
+  animator->SetBool("Close", true);
+  animator->SetBool("Close", false);
+  EXPECT_TRUE(has("    GiftBox <gift> (state Close)")) << "a cleared flag leaves it where the flag led";
+  animator->Rebind();
+  EXPECT_TRUE(has("    GiftBox <gift>"));
+  UI::SetMovingNames([bare](const GameObject& object) {
+    return &object == bare ? std::vector<std::string>{"FadeOut"} : std::vector<std::string>{};
+  });
+  EXPECT_TRUE(has("    Bar (tween FadeOut)"));
+  UI::SetMovingNames({});
+  EXPECT_FALSE(has("    Bar (tween FadeOut)"));
+}
+
 TEST_F(UIFixture, ACanvasThatOverridesSortingDrawsAmongTheRootsByItsOrder) {
   GameObject* lifted = GameObject::CreateUI("Lifted", screen);
   auto* own = lifted->AddComponent<Canvas>();
@@ -229,6 +256,11 @@ TEST_F(UIFixture, WhatDrawsOverAButtonWhereAFingerWouldLandCoversIt) {
   const auto reason = [](const std::string& name) { return UI::Click(name).reason; };
 
   EXPECT_EQ(reason("PlayButton"), "PlayButton refused: covered by PopupWin");
+  // Its middle past the screen's right edge: a finger lands on the part on
+  // the screen, which the background covers.
+  play->gameObject().rectTransform()->anchoredPosition = {560, -600};
+  EXPECT_EQ(reason("PlayButton"), "PlayButton refused: covered by PopupWin");
+  play->gameObject().rectTransform()->anchoredPosition = {0, -600};
   EXPECT_TRUE(IsPointerOverUI({10, 10})) << "the background takes the board's touches too";
   EXPECT_EQ(reason("ContinueButton"), "ContinueButton refused: covered by Header");
   EXPECT_TRUE(UI::Click("CoinButton").taken);

@@ -160,6 +160,7 @@ TEST_F(OnWinFlowTest, AWinThatCompletesAChapterEndsItsSequenceBeforeTheFirstFeat
   engine::Task<void> init = chapters->Init();
   ASSERT_TRUE(engine.RunUntil([&] { return init.IsCompleted(); }, 1));
   struct ChapterEvent : Features::DailyReward::EventDailyReward {
+    ChapterEvent() { unlockLevel = 1; }
     engine::Task<void> CheckAndShowUI() override {
       Note("popup in chapter " + std::to_string(Features::Chapters::ChapterManager::Instance()->GetCurrentChapter()));
       return engine::CompletedTask();

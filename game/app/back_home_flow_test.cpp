@@ -98,6 +98,7 @@ TEST_F(BackHomeFlowTest, AnEmptyBackHomeListIsNeverWorthGoingHomeFor) {
 
 class FailingEvent : public Features::DailyReward::EventDailyReward {
  public:
+  FailingEvent() { unlockLevel = 1; }
   engine::Task<void> CheckAndShowUI() override {
     co_await engine::NextFrame();
     throw std::runtime_error("the reward popup broke");
@@ -161,9 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConditionCase{"PiggyBankUnlockedNotRunningIsStartedThenShown", EventFlowType::PiggyBank,
                       kStart | kWithCondition, [](T& t) { t.Level(6); t.AddEvent<PiggyBank>("bank", false); },
                       {"bank started", "bank popup"}},
-        ConditionCase{"PiggyBankNotRunningBelowItsUnlockLevel", EventFlowType::PiggyBank, kStart | kWithCondition,
-                      [](T& t) { t.Level(2); t.AddEvent<PiggyBank>("bank", false)->unlockLevel = 3; },
-                      {"bank started"}},
+        ConditionCase{"PiggyBankBelowItsUnlockLevelIsPassedOver", EventFlowType::PiggyBank, kStart | kWithCondition,
+                      [](T& t) { t.Level(2); t.AddEvent<PiggyBank>("bank", false)->unlockLevel = 3; }, {}},
         ConditionCase{"LuckySpinRunningNeedsItsManager", EventFlowType::LuckySpin, kWithCondition,
                       [](T& t) { t.AddEvent<LuckySpin>("wheel"); }, {}},
         ConditionCase{"LuckySpinRunningWithItsManager", EventFlowType::LuckySpin, kWithCondition,

@@ -66,7 +66,8 @@ void CreateFeatureManagers(Features::FeatureSetup& setup) {
 
 Features::Feature* FlowEntryOwner(Features::FlowMoment moment, EventFlow::EventFlowType type) {
   for (Features::Feature* feature : FeatureList())
-    if (feature->OwnsFlowEntry(moment, type)) return IsFeatureOn(*feature) ? feature : nullptr;
+    if (feature->OwnsFlowEntry(moment, type))
+      return IsFeatureOn(*feature) && feature->IsActiveForPlayer() ? feature : nullptr;
   return nullptr;
 }
 

@@ -13,7 +13,9 @@ namespace Velmora::App {
 const std::vector<Features::Feature*>& FeatureList();
 
 // The feature that answers for the entries of that type in the flow of that
-// moment; none when no feature of the build does.
+// moment; none when no feature of the build does, or when the one that does
+// is off (its start failed, or it is not active for the player now), so its
+// entry completes at once.
 Features::Feature* FlowEntryOwner(Features::FlowMoment moment, EventFlow::EventFlowType type);
 
 // Every feature's cost of leaving a level the player has not won, in order.

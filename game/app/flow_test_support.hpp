@@ -37,7 +37,10 @@ inline void Note(const std::string& text) { engine::Log::Info("[scripted] " + te
 template <class Base>
 class ScriptedEvent : public Base {
  public:
-  explicit ScriptedEvent(std::string name) : name_(std::move(name)) {}
+  // Unlocked from level 1 on (a test may move `unlockLevel`), whatever the
+  // shipped configuration of its kind says.
+  explicit ScriptedEvent(std::string name) : name_(std::move(name)) { this->unlockLevel = 1; }
+  bool IsReachUnlockLevel() const override { return Features::Events::BaseEvent::IsReachUnlockLevel(); }
   bool closesAtOnce = true;
 
   engine::Task<void> TryStartEvent() override {
@@ -82,6 +85,9 @@ class FlowFixtureOn : public Base {
     using ZIDeroRor::Data::UserDataManager;
     user = UserDataManager::HasInstance() ? UserDataManager::Instance()
                                           : engine::GameObject::Create("User")->AddComponent<UserDataManager>();
+    // Every player is on a level, the first at least: the flows pass over
+    // the entries of a feature whose unlock level is not reached.
+    if (user->CurrentLevel() < 1) user->SetCurrentLevel(1);
     ui = Started<ZIDeroRor::UI::BaseUIManager>("UI");
     events = Started<Features::Events::EventController>("Events");
     offers = Started<Features::Offers::OfferController>("Offers");

@@ -22,6 +22,7 @@
 #include "game/features/master_pass/event_master_pass.hpp"
 #include "game/features/master_pass/master_pass_manager.hpp"
 #include "game/features/offers/offer_controller.hpp"
+#include "kit/data/user_data_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 #include "kit/ui/menu_bar.hpp"
 #include "tests/support/engine_fixture.hpp"
@@ -63,6 +64,8 @@ class ScriptedOffer : public Features::Offers::BaseOffer {
 class OpenAppFlowTest : public EngineFixture {
  protected:
   void SetUp() override {
+    // A player on level 1: the flows pass over a feature not unlocked yet.
+    engine::GameObject::Create("User")->AddComponent<ZIDeroRor::Data::UserDataManager>()->SetCurrentLevel(1);
     ui = Started<BaseUIManager>("UI");
     events = Started<EventController>("Events");
     offers = Started<OfferController>("Offers");
@@ -167,11 +170,13 @@ TEST_F(OpenAppFlowTest, TheNextEntryWaitsUntilThePopupHasClosedAndTheInputBlockH
                               "unblocked"}));
 }
 
-TEST_F(OpenAppFlowTest, AnEventTheBuildDoesNotConfigureIsLoggedAndTheWalkGoesOn) {
+// A feature whose event the build does not configure is off for the player:
+// its entry completes at once, without a show's input block.
+TEST_F(OpenAppFlowTest, AnEventTheBuildDoesNotConfigureIsPassedOverAndTheWalkGoesOn) {
   AddEvent<LuckySpin>("wheel");
   Finish(Run({{EventFlowType::PiggyBank, kStart | kShow}, {EventFlowType::LuckySpin, kShow}}));
-  EXPECT_EQ(log.Count("Cannot get Event of type: PiggyBank"), 2) << "once for the start, once for the show";
-  EXPECT_EQ(journal(), (Journal{"blocked", "unblocked", "wheel popup", "blocked", "unblocked"}));
+  EXPECT_EQ(log.Count("Cannot get Event of type: PiggyBank"), 0);
+  EXPECT_EQ(journal(), (Journal{"wheel popup", "blocked", "unblocked"}));
 }
 
 TEST_F(OpenAppFlowTest, AControllerThatHasNotFinishedItsStartIsNeverCalled) {
@@ -181,8 +186,7 @@ TEST_F(OpenAppFlowTest, AControllerThatHasNotFinishedItsStartIsNeverCalled) {
   auto* fresh = engine::GameObject::Create("Events")->AddComponent<EventController>();
   fresh->events.push_back(std::make_unique<DailyReward>("daily"));
   Finish(Run({{EventFlowType::DailyReward, kStart | kShow}}));
-  EXPECT_EQ(journal(), (Journal{"blocked", "unblocked"})) << "no start or popup of a half-started controller";
-  EXPECT_TRUE(log.ContainsPart("EventController has not started"));
+  EXPECT_TRUE(journal().empty()) << "no start or popup of a half-started controller: its features are off";
 }
 
 TEST_F(OpenAppFlowTest, AnOfferBlocksInputOnlyWhenItsPopupShowed) {
@@ -259,6 +263,7 @@ class OpenAppLeagueTest : public OpenAppFlowTest {
     MenuBar::features.showLeaderBoard = [this] { ui->ShowScrollScreen<ScrollScreenLeaderBoard>(); };
     leagues = Started<LeaguesManager>("Leagues");
     leagues->isActive = true;
+    ZIDeroRor::Data::UserDataManager::Instance()->SetCurrentLevel(leagues->LevelUnlock);  // unlocked
     RunFrames(2);
   }
   void TearDown() override {

@@ -29,7 +29,9 @@
 //    it walks its list. OwnsFlowEntry, FlowCondition and FlowStep: a flow
 //    that reaches an entry of its authored list asks the first feature that
 //    owns the entry's type at the flow's moment for the condition and for the
-//    entry's step; the flows keep their authored order.
+//    entry's step, while that feature is active for the player
+//    (IsActiveForPlayer); an entry of a feature that is off has no condition
+//    and completes at once. The flows keep their authored order.
 // 5. AddLoseProgressPanel: when the lose, quit-warning or retry popup's
 //    template is built; the panels stand in the row in list order.
 // 6. AddWinPopupExtra: when the win popup's template is built; the popup
@@ -108,6 +110,14 @@ class Feature {
 
   // The feature's name, as logs and tests name it.
   virtual std::string_view Name() const = 0;
+
+  // Whether the feature is on for this player now: its switch (a remote
+  // value may turn it off) and its unlock level. The one answer every walk
+  // asks: while it is off the flows complete its entries at once (so the
+  // entries after them run and none of its tutorials starts). A live event's
+  // feature answers with its event's own (BaseEvent::IsOnForPlayer), which
+  // also keeps its icon, badge and ticks away.
+  virtual bool IsActiveForPlayer() const { return true; }
 
   virtual void RegisterRemoteTargets(QDRemoteConfig& loader) { (void)loader; }
   virtual void CreateManagers(FeatureSetup& setup) { (void)setup; }

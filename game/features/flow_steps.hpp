@@ -43,6 +43,16 @@ T* FindEvent(Events::GameEventType type) {
   return controller->GetEvent<T>(type);
 }
 
+// Whether the live event of that type is on for the player now (its switch
+// and its unlock level); off while the controller has not started or holds
+// no such event.
+inline bool EventOnForPlayer(Events::GameEventType type) {
+  const Events::EventController* controller = ReadyManager<Events::EventController>();
+  if (controller == nullptr || !controller->HasEvent(type)) return false;
+  const Events::BaseEvent* event = controller->GetEvent<Events::BaseEvent>(type);
+  return event != nullptr && event->IsOnForPlayer();
+}
+
 // The feature's manager and the controller have started, and the controller
 // holds the event, visible and active (nothing logged when one has not
 // started).

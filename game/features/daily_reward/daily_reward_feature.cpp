@@ -25,6 +25,7 @@ using Events::GameEventType;
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "DailyReward"; }
+  bool IsActiveForPlayer() const override { return EventOnForPlayer(Events::GameEventType::DailyReward); }
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
     loader.SetShippedTargetByKey<DailyRewardConfig>(RemoteConfigKey::daily_reward_config,
                                                     ZIDeroRor::Data::CONST::DAILY_REWARD_CONFIG_PATH);

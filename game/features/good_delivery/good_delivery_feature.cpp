@@ -33,6 +33,7 @@ using EventFlow::EventFlowType;
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "GoodDelivery"; }
+  bool IsActiveForPlayer() const override { return EventOnForPlayer(Events::GameEventType::GoodDelivery); }
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
     loader.SetTarget(RemoteConfigKey::good_delivery, ShippedConfig<GoodsDeliveryConfig>());
   }

@@ -49,6 +49,10 @@ engine::Task<void> WaitUntilLeaderBoardLeft(const std::string& flowName) {
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "Leagues"; }
+  bool IsActiveForPlayer() const override {
+    const LeaguesManager* leagues = ReadyManager<LeaguesManager>();
+    return leagues != nullptr && leagues->IsUnlock();
+  }
   // The league's switch and unlock level, and the five bots' play profiles.
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
     namespace Key = RemoteConfigKey;
@@ -72,10 +76,8 @@ class Adapter : public Feature {
   bool FlowCondition(FlowMoment moment, EventFlowType) const override {
     const LeaguesManager* leagues = ReadyManager<LeaguesManager>();
     if (leagues == nullptr) return false;
-    // A league switched off has no tutorial and no week to end.
     if (moment == FlowMoment::OnWin)
-      return leagues->IsUnlock() &&
-             (leagues->IsReachedExactNextUnlockLevel() || (leagues->IsActive() && leagues->IsRankEnded()));
+      return leagues->IsReachedExactNextUnlockLevel() || (leagues->IsActive() && leagues->IsRankEnded());
     return leagues->IsActive() && leagues->IsRankEnded();
   }
   // Flags ignored either way.

@@ -25,6 +25,7 @@ using Events::GameEventType;
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "LuckySpin"; }
+  bool IsActiveForPlayer() const override { return EventOnForPlayer(Events::GameEventType::LuckySpin); }
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
     loader.SetShippedTargetByKey<LuckySpinConfig>(RemoteConfigKey::lucky_spin_config,
                                                   ZIDeroRor::Data::CONST::LUCKY_SPIN_CONFIG_PATH);

@@ -33,6 +33,7 @@ engine::Task<bool> OpenApp_ExecuteActionFlagEventMasterPass(EventFlowInfo info, 
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "MasterPass"; }
+  bool IsActiveForPlayer() const override { return EventOnForPlayer(Events::GameEventType::MasterPass); }
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
     loader.SetShippedTargetByKey<MasterPassConfig>(RemoteConfigKey::master_pass,
                                                    ZIDeroRor::Data::CONST::MASTER_PASS_CONFIG_PATH);

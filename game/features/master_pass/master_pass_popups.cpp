@@ -88,12 +88,19 @@ void PopupGoldPass::Show(std::any data) {
   BasePopup::Show(std::move(data));
   if (!ticking_) GameUpdater::OnSecondTick.Add(Listener(this, &PopupGoldPass::UpdateTimer));
   ticking_ = true;
+  for (engine::ParticleSystem* effect : particleFX)
+    if (effect != nullptr) {
+      effect->gameObject().SetActive(true);
+      effect->Play();
+    }
 }
 
 void PopupGoldPass::Hide() {
   BasePopup::Hide();
   GameUpdater::OnSecondTick.Remove(Listener(this, &PopupGoldPass::UpdateTimer));
   ticking_ = false;
+  for (engine::ParticleSystem* effect : particleFX)
+    if (effect != nullptr) effect->Stop();
 }
 
 void PopupGoldPass::UpdateTimer() {

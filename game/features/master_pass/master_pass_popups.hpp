@@ -6,7 +6,9 @@
 
 #include <any>
 #include <functional>
+#include <vector>
 
+#include "engine/fx/particle_system.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphics.hpp"
 #include "kit/core/multicast_event.hpp"
@@ -54,6 +56,7 @@ class PopupGoldPass : public ZIDeroRor::UI::BasePopup {
   static inline MulticastEvent<PopupGoldPass*> OnPopupSpawned;
   // Authored.
   engine::Text* timerText = nullptr;
+  std::vector<engine::ParticleSystem*> particleFX;  // on while shown
 
   void Init() override;
   void Show(std::any data) override;

@@ -1,5 +1,9 @@
 #include "game/features/master_pass/master_pass_templates.hpp"
 
+#include "engine/fx/particle_system.hpp"
+#include "engine/io/config_resource.hpp"
+#include "engine/ui/animation.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/graphics.hpp"
 #include "engine/ui/recycling_list.hpp"
 #include "game/features/master_pass/master_pass_icon.hpp"
@@ -39,6 +43,20 @@ ZIDeroRor::UI::UIProgressBar* FillBar(const char* name, GameObject* parent, floa
   return bar;
 }
 
+// A gift box of several rewards (its animator opens and closes it) and the
+// bubble that lists what it holds, hidden until asked.
+void AddRewardBox(const char* box, const char* bubble, GameObject* parent, GameObject*& boxObject,
+                  engine::Animator*& animator, ZIDeroRor::UI::BubblePreview*& preview) {
+  boxObject = &Picture(box, parent, "pass_gift_box")->gameObject();
+  animator = boxObject->AddComponent<engine::Animator>();
+  GameObject* object = &Picture(bubble, parent, "pass_bubble")->gameObject();
+  preview = object->AddComponent<ZIDeroRor::UI::BubblePreview>();
+  preview->container = Child("Rewards", object)->rectTransform();
+  preview->container->localScale = engine::Vector3::zero();
+  preview->itemPf = UI::TemplateParts::ItemViewTemplate("BubbleReward");
+  object->SetActive(false);
+}
+
 engine::Template<CellViewRow> RowTemplate(const char* name, CellViewRowIdentifier identifier) {
   return {name, [name, identifier](GameObject* parent) {
             GameObject* object = Child(name, parent);
@@ -58,12 +76,21 @@ engine::Template<CellViewRow> RowTemplate(const char* name, CellViewRowIdentifie
             row->FreeItemSpawnTF = Child("FreeItemSpawn", object);
             row->freeStatusImg = Picture("FreeStatus", object, CellViewRow::kLockedStatusSprite);
             row->claimFreeBtn = AddButton("ClaimFreeButton", object, "Claim", 0, row, &CellViewRow::OnClaimFree);
+            // Over the whole row, so its button sits beside the claim buttons.
             row->PremiumItemTF = Child("PremiumItem", object);
+            UI::TemplateParts::Stretch(*row->PremiumItemTF->rectTransform());
             row->premiumRewardsTxt = AddText("PremiumReward", row->PremiumItemTF, "");
             row->PremiumRewardBtn =
                 AddButton("PremiumRewardButton", row->PremiumItemTF, "Premium", 2, row, &CellViewRow::ShowPremiumBubble);
             row->PremiumItemSpawnTF = Child("PremiumItemSpawn", object);
             row->premiumStatusImg = Picture("PremiumStatus", object, CellViewRow::kLockedStatusSprite);
+            row->itemSOConfig = engine::LoadSharedConfig<ZIDeroRor::Data::ItemSO>("Config/ItemSO", name);
+            AddRewardBox("FreeRewardBox", "FreeBubble", object, row->freeRewardBoxGO, row->freeRewardBoxAnim,
+                         row->freeBubbleView);
+            row->FreeRewardBtn =
+                AddButton("FreeRewardButton", object, "Free rewards", 3, row, &CellViewRow::ShowFreeBubble);
+            AddRewardBox("PremiumRewardBox", "PremiumBubble", row->PremiumItemTF, row->premiumRewardBoxGO,
+                         row->premiumRewardBoxAnim, row->premiumBubbleView);
             row->claimPremiumBtn =
                 AddButton("ClaimPremiumButton", object, "Claim premium", 1, row, &CellViewRow::OnClaimPremium);
             return row;
@@ -118,6 +145,10 @@ void BuildScreen(GameObject* object, ScreenMasterPass* screen) {
   controller->firstCellViewRowPf = RowTemplate("FirstPassRow", CellViewRowIdentifier::First);
   controller->cellViewRowPf = RowTemplate("PassRow", CellViewRowIdentifier::Middle);
   controller->cellViewFooterPf = FooterTemplate();
+  GameObject* bar = Child("TrackHeaderBar", object);
+  controller->headerBar = bar->AddComponent<engine::CanvasGroup>();
+  AddText("FreeLane", bar, "Free");
+  AddText("PremiumLane", bar, "Premium");
   screen->scrollController = controller;
 }
 
@@ -167,6 +198,9 @@ void RegisterMasterPassTemplates() {
     popup->timerText = AddText("GoldPassTimer", object, "");
     AddButton("CloseButton", object, "Close", 0, popup, &PopupGoldPass::OnClickClose);
     AddButton("TakeGoldPassButton", object, "Get", 1, popup, &PopupGoldPass::OnClickTake);
+    auto* sparkles = Child("GoldPassSparkles", object)->AddComponent<engine::ParticleSystem>();
+    sparkles->main.loop = true;
+    popup->particleFX = {sparkles};
   });
   Register<PopupEndOfSessionMasterPass>(UIType::Popup, [](GameObject* object, PopupEndOfSessionMasterPass* popup) {
     AddText("Title", object, "The season has ended");

@@ -60,6 +60,20 @@ void Toast(const char* message) {
     ui->ShowNotify<ZIDeroRor::UI::NotifyMessage>(std::string(message)).Forget();
 }
 
+// A claimed lane's button shrinks away, then hides at its own size.
+void ShrinkAway(engine::Button* button, const char* name) {
+  if (button == nullptr) return;
+  engine::Tweens::Scale(button->transform(), 0.0f, 0.25f)
+      .SetEase(engine::Ease::InOutQuad)
+      .SetId(name)
+      .OnComplete([held = engine::Handle<engine::Button>(button)] {
+        if (engine::Button* alive = held.get()) {
+          alive->transform().localScale = engine::Vector3::one();
+          alive->gameObject().SetActive(false);
+        }
+      });
+}
+
 }  // namespace
 
 std::string RewardsText(const std::vector<ZIDeroRor::Data::Item>& items) {
@@ -117,6 +131,65 @@ void CellViewRow::SetData(Data* data) {
   if (freeRewardsTxt != nullptr) freeRewardsTxt->text = RewardsText(row.FreeItems);
   if (premiumRewardsTxt != nullptr) premiumRewardsTxt->text = RewardsText(row.PremiumItems);
   SetActive(PremiumItemTF, !row.PremiumItems.empty());
+  for (ZIDeroRor::UI::BubblePreview* bubble : {freeBubbleView, premiumBubbleView})
+    if (bubble != nullptr) bubble->KillBubble();
+  HandleShowRewardsView();
+}
+
+// A lane of several rewards shows its gift box, whose bubble lists them.
+void CellViewRow::HandleShowRewardsView() {
+  const auto lane = [this](const std::vector<ZIDeroRor::Data::Item>& rewards, engine::GameObject* box,
+                           ZIDeroRor::UI::BubblePreview* bubble) {
+    const bool several = rewards.size() > 1;
+    SetActive(box, several);
+    if (several && bubble != nullptr && itemSOConfig != nullptr) bubble->Setup(rewards, *itemSOConfig, false);
+  };
+  lane(rowData_->FreeItems, freeRewardBoxGO, freeBubbleView);
+  lane(rowData_->PremiumItems, premiumRewardBoxGO, premiumBubbleView);
+}
+
+void CellViewRow::AnimateLane(engine::Sequence& sequence, bool unlocked, bool claimed, bool hidesClaimed,
+                              const char* lane, engine::Image* status, engine::Button* claim,
+                              engine::GameObject* highlighter) {
+  if (!unlocked || claim == nullptr) return;
+  engine::Transform& button = claim->transform();
+  const std::string name(lane);
+  if (!claimed) {
+    if (status != nullptr && status->gameObject().activeSelf()) {
+      engine::Transform& image = status->transform();
+      sequence.Append(engine::Tweens::Scale(image, 0.0f, 0.25f)
+                          .SetEase(engine::Ease::InBack)
+                          .SetId(name + "StatusHide")
+                          .OnComplete([status] {
+                            status->gameObject().SetActive(false);
+                            status->transform().localScale = engine::Vector3::one();
+                          }));
+    }
+    if (!claim->gameObject().activeSelf()) {
+      claim->gameObject().SetActive(true);
+      button.localScale = engine::Vector3::zero();
+      sequence.Join(
+          engine::Tweens::Scale(button, 1.0f, 0.35f).SetEase(engine::Ease::OutBack).SetId("Claim" + name + "Show"));
+    }
+    return;
+  }
+  if (!claim->gameObject().activeSelf()) return;
+  engine::Tween hide = engine::Tweens::Scale(button, 0.0f, 0.35f).SetEase(engine::Ease::InBack).SetId("Claim" + name + "Hide");
+  if (hidesClaimed)
+    hide.OnComplete([claim, highlighter] {
+      claim->gameObject().SetActive(false);
+      claim->transform().localScale = engine::Vector3::one();
+      if (highlighter != nullptr) highlighter->SetActive(false);
+    });
+  sequence.Append(hide);
+  if (status == nullptr) return;
+  engine::Transform& image = status->transform();
+  sequence.Join(engine::Tweens::Scale(image, 0.0f, 0.25f).SetEase(engine::Ease::InBack).SetId(name + "StatusHide"));
+  sequence.AppendCallback([status] {
+    status->sprite = kCheckmarkStatusSprite;
+    status->gameObject().SetActive(true);
+  });
+  sequence.Append(engine::Tweens::Scale(image, 1.0f, 0.25f).SetEase(engine::Ease::InBack).SetId(name + "StatusShow"));
 }
 
 engine::Sequence CellViewRow::AnimateSetDataSequence(bool& willAnimateProgressFill) {
@@ -143,6 +216,11 @@ engine::Sequence CellViewRow::AnimateSetDataSequence(bool& willAnimateProgressFi
         if (auto* haptics = ZIDeroRor::QDHaptics::Service()) haptics->TriggerEmphasis(0.69f, 0.19f);
         if (separatorFillImg != nullptr) separatorFillImg->sprite = kGreenFillSprite;
       });
+    AnimateLane(sequence, row->IsFreeUnlocked, row->IsFreeClaimed, true, "Free", freeStatusImg, claimFreeBtn,
+                freeItemHighlighter);
+    // The premium button and its highlighter stay until the next reload.
+    AnimateLane(sequence, row->IsPremiumUnlocked, row->IsPremiumClaimed, false, "Premium", premiumStatusImg,
+                claimPremiumBtn, premiumItemHighlighter);
   }
   sequence.AppendCallback([this, row] { SetActive(lineLockGO, row->NextActiveRank); });
   return sequence;
@@ -152,7 +230,7 @@ void CellViewRow::OnClaimFree() {
   if (rowData_ == nullptr || rowData_->IsFreeClaimed || !rowData_->IsFreeUnlocked) return;
   ClickFeedback();
   if (rowData_->ClaimFreeHandler) rowData_->ClaimFreeHandler();
-  SetActive(claimFreeBtn, false);
+  ShrinkAway(claimFreeBtn, "ClaimFreeShrink");
 }
 
 void CellViewRow::OnClaimPremium() {
@@ -162,7 +240,7 @@ void CellViewRow::OnClaimPremium() {
   if (row.IsFreeUnlocked && row.IsPremiumUnlocked) {
     if (row.IsPremiumClaimed) return;
     if (row.ClaimPremiumHandler) row.ClaimPremiumHandler();
-    SetActive(claimPremiumBtn, false);
+    ShrinkAway(claimPremiumBtn, "ClaimPremiumShrink");
   } else if (row.IsFreeUnlocked) {
     ShowGoldPass();
   } else if (row.IsInProgress && !MasterPassManager::IsPremiumPassActive()) {
@@ -170,11 +248,15 @@ void CellViewRow::OnClaimPremium() {
   }
 }
 
-void CellViewRow::ShowFreeBubble() { ClickFeedback(); }
+void CellViewRow::ShowFreeBubble() {
+  ClickFeedback();
+  if (freeBubbleView != nullptr) freeBubbleView->ShowBubble();
+}
 
 void CellViewRow::ShowPremiumBubble() {
   ClickFeedback();
-  if (rowData_ != nullptr && rowData_->ShowPremiumPassPrompt) rowData_->ShowPremiumPassPrompt();
+  if (rowData_ != nullptr && rowData_->ShowPremiumPassPrompt && rowData_->ShowPremiumPassPrompt()) return;
+  if (premiumBubbleView != nullptr) premiumBubbleView->ShowBubble();
 }
 
 void FooterView::SetData(Data* data) {

@@ -11,11 +11,14 @@
 
 #include "engine/core/game_object.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/animation.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/graphics.hpp"
 #include "engine/ui/recycling_list.hpp"
 #include "game/features/events/base_event_icon.hpp"
 #include "kit/data/item.hpp"
+#include "kit/data/item_so.hpp"
+#include "kit/ui/bubble_preview.hpp"
 #include "kit/ui/ui_progress_bar.hpp"
 
 namespace Velmora::Features::MasterPass {
@@ -102,6 +105,15 @@ class CellViewRow : public PassCellView {
   engine::Text* premiumRewardsTxt = nullptr;
   engine::Button* claimFreeBtn = nullptr;
   engine::Button* claimPremiumBtn = nullptr;
+  // The gift boxes shown for a lane of several rewards, their animators
+  // ("Open" trigger, "Close" flag) and the bubbles that list what they hold.
+  engine::GameObject* freeRewardBoxGO = nullptr;
+  engine::GameObject* premiumRewardBoxGO = nullptr;
+  engine::Animator* freeRewardBoxAnim = nullptr;
+  engine::Animator* premiumRewardBoxAnim = nullptr;
+  ZIDeroRor::UI::BubblePreview* freeBubbleView = nullptr;
+  ZIDeroRor::UI::BubblePreview* premiumBubbleView = nullptr;
+  std::shared_ptr<const ZIDeroRor::Data::ItemSO> itemSOConfig;
 
   void SetData(Data* data) override;
   // From what the cell shows to its data; `willAnimateProgressFill` tells
@@ -118,6 +130,11 @@ class CellViewRow : public PassCellView {
 
  private:
   void ShowFill(float fill);
+  void HandleShowRewardsView();
+  // Steps 5 and 6 of the sequence: one lane's status, claim button and
+  // highlighter from what they show to the lane's data.
+  void AnimateLane(engine::Sequence& sequence, bool unlocked, bool claimed, bool hidesClaimed, const char* lane,
+                   engine::Image* status, engine::Button* claim, engine::GameObject* highlighter);
   void ShowLane(bool unlocked, bool claimed, bool locksHighlight, engine::GameObject* highlighter,
                 engine::Image* status, engine::Button* claim);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -19,7 +20,10 @@
 #include "game/features/master_pass/scroller_controller.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/services/audio_manager.hpp"
+#include "kit/services/qd_haptics_manager.hpp"
 #include "kit/services/shop_test_support.hpp"
+#include "engine/platform/haptic_feedback.hpp"
+#include "engine/tween/tweens.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::Features::MasterPass {
@@ -39,8 +43,8 @@ class SeasonScreenTest : public ShopSessionFixture {
 
   ~SeasonScreenTest() override { engine::Templates::Clear(); }
 
-  void Start(bool firstTime) {
-    season->Items = {{1, {{ItemType::Coin, 10}}, {{ItemType::Coin, 100}}},
+  void Start(bool firstTime, std::vector<ZIDeroRor::Data::Item> firstFree = {{ItemType::Coin, 10}}) {
+    season->Items = {{1, firstFree, {{ItemType::Coin, 100}}},
                      {1, {{ItemType::Coin, 20}}, {}},
                      {5, {{ItemType::Coin, 30}}, {}}};
     StartSession(5);
@@ -149,6 +153,52 @@ TEST_F(SeasonScreenTest, TheFirstShowRunsThePreviewThenTheExplanationThenComplet
   EXPECT_FALSE(screen->HasTutorialCleanUps());
 }
 
+// A rank completed while the screen was hidden fills at the next show, and
+// its free lane's status shrinks away while its claim button grows in; a
+// claim of several rewards opens the lane's gift box (the emphasis haptic as
+// it opens), then closes it, while the track's header bar fades out for the
+// game header and back once the claim has played.
+TEST_F(SeasonScreenTest, AClaimOfSeveralRewardsOpensTheGiftBoxWhileTheHeaderBarMakesWay) {
+  Start(false, {{ItemType::Coin, 10}, {ItemType::Star, 2}});
+  ScreenMasterPass* screen = Show();
+  screen->Hide();
+  engine.RunFor(1);
+  Wins(1);
+  auto shown = ui->ShowScreen<ScreenMasterPass>();
+  ASSERT_TRUE(record_test::Finish(engine, shown));
+  ScrollerController& track = *screen->scrollController;
+  auto* row = dynamic_cast<CellViewRow*>(track.scroller->GetCellViewAtDataIndex(0));
+  ASSERT_NE(row, nullptr);
+  const auto moving = [](engine::Component* part) { return engine::Tweens::PlayingNames(part->gameObject()); };
+  EXPECT_TRUE(engine.RunUntil([&] { return moving(row->claimFreeBtn) == std::vector<std::string>{"ClaimFreeShow"}; }, 3));
+  engine.RunFor(2);
+  EXPECT_TRUE(row->claimFreeBtn->gameObject().activeSelf());
+  EXPECT_FALSE(row->freeStatusImg->gameObject().activeSelf());
+  EXPECT_TRUE(row->freeRewardBoxGO->activeSelf()) << "two rewards sit in a box";
+
+  if (!ZIDeroRor::QDHapticsManager::HasInstance()) session->AddComponent<ZIDeroRor::QDHapticsManager>();
+  engine::platform::HapticFeedback::Reset();
+  const auto emphases = [] {
+    const auto& played = engine::platform::HapticFeedback::Played();
+    return std::count_if(played.begin(), played.end(), [](const auto& play) { return play.kind == "emphasis"; });
+  };
+  row->OnClaimFree();
+  EXPECT_TRUE(engine.RunUntil([&] { return moving(track.headerBar) == std::vector<std::string>{"HeaderBarFadeOut"}; }, 1));
+  EXPECT_FALSE(track.headerBar->interactable);
+  ASSERT_TRUE(engine.RunUntil([&] { return row->freeRewardBoxAnim->State() == "Open"; }, 1));
+  EXPECT_EQ(emphases(), 0) << "the box takes 2/3 s to open";
+  ASSERT_TRUE(engine.RunUntil([&] { return row->freeRewardBoxAnim->GetBool("Close"); }, 2));
+  EXPECT_EQ(emphases(), 1);
+  engine.RunFor(3);
+  EXPECT_EQ(row->freeRewardBoxAnim->Triggers(), std::vector<std::string>{"Open"});
+  EXPECT_EQ(row->freeRewardBoxAnim->State(), "Close");
+  EXPECT_FALSE(row->freeRewardBoxAnim->GetBool("Close")) << "cleared after 2/3 s";
+  EXPECT_FLOAT_EQ(track.headerBar->alpha, 1);
+  EXPECT_TRUE(track.headerBar->interactable);
+  EXPECT_EQ(Amount(ItemType::Coin), 10);
+  EXPECT_EQ(Amount(ItemType::Star), 2);
+}
+
 TEST_F(SeasonScreenTest, AnEndedSeasonNeverRunsTheFirstTimeTutorial) {
   Start(true);
   pass->EnterEndPhase();
@@ -251,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Bonus, BonusTextTest,
                                                      2147483647}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SeasonScreenTest, TheFirstTapOnALockedPremiumRewardOffersTheGoldPassLaterTapsDoNot) {
+TEST_F(SeasonScreenTest, TheFirstTapOnALockedPremiumRewardOffersTheGoldPassLaterTapsPopItsBubble) {
   Start(false);
   ScreenMasterPass* screen = Show();
   RowData* row = screen->scrollController->Row(1);
@@ -267,6 +317,18 @@ TEST_F(SeasonScreenTest, TheFirstTapOnALockedPremiumRewardOffersTheGoldPassLater
   EXPECT_TRUE(gold->IsHide()) << "it hides itself once the tier is active";
   EXPECT_FALSE(row->ShowPremiumPassPrompt());
   EXPECT_FALSE(screen->premiumPassBtnGO->activeSelf());
+
+  // Past the prompt, a tap on the rewards pops their bubble, which goes by itself.
+  auto* cell = dynamic_cast<CellViewRow*>(screen->scrollController->scroller->GetCellViewAtDataIndex(1));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_FALSE(cell->premiumBubbleView->gameObject().activeSelf());
+  cell->ShowPremiumBubble();
+  EXPECT_TRUE(cell->premiumBubbleView->gameObject().activeSelf());
+  cell->ShowFreeBubble();
+  EXPECT_TRUE(cell->freeBubbleView->gameObject().activeSelf());
+  engine.RunFor(3);
+  EXPECT_FALSE(cell->premiumBubbleView->gameObject().activeSelf());
+  EXPECT_FALSE(cell->freeBubbleView->gameObject().activeSelf());
 }
 
 }  // namespace

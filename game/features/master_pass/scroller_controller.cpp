@@ -7,11 +7,13 @@
 #include "engine/tasks/completion_source.hpp"
 #include "engine/tween/ease.hpp"
 #include "engine/tween/tweens.hpp"
+#include "engine/tween/ui_tweens.hpp"
 #include "game/features/master_pass/master_pass_manager.hpp"
 #include "game/features/master_pass/master_pass_popups.hpp"
 #include "game/ui/game_header_view.hpp"
 #include "game/ui/velmora_particle_system.hpp"
 #include "kit/services/audio_manager.hpp"
+#include "kit/services/qd_haptics_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::Features::MasterPass {
@@ -314,46 +316,90 @@ void ScrollerController::EnableScroll() {
   ScrollLockCounter = std::max(ScrollLockCounter - 1, 0);
 }
 
-void ScrollerController::LockScrollAndSwapHeader() {
+engine::Sequence ScrollerController::SwapOrignalHeaderToGameHeader() {
+  engine::Sequence sequence = engine::Sequence::Create();
+  sequence.SetTarget(this);
+  engine::CanvasGroup* bar = headerBar;
+  if (bar != nullptr) {
+    bar->interactable = false;
+    sequence.Append(engine::Tweens::Fade(*bar, 0, 0.25f).SetEase(engine::Ease::InOutQuad).SetId("HeaderBarFadeOut"));
+  }
+  sequence.InsertCallback(0, [] {
+    if (GameHeaderView::HasInstance()) GameHeaderView::Instance()->ShowHeader(0.25f, 0, false, false);
+  });
+  return sequence;
+}
+
+engine::Sequence ScrollerController::SwapGameHeaderToOrignalHeader() {
+  engine::Sequence sequence = engine::Sequence::Create();
+  sequence.SetTarget(this);
+  engine::CanvasGroup* bar = headerBar;
+  if (bar != nullptr)
+    sequence.Append(engine::Tweens::Fade(*bar, 1, 0.25f).SetEase(engine::Ease::InOutQuad).SetId("HeaderBarFadeIn"));
+  sequence.InsertCallback(0, [] {
+    if (GameHeaderView::HasInstance()) GameHeaderView::Instance()->HideHeader(0.25f, 0, true, false);
+  });
+  sequence.AppendCallback([bar] {
+    if (bar != nullptr) bar->interactable = true;
+  });
+  return sequence;
+}
+
+engine::Task<void> ScrollerController::LockScrollAndSwapHeader() {
   LockScroll();
-  if (ScrollLockCounter == 1 && GameHeaderView::HasInstance()) GameHeaderView::Instance()->ShowHeader(0.25f, 0, false, false);
+  if (ScrollLockCounter != 1) co_return;
+  engine::Sequence swap = SwapOrignalHeaderToGameHeader();
+  co_await swap.AwaitCompletion();
 }
 
 void ScrollerController::EnableScrollAndReload() {
   EnableScroll();
   if (ScrollLockCounter != 0) return;
-  if (GameHeaderView::HasInstance()) GameHeaderView::Instance()->HideHeader(0.25f, 0, true, false);
+  SwapGameHeaderToOrignalHeader();
   ReloadData();
 }
 
+engine::Task<void> ScrollerController::OpenGiftBox(engine::Animator* box) {
+  if (box != nullptr) box->SetTrigger("Open");
+  co_await engine::Delay(kGiftBoxSeconds * 1000.0);
+  ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::OpenGiftBox);
+  if (auto* haptics = ZIDeroRor::QDHaptics::Service()) haptics->TriggerEmphasis(0.69f, 0.19f);
+}
+
 engine::Task<void> ScrollerController::AnimateRewards(int rank, bool isPremium, std::vector<Item> rewards) {
-  LockScrollAndSwapHeader();
-  auto* cell = scroller != nullptr ? dynamic_cast<CellViewRow*>(scroller->GetCellViewAtDataIndex(rank)) : nullptr;
-  using Particles::VelmoraParticleSystem;
-  if (cell == nullptr || !VelmoraParticleSystem::HasInstance()) {
+  co_await LockScrollAndSwapHeader();
+  engine::Handle<CellViewRow> cell(
+      scroller != nullptr ? dynamic_cast<CellViewRow*>(scroller->GetCellViewAtDataIndex(rank)) : nullptr);
+  if (!cell) {
     co_await AnimateExactCellViewData(rank).AwaitCompletion();
-  } else {
-    const bool box = rewards.size() >= 2;
-    if (box) {
-      co_await engine::Delay(kGiftBoxSeconds * 1000.0);
-      ZIDeroRor::PlaySoundIfAvailable(ZIDeroRor::SoundType::OpenGiftBox);
-    }
-    engine::GameObject* spawn = isPremium ? cell->PremiumItemSpawnTF : cell->FreeItemSpawnTF;
-    const engine::Vector3 from = spawn != nullptr ? spawn->transform().position() : cell->transform().position();
-    std::vector<engine::Task<void>> tasks;
+    EnableScrollAndReload();
+    co_return;
+  }
+  const bool box = rewards.size() >= 2;
+  engine::Handle<engine::Animator> boxAnimator(isPremium ? cell->premiumRewardBoxAnim : cell->freeRewardBoxAnim);
+  if (box) co_await OpenGiftBox(boxAnimator.get());
+  std::vector<engine::Task<void>> tasks;
+  using Particles::VelmoraParticleSystem;
+  if (CellViewRow* row = cell.get(); row != nullptr && VelmoraParticleSystem::HasInstance()) {
+    engine::GameObject* spawn = isPremium ? row->PremiumItemSpawnTF : row->FreeItemSpawnTF;
+    const engine::Vector3 from = spawn != nullptr ? spawn->transform().position() : row->transform().position();
     for (const Item& reward : rewards)
       tasks.push_back(
           VelmoraParticleSystem::Instance()->CreateItemUIParticleToHeaderView(reward.Type, from, reward.Amount, true).Play());
-    tasks.push_back(AnimateExactCellViewData(rank).AwaitCompletion());
-    if (box) co_await engine::Delay(kGiftBoxSeconds * 1000.0);
-    for (engine::Task<void>& task : tasks) co_await task;
   }
+  tasks.push_back(AnimateExactCellViewData(rank).AwaitCompletion());
+  if (box) {
+    if (engine::Animator* animator = boxAnimator.get()) animator->SetBool("Close", true);
+    co_await engine::Delay(kGiftBoxSeconds * 1000.0);
+    if (engine::Animator* animator = boxAnimator.get()) animator->SetBool("Close", false);
+  }
+  for (engine::Task<void>& task : tasks) co_await task;
   EnableScrollAndReload();
 }
 
 engine::Task<void> ScrollerController::AnimateRewards(std::vector<Item> rewards, engine::Vector3 startPosition) {
   if (rewards.empty()) co_return;
-  LockScrollAndSwapHeader();
+  co_await LockScrollAndSwapHeader();
   using Particles::VelmoraParticleSystem;
   if (VelmoraParticleSystem::HasInstance()) {
     for (std::size_t i = 0; i + 1 < rewards.size(); ++i) {

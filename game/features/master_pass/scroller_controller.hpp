@@ -13,6 +13,8 @@
 #include "engine/core/template.hpp"
 #include "engine/tasks/task.hpp"
 #include "engine/tween/tween.hpp"
+#include "engine/ui/animation.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/recycling_list.hpp"
 #include "game/features/master_pass/pass_cell_views.hpp"
 #include "game/features/master_pass/user_master_pass.hpp"
@@ -37,6 +39,9 @@ class ScrollerController : public engine::Component, public engine::RecyclingLis
   engine::Template<CellViewRow> cellViewRowPf;
   engine::Template<CellViewRow> firstCellViewRowPf;
   engine::Template<FooterView> cellViewFooterPf;
+  // The track's own header bar: it fades out while the game header slides
+  // in for a reward animation.
+  engine::CanvasGroup* headerBar = nullptr;
   // Runs the season screen's pending tutorial clean-ups (the first-tap prompt).
   std::function<void()> runTutorialCleanUps;
 
@@ -72,6 +77,8 @@ class ScrollerController : public engine::Component, public engine::RecyclingLis
   engine::Sequence AnimateExactCellViewData(int rank);
   void LockScroll();
   void EnableScroll();
+  engine::Sequence SwapOrignalHeaderToGameHeader();
+  engine::Sequence SwapGameHeaderToOrignalHeader();
 
  protected:
   void OnDestroy() override;
@@ -88,7 +95,10 @@ class ScrollerController : public engine::Component, public engine::RecyclingLis
   engine::Task<void> AnimateRewards(std::vector<ZIDeroRor::Data::Item> rewards, engine::Vector3 startPosition);
   // The first animation takes the scroll and brings the game header in; the
   // last gives both back and reloads the list.
-  void LockScrollAndSwapHeader();
+  engine::Task<void> LockScrollAndSwapHeader();
+  // The gift box of a lane of several rewards opens (2/3 s), then the sound
+  // and the emphasis haptic.
+  engine::Task<void> OpenGiftBox(engine::Animator* box);
   void EnableScrollAndReload();
   int RankCount() const { return static_cast<int>(_data.size()) - 1; }
 

@@ -36,6 +36,7 @@ using Events::GameEventType;
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "PiggyBank"; }
+  bool IsActiveForPlayer() const override { return EventOnForPlayer(Events::GameEventType::PiggyBank); }
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
     loader.SetShippedTargetByKey<PiggyBankConfig>(RemoteConfigKey::piggy_bank_config,
                                                   ZIDeroRor::Data::CONST::PIGGY_BANK_CONFIG_PATH);

@@ -170,7 +170,7 @@ TEST_F(PiggyBankTest, OpeningAFullBankPaysItsRewardsEmptiesItFirstAndCountsOnce)
     return std::string("none");
   };
   engine.RunFor(0.5);
-  EXPECT_EQ(piggy(), "PiggyImage <piggy> ~Dissolve") << "the picture dissolves as the bank breaks";
+  EXPECT_EQ(piggy(), "PiggyImage <piggy> (tween Dissolve)") << "the picture dissolves as the bank breaks";
   engine.RunFor(1.1);
   EXPECT_EQ(popup->messageText->text, "Win level to fill it");
   EXPECT_FALSE(popup->openButton->interactable);

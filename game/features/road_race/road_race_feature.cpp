@@ -33,6 +33,7 @@ using EventFlow::EventFlowType;
 class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "RoadRace"; }
+  bool IsActiveForPlayer() const override { return EventOnForPlayer(Events::GameEventType::RoadRace); }
   void RegisterRemoteTargets(QDRemoteConfig& loader) override {
     loader.SetTarget(RemoteConfigKey::road_race, ShippedConfig<RoadRaceConfig>());
   }
