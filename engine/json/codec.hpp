@@ -21,7 +21,7 @@
 // JsonError keep their text; the reader adds the path.
 //
 // Outside values pass the reader's gate: a record's ranges (ranges.hpp) are
-// checked on every member read. A plain read refuses the text at the first
+// checked on every member read, and its rule once its members are read. A plain read refuses the text at the first
 // member out of range or of the wrong type (a saved record: its store keeps
 // the file aside). A gated read (`Reader(gate)`, a configuration; `gate`
 // names it, the config's path or remote key) logs each such member once as
@@ -36,6 +36,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/json/enum_names.hpp"
@@ -223,6 +224,13 @@ class Reader {
     if (!json.is_object()) Fail("an object", json);
     std::apply([&](const auto&... field) { (ReadField<T>(json, field.name, record.*field.member), ...); },
                FieldsOf<T>());
+    if constexpr (HasRule<T>) {
+      const std::string why = VelmoraRule(Tag<T>{}, std::as_const(record));
+      if (!why.empty()) {
+        const std::string path = PathText();
+        throw JsonError("Out of range at " + (path.empty() ? std::string("/") : path) + ": " + why, path);
+      }
+    }
   }
 
   // Fills `value` from the member `name` of `object` when it is there and not null.

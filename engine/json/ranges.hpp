@@ -11,6 +11,15 @@
 // a plain read (a saved record) refuses the whole text. A derived record
 // declares its own ranges, its base's first with
 // `VELMORA_RANGES_WITH_BASE(Type, Base, ...)` (they are not inherited by accident).
+//
+// A bound that depends on another field (a statistic's value by its type) is
+// a rule of the whole record, declared beside its ranges:
+//
+//   VELMORA_RULE(ProfileStat, StatFailure)
+//
+// where `std::string StatFailure(const ProfileStat&)` says why the record is
+// out of range, or nothing. The reader applies it once the record's fields
+// are read, as it does a field's range.
 
 #include <cmath>
 #include <concepts>
@@ -40,6 +49,11 @@ constexpr Range<Class, Member> MakeRange(const char* name, Member Class::*member
 
 template <class T>
 concept HasRanges = requires { VelmoraRanges(Tag<T>{}); };
+
+template <class T>
+concept HasRule = requires(const T& record) {
+  { VelmoraRule(Tag<T>{}, record) } -> std::convertible_to<std::string>;
+};
 
 // Bounds that read as "any amount": not negative, up to the type's end.
 inline constexpr double kAnyAmount = static_cast<double>(std::numeric_limits<std::int32_t>::max());
@@ -113,6 +127,9 @@ std::string RangeFailure(const char* name, const M& value) {
 
 #define VELMORA_RANGES(Type, ...) \
   inline auto VelmoraRanges(::engine::json::Tag<Type>) { VELMORA_RANGE_LIST_(Type, __VA_ARGS__); }
+
+#define VELMORA_RULE(Type, function) \
+  inline std::string VelmoraRule(::engine::json::Tag<Type>, const Type& record) { return function(record); }
 
 #define VELMORA_RANGES_WITH_BASE(Type, Base, ...)                                        \
   inline auto VelmoraRanges(::engine::json::Tag<Type>) {                                  \
