@@ -246,15 +246,18 @@ class Reader {
   void ReadField(const Json& object, const char* name, M& value) const {
     const auto found = object.find(name);
     if (found == object.end() || found->is_null()) return;
+    const std::string tooLong = LengthFailure<T, M>(name, *found);
     if constexpr (std::is_copy_assignable_v<M>) {
       if (!gate_.empty()) {
         M kept = value;
         path_.push_back(Segment{name, 0});
         const std::size_t depth = path_.size();
-        std::string why;
+        std::string why = tooLong;
         try {
-          Read(*found, value);
-          why = detail::RangeFailure<T>(name, value);
+          if (why.empty()) {
+            Read(*found, value);
+            why = detail::RangeFailure<T>(name, value);
+          }
         } catch (const JsonError& error) {
           why = error.what();
           path_.resize(depth);  // a failure deeper down may leave its segments
@@ -267,14 +270,26 @@ class Reader {
         return;
       }
     }
-    ReadAt(Segment{name, 0}, *found, value);
-    const std::string why = detail::RangeFailure<T>(name, value);
+    if (tooLong.empty()) ReadAt(Segment{name, 0}, *found, value);
+    const std::string why = tooLong.empty() ? detail::RangeFailure<T>(name, value) : tooLong;
     if (!why.empty()) {
       path_.push_back(Segment{name, 0});
       const std::string path = PathText();
       path_.pop_back();
       throw JsonError("Out of range at " + path + ": " + why, path);
     }
+  }
+
+  // A list's or text's length out of T's ranges for the member `name`, told
+  // before the elements are read; empty otherwise.
+  template <class T, class M>
+  static std::string LengthFailure(const char* name, const Json& json) {
+    if constexpr (detail::IsVector<M>::value) {
+      if (json.is_array()) return detail::LengthFailure<T, M>(name, json.size());
+    } else if constexpr (std::is_same_v<M, std::string>) {
+      if (json.is_string()) return detail::LengthFailure<T, M>(name, json.get_ref<const std::string&>().size());
+    }
+    return {};
   }
 
   // Throws JsonError "Expected <what> at <path>, found <kind>".

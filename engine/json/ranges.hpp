@@ -34,16 +34,18 @@
 
 namespace engine::json {
 
+// Bounds are long doubles: a 64-bit integer, such as the calendar's last
+// tick, keeps every digit (a double would round it up and let the next one in).
 template <class Class, class Member>
 struct Range {
   const char* name;
   Member Class::*member;
-  double min;
-  double max;
+  long double min;
+  long double max;
 };
 
 template <class Class, class Member>
-constexpr Range<Class, Member> MakeRange(const char* name, Member Class::*member, double min, double max) {
+constexpr Range<Class, Member> MakeRange(const char* name, Member Class::*member, long double min, long double max) {
   return {name, member, min, max};
 }
 
@@ -64,14 +66,15 @@ concept Sized = requires(const T& value) { value.size(); };
 
 // Whether `value` keeps within [min, max]; NaN never does.
 template <class T>
-bool WithinRange(const T& value, double min, double max) {
+bool WithinRange(const T& value, long double min, long double max) {
   if constexpr (std::is_enum_v<T>) {
     return WithinRange(static_cast<std::underlying_type_t<T>>(value), min, max);
   } else if constexpr (std::is_arithmetic_v<T>) {
-    const double number = static_cast<double>(value);
+    const long double number = static_cast<long double>(value);
     return number >= min && number <= max;
   } else if constexpr (Sized<T>) {
-    return static_cast<double>(value.size()) >= min && static_cast<double>(value.size()) <= max;
+    const long double size = static_cast<long double>(value.size());
+    return size >= min && size <= max;
   } else {
     static_assert(!sizeof(T*), "a range bounds a number, an enum, a list or a text");
   }
@@ -92,7 +95,7 @@ std::string RangeValueText(const T& value) {
   }
 }
 
-std::string BoundsText(double min, double max);
+std::string BoundsText(long double min, long double max);
 
 // The failure of `value`, the member `name` of a T, against T's ranges;
 // empty when it keeps within them (or T bounds no such member).
@@ -107,6 +110,31 @@ std::string RangeFailure(const char* name, const M& value) {
                 if constexpr (std::is_same_v<std::remove_cvref_t<decltype(std::declval<T&>().*range.member)>, M>) {
                   if (failure.empty() && std::strcmp(range.name, name) == 0 && !WithinRange(value, range.min, range.max))
                     failure = RangeValueText(value) + " is outside " + BoundsText(range.min, range.max);
+                }
+              }(),
+              ...);
+        },
+        VelmoraRanges(Tag<T>{}));
+  }
+  return failure;
+}
+// The failure of a list or text of `length` elements for the member `name`
+// of a T, told before it is read (a list of a million elements is refused
+// without reading them); empty when it keeps within T's ranges.
+template <class T, class M>
+std::string LengthFailure(const char* name, std::size_t length) {
+  std::string failure;
+  if constexpr (HasRanges<T> && Sized<M>) {
+    std::apply(
+        [&](const auto&... range) {
+          (
+              [&] {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(std::declval<T&>().*range.member)>, M>) {
+                  const long double size = static_cast<long double>(length);
+                  if (failure.empty() && std::strcmp(range.name, name) == 0 && !(size >= range.min && size <= range.max))
+                    failure = (std::is_same_v<M, std::string> ? "a text of " + std::to_string(length) + " characters"
+                                                                      : "a list of " + std::to_string(length)) +
+                              " is outside " + BoundsText(range.min, range.max);
                 }
               }(),
               ...);
