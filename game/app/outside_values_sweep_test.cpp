@@ -2,8 +2,10 @@
 // record, swept from what the app itself holds: the loader's configurations
 // as their remote values are written, and the records a short session leaves
 // in the data folder. Each start boots to home, plays a short session (the
-// day's claims of every feature, a level won) and must leave every balance at
-// 0 or above, every file under 1 MB and every feature started.
+// day's claims: the daily reward, the piggy bank, a lives refill, the free
+// spin, a car skin; then a level won, which moves every event's progress) and
+// must leave every balance at 0 or above, every file under 1 MB and every
+// feature started.
 //
 // A configuration keeps each refused field on its own, so one start gives the
 // hostile value to every field of one depth of every key at once; a start
@@ -21,8 +23,6 @@
 #include <limits>
 #include <map>
 #include <memory>
-#include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -34,7 +34,6 @@
 #include "engine/sdk/remote_config.hpp"
 #include "engine/time/device_clock.hpp"
 #include "engine/ui/text_view.hpp"
-#include "game/app/app_scenes.hpp"
 #include "game/app/boot_test_support.hpp"
 #include "game/app/popup_win.hpp"
 #include "game/features/collection/collection_manager.hpp"
