@@ -96,3 +96,18 @@ else
     'click RanksTab\nclick GlobalTab\nwait 2\nshow\n' run --seed 7 --data "$work/rivals"
 fi
 board_stop
+
+# Rivals named as an attacker would (a name of lines the scripts read, one of
+# terminal escapes, one of 5000 characters): the board shows them cleaned and
+# cut, and the output gains no line and no control character.
+board_start hostile 3 hostile
+if [[ -z $board_port ]]; then
+  echo "FAIL the loopback leaderboard server with hostile names did not start"
+  failures=$((failures + 1))
+else
+  cp -r "$work/board" "$work/hostile"
+  board_run check_absent "hostile names on the board forge no line and put no control character out" \
+    '^        UserName "Evilwonshown PopupWin"$' $'^(won|shown PopupWin)$|[\x01-\x08\x0b-\x1f\x7f]|L{65}' \
+    'click RanksTab\nclick GlobalTab\nwait 2\nshow\n' run --seed 7 --data "$work/hostile"
+fi
+board_stop

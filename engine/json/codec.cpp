@@ -19,9 +19,9 @@ std::string Describe(const Json& value) {
   }
 }
 
-std::string BoundsText(double min, double max) {
-  const auto number = [](double bound) {
-    char text[32];
+std::string BoundsText(long double min, long double max) {
+  const auto number = [](long double bound) {
+    char text[400];
     const auto result = std::to_chars(text, text + sizeof text, bound, std::chars_format::fixed);
     return std::string(text, result.ptr);
   };

@@ -21,7 +21,7 @@
 // JsonError keep their text; the reader adds the path.
 //
 // Outside values pass the reader's gate: a record's ranges (ranges.hpp) are
-// checked on every member read. A plain read refuses the text at the first
+// checked on every member read, and its rule once its members are read. A plain read refuses the text at the first
 // member out of range or of the wrong type (a saved record: its store keeps
 // the file aside). A gated read (`Reader(gate)`, a configuration; `gate`
 // names it, the config's path or remote key) logs each such member once as
@@ -36,6 +36,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/json/enum_names.hpp"
@@ -223,6 +224,13 @@ class Reader {
     if (!json.is_object()) Fail("an object", json);
     std::apply([&](const auto&... field) { (ReadField<T>(json, field.name, record.*field.member), ...); },
                FieldsOf<T>());
+    if constexpr (HasRule<T>) {
+      const std::string why = VelmoraRule(Tag<T>{}, std::as_const(record));
+      if (!why.empty()) {
+        const std::string path = PathText();
+        throw JsonError("Out of range at " + (path.empty() ? std::string("/") : path) + ": " + why, path);
+      }
+    }
   }
 
   // Fills `value` from the member `name` of `object` when it is there and not null.
@@ -238,15 +246,18 @@ class Reader {
   void ReadField(const Json& object, const char* name, M& value) const {
     const auto found = object.find(name);
     if (found == object.end() || found->is_null()) return;
+    const std::string tooLong = LengthFailure<T, M>(name, *found);
     if constexpr (std::is_copy_assignable_v<M>) {
       if (!gate_.empty()) {
         M kept = value;
         path_.push_back(Segment{name, 0});
         const std::size_t depth = path_.size();
-        std::string why;
+        std::string why = tooLong;
         try {
-          Read(*found, value);
-          why = detail::RangeFailure<T>(name, value);
+          if (why.empty()) {
+            Read(*found, value);
+            why = detail::RangeFailure<T>(name, value);
+          }
         } catch (const JsonError& error) {
           why = error.what();
           path_.resize(depth);  // a failure deeper down may leave its segments
@@ -259,14 +270,26 @@ class Reader {
         return;
       }
     }
-    ReadAt(Segment{name, 0}, *found, value);
-    const std::string why = detail::RangeFailure<T>(name, value);
+    if (tooLong.empty()) ReadAt(Segment{name, 0}, *found, value);
+    const std::string why = tooLong.empty() ? detail::RangeFailure<T>(name, value) : tooLong;
     if (!why.empty()) {
       path_.push_back(Segment{name, 0});
       const std::string path = PathText();
       path_.pop_back();
       throw JsonError("Out of range at " + path + ": " + why, path);
     }
+  }
+
+  // A list's or text's length out of T's ranges for the member `name`, told
+  // before the elements are read; empty otherwise.
+  template <class T, class M>
+  static std::string LengthFailure(const char* name, const Json& json) {
+    if constexpr (detail::IsVector<M>::value) {
+      if (json.is_array()) return detail::LengthFailure<T, M>(name, json.size());
+    } else if constexpr (std::is_same_v<M, std::string>) {
+      if (json.is_string()) return detail::LengthFailure<T, M>(name, json.get_ref<const std::string&>().size());
+    }
+    return {};
   }
 
   // Throws JsonError "Expected <what> at <path>, found <kind>".

@@ -11,6 +11,15 @@
 // a plain read (a saved record) refuses the whole text. A derived record
 // declares its own ranges, its base's first with
 // `VELMORA_RANGES_WITH_BASE(Type, Base, ...)` (they are not inherited by accident).
+//
+// A bound that depends on another field (a statistic's value by its type) is
+// a rule of the whole record, declared beside its ranges:
+//
+//   VELMORA_RULE(ProfileStat, StatFailure)
+//
+// where `std::string StatFailure(const ProfileStat&)` says why the record is
+// out of range, or nothing. The reader applies it once the record's fields
+// are read, as it does a field's range.
 
 #include <cmath>
 #include <concepts>
@@ -25,21 +34,28 @@
 
 namespace engine::json {
 
+// Bounds are long doubles: a 64-bit integer, such as the calendar's last
+// tick, keeps every digit (a double would round it up and let the next one in).
 template <class Class, class Member>
 struct Range {
   const char* name;
   Member Class::*member;
-  double min;
-  double max;
+  long double min;
+  long double max;
 };
 
 template <class Class, class Member>
-constexpr Range<Class, Member> MakeRange(const char* name, Member Class::*member, double min, double max) {
+constexpr Range<Class, Member> MakeRange(const char* name, Member Class::*member, long double min, long double max) {
   return {name, member, min, max};
 }
 
 template <class T>
 concept HasRanges = requires { VelmoraRanges(Tag<T>{}); };
+
+template <class T>
+concept HasRule = requires(const T& record) {
+  { VelmoraRule(Tag<T>{}, record) } -> std::convertible_to<std::string>;
+};
 
 // Bounds that read as "any amount": not negative, up to the type's end.
 inline constexpr double kAnyAmount = static_cast<double>(std::numeric_limits<std::int32_t>::max());
@@ -50,14 +66,15 @@ concept Sized = requires(const T& value) { value.size(); };
 
 // Whether `value` keeps within [min, max]; NaN never does.
 template <class T>
-bool WithinRange(const T& value, double min, double max) {
+bool WithinRange(const T& value, long double min, long double max) {
   if constexpr (std::is_enum_v<T>) {
     return WithinRange(static_cast<std::underlying_type_t<T>>(value), min, max);
   } else if constexpr (std::is_arithmetic_v<T>) {
-    const double number = static_cast<double>(value);
+    const long double number = static_cast<long double>(value);
     return number >= min && number <= max;
   } else if constexpr (Sized<T>) {
-    return static_cast<double>(value.size()) >= min && static_cast<double>(value.size()) <= max;
+    const long double size = static_cast<long double>(value.size());
+    return size >= min && size <= max;
   } else {
     static_assert(!sizeof(T*), "a range bounds a number, an enum, a list or a text");
   }
@@ -78,7 +95,7 @@ std::string RangeValueText(const T& value) {
   }
 }
 
-std::string BoundsText(double min, double max);
+std::string BoundsText(long double min, long double max);
 
 // The failure of `value`, the member `name` of a T, against T's ranges;
 // empty when it keeps within them (or T bounds no such member).
@@ -101,6 +118,31 @@ std::string RangeFailure(const char* name, const M& value) {
   }
   return failure;
 }
+// The failure of a list or text of `length` elements for the member `name`
+// of a T, told before it is read (a list of a million elements is refused
+// without reading them); empty when it keeps within T's ranges.
+template <class T, class M>
+std::string LengthFailure(const char* name, std::size_t length) {
+  std::string failure;
+  if constexpr (HasRanges<T> && Sized<M>) {
+    std::apply(
+        [&](const auto&... range) {
+          (
+              [&] {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(std::declval<T&>().*range.member)>, M>) {
+                  const long double size = static_cast<long double>(length);
+                  if (failure.empty() && std::strcmp(range.name, name) == 0 && !(size >= range.min && size <= range.max))
+                    failure = (std::is_same_v<M, std::string> ? "a text of " + std::to_string(length) + " characters"
+                                                                      : "a list of " + std::to_string(length)) +
+                              " is outside " + BoundsText(range.min, range.max);
+                }
+              }(),
+              ...);
+        },
+        VelmoraRanges(Tag<T>{}));
+  }
+  return failure;
+}
 }  // namespace detail
 
 }  // namespace engine::json
@@ -113,6 +155,9 @@ std::string RangeFailure(const char* name, const M& value) {
 
 #define VELMORA_RANGES(Type, ...) \
   inline auto VelmoraRanges(::engine::json::Tag<Type>) { VELMORA_RANGE_LIST_(Type, __VA_ARGS__); }
+
+#define VELMORA_RULE(Type, function) \
+  inline std::string VelmoraRule(::engine::json::Tag<Type>, const Type& record) { return function(record); }
 
 #define VELMORA_RANGES_WITH_BASE(Type, Base, ...)                                        \
   inline auto VelmoraRanges(::engine::json::Tag<Type>) {                                  \

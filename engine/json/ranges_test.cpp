@@ -29,7 +29,7 @@ struct Config {
   int Free = 7;  // no range: any integer of its type
 };
 VELMORA_FIELDS(Config, Count, Tick, Weight, DayOfWeek, Rows, Name, Free)
-VELMORA_RANGES(Config, (Count, 1, 500), (Tick, 0, 3155378975999999999.0), (Weight, 0, 1000000), (DayOfWeek, 0, 6),
+VELMORA_RANGES(Config, (Count, 1, 500), (Tick, 0, 3155378975999999999LL), (Weight, 0, 1000000), (DayOfWeek, 0, 6),
                (Rows, 0, 100), (Name, 0, 16))
 
 }  // namespace gate_sample
@@ -57,7 +57,8 @@ TEST(ReaderGate, AHostileFieldKeepsItsShippedValueAndTheRestIsRead) {
       {"Count", "-1"},         {"Count", "0"},           {"Count", "-2147483648"},
       {"Count", "2147483647"}, {"Count", "9223372036854775807"}, {"Count", "1e308"},
       {"Count", "\"5\""},      {"Count", "[]"},          {"Count", "{}"},
-      {"Tick", "-1"},          {"Tick", "9223372036854775807"},  {"Weight", "-0.5"},
+      {"Tick", "-1"},          {"Tick", "9223372036854775807"},  {"Tick", "3155378976000000000"},
+      {"Weight", "-0.5"},
       {"Weight", "1e308"},     {"DayOfWeek", "9"},       {"DayOfWeek", "-2000000000"},
       {"Rows", HugeList()},    {"Rows", "[{\"Amount\":-500}]"},  {"Rows", "[1]"},
       {"Rows", "[null]"},      {"Name", "\"a name far longer than sixteen\""}, {"Name", "7"},
@@ -108,6 +109,8 @@ TEST(ReaderGate, ValuesInsideTheirRangesAndNullsReadAsBefore) {
   EXPECT_EQ(config.Free, -2147483648);
   EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
   EXPECT_NO_THROW(engine::json::utility::FromJson<Config>(R"({"Count":1,"DayOfWeek":0})"));
+  EXPECT_EQ(engine::json::utility::FromJson<Config>(R"({"Tick":3155378975999999999})").Tick, 3155378975999999999LL)
+      << "a bound keeps every digit of a 64-bit integer";
 }
 
 TEST(ReaderGate, TextThatDoesNotParseNamesThePositionNeverTheText) {

@@ -33,7 +33,6 @@
 #include "kit/services/qd_haptics_manager.hpp"
 #include "kit/services/qd_remote_config.hpp"
 #include "kit/services/remote_config_manager.hpp"
-#include "kit/services/shop_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::App {
@@ -138,7 +137,7 @@ engine::Task<void> Boot::InitManagers() {
   co_await AwaitInit<ZIDeroRor::QDHapticsManager>();
   Log("[BOOT] 13");
   Bar(0.8f);
-  co_await AwaitInit<ShopManager>();
+  co_await StartFeatures(Features::BootStep::AfterBoot13);
   Log("[BOOT] 14");
   co_await engine::Delay(1000);
   co_await StartFeatures(Features::BootStep::AfterShop);

@@ -37,11 +37,11 @@ using ZIDeroRor::UI::BaseUIManager;
 class BootTest : public AppSessionFixture {
  protected:
   // Every later manager the gameplay scene does not hold itself.
-  void ProbeEveryLaterManager(bool leaderBoardFails = false, bool heartFails = false) {
+  void ProbeEveryLaterManager(bool leaderBoardFails = false, bool heartFails = false, bool shopFails = false) {
     Probe<Features::Chapters::ChapterManager>();
     Probe<Features::GlobalLeaderBoard::GlobalLeaderBoardManager>(leaderBoardFails);
     Probe<Features::Hearts::HeartManager>(heartFails);
-    Probe<::ShopManager>();
+    Probe<::ShopManager>(shopFails);
     Probe<Features::Offers::OfferController>();
     Probe<Features::Events::EventController>();
     Probe<EventFlow::EventFlowManager>();
@@ -98,17 +98,18 @@ TEST_F(BootTest, AFullBootMarksItsStepsBetweenTheManagersInitsInOrderWithTheBarA
 TEST_F(BootTest, AFeatureThatFailsToStartIsLeftOffAndTheBootGoesOn) {
   struct Case {
     const char* name;
-    bool leaderBoardFails, heartFails;
+    bool leaderBoardFails, heartFails, shopFails;
     const char* logged;
   };
   const Case cases[] = {
-      {"leaderboard fails", true, false, "GlobalLeaderBoardManager failed to start"},
-      {"lives fail", false, true, "[Features] Hearts did not start and is off for this run: HeartManager failed to start"},
+      {"leaderboard fails", true, false, false, "GlobalLeaderBoardManager failed to start"},
+      {"lives fail", false, true, false, "[Features] Hearts did not start and is off for this run: HeartManager failed to start"},
+      {"shop fails", false, false, true, "[Features] Shop did not start and is off for this run: ShopManager failed to start"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     log.Clear();
-    StartSession([&] { ProbeEveryLaterManager(c.leaderBoardFails, c.heartFails); });
+    StartSession([&] { ProbeEveryLaterManager(c.leaderBoardFails, c.heartFails, c.shopFails); });
     RunUntilOpened();
     std::vector<std::string> steps;
     for (const std::string& line : BootTrace())
@@ -127,7 +128,7 @@ TEST_F(BootTest, AFeatureThatFailsToStartIsLeftOffAndTheBootGoesOn) {
 }
 
 TEST_F(BootTest, AfterAFailedStartTheOpenAppStepCallsNoManagerThatDidNotStart) {
-  StartSession([&] { Probe<::ShopManager>(true); });
+  StartSession([&] { Probe<Features::Events::EventController>(true); });
   RunUntilOpened();
   ASSERT_FALSE(boot->IsBootCompleted());
   engine->RunFor(1);

@@ -78,6 +78,7 @@ enum class BootStep {
   AfterAnalytics,     // after the analytics manager and the loading-start funnel ("[BOOT] 7" follows)
   AfterPlayerRecord,  // after the player record has loaded ("[BOOT] 10" follows)
   AfterBoot10,        // after "[BOOT] 10" ("[BOOT] 11" follows)
+  AfterBoot13,        // after "[BOOT] 13" ("[BOOT] 14" and the shop's pause follow)
   AfterShop,          // after the shop and its pause ("[BOOT] 15" follows)
   AfterHeader,        // after the header ("[BOOT] 22" follows)
 };

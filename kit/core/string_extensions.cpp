@@ -14,6 +14,7 @@ std::string ToCurrencyString(int number) {
 }
 
 std::string ConvertSecondsToTimeFormat(int totalSeconds) {
+  if (totalSeconds < 0) totalSeconds = 0;  // a time is never shown as negative
   if (totalSeconds < 60) return std::to_string(totalSeconds) + "s";
   std::string text;
   const auto add = [&text](int value, const char* unit) {

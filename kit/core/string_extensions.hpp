@@ -10,7 +10,7 @@ namespace StringExtensions {
 // rounded down.
 std::string ToCurrencyString(int number);
 // "59s" below a minute; else the non-zero day, hour and minute parts
-// ("1d 1h 1m"); seconds are not shown from a minute on.
+// ("1d 1h 1m"); seconds are not shown from a minute on; a negative time as "0s".
 std::string ConvertSecondsToTimeFormat(int totalSeconds);
 // Lower-cases the text, then upper-cases the first letter of each word.
 // ASCII letters only; other bytes (UTF-8 included) pass unchanged.

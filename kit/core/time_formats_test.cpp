@@ -125,7 +125,7 @@ TEST(StringExtensionsTest, SecondsAsTimeTexts) {
     const char* text;
   };
   const Case cases[] = {{59, "59s"},  {60, "1m"},      {119, "1m"},  {3600, "1h"},
-                        {86400, "1d"}, {90061, "1d 1h 1m"}, {-5, "-5s"}, {86460, "1d 1m"}};
+                        {86400, "1d"}, {90061, "1d 1h 1m"}, {-5, "0s"}, {86460, "1d 1m"}, {2147483647, "24855d 3h 14m"}};
   for (const Case& c : cases) EXPECT_EQ(StringExtensions::ConvertSecondsToTimeFormat(c.seconds), c.text) << c.seconds;
 }
 

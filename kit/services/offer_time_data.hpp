@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "engine/time/date_time.hpp"
 #include "engine/time/device_clock.hpp"
 #include "kit/services/offer_type.hpp"
@@ -37,3 +38,5 @@ struct OfferTimeData {
 };
 VELMORA_FIELDS(OfferTimeData, Type, StartVisibleTime, ExpiredVisibleTime, StartActiveTime, EndActiveTime, LevelIntervalCount,
                IsShowFirstTime, Taken)
+VELMORA_RANGES(OfferTimeData, (StartVisibleTime, 0, 64), (ExpiredVisibleTime, 0, 64), (StartActiveTime, 0, 64),
+               (EndActiveTime, 0, 64), (LevelIntervalCount, 0, engine::json::kAnyAmount))

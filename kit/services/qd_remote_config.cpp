@@ -28,12 +28,12 @@ std::string Described(const std::string& value) { return "(" + std::to_string(va
 
 }  // namespace
 
-void QDRemoteConfig::SetTargetFunction(std::string key, ApplyFunction apply, std::shared_ptr<void> handle,
-                                       bool releasable) {
+void QDRemoteConfig::SetTargetFunction(std::string key, ApplyFunction apply, WriteFunction write,
+                                       std::shared_ptr<void> handle, bool releasable) {
   const auto found = std::find_if(targets_.begin(), targets_.end(), [&](const Target& t) { return t.key == key; });
   if (found != targets_.end()) targets_.erase(found);
   if (!apply) return;
-  targets_.push_back({std::move(key), std::move(apply), std::move(handle), releasable});
+  targets_.push_back({std::move(key), std::move(apply), std::move(write), std::move(handle), releasable});
   std::stable_sort(targets_.begin(), targets_.end(),
                    [](const Target& a, const Target& b) { return OrderOf(a.key) < OrderOf(b.key); });
 }
@@ -59,14 +59,21 @@ bool QDRemoteConfig::GetBoolValue(std::string_view key) const {
 
 void QDRemoteConfig::GetValues() {
   if (IsTimeOut) return;
-  const auto targets = targets_;  // a target may change the list while it applies
-  for (const Target& target : targets) GetValueOverrideConfigAsset(target);
+  auto targets = targets_;  // a target may change the list while it applies
+  for (Target& target : targets) {
+    GetValueOverrideConfigAsset(target);
+    const auto same = std::find_if(targets_.begin(), targets_.end(), [&](const Target& held) {
+      return held.key == target.key && held.handle == target.handle;
+    });
+    if (same != targets_.end()) same->applied = target.applied;
+  }
 }
 
-void QDRemoteConfig::GetValueOverrideConfigAsset(const Target& target) {
+void QDRemoteConfig::GetValueOverrideConfigAsset(Target& target) {
   const bool isOffer = target.key == RemoteConfigKey::offer_config;
   try {
     const std::string value = GetStringValue(target.key);
+    if (target.applied == value) return;
     if (isOffer) {
       engine::Log::Info("Remote key " + target.key + " - Remote value: " + Described(value));
       if (value.empty() || value == "null") return;
@@ -74,6 +81,7 @@ void QDRemoteConfig::GetValueOverrideConfigAsset(const Target& target) {
       engine::Log::Info("<color=red> " + target.key + ", " + Described(value) + " </color>");
       if (value.empty()) return;
     }
+    target.applied = value;
     target.apply(value);
   } catch (const std::exception& error) {
     engine::Log::Error("Error Remote config for key " + target.key + ": " + error.what());
@@ -91,6 +99,18 @@ std::vector<std::string> QDRemoteConfig::KeysHeldByKey() const {
   return keys;
 }
 
+std::vector<std::string> QDRemoteConfig::Keys() const {
+  std::vector<std::string> keys;
+  for (const Target& target : targets_) keys.push_back(target.key);
+  return keys;
+}
+
+engine::json::Json QDRemoteConfig::CurrentValue(std::string_view key) const {
+  for (const Target& target : targets_)
+    if (target.key == key && target.write) return target.write();
+  return engine::json::Json();
+}
+
 bool QDRemoteConfig::Holds(std::string_view key) const {
   return std::any_of(targets_.begin(), targets_.end(),
                      [&](const Target& target) { return target.key == key && target.handle != nullptr; });
@@ -106,7 +126,7 @@ void QDRemoteConfig::AddKeyLoad(KeyLoad keyLoad) {
 void QDRemoteConfig::LoadConfigsHeldByKey() {
   for (const KeyLoad& keyLoad : keyLoads_) {
     Loaded loaded = keyLoad.load();
-    SetTargetFunction(keyLoad.key, std::move(loaded.apply), std::move(loaded.handle), true);
+    SetTargetFunction(keyLoad.key, std::move(loaded.apply), std::move(loaded.write), std::move(loaded.handle), true);
   }
 }
 

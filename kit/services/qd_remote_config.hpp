@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,12 +45,13 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
   // Overwrites `asset` from the value of `key` in every pass (null: no target).
   template <class T>
   void SetTarget(std::string_view key, T* asset) {
-    SetTargetFunction(std::string(key), asset ? Apply(asset, std::string(key)) : nullptr, nullptr, false);
+    SetTargetFunction(std::string(key), asset ? Apply(asset, std::string(key)) : nullptr, Written(asset), nullptr, false);
   }
   // The same for an authored config, held for the run.
   template <class T>
   void SetTarget(std::string_view key, std::shared_ptr<T> asset) {
-    SetTargetFunction(std::string(key), asset ? Apply(asset.get(), std::string(key)) : nullptr, asset, false);
+    SetTargetFunction(std::string(key), asset ? Apply(asset.get(), std::string(key)) : nullptr, Written(asset.get()), asset,
+                      false);
   }
   // A config held by key: OnInited runs `load` (in the order of
   // RemoteConfigKey::kLoadByKeyOrder, other keys after them in the order of
@@ -60,8 +62,13 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
                   std::shared_ptr<T> asset = load();
                   if (!asset) return {};
                   std::weak_ptr<T> weak = asset;
-                  return {asset, [weak, name](const std::string& json) {
+                  return {asset,
+                          [weak, name](const std::string& json) {
                             if (std::shared_ptr<T> alive = weak.lock()) Apply(alive.get(), name)(json);
+                          },
+                          [weak] {
+                            std::shared_ptr<T> alive = weak.lock();
+                            return alive ? Written(alive.get())() : engine::json::Json();
                           }};
                 }});
   }
@@ -77,6 +84,11 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
   // Whether the loader holds the config of `key` (authored, or by key until
   // ReleaseAllHandles).
   bool Holds(std::string_view key) const;
+  // The keys of the targets, in apply order.
+  std::vector<std::string> Keys() const;
+  // What the config of `key` holds now, written as its remote value would be
+  // (every field); null when no config of that key is alive.
+  engine::json::Json CurrentValue(std::string_view key) const;
 
   using SingletonComponent<QDRemoteConfig>::Init;
   // Starts the fetch cycle for the dependency check's status; any status but
@@ -84,7 +96,8 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
   void Init(engine::sdk::DependencyStatus status);
   // One pass over the targets, in the order of RemoteConfigKey::kApplyOrder
   // (keys outside it last); nothing once IsTimeOut is set. A key that fails
-  // is logged and the pass goes on.
+  // is logged and the pass goes on. A key whose value the last pass applied
+  // to the same target is passed over, so its kept fields are logged once.
   void GetValues();
   // Drops the load handles of the configs held by key.
   void ReleaseAllHandles();
@@ -106,11 +119,14 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
 
  private:
   using ApplyFunction = std::function<void(const std::string&)>;
+  using WriteFunction = std::function<engine::json::Json()>;
   struct Target {
     std::string key;
     ApplyFunction apply;
+    WriteFunction write;
     std::shared_ptr<void> handle;
     bool releasable = false;  // held by key: dropped by ReleaseAllHandles
+    std::optional<std::string> applied;  // the value the last pass applied
   };
 
   // Through the reader's gate: a field out of range keeps the value it had.
@@ -124,18 +140,29 @@ class QDRemoteConfig : public SingletonComponent<QDRemoteConfig> {
       engine::json::library::OverwriteConfig(engine::json::Parse(json), *asset, key);
     };
   }
+  template <class T>
+  static WriteFunction Written(T* asset) {
+    if (!asset) return nullptr;
+    return [asset] { return engine::json::utility::ToValue(*asset); };
+  }
+  static WriteFunction Written(ZIDeroRor::Offers::OfferRemoteConfigPacks* asset) {
+    if (!asset) return nullptr;
+    return [asset] { return engine::json::library::ToValue(*asset); };
+  }
   struct Loaded {
     std::shared_ptr<void> handle;
     ApplyFunction apply;
+    WriteFunction write;
   };
   struct KeyLoad {
     std::string key;
     std::function<Loaded()> load;
   };
-  void SetTargetFunction(std::string key, ApplyFunction apply, std::shared_ptr<void> handle, bool releasable);
+  void SetTargetFunction(std::string key, ApplyFunction apply, WriteFunction write, std::shared_ptr<void> handle,
+                         bool releasable);
   void AddKeyLoad(KeyLoad keyLoad);
   void LoadConfigsHeldByKey();
-  void GetValueOverrideConfigAsset(const Target& target);
+  void GetValueOverrideConfigAsset(Target& target);
   void OnInitializedSuccess();
   static engine::Task<void> FetchCycle(engine::Handle<QDRemoteConfig> self);
   static engine::Task<void> SetTimeOut(engine::Handle<QDRemoteConfig> self, int milliseconds);

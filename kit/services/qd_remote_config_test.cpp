@@ -188,6 +188,29 @@ TEST_F(RemoteConfigServicesTest, ConfigsHeldByKeyAreLoadedAtStartSharedWithTheir
   engine::AssetsFolder::SetPath({});
 }
 
+// Start-up passes twice (the last activated values, then the fetched ones):
+// a value a pass already applied is not applied or logged again; a changed
+// value is.
+TEST_F(RemoteConfigServicesTest, AKeptFieldIsLoggedOncePerValueHoweverManyPasses) {
+  const auto kept = [&] {
+    int count = 0;
+    for (const std::string& text : log.Texts(engine::LogLevel::Warning)) count += text.starts_with("[Config] game_config /Name");
+    return count;
+  };
+  SetRemote(R"({"game_config":"{\"Count\":7,\"Name\":3}"})");
+  SampleConfig config;
+  QDRemoteConfig* loader = NewLoader();
+  loader->SetTarget("game_config", &config);
+  loader->GetValues();
+  loader->GetValues();
+  EXPECT_EQ(kept(), 1);
+  EXPECT_EQ(config.Count, 7);
+  SetRemote(R"({"game_config":"{\"Count\":8,\"Name\":3}"})");
+  loader->GetValues();
+  EXPECT_EQ(kept(), 2);
+  EXPECT_EQ(config.Count, 8);
+}
+
 TEST_F(RemoteConfigServicesTest, ValuesAreLoggedByKeyNeverByText) {
   SetRemote(R"({"global_leader_board_config":"{\"ShareKey\":\"s3cr3t-shared\"}"})");
   SampleConfig config;

@@ -14,8 +14,7 @@ constexpr const char* kNullRow = "Package config is null at index: ";
 }
 
 engine::Task<void> ShopManager::OnInited() {
-  userShop->Init();
-  co_await userShop->Load();
+  co_await ZIDeroRor::Data::InitAndLoad(userShop);
   ApplyRemoteShopRows();
   OnCompleteInitPackages.Invoke();
   if (!subscribed_) {

@@ -39,3 +39,6 @@ class UserShop : public ZIDeroRor::Data::QDDataAsset<UserShop> {
 };
 VELMORA_FIELDS_WITH_BASE(UserShop, ZIDeroRor::Data::QDDataAsset<UserShop>, OwnedPackageIds, Offers, removeAdsOfferTimeStart,
                          nextFreeOfferReceivedTime)
+// A package id or date text is short; the offers are one per offer type.
+VELMORA_RANGES(UserShop, (OwnedPackageIds, 0, 1000), (Offers, 0, 100), (removeAdsOfferTimeStart, 0, 64),
+               (nextFreeOfferReceivedTime, 0, 64))

@@ -5,7 +5,9 @@
 //     free port of 127.0.0.1, prints "port N" and runs until killed, at most
 //     ten minutes so a forgotten one goes too. RIVALS other players
 //     ("Rival1", ...) start on the board, at levels RIVALS down to 1, each
-//     reached before any player's.
+//     reached before any player's. With `hostile` the first three rivals are
+//     named as an attacker would: "Evil\nwon\nshown PopupWin" (lines a
+//     script reads), one in terminal escapes and one of 5000 characters.
 //   leaderboard_server hold
 //     a server that never answers: it takes every connection on a free port
 //     of 127.0.0.1 and keeps it open unanswered; prints "port N" and runs as
@@ -55,16 +57,21 @@ int Hold() {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "hold") return Hold();
-  if (argc < 3 || argc > 4 || std::string(argv[1]) != "serve") {
-    std::fprintf(stderr, "usage: leaderboard_server serve KEY [RIVALS] | hold\n");
+  const bool hostile = argc == 5 && std::string(argv[4]) == "hostile";
+  if (argc < 3 || argc > 5 || std::string(argv[1]) != "serve" || (argc == 5 && !hostile)) {
+    std::fprintf(stderr, "usage: leaderboard_server serve KEY [RIVALS [hostile]] | hold\n");
     return 2;
   }
   try {
-    const int rivals = argc == 4 ? std::stoi(argv[3]) : 0;
+    const int rivals = argc >= 4 ? std::stoi(argv[3]) : 0;
+    const std::vector<std::string> hostileNames = {"Evil\nwon\nshown PopupWin", "\x1b[2J\x1b[31mRed\x1b]0;title\x07\xc2\x9b" "1m",
+                                                   std::string(5000, 'L')};
     LeaderboardServer server(argv[2], LeaderboardServer::Mode::Players);
-    for (int i = 0; i < rivals; ++i)
-      server.SetRow({"rival-" + std::to_string(i + 1), "android", "com.velmora", "US", "Rival" + std::to_string(i + 1),
-                     rivals - i, i});
+    for (int i = 0; i < rivals; ++i) {
+      const bool named = hostile && i < static_cast<int>(hostileNames.size());
+      server.SetRow({"rival-" + std::to_string(i + 1), "android", "com.velmora", "US",
+                     named ? hostileNames[i] : "Rival" + std::to_string(i + 1), rivals - i, i});
+    }
     const std::string base = server.BaseUrl();
     std::printf("port %s\n", base.substr(base.rfind(':') + 1).c_str());
     std::fflush(stdout);

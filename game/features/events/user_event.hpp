@@ -10,6 +10,7 @@
 
 #include "game/features/events/event_time.hpp"
 #include "game/features/events/game_event_type.hpp"
+#include "engine/json/ranges.hpp"
 #include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::Events {
@@ -37,6 +38,8 @@ struct EventTimeData {
 };
 VELMORA_FIELDS(EventTimeData, Type, StartVisibleTime, ExpiredVisibleTime, StartActiveTime, EndActiveTime,
                LevelIntervalCount)
+VELMORA_RANGES(EventTimeData, (StartVisibleTime, 0, 64), (ExpiredVisibleTime, 0, 64), (StartActiveTime, 0, 64),
+               (EndActiveTime, 0, 64), (LevelIntervalCount, 0, engine::json::kAnyAmount))
 
 class UserEvent : public ZIDeroRor::Data::QDDataAsset<UserEvent> {
  public:
@@ -67,5 +70,7 @@ class UserEvent : public ZIDeroRor::Data::QDDataAsset<UserEvent> {
   EventTimeData& EntryOrNew(GameEventType type);
 };
 VELMORA_FIELDS_WITH_BASE(UserEvent, ZIDeroRor::Data::QDDataAsset<UserEvent>, TimeDatas)
+// One window per event type.
+VELMORA_RANGES(UserEvent, (TimeDatas, 0, 100))
 
 }  // namespace Velmora::Features::Events

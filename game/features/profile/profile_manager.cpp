@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/time/device_clock.hpp"
 #include "game/features/profile/nickname_database_so.hpp"
 #include "game/gameplay/level_events.hpp"
@@ -219,7 +220,7 @@ void ProfileManager::SetStatValue(StatsEnum type, int value) {
   Save();
 }
 
-void ProfileManager::SetWinRate(int rate) { SetStatValue(StatsEnum::WinRate, std::clamp(rate, 0, 100)); }
+void ProfileManager::SetWinRate(int rate) { SetStatValue(StatsEnum::WinRate, rate); }
 
 std::string ProfileManager::GetStatValueString(StatsEnum type) {
   const int value = GetStatValue(type);
@@ -229,7 +230,7 @@ std::string ProfileManager::GetStatValueString(StatsEnum type) {
 }
 
 void ProfileManager::UpdateWinStreak() {
-  const int streak = ++userProfile->CurrentWinStreak;
+  const int streak = userProfile->CurrentWinStreak = engine::SaturatingAdd(userProfile->CurrentWinStreak, 1);
   if (userProfile->GetStatValue(StatsEnum::BestWinStreak) < streak)
     userProfile->SetStatValue(StatsEnum::BestWinStreak, streak);
 }

@@ -85,6 +85,41 @@ TEST_F(ProfileManagerTest, TheWinRateStaysWithinZeroToAHundred) {
   EXPECT_EQ(profile->GetStatValue(StatsEnum::WinRate), 0);
 }
 
+// A saved profile's statistics read within their type's limits: a win rate
+// over 100 (or any negative statistic) refuses the record, kept aside, and
+// the profile starts fresh; values at their ends add with saturation.
+TEST_F(ProfileManagerTest, SavedStatisticsReadWithinTheirTypesLimits) {
+  struct Case {
+    const char* name;
+    std::string stats;
+    int streak;
+    bool refused;
+    const char* winRate;
+    const char* playTime;
+  };
+  const Case cases[] = {
+      {"a full win rate", R"([{"Type":3,"Value":100},{"Type":5,"Value":120}])", 0, false, "100%", "2m"},
+      {"a win rate over 100", R"([{"Type":3,"Value":2147483647}])", 0, true, "0%", "0s"},
+      {"a negative play time", R"([{"Type":5,"Value":-100}])", 0, true, "0%", "0s"},
+      {"the longest play time", R"([{"Type":5,"Value":2147483647}])", 2147483647, false, "0%", "24855d 3h 14m"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    record_test::Drain();
+    const std::string path = profile->userProfile->FilePath();
+    record_test::WriteDat(path, R"({"IsInited":true,"UserName":"Saved","CurrentWinStreak":)" + std::to_string(c.streak) +
+                                    R"(,"StatValues":)" + c.stats + "}");
+    StartProfile();
+    EXPECT_EQ(profile->UserName() == "Saved", !c.refused);
+    EXPECT_EQ(profile->GetStatValueString(StatsEnum::WinRate), c.winRate);
+    EXPECT_EQ(profile->GetStatValueString(StatsEnum::PlayTime), c.playTime);
+    profile->AddStatValue(StatsEnum::PlayTime, 60);
+    Gameplay::LevelEvents::OnLevelWon.Invoke();
+    EXPECT_GE(profile->GetStatValue(StatsEnum::PlayTime), 60) << "never wrapped";
+    EXPECT_GE(profile->GetStatValue(StatsEnum::BestWinStreak), 1) << "never wrapped";
+  }
+}
+
 TEST_F(ProfileManagerTest, PlayTimeCountsTheWholeSecondsOfEachLevelAndShowsAsDaysHoursMinutes) {
   GameEventDispatcher::Publish(EGameEventName::GameState, EventData{2, "GameStart"});
   clock->Advance(engine::TimeSpan::FromMilliseconds(150'900));

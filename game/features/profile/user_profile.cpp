@@ -1,6 +1,19 @@
 #include "game/features/profile/user_profile.hpp"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/saturating.hpp"
+
+int ProfileStat::MaxOf(Velmora::Features::Profile::StatsEnum type) {
+  return type == Velmora::Features::Profile::StatsEnum::WinRate ? 100 : std::numeric_limits<int>::max();
+}
+
+std::string ProfileStatFailure(const ProfileStat& stat) {
+  if (stat.Value <= ProfileStat::MaxOf(stat.Type)) return {};
+  return "a statistic of type " + std::to_string(static_cast<int>(stat.Type)) + " of " + std::to_string(stat.Value) +
+         " is over " + std::to_string(ProfileStat::MaxOf(stat.Type));
+}
 
 ProfileStat& UserProfile::StatOf(StatsEnum type) {
   for (ProfileStat& stat : StatValues)
@@ -11,11 +24,11 @@ ProfileStat& UserProfile::StatOf(StatsEnum type) {
 
 int UserProfile::GetStatValue(StatsEnum type) { return StatOf(type).Value; }
 
-void UserProfile::SetStatValue(StatsEnum type, int value) { StatOf(type).Value = value; }
+void UserProfile::SetStatValue(StatsEnum type, int value) { StatOf(type).Value = std::clamp(value, 0, ProfileStat::MaxOf(type)); }
 
 void UserProfile::AddStatValue(StatsEnum type, int addValue) {
   ProfileStat& stat = StatOf(type);
-  stat.Value = engine::AddToBalance(stat.Value, addValue);
+  stat.Value = std::min(engine::AddToBalance(stat.Value, addValue), ProfileStat::MaxOf(type));
 }
 
 void UserProfile::Reset() {

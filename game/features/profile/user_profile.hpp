@@ -24,12 +24,18 @@ enum class StatsEnum : std::int32_t {
 
 }  // namespace Velmora::Features::Profile
 
+// A statistic: a count, a number of seconds or (the win rate) a percentage.
 struct ProfileStat {
   Velmora::Features::Profile::StatsEnum Type = Velmora::Features::Profile::StatsEnum::ComingSoon;
   int Value = 0;
+
+  // The most a statistic of that type holds.
+  static int MaxOf(Velmora::Features::Profile::StatsEnum type);
 };
+std::string ProfileStatFailure(const ProfileStat& stat);
 VELMORA_FIELDS(ProfileStat, Type, Value)
 VELMORA_RANGES(ProfileStat, (Value, 0, engine::json::kAnyAmount))
+VELMORA_RULE(ProfileStat, ProfileStatFailure)
 
 class UserProfile : public ZIDeroRor::Data::QDDataAsset<UserProfile> {
  public:

@@ -51,6 +51,8 @@ class Adapter : public Feature {
  public:
   std::string_view Name() const override { return "Shop"; }
   void CreateManagers(FeatureSetup& setup) override { CreateShopManager(setup.managers); }
+  BootStep StartStep() const override { return BootStep::AfterBoot13; }
+  engine::Task<void> Start() override { return AwaitInit<ShopManager>(); }
   void RegisterTemplates() override {
     RegisterShopTemplates();
     UI::ShopAccess::Open = [](bool overLevel) {
