@@ -105,7 +105,7 @@ reds_level "$work/delivery" 12 13
 VELMORA_REMOTE_CONFIG_FILE="$work/race-remote.json" check "delivery boxes won in a row reach a milestone whose chest opens" 0 \
   $'^shown PopupGoodDeliveryGame$
 ^shown PopupGoodDeliveryTutorial$
-^    ProgressBar \\{0\\.[0-9]+ of 0\\.\\.1\\}$
+^    ProgressBar \\{0\\.[0-9]+ of 0\\.\\.1\\} \\(tween ProgressFill\\)$
 ^shown PopupOpenChest$
 ^    Milestone1 "1 claimed Coin x50"$
 ^    Step1Next "x1"$
