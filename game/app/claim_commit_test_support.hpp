@@ -136,7 +136,7 @@ TEST_P(ClaimCommitTest, AKillAfterAnyStepOfItsCommitsPaysItOnceOrLeavesItUnpaidA
   ASSERT_TRUE(claimed.has_value()) << "the claim never finished its commits";
   ASSERT_FALSE(claimed->offered) << "a finished claim is not offered again";
   ASSERT_NE(claimed->amounts, before.amounts) << "a finished claim pays or spends";
-  ASSERT_FALSE(afterKills.empty());
+  ASSERT_FALSE(afterKills.empty()) << "no commit of several records to stop: a claim of one record is one write";
   for (std::size_t step = 0; step < afterKills.size(); ++step)
     EXPECT_TRUE(afterKills[step] == before || afterKills[step] == *claimed)
         << "killed after step " << step << ": " << afterKills[step] << ", before " << before << ", claimed "
