@@ -1,23 +1,14 @@
-// A claim is one commit: for each kind of claim, the app is "killed" after
-// every step of the writer's commits (each temp written, the journal written,
-// each rename), then started again on what is on disk. Every start finds the
-// claim paid once (and no longer offered) or not paid at all (and still
-// offered), never paid without its record moving on, nor the other way round.
+// The claims of the game and its features, each killed after every step of
+// its commits (claim_commit_test_support.hpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/io/data_folder.hpp"
-#include "engine/io/prefs.hpp"
-#include "engine/time/device_clock.hpp"
 #include "engine/ui/text_view.hpp"
 #include "game/app/app_scenes.hpp"
-#include "game/app/boot_test_support.hpp"
+#include "game/app/claim_commit_test_support.hpp"
 #include "game/app/popup_win.hpp"
 #include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/collection/collection_manager.hpp"
@@ -28,7 +19,9 @@
 #include "game/features/good_delivery/good_delivery_manager.hpp"
 #include "game/features/master_pass/master_pass_manager.hpp"
 #include "game/features/road_race/road_race_manager.hpp"
+#include "game/features/daily_reward/daily_quest_manager.hpp"
 #include "game/features/daily_reward/daily_reward_manager.hpp"
+#include "game/features/daily_reward/popup_daily_reward.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
 #include "game/gameplay/board_test_support.hpp"
@@ -43,48 +36,15 @@
 namespace Velmora::App::Testing {
 namespace {
 
-using ZIDeroRor::Data::ItemType;
-using ZIDeroRor::Data::UserDataManager;
-
-// What a start sees of a claim: the player's amounts it pays or spends, and
-// whether the feature still offers it.
-struct Seen {
-  std::vector<int> amounts;
-  bool offered = false;
-  bool operator==(const Seen&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Seen& seen) {
-  out << "{amounts";
-  for (int amount : seen.amounts) out << ' ' << amount;
-  return out << (seen.offered ? ", offered}" : ", not offered}");
-}
-
-int Amount(ItemType type) { return UserDataManager::Instance()->GetAmountItem(type); }
-// Every amount the player holds, for a claim whose prize is drawn.
-std::vector<int> Held() {
-  std::vector<int> amounts;
-  for (const ZIDeroRor::Data::Item& item : UserDataManager::Instance()->GetItems()) amounts.push_back(item.Amount);
+// What the player holds with the minutes of unlimited lives, which the lives'
+// record keeps rather than the player's.
+std::vector<int> HeldWithUnlimitedLives() {
+  std::vector<int> amounts = Held();
+  amounts.push_back(Features::Hearts::HeartManager::Instance()->userHeart->InfiniteHeartMinutes);
   return amounts;
 }
 
-struct ClaimKind {
-  std::string name;
-  int level;                       // the player's level: the feature is unlocked there
-  std::function<void()> prepare;   // makes the claim offered, in a session
-  std::function<void(engine::Engine&)> claim;
-  std::function<Seen()> see;
-  // Before the claim, not watched: the way to where the claim is made.
-  std::function<void(engine::Engine&)> approach = [](engine::Engine&) {};
-};
-
 using Gameplay::GameManager;
-
-// The device clock of every start; a claim's preparation may move it on.
-std::shared_ptr<engine::ManualClock> Clock() {
-  static const auto clock = std::make_shared<engine::ManualClock>();
-  return clock;
-}
 
 PopupWin* ShownWin() {
   auto* popup = ZIDeroRor::UI::BaseUIManager::Instance()->GetExistPopup<PopupWin>();
@@ -108,8 +68,29 @@ void WinLevel(engine::Engine& engine) {
   ASSERT_TRUE(engine.RunUntil([] { return ShownWin() != nullptr && ShownWin()->IsCoinFlightLanded(); }, 10));
 }
 
+// Shows the wheel with its draw fixed on the fifth prize, a one-time prize of
+// 500 coins.
+void ShowWheel(engine::Engine& engine) {
+  Features::LuckySpin::LuckySpinManager::Instance()->luckySpinService->random = [](int) { return 85; };
+  ZIDeroRor::UI::BaseUIManager::Instance()->ShowPopup<Features::LuckySpin::PopupLuckySpin>().Forget();
+  engine.RunFor(2);
+}
+
+// A spin paid by coins or by advertisements: its prize with the spin counted
+// and the prize's mark, and what paid for it.
+Seen SeenOfAPaidSpin() {
+  const Features::LuckySpin::LuckySpinManager& wheel = *Features::LuckySpin::LuckySpinManager::Instance();
+  const std::vector<int> won = wheel.data->OneTimeRewardIds.value_or(std::vector<int>{});
+  const bool prizeLeft = std::find(won.begin(), won.end(), 4) == won.end();
+  EXPECT_EQ(wheel.data->TotalSpin == 0, prizeLeft) << "the spin counted and the prize won go together";
+  std::vector<int> amounts = Held();
+  amounts.push_back(wheel.GetCurrentWatchAds());
+  return Seen{amounts, prizeLeft};
+}
+
 std::vector<ClaimKind> Kinds() {
   using Features::Collection::CollectionManager;
+  using Features::DailyReward::DailyQuestManager;
   using Features::DailyReward::DailyRewardManager;
   using Features::Hearts::HeartManager;
   using Features::PiggyBank::PiggyBankManager;
@@ -126,6 +107,24 @@ std::vector<ClaimKind> Kinds() {
        [] { return Seen{{Amount(ItemType::Coin)}, PiggyBankManager::Instance()->IsReachMaxCoin()}; }},
       {"DailyReward", 8, [] {}, [](engine::Engine&) { DailyRewardManager::Instance()->ClaimReward(); },
        [] { return Seen{{Amount(ItemType::Coin)}, DailyRewardManager::Instance()->CheckCanClaimDailyReward()}; }},
+      // The first of the day's quests, complete, claimed on its row.
+      {"DailyQuest", 8,
+       [] {
+         Features::DailyReward::UserQuestData& quest = DailyQuestManager::Instance()->data->userQuestData.at(0);
+         quest.currentAmount = quest.targetAmount;
+         DailyQuestManager::Instance()->SaveData();
+       },
+       [](engine::Engine& engine) {
+         auto* popup = engine::Find<Features::DailyReward::PopupDailyReward>();
+         ASSERT_TRUE(popup != nullptr && !popup->QuestRows().empty());
+         popup->QuestRows().front()->ClaimReward();
+         engine.RunFor(3);
+       },
+       [] { return Seen{Held(), !DailyQuestManager::Instance()->data->userQuestData.at(0).isClaimed}; },
+       [](engine::Engine& engine) {
+         ZIDeroRor::UI::BaseUIManager::Instance()->ShowPopup<Features::DailyReward::PopupDailyReward>().Forget();
+         engine.RunFor(2);
+       }},
       {"Skin", 12, [] { UserDataManager::Instance()->AddItem(ItemType::Star, 25); },
        [](engine::Engine&) { CollectionManager::Instance()->UnlockCollectionCar("6"); },
        [] { return Seen{{Amount(ItemType::Star)}, !CollectionManager::Instance()->CheckCarIsCollected("6")}; }},
@@ -197,6 +196,16 @@ std::vector<ClaimKind> Kinds() {
        }},
       {"ShopPackage", 8, [] {}, [](engine::Engine&) { ShopManager::Instance()->TakePackage("StarterPack", false, false); },
        [] { return Seen{Held(), !ShopManager::Instance()->IsOwned("StarterPack")}; }},
+      // A package with unlimited lives among its rewards.
+      {"UnlimitedLives", 8, [] {}, [](engine::Engine&) { ShopManager::Instance()->TakePackage("MegaBundle", false, false); },
+       [] { return Seen{HeldWithUnlimitedLives(), !HeartManager::Instance()->IsInfiniteHeart()}; }},
+      // The timed offer bought: no advertisements, coins and unlimited lives.
+      {"OfferRemoveAdsWithCoin", 12, [] {},
+       [](engine::Engine& engine) {
+         ShopManager::Instance()->TakePackage("RemoveAdsBundleWithCoin", true, true);
+         engine.RunFor(2);
+       },
+       [] { return Seen{HeldWithUnlimitedLives(), !ShopManager::Instance()->IsOwned("RemoveAdsBundleWithCoin")}; }},
       // The day's free spin drawing a one-time prize (the fifth, 500 coins):
       // the prize, the day's spin used and the prize's mark.
       {"LuckySpinFreeOneTimePrize", 8, [] {},
@@ -213,11 +222,30 @@ std::vector<ClaimKind> Kinds() {
          EXPECT_EQ(wheel.UsedFreeSpinToday(), !prizeLeft) << "the spin used and the prize won go together";
          return Seen{Held(), !wheel.UsedFreeSpinToday() && prizeLeft};
        },
+       ShowWheel},
+      // A spin bought with coins drawing the one-time prize.
+      {"LuckySpinCoin", 8, [] { UserDataManager::Instance()->AddItem(ItemType::Coin, 1000); },
        [](engine::Engine& engine) {
-         LuckySpinManager::Instance()->luckySpinService->random = [](int) { return 85; };
-         ZIDeroRor::UI::BaseUIManager::Instance()->ShowPopup<PopupLuckySpin>().Forget();
-         engine.RunFor(2);
-       }},
+         PopupLuckySpin* popup = engine::Find<PopupLuckySpin>();
+         ASSERT_NE(popup, nullptr);
+         popup->OnClickSpin();
+         engine.RunFor(8);
+       },
+       SeenOfAPaidSpin, ShowWheel},
+      // The advertisement that completes an advertisement spin, drawing the
+      // one-time prize.
+      {"LuckySpinAd", 8,
+       [] {
+         LuckySpinManager& wheel = *LuckySpinManager::Instance();
+         while (wheel.GetCurrentWatchAds() + 1 < wheel.config->WatchAdsCost) wheel.IncreaseAdSpin();
+       },
+       [](engine::Engine& engine) {
+         PopupLuckySpin* popup = engine::Find<PopupLuckySpin>();
+         ASSERT_NE(popup, nullptr);
+         popup->OnClickWatchAdsSpin();
+         engine.RunFor(8);
+       },
+       SeenOfAPaidSpin, ShowWheel},
       // The race won: its prize.
       {"RoadRacePrize", 8,
        [] {
@@ -262,85 +290,6 @@ std::vector<ClaimKind> Kinds() {
        },
        [] { return Seen{Held(), LeaguesManager::Instance()->IsRankEnded()}; }},
   };
-}
-
-class ClaimCommitTest : public AppSessionFixture, public ::testing::WithParamInterface<ClaimKind> {
- protected:
-  std::shared_ptr<engine::ManualClock> clock = Clock();
-  engine::BackgroundWriter& writer = engine::BackgroundWriter::Shared();
-  std::filesystem::path saved = dataFolder.path().string() + "-before";
-
-  ClaimCommitTest() {
-    clock->SetLocalNow(engine::DateTime(2026, 12, 28, 10, 0, 0));
-    engine::DeviceClock::SetCurrent(clock);
-  }
-  ~ClaimCommitTest() override {
-    EndSession();
-    writer.ClearStop();
-    engine::DeviceClock::SetCurrent(nullptr);
-    std::error_code ec;
-    std::filesystem::remove_all(saved, ec);
-  }
-
-  // A start on what the disk holds, as after a kill: the folder opened again.
-  // Its opening may wait on a popup of the claim (a week's result).
-  void Start() {
-    engine::DataFolder::SetPath(dataFolder.path());
-    engine::Prefs::Reload();
-    StartSession();
-    engine->RunUntil([&] { return boot->IsOpenAppDone(); }, 30);
-    engine->RunFor(0.5);
-  }
-  void Kill() {
-    EndSession();
-    writer.Drain();  // what the ending engine asked to write goes too
-  }
-  void Keep() { std::filesystem::copy(dataFolder.path(), saved, std::filesystem::copy_options::recursive); }
-  void PutBack() {
-    for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path())) std::filesystem::remove_all(entry);
-    std::filesystem::copy(saved, dataFolder.path(), std::filesystem::copy_options::recursive);
-  }
-};
-
-TEST_P(ClaimCommitTest, AKillAfterAnyStepOfItsCommitsPaysItOnceOrLeavesItUnpaidAndOffered) {
-  const ClaimKind& kind = GetParam();
-  Start();
-  UserDataManager::Instance()->SetCurrentLevel(kind.level);
-  UserDataManager::Instance()->Save();
-  Kill();
-  Start();  // the feature starts at its level
-  kind.prepare();
-  Kill();
-  Keep();
-  Start();
-  const Seen before = kind.see();
-  ASSERT_TRUE(before.offered) << kind.name << " is not offered to claim";
-  Kill();
-
-  std::vector<Seen> afterKills;
-  std::optional<Seen> claimed;
-  for (std::size_t step = 0; step < 64 && !claimed; ++step) {
-    PutBack();
-    Start();
-    kind.approach(*engine);
-    writer.StopAfterBatchStep(step);
-    kind.claim(*engine);
-    writer.Drain();
-    const bool killed = writer.Stopped();
-    Kill();
-    writer.ClearStop();
-    Start();
-    (killed ? afterKills.emplace_back(kind.see()) : claimed.emplace(kind.see()));
-    Kill();
-  }
-  ASSERT_TRUE(claimed.has_value()) << "the claim never finished its commits";
-  ASSERT_FALSE(claimed->offered) << "a finished claim is not offered again";
-  ASSERT_NE(claimed->amounts, before.amounts) << "a finished claim pays or spends";
-  ASSERT_FALSE(afterKills.empty());
-  for (std::size_t step = 0; step < afterKills.size(); ++step)
-    EXPECT_TRUE(afterKills[step] == before || afterKills[step] == *claimed)
-        << "killed after step " << step << ": " << afterKills[step] << ", before " << before << ", claimed "
-        << *claimed;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKind, ClaimCommitTest, ::testing::ValuesIn(Kinds()),
