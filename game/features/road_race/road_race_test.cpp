@@ -429,7 +429,8 @@ TEST(LocalBotSimulationProfileTest, SessionsRepeatAndEveryShippedProfileReads) {
   EXPECT_EQ(profile.GetPlaySession(4).WinPercentage, 0) << "4 modulo 3";
   EXPECT_EQ(profile.GetPlaySession(5).WinPercentage, 50);
   EXPECT_EQ(profile.GetPlaySession(-1).WinPercentage, 50);
-  for (const BotSimulationWeightedProfile& weighted : ShippedConfig<RoadRaceConfig>()->SimulationWeightedProfiles)
+  const auto shipped = ShippedConfig<RoadRaceConfig>();  // a range-for keeps no temporary but its last alive
+  for (const BotSimulationWeightedProfile& weighted : shipped->SimulationWeightedProfiles)
     EXPECT_FALSE(weighted.GetSimulationProfile()->PlaySessions.empty()) << weighted.SimulationProfile;
   EXPECT_TRUE(LocalBotSimulationProfile::Load("../RoadRaceConfig")->PlaySessions.empty()) << "stays in its folder";
 }
