@@ -76,6 +76,16 @@ void ShowWheel(engine::Engine& engine) {
   engine.RunFor(2);
 }
 
+// A spin of the wheel's popup by one of its buttons, run until the wheel stops.
+std::function<void(engine::Engine&)> SpinBy(void (Features::LuckySpin::PopupLuckySpin::*button)()) {
+  return [button](engine::Engine& engine) {
+    auto* popup = engine::Find<Features::LuckySpin::PopupLuckySpin>();
+    ASSERT_NE(popup, nullptr);
+    (popup->*button)();
+    engine.RunFor(8);
+  };
+}
+
 // A spin paid by coins or by advertisements: its prize with the spin counted
 // and the prize's mark, and what paid for it.
 Seen SeenOfAPaidSpin() {
@@ -225,13 +235,7 @@ std::vector<ClaimKind> Kinds() {
        ShowWheel},
       // A spin bought with coins drawing the one-time prize.
       {"LuckySpinCoin", 8, [] { UserDataManager::Instance()->AddItem(ItemType::Coin, 1000); },
-       [](engine::Engine& engine) {
-         PopupLuckySpin* popup = engine::Find<PopupLuckySpin>();
-         ASSERT_NE(popup, nullptr);
-         popup->OnClickSpin();
-         engine.RunFor(8);
-       },
-       SeenOfAPaidSpin, ShowWheel},
+       SpinBy(&PopupLuckySpin::OnClickSpin), SeenOfAPaidSpin, ShowWheel},
       // The advertisement that completes an advertisement spin, drawing the
       // one-time prize.
       {"LuckySpinAd", 8,
@@ -239,13 +243,7 @@ std::vector<ClaimKind> Kinds() {
          LuckySpinManager& wheel = *LuckySpinManager::Instance();
          while (wheel.GetCurrentWatchAds() + 1 < wheel.config->WatchAdsCost) wheel.IncreaseAdSpin();
        },
-       [](engine::Engine& engine) {
-         PopupLuckySpin* popup = engine::Find<PopupLuckySpin>();
-         ASSERT_NE(popup, nullptr);
-         popup->OnClickWatchAdsSpin();
-         engine.RunFor(8);
-       },
-       SeenOfAPaidSpin, ShowWheel},
+       SpinBy(&PopupLuckySpin::OnClickWatchAdsSpin), SeenOfAPaidSpin, ShowWheel},
       // The race won: its prize.
       {"RoadRacePrize", 8,
        [] {
