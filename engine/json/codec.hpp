@@ -26,7 +26,11 @@
 // the file aside). A gated read (`Reader(gate)`, a configuration; `gate`
 // names it, the config's path or remote key) logs each such member once as
 // "[Config] <gate> /Path: …, kept <value>" and keeps the value the member had,
-// so the shipped value stays and the rest of the object is read. No error
+// so the shipped value stays and the rest of the object is read. A list's
+// elements are read fresh, as in a plain read (a member left out takes its
+// default), but a member of one that is refused or null keeps the member of
+// the shipped element at its index, when there was one: one window of a
+// schedule refused must not shrink to nothing. No error
 // text quotes a text value: it may hold a key.
 
 #include <cstdint>
@@ -166,9 +170,10 @@ class Reader {
   Reader() = default;
   explicit Reader(std::string gate) : gate_(std::move(gate)) {}
 
-  // Fills `value` from `json`, which must not be null.
+  // Fills `value` from `json`, which must not be null. `shipped`, in a gated
+  // read of a list element, is what a refused member inside it keeps.
   template <class T>
-  void Read(const Json& json, T& value) const {
+  void Read(const Json& json, T& value, const T* shipped = nullptr) const {
     if constexpr (C == Convention::Library && HasConverter<T>) {
       Converter<T>::Read(json, value, *this);
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -186,7 +191,7 @@ class Reader {
       value = json.get<T>();
     } else if constexpr (detail::IsOptional<T>::value) {
       if (!value) value.emplace();
-      Read(json, *value);
+      Read(json, *value, shipped && *shipped ? &**shipped : nullptr);
     } else if constexpr (detail::IsSharedPtr<T>::value) {
       // A fresh object: the old one may be shared with other owners.
       auto fresh = std::make_shared<typename T::element_type>();
@@ -194,10 +199,12 @@ class Reader {
       value = std::move(fresh);
     } else if constexpr (detail::IsVector<T>::value) {
       if (!json.is_array()) Fail("an array", json);
+      const T& shippedList = shipped ? *shipped : value;
       T list;
       list.reserve(json.size());
       for (std::size_t i = 0; i < json.size(); ++i) {
         list.emplace_back();
+        const auto* shippedElement = !gate_.empty() && i < shippedList.size() ? &shippedList[i] : nullptr;
         const Json& element = json[i];
         Segment segment{nullptr, i};
         if (element.is_null()) {
@@ -208,11 +215,11 @@ class Reader {
           }
           continue;
         }
-        ReadAt(segment, element, list.back());
+        ReadAt(segment, element, list.back(), shippedElement);
       }
       value = std::move(list);
     } else if constexpr (HasFields<T>) {
-      ReadFields(json, value);
+      ReadFields(json, value, shipped);
     } else {
       static_assert(detail::kAlwaysFalse<T>, "type has no JSON form: declare its fields or a converter");
     }
@@ -220,10 +227,13 @@ class Reader {
 
   // Fills the record's declared fields from `json`, which must be an object.
   template <class T>
-  void ReadFields(const Json& json, T& record) const {
+  void ReadFields(const Json& json, T& record, const T* shipped = nullptr) const {
     if (!json.is_object()) Fail("an object", json);
-    std::apply([&](const auto&... field) { (ReadField<T>(json, field.name, record.*field.member), ...); },
-               FieldsOf<T>());
+    std::apply(
+        [&](const auto&... field) {
+          (ReadField<T>(json, field.name, record.*field.member, shipped ? &(shipped->*field.member) : nullptr), ...);
+        },
+        FieldsOf<T>());
     if constexpr (HasRule<T>) {
       const std::string why = VelmoraRule(Tag<T>{}, std::as_const(record));
       if (!why.empty()) {
@@ -243,19 +253,25 @@ class Reader {
 
   // One declared member of a T through the gate: read, then held to T's ranges.
   template <class T, class M>
-  void ReadField(const Json& object, const char* name, M& value) const {
+  void ReadField(const Json& object, const char* name, M& value, const M* shipped = nullptr) const {
     const auto found = object.find(name);
-    if (found == object.end() || found->is_null()) return;
+    if (found == object.end()) return;
+    if (found->is_null()) {
+      if constexpr (std::is_copy_assignable_v<M>) {
+        if (shipped) value = *shipped;
+      }
+      return;
+    }
     const std::string tooLong = LengthFailure<T, M>(name, *found);
     if constexpr (std::is_copy_assignable_v<M>) {
       if (!gate_.empty()) {
-        M kept = value;
+        M kept = shipped ? *shipped : value;
         path_.push_back(Segment{name, 0});
         const std::size_t depth = path_.size();
         std::string why = tooLong;
         try {
           if (why.empty()) {
-            Read(*found, value);
+            Read(*found, value, shipped);
             why = detail::RangeFailure<T>(name, value);
           }
         } catch (const JsonError& error) {
@@ -317,10 +333,10 @@ class Reader {
   };
 
   template <class T>
-  void ReadAt(Segment segment, const Json& json, T& value) const {
+  void ReadAt(Segment segment, const Json& json, T& value, const T* shipped = nullptr) const {
     path_.push_back(segment);
     try {
-      Read(json, value);
+      Read(json, value, shipped);
     } catch (JsonError& error) {
       if (error.Path().empty()) error.SetPath(PathText());
       path_.pop_back();

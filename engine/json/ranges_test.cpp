@@ -14,9 +14,10 @@ enum class Day { Sunday = 0, Saturday = 6 };
 
 struct Row {
   int Amount = 10;
+  int Bonus = 2;
   bool operator==(const Row&) const = default;
 };
-VELMORA_FIELDS(Row, Amount)
+VELMORA_FIELDS(Row, Amount, Bonus)
 VELMORA_RANGES(Row, (Amount, 0, engine::json::kAnyAmount))
 
 struct Config {
@@ -83,8 +84,9 @@ TEST(ReaderGate, AHostileFieldKeepsItsShippedValueAndTheRestIsRead) {
     const std::vector<std::string> warnings = log.Texts(engine::LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u) << "logged once";
     EXPECT_TRUE(warnings[0].starts_with("[Config] Config/Sample /" + std::string(c.field))) << warnings[0];
-    if (std::string(c.field) == "DayOfWeek" && c.value == "9")
+    if (std::string(c.field) == "DayOfWeek" && c.value == "9") {
       EXPECT_EQ(warnings[0], "[Config] Config/Sample /DayOfWeek: 9 is outside 0 to 6; kept 3");
+    }
     EXPECT_EQ(warnings[0].find("a name far"), std::string::npos) << "a text is never quoted";
 
     Config record;
@@ -92,6 +94,21 @@ TEST(ReaderGate, AHostileFieldKeepsItsShippedValueAndTheRestIsRead) {
     EXPECT_THROW(engine::json::utility::FromJsonOverwrite(text, record), engine::json::JsonError);
     EXPECT_EQ(record.Free, 0) << "a refused record is left as it was";
   }
+}
+
+// A list's elements are read fresh, so a member left out takes its default
+// as in a plain read; a refused or null member keeps the shipped element's
+// value: one schedule window refused would otherwise shrink to nothing.
+TEST(ReaderGate, ARefusedMemberOfAListElementKeepsTheShippedElementsValue) {
+  engine::CapturedLog log;
+  Config config;
+  config.Rows = {Row{40, 8}, Row{50, 9}, Row{70, 7}};
+  engine::json::utility::OverwriteConfig(
+      R"({"Rows":[{"Amount":-1},{"Amount":60},{"Amount":null,"Bonus":null},{"Amount":"many","Bonus":3}]})", config,
+      "k");
+  EXPECT_EQ(config.Rows, (std::vector<Row>{Row{40, 2}, Row{60, 2}, Row{70, 7}, Row{10, 3}}))
+      << "an element past the shipped ones keeps the default";
+  EXPECT_EQ(log.Texts(engine::LogLevel::Warning).size(), 2u);
 }
 
 TEST(ReaderGate, ValuesInsideTheirRangesAndNullsReadAsBefore) {

@@ -1,11 +1,13 @@
 // Hostile values for every field of every remote key and of every saved
 // record, swept from what the app itself holds: the loader's configurations
 // as their remote values are written, and the records a short session leaves
-// in the data folder. Each start boots to home, plays a short session (the
-// day's claims: the daily reward, the piggy bank, a lives refill, the free
-// spin, a car skin; then a level won, which moves every event's progress) and
+// in the data folder. Each start boots to home, plays a short session (every
+// feature's home icon opened and its claim taken, then three levels won) and
 // must leave every balance at 0 or above, every file under 1 MB and every
-// feature started.
+// feature started. A live event's icon shows exactly while the event says it
+// is on for the player and in its window: a value inside its range may move
+// the window or the unlock level. A value no member takes (a text, a null)
+// leaves every event as shipped.
 //
 // A configuration keeps each refused field on its own, so one start gives the
 // hostile value to every field of one depth of every key at once; a start
@@ -36,17 +38,27 @@
 #include "engine/ui/text_view.hpp"
 #include "game/app/boot_test_support.hpp"
 #include "game/app/popup_win.hpp"
+#include "game/features/chapters/chapter_manager.hpp"
 #include "game/features/collection/collection_manager.hpp"
 #include "game/features/daily_reward/daily_reward_manager.hpp"
+#include "game/features/daily_reward/popup_daily_reward.hpp"
+#include "game/features/events/event_controller.hpp"
+#include "game/features/good_delivery/good_delivery_manager.hpp"
 #include "game/features/hearts/heart_manager.hpp"
 #include "game/features/lucky_spin/lucky_spin_manager.hpp"
+#include "game/features/lucky_spin/popup_lucky_spin.hpp"
+#include "game/features/master_pass/master_pass_manager.hpp"
+#include "game/features/master_pass/master_pass_popups.hpp"
 #include "game/features/piggy_bank/piggy_bank_manager.hpp"
+#include "game/features/road_race/road_race_manager.hpp"
 #include "game/gameplay/game_manager.hpp"
 #include "kit/core/listener_manager.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/record_test_support.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/qd_remote_config.hpp"
+#include "kit/services/shop_free_pack.hpp"
+#include "kit/services/shop_manager.hpp"
 #include "kit/ui/base_ui_manager.hpp"
 
 namespace Velmora::App::Testing {
@@ -64,6 +76,7 @@ constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 struct Hostile {
   std::string name;
   std::function<Json(const Json& held)> make;
+  bool takenByNoMember = false;  // no configuration's member reads it as a value
   friend void PrintTo(const Hostile& hostile, std::ostream* out) { *out << hostile.name; }
 };
 
@@ -83,8 +96,8 @@ std::vector<Hostile> HostileValues() {
       {"IntMax", fixed(std::numeric_limits<std::int32_t>::max())},
       {"Int64Max", fixed(std::numeric_limits<std::int64_t>::max())},
       {"Huge", fixed(1e308)},
-      {"Text", fixed("hostile")},
-      {"Null", fixed(nullptr)},
+      {"Text", fixed("hostile"), true},
+      {"Null", fixed(nullptr), true},
       {"EmptyList", fixed(Json::array())},
       {"HugeList", HugeList},
       {"Weekday7", fixed(7)},
@@ -181,6 +194,9 @@ class OutsideValuesSweep : public AppSessionFixture, public ::testing::WithParam
     UserDataManager::Instance()->SetCurrentLevel(kPlayerLevel);
     UserDataManager::Instance()->Save();
     Kill();
+    // Kept before the session, so each trial finds the day's claims and the
+    // race's join still offered.
+    std::filesystem::copy(dataFolder.path(), saved, std::filesystem::copy_options::recursive);
     log.Clear();
     Start({});
     // Before the configs held by key are let go, at the loading's end.
@@ -188,11 +204,11 @@ class OutsideValuesSweep : public AppSessionFixture, public ::testing::WithParam
     for (const std::string& key : QDRemoteConfig::Instance()->Keys()) remote[key] = QDRemoteConfig::Instance()->CurrentValue(key);
     const std::vector<std::string> problems = Session();
     ASSERT_TRUE(problems.empty()) << "the session on the shipped values:" << Joined(problems);
+    ASSERT_FALSE(Features::RoadRace::RoadRaceManager::Instance()->IsFirstTimeJoin()) << "the race was joined";
     Kill();
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder.path()))
       if (entry.path().extension() == ".dat")
         records[entry.path().filename().string()] = engine::json::Parse(record_test::DatJson(entry.path()));
-    std::filesystem::copy(dataFolder.path(), saved, std::filesystem::copy_options::recursive);
   }
 
   void Start(const Json& values) {
@@ -211,8 +227,9 @@ class OutsideValuesSweep : public AppSessionFixture, public ::testing::WithParam
     std::filesystem::copy(saved, dataFolder.path(), std::filesystem::copy_options::recursive);
   }
 
-  // Boots, plays the short session and says what went wrong.
-  std::vector<std::string> Session() {
+  // Boots, plays the short session and says what went wrong; with
+  // `shippedEvents` every live event must show.
+  std::vector<std::string> Session(bool shippedEvents = true) {
     std::vector<std::string> problems;
     if (!engine->RunUntil([&] { return boot->IsOpenAppDone(); }, 30)) problems.push_back("the app never opened");
     if (!boot->IsBootCompleted()) problems.push_back("the boot did not complete");
@@ -221,8 +238,9 @@ class OutsideValuesSweep : public AppSessionFixture, public ::testing::WithParam
         problems.push_back(text);
     if (!problems.empty()) return problems;
     RunUntilHomeTakesInput();
-    TakeTheDaysClaims();
-    WinALevel(problems);
+    shippedEvents_ = shippedEvents;
+    OpenEveryFeature(problems);
+    WinThreeLevels(problems);
     engine->RunFor(1);
     for (const std::string& text : log.Texts(engine::LogLevel::Error))
       if (text.starts_with("Exception: ")) problems.push_back(text);
@@ -241,27 +259,125 @@ class OutsideValuesSweep : public AppSessionFixture, public ::testing::WithParam
     return problems;
   }
 
-  // Each feature's claim of the day, as its button would take it.
-  void TakeTheDaysClaims() {
+  // Home's button `name` clicked with nothing covering home; what it opens
+  // has shown.
+  void Open(const std::string& name, std::vector<std::string>& problems) {
+    ZIDeroRor::UI::BaseUIManager::Instance()->HideAllPopups();
+    RunUntilHomeTakesInput();
+    if (const engine::UI::ClickResult click = engine::UI::Click(name); !click)
+      problems.push_back("home's " + name + " does not take a click: " + click.reason);
+    engine->RunFor(1.5);
+  }
+  // Home's icon of the live event `type`, opened while the event shows it;
+  // whether it was.
+  bool OpenEventIcon(const std::string& name, Features::Events::GameEventType type, std::vector<std::string>& problems) {
+    const auto* controller = Features::Events::EventController::Instance();
+    const auto* event = controller->HasEvent(type) ? controller->GetEvent<Features::Events::BaseEvent>(type) : nullptr;
+    const bool shows = event != nullptr && event->IsOnForPlayer() && event->IsVisibleActive();
+    if (!shows && shippedEvents_) problems.push_back(name + "'s event is off on a value no member takes");
+    if (shows) {
+      Open(name, problems);
+      return true;
+    }
+    ZIDeroRor::UI::BaseUIManager::Instance()->HideAllPopups();
+    RunUntilHomeTakesInput();
+    for (const std::string& line : engine::UI::TextView())
+      if (const std::size_t at = line.find(name + " "); at != std::string::npos && at == line.find_first_not_of(' '))
+        problems.push_back("home shows " + name + " while its event is off");
+    return false;
+  }
+  // A popup the home screen offers no icon for at this player, as the game
+  // shows it.
+  template <typename P>
+  void ShowPopup() {
+    ZIDeroRor::UI::BaseUIManager::Instance()->HideAllPopups();
+    ZIDeroRor::UI::BaseUIManager::Instance()->ShowPopup<P>().Forget();
+    engine->RunFor(2);
+  }
+  // A tab of home's bar opened, then home again.
+  void OpenTab(const std::string& tab, std::vector<std::string>& problems, const std::function<void()>& claim) {
+    Open(tab, problems);
+    claim();
+    engine->RunFor(1);
+    // A feature met for the first time there may greet with a popup.
+    ZIDeroRor::UI::BaseUIManager::Instance()->HideAllPopups();
+    RunUntilHomeTakesInput();
+    if (const engine::UI::ClickResult click = engine::UI::Click("HomeTab"); !click)
+      problems.push_back(tab + " does not lead back home: " + click.reason);
+    engine->RunFor(1);
+  }
+
+  // Every feature's home icon opened and its claim taken, as its button
+  // would take it; the claims that ask for a goal (a full bank, a rank of
+  // the pass) are given it first.
+  void OpenEveryFeature(std::vector<std::string>& problems) {
     using namespace Features;
     UserDataManager::Instance()->AddItem(ItemType::Coin, 500);
     UserDataManager::Instance()->AddItem(ItemType::Star, 25);
+    ShowPopup<DailyReward::PopupDailyReward>();
     if (auto* daily = DailyReward::DailyRewardManager::Instance(); daily && daily->CheckCanClaimDailyReward())
       daily->ClaimReward();
     if (auto* piggy = PiggyBank::PiggyBankManager::Instance()) {
       piggy->CHEAT_SetPiggyCoin(piggy->MaxCoin());
-      piggy->TakePiggyBank();
+      if (OpenEventIcon("PiggyBankIcon", Events::GameEventType::PiggyBank, problems)) piggy->TakePiggyBank();
     }
     if (auto* hearts = Hearts::HeartManager::Instance()) {
       hearts->LoseAHeart();
       hearts->RefillByCoin();
     }
     if (auto* wheel = LuckySpin::LuckySpinManager::Instance()) {
+      ShowPopup<LuckySpin::PopupLuckySpin>();
       wheel->CheckFreeSpin();
       wheel->FreeSpinClicked();
+      engine->RunFor(3);
     }
-    if (auto* collection = Collection::CollectionManager::Instance()) collection->UnlockCollectionCar("6");
-    engine->RunFor(3);
+    // A race not joined yet offers its join on the icon's first popup.
+    if (OpenEventIcon("RoadRaceIcon", Events::GameEventType::RoadRace, problems) && engine::UI::Click("JoinButton"))
+      engine->RunFor(3);
+    OpenEventIcon("GoodDeliveryIcon", Events::GameEventType::GoodDelivery, problems);
+    if (auto* pass = MasterPass::MasterPassManager::Instance()) {
+      pass->CompleteCurrentRank();
+      if (OpenEventIcon("MasterPassIconButton", Events::GameEventType::MasterPass, problems)) pass->ClaimAllAvailable();
+      // The season's preview, then its rules, cover the pass's screen at
+      // first; then the screen is closed.
+      if (auto* preview = engine::Find<MasterPass::PopupPreviewMasterPass>(); preview != nullptr && !preview->IsHide()) {
+        if (!engine::UI::Click("PlayButton")) problems.push_back("the season's preview does not close");
+        engine->RunFor(3);
+      }
+      for (int close = 0; close < 2; ++close)
+        if (engine::UI::Click("CloseButton")) engine->RunFor(1.5);
+    }
+    OpenTab("RanksTab", problems, [] {});
+    OpenTab("ShopTab", problems, [] {
+      if (ShopFreePack* pack = ShopManager::Instance()->GetShopFreePack(); pack && pack->CanReceivedFreeOffer())
+        pack->ReceiveOffer();
+    });
+    OpenTab("CollectionTab", problems, [] {
+      if (auto* collection = Collection::CollectionManager::Instance()) collection->UnlockCollectionCar("6");
+    });
+    ZIDeroRor::UI::BaseUIManager::Instance()->HideAllPopups();
+    engine->RunFor(1);
+  }
+
+  // Three levels won from home's play button, the first completing a
+  // chapter; then the claims the wins have made: the chapter's reward on the
+  // win popup's Continue, the delivery's chests and the race's prize.
+  void WinThreeLevels(std::vector<std::string>& problems) {
+    using namespace Features;
+    if (auto* chapters = Chapters::ChapterManager::Instance())
+      chapters->SetCurrentProgress(chapters->GetLevelInChapter() - 1);
+    for (int win = 0; win < 3 && problems.empty(); ++win) {
+      WinALevel(problems);
+      if (const engine::UI::ClickResult click = engine::UI::Click("Continue"); !click)
+        problems.push_back("the win popup's Continue does not take a click: " + click.reason);
+      engine->RunFor(3);
+    }
+    if (auto* delivery = GoodDelivery::GoodDeliveryManager::Instance()) {
+      std::vector<GoodDelivery::GoodDeliveryMilestoneData> claimable;
+      if (delivery->IsExistClaimableReward(claimable)) delivery->ClaimReward(claimable);
+    }
+    if (auto* race = RoadRace::RoadRaceManager::Instance(); race && race->IsClaimableReward()) race->ClaimReward();
+    engine->RunFor(1);
   }
 
   // The player's level from home's play button to the win popup's coins
@@ -270,7 +386,8 @@ class OutsideValuesSweep : public AppSessionFixture, public ::testing::WithParam
     using Gameplay::GameManager;
     ZIDeroRor::UI::BaseUIManager::Instance()->HideAllPopups();
     engine->RunFor(1);
-    if (!engine::UI::Click("PlayButton")) return problems.push_back("home's play button does not take a click");
+    if (const engine::UI::ClickResult click = engine::UI::Click("PlayButton"); !click)
+      return problems.push_back("home's play button does not take a click: " + click.reason);
     if (!engine->RunUntil([] { return GameManager::Instance()->IsEnterGame() && !GameManager::Instance()->IsEndingLevel(); }, 5))
       return problems.push_back("the level did not start");
     engine->RunFor(2);
@@ -283,15 +400,18 @@ class OutsideValuesSweep : public AppSessionFixture, public ::testing::WithParam
   }
 
   // One start on the kept player with these remote values and records.
-  std::vector<std::string> Trial(const Json& values, const std::map<std::string, Json>& hostileRecords) {
+  std::vector<std::string> Trial(const Json& values, const std::map<std::string, Json>& hostileRecords,
+                                 bool shippedEvents) {
     PutBack();
     for (const auto& [file, json] : hostileRecords) record_test::WriteDat(dataFolder.path() / file, engine::json::Dump(json));
     log.Clear();
     Start(values);
-    std::vector<std::string> problems = Session();
+    std::vector<std::string> problems = Session(shippedEvents);
     Kill();
     return problems;
   }
+
+  bool shippedEvents_ = true;
 
   static std::string Joined(const std::vector<std::string>& problems) {
     std::string text;
@@ -331,9 +451,11 @@ TEST_P(OutsideValuesSweep, EveryFieldOfEveryRemoteKeyBootsHomeAndPlays) {
       }
       return values;
     };
-    if (Trial(valuesOf([](const std::string&) { return true; }), {}).empty()) continue;
+    const bool shippedEvents = hostile.takenByNoMember;
+    if (Trial(valuesOf([](const std::string&) { return true; }), {}, shippedEvents).empty()) continue;
     for (const auto& [key, value] : remote) {
-      const std::vector<std::string> problems = Trial(valuesOf([&](const std::string& k) { return k == key; }), {});
+      const std::vector<std::string> problems =
+          Trial(valuesOf([&](const std::string& k) { return k == key; }), {}, shippedEvents);
       EXPECT_TRUE(problems.empty()) << hostile.name << " to " << group.name << " of " << key << ":" << Joined(problems);
     }
   }
@@ -358,7 +480,9 @@ TEST_P(OutsideValuesSweep, EveryFieldOfEverySavedRecordBootsHomeAndPlays) {
       hostileRecords[file] = std::move(changed);
       touched += "\n    " + file + " " + fields[file][n];
     }
-    const std::vector<std::string> problems = Trial(Json::object(), hostileRecords);
+    // A record refused whole starts its feature fresh: a player record the
+    // first level, where the events are locked.
+    const std::vector<std::string> problems = Trial(Json::object(), hostileRecords, false);
     EXPECT_TRUE(problems.empty()) << hostile.name << " to field " << n << " of every record:" << touched << "\n  gave:"
                                   << Joined(problems);
   }
