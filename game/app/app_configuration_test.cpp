@@ -130,9 +130,9 @@ TEST_F(AppConfigurationTest, HostileRemoteValuesKeepTheShippedOnesAndTheBootEnds
   EXPECT_EQ(hearts->heartConfig->TimeRefreshInMinutes, 30);
   const auto& leagues = *Manager<Features::Leagues::LeaguesManager>()->config;
   EXPECT_EQ(leagues.DurationInWeeks, 6);
-  ASSERT_EQ(leagues.LeagueRankConfigs.size(), 1u) << "the list is the remote one, its bad fields their defaults";
+  ASSERT_EQ(leagues.LeagueRankConfigs.size(), 1u) << "the list is the remote one, its bad fields the shipped first tier's";
   EXPECT_EQ(leagues.LeagueRankConfigs[0].MaxUser, 30);
-  EXPECT_EQ(leagues.LeagueRankConfigs[0].InitUserRandomCount.x, 5);
+  EXPECT_EQ(leagues.LeagueRankConfigs[0].InitUserRandomCount.x, 8);
   const auto& race = *Manager<Features::RoadRace::RoadRaceManager>()->eventConfig;
   EXPECT_EQ(race.MaxParticipants, 100);
   ASSERT_EQ(race.EventTimes.size(), 1u);

@@ -381,12 +381,15 @@ class OutsideValuesSweep : public AppSessionFixture, public ::testing::WithParam
   }
 
   // The player's level from home's play button to the win popup's coins
-  // landed, the level won as the cheat console wins it.
+  // landed, the level won as the cheat console wins it. A player new to the
+  // game (a player record refused starts afresh) is led from a won level
+  // straight into the next one.
   void WinALevel(std::vector<std::string>& problems) {
     using Gameplay::GameManager;
     ZIDeroRor::UI::BaseUIManager::Instance()->HideAllPopups();
     engine->RunFor(1);
-    if (const engine::UI::ClickResult click = engine::UI::Click("PlayButton"); !click)
+    const engine::UI::ClickResult click = engine::UI::Click("PlayButton");
+    if (!click && !GameManager::Instance()->IsEnterGame())
       return problems.push_back("home's play button does not take a click: " + click.reason);
     if (!engine->RunUntil([] { return GameManager::Instance()->IsEnterGame() && !GameManager::Instance()->IsEndingLevel(); }, 5))
       return problems.push_back("the level did not start");
