@@ -26,8 +26,8 @@ class LevelConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LevelConfig> 
   std::string ToJson() const override { return engine::json::library::ToJson(*this); }
 };
 VELMORA_FIELDS(LevelConfig, loopLevel, levelRequiredToActivateLoopLogic, minThreshold, maxThreshold)
-// Level numbers and distances within the player's levels: a pick is never
-// above the last level, nor counted beyond an int.
+// Level numbers and distances within the player's levels, so the last level
+// minus a threshold never wraps.
 VELMORA_RANGES(LevelConfig, (levelRequiredToActivateLoopLogic, 0, 1000000), (minThreshold, 0, 1000000),
                (maxThreshold, 0, 1000000))
 

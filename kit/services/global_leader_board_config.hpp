@@ -34,4 +34,5 @@ class GlobalLeaderBoardConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<G
   }
 };
 VELMORA_FIELDS(GlobalLeaderBoardConfig, BaseURL, ShareKey, Active, ActiveSyncUser, CanShowUI, ActiveOverwriteUserData)
+// An address and a key, never a document.
 VELMORA_RANGES(GlobalLeaderBoardConfig, (BaseURL, 0, 2048), (ShareKey, 0, 256))
