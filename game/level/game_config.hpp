@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
 namespace Velmora::Tutorial {
@@ -26,5 +27,8 @@ class GameConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<GameConfig> {
 };
 VELMORA_FIELDS(GameConfig, LevelShowRating, LevelShowClaimX2WinPopup, LevelShowRemoveAdsBundle,
                CheckInternetConnectionPopupIntervalSecond)
+// Levels within the player's levels; a day at most between two checks.
+VELMORA_RANGES(GameConfig, (LevelShowRating, 0, 1000000), (LevelShowClaimX2WinPopup, 0, 1000000),
+               (LevelShowRemoveAdsBundle, 0, 1000), (CheckInternetConnectionPopupIntervalSecond, 0, 86400))
 
 }  // namespace Velmora::Tutorial

@@ -4,7 +4,9 @@
 
 #include "engine/json/json.hpp"
 #include "engine/sdk/remote_config.hpp"
+#include "game/level/game_config.hpp"
 #include "game/level/level_config.hpp"
+#include "kit/data/shipped_config.hpp"
 #include "kit/services/qd_remote_config.hpp"
 #include "tests/support/engine_fixture.hpp"
 
@@ -62,6 +64,56 @@ TEST_F(GamePlayConfigRemoteTest, RemoteValuesOverwriteOnlyTheFieldsTheyName) {
   EXPECT_EQ(config.coinsRewardsWinLevel_Normal, 25);
   ASSERT_EQ(config.toolConfigs.size(), 1u);
   EXPECT_EQ(config.toolConfigs[0].itemType, ItemType::Magnet);
+}
+
+// Over their shipped configs, a hostile member is logged by key and path and
+// keeps the shipped value; the rest of the value applies.
+TEST_F(GamePlayConfigRemoteTest, HostileLevelValuesKeepTheShippedOnes) {
+  std::string levels = "[1";
+  for (int i = 0; i < 1000; ++i) levels += ",1";
+  levels += "]";
+  struct Case {
+    const char* key;
+    std::string value;
+    std::vector<const char*> logged;  // the members kept
+    const char* changed = nullptr;     // a member the value sets; null: the config is as shipped
+    const char* changedTo = nullptr;
+  };
+  const Case cases[] = {
+      {"game_config", R"({"LevelShowClaimX2WinPopup":-2147483648,"LevelShowRating":9})", {"/LevelShowClaimX2WinPopup"},
+       "/LevelShowRating", "9"},
+      {"game_config", R"({"LevelShowRating":2147483647,"CheckInternetConnectionPopupIntervalSecond":-30})",
+       {"/LevelShowRating", "/CheckInternetConnectionPopupIntervalSecond"}},
+      {"game_config", R"({"LevelShowRemoveAdsBundle":)" + levels + "}", {"/LevelShowRemoveAdsBundle"}},
+      {"game_config", R"({"LevelShowRemoveAdsBundle":[12,"20"],"CheckInternetConnectionPopupIntervalSecond":1e308})",
+       {"/LevelShowRemoveAdsBundle", "/CheckInternetConnectionPopupIntervalSecond"}},
+      {"level_config", R"({"minThreshold":-2147483648,"loopLevel":true})", {"/minThreshold"}, "/loopLevel", "true"},
+      {"level_config", R"({"maxThreshold":9223372036854775807,"levelRequiredToActivateLoopLogic":-1})",
+       {"/maxThreshold", "/levelRequiredToActivateLoopLogic"}},
+      {"level_config", R"({"minThreshold":"80","maxThreshold":[]})", {"/minThreshold", "/maxThreshold"}},
+      {"level_config", R"({"maxThreshold":0,"minThreshold":null})", {}, "/maxThreshold", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.value.substr(0, 120));
+    log.Clear();
+    const auto game = ShippedConfig<Velmora::Tutorial::GameConfig>();
+    const auto level = ShippedConfig<Velmora::Gameplay::LevelConfig>();
+    EXPECT_FALSE(log.ContainsPart("[Config]")) << "the shipped values read";
+    auto* remote = engine::GameObject::Create("Remote")->AddComponent<QDRemoteConfig>();
+    remote->SetTarget("game_config", game);
+    remote->SetTarget("level_config", level);
+    engine::json::Json expected = remote->CurrentValue(c.key);
+    if (c.changed) expected[engine::json::Json::json_pointer(c.changed)] = engine::json::Parse(c.changedTo);
+    engine::json::Json values = engine::json::Json::object();
+    values[c.key] = c.value;
+    engine::sdk::RemoteConfig::SetValues(values);
+    remote->GetValues();
+    EXPECT_EQ(remote->CurrentValue(c.key), expected);
+    for (const char* member : c.logged)
+      EXPECT_TRUE(log.ContainsPart(std::string("[Config] ") + c.key + " " + member + ":")) << member;
+    if (c.logged.empty()) EXPECT_FALSE(log.ContainsPart("[Config]"));
+    engine::DestroyImmediate(&remote->gameObject());
+  }
 }
 
 }  // namespace

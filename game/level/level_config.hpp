@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/json/json.hpp"
+#include "engine/json/ranges.hpp"
 #include "kit/data/qd_config_asset.hpp"
 #include "kit/data/qd_data_asset.hpp"
 
@@ -25,12 +26,18 @@ class LevelConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<LevelConfig> 
   std::string ToJson() const override { return engine::json::library::ToJson(*this); }
 };
 VELMORA_FIELDS(LevelConfig, loopLevel, levelRequiredToActivateLoopLogic, minThreshold, maxThreshold)
+// Level numbers and distances within the player's levels, so the last level
+// minus a threshold never wraps.
+VELMORA_RANGES(LevelConfig, (levelRequiredToActivateLoopLogic, 0, 1000000), (minThreshold, 0, 1000000),
+               (maxThreshold, 0, 1000000))
 
 struct LoopLevelData {
   int Level = 0;        // the requested number beyond the last level
   int LevelPickup = 0;  // the level played for it
 };
 VELMORA_FIELDS(LoopLevelData, Level, LevelPickup)
+// A pick is a level played, never "none" (-1).
+VELMORA_RANGES(LoopLevelData, (Level, 0, 1000000), (LevelPickup, 1, 1000000))
 
 // The saved map from a looped level number to the level played in its place
 // (a `.dat` record, asset key "UserLoopLevel").
@@ -47,5 +54,7 @@ class UserLoopLevel : public ZIDeroRor::Data::QDDataAsset<UserLoopLevel> {
   void Reset() override { LoopLevels.clear(); }
 };
 VELMORA_FIELDS_WITH_BASE(UserLoopLevel, ZIDeroRor::Data::QDDataAsset<UserLoopLevel>, LoopLevels)
+// One pick per level number the player can reach.
+VELMORA_RANGES(UserLoopLevel, (LoopLevels, 0, 1000000))
 
 }  // namespace Velmora::Gameplay

@@ -13,6 +13,8 @@
 #include "engine/io/settings.hpp"
 #include "game/level/level_file.hpp"
 #include "kit/data/obfuscation_helper.hpp"
+#include "kit/data/qd_data_asset.hpp"
+#include "kit/data/record_test_support.hpp"
 #include "kit/data/security_extensions.hpp"
 #include "tests/support/engine_fixture.hpp"
 
@@ -222,6 +224,45 @@ TEST_F(LevelManagerTest, LoopPicksStayOnRealLevelsAndNeverRunOutOfNumbers) {
     std::set<std::string> played;
     for (int level = 11; level < 31; ++level) played.insert(Play(manager, level, true));
     EXPECT_EQ(played, c.allowed) << c.minThreshold << "/" << c.maxThreshold;
+  }
+}
+
+// A saved pick outside the levels played (0 gave no level at all) or a list
+// longer than the reachable numbers: the record is kept aside and the loop
+// draws afresh, and stores what it drew.
+TEST_F(LevelManagerTest, AHostileLoopRecordIsKeptAsideAndPicksStartAfresh) {
+  BuiltIn(1, 100);
+  config.loopLevel = true;
+  std::string overCap = R"({"LoopLevels":[0)";
+  for (int i = 0; i < 1000000; ++i) overCap += ",0";
+  overCap += "]}";
+  const std::string cases[] = {
+      R"({"LoopLevels":[{"Level":101,"LevelPickup":0}]})",
+      R"({"LoopLevels":[{"Level":101,"LevelPickup":-2147483648}]})",
+      R"({"LoopLevels":[{"Level":101,"LevelPickup":2147483647}]})",
+      R"({"LoopLevels":[{"Level":101,"LevelPickup":1e308}]})",
+      R"({"LoopLevels":[{"Level":101,"LevelPickup":"7"}]})",
+      R"({"LoopLevels":[{"Level":-1,"LevelPickup":7},{"Level":101,"LevelPickup":7}]})",
+      R"({"LoopLevels":[{"Level":9223372036854775807,"LevelPickup":7}]})",
+      overCap,
+  };
+  const std::string path = ZIDeroRor::Data::data_store::FilePathOf(LevelManager::USER_LOOP_LEVEL);
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text.substr(0, 80));
+    log.Clear();
+    std::filesystem::remove(path + ".damaged-1");
+    record_test::WriteDat(path, text);
+    LevelManager manager(&config, &cloud);
+    const std::string played = Play(manager, 101);
+    ASSERT_EQ(played.substr(0, 1), "L") << played;
+    const int pick = std::stoi(played.substr(1));
+    EXPECT_GE(pick, 20) << played;
+    EXPECT_LE(pick, 80) << played;
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged-1"));
+    EXPECT_TRUE(log.ContainsPart("Error loading user loop level data: Cannot load"));
+    record_test::Drain();
+    EXPECT_NE(record_test::DatJson(path).find(R"("LoopLevels":[{"Level":101,"LevelPickup":)" + std::to_string(pick) + "}]"),
+              std::string::npos);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
 namespace ZIDeroRor {
@@ -30,6 +31,12 @@ struct InterstitialAdConfig {
 VELMORA_FIELDS(InterstitialAdConfig, ad_start_at_level, win_count_show_ad, lose_count_show_ad, show_ad_on_start,
                show_ad_from_background, time_in_background_can_show_ad, win_levels_force_show_ad,
                break_ads_start_at_level, interstitialTimeInterval)
+// Levels within the player's levels; -1 turns a flow's count off; a day at
+// most between ads or in the background.
+VELMORA_RANGES(InterstitialAdConfig, (ad_start_at_level, 0, 1000000), (win_count_show_ad, -1, 1000),
+               (lose_count_show_ad, -1, 1000), (time_in_background_can_show_ad, 0, 86400),
+               (win_levels_force_show_ad, 0, 1000), (break_ads_start_at_level, 0, 1000000),
+               (interstitialTimeInterval, 0, 86400))
 
 class AdsConfig : public QDUtilities::QDConfigAssetOf<AdsConfig> {
  public:

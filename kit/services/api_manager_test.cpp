@@ -273,6 +273,56 @@ TEST_F(APIManagerTest, TypedExchangesReadTheAnswerOrFail) {
   EXPECT_EQ(server.Requests().back().body, R"({"packageName":"com.velmora","country":"GLOBAL","schedule":"monthly"})");
 }
 
+// The numbers and lists of an answer are bounded where it is read: one out
+// of range fails the whole answer, as one that does not read.
+TEST_F(APIManagerTest, AnAnswerOutsideItsBoundsDoesNotRead) {
+  const auto rows = [](std::size_t count) {
+    std::string text = R"({"data":[)";
+    for (std::size_t i = 0; i < count; ++i) text += (i ? "," : "") + std::string(R"({"name":"Bo","score":9})");
+    return text + "]}";
+  };
+  struct Case {
+    const char* name;
+    std::string board;  // the board's answer; empty: none
+    std::string sync;   // the cloud copy's answer; empty: none
+    bool reads;
+  };
+  const Case cases[] = {
+      {"a negative score", R"({"data":[{"name":"Bo","score":-1}]})", "", false},
+      {"a score beyond an int", R"({"data":[{"name":"Bo","score":2147483648}]})", "", false},
+      {"a score of 1e308", R"({"data":[{"name":"Bo","score":1e308}]})", "", false},
+      {"a score as a text", R"({"data":[{"name":"Bo","score":"9"}]})", "", false},
+      {"a time before 1970", R"({"data":[{"name":"Bo","timestamp":-1}]})", "", false},
+      {"a time past 9999", R"({"data":[{"name":"Bo","timestamp":253402300800000}]})", "", false},
+      {"the last millisecond of 9999", R"({"data":[{"name":"Bo","timestamp":253402300799999}]})", "", true},
+      {"a board of a thousand rows", rows(1000), "", true},
+      {"a board of 1001 rows", rows(1001), "", false},
+      {"a board that is not a list", R"({"data":{}})", "", false},
+      {"a board that is null", R"({"data":null})", "", true},
+      {"a negative version", "", R"({"version":-1,"data":""})", false},
+      {"the last version", "", R"({"version":9223372036854775807,"data":""})", true},
+      {"a version past 64 bits", "", R"({"version":9223372036854775808,"data":""})", false},
+      {"a version of 1e308", "", R"({"version":1e308,"data":""})", false},
+      {"a copy over four megabytes", "", R"({"version":1,"data":")" + std::string((4 << 20) + 1, 'a') + R"("})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    bool read = false;
+    if (!c.board.empty()) {
+      server.Script("/leader-boards/", {200, c.board});
+      read = Await(api->Post<QDAPI::GetLeaderBoardBodyDataRequest, QDAPI::LeaderBoardDataResponse>(
+                       "/leader-boards/", QDAPI::GetLeaderBoardBodyDataRequest{"com.velmora"}))
+                 .Success;
+    } else {
+      server.Script("/players/sync", {200, c.sync});
+      read = Await(api->Post<QDAPI::SyncPlayerDataRequest, QDAPI::SyncPlayerDataResponse>("/players/sync",
+                                                                                           QDAPI::SyncPlayerDataRequest{}))
+                 .Success;
+    }
+    EXPECT_EQ(read, c.reads);
+  }
+}
+
 TEST(CryptoHelperTest, PlayerDataDeciphersAndAFailureIsNotNoData) {
   const std::string plain = R"({"version":3,"data":"{\"coins\":10}"})";
   const std::string cipherHex = engine::crypto::ToHex(

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
 class GlobalLeaderBoardConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<GlobalLeaderBoardConfig> {
@@ -33,3 +34,5 @@ class GlobalLeaderBoardConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<G
   }
 };
 VELMORA_FIELDS(GlobalLeaderBoardConfig, BaseURL, ShareKey, Active, ActiveSyncUser, CanShowUI, ActiveOverwriteUserData)
+// An address and a key, never a document.
+VELMORA_RANGES(GlobalLeaderBoardConfig, (BaseURL, 0, 2048), (ShareKey, 0, 256))

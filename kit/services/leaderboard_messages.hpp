@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
+#include "engine/time/date_time.hpp"
 
 namespace QDAPI {
 
@@ -52,5 +54,15 @@ VELMORA_FIELDS(PutScoreToLeaderBoardData, deviceId, platform, packageName, count
 VELMORA_FIELDS(LeaderBoardDataResponse, data)
 VELMORA_FIELDS(SyncPlayerDataRequest, deviceId, platform, packageName, data, version, timestamp)
 VELMORA_FIELDS(SyncPlayerDataResponse, version, data)
+
+// What the client reads back: texts are cleaned and cut by the API client
+// before these are read; numbers and lists are bounded here. A board shows
+// its first hundred rows; a score is a level, never negative; a cloud copy
+// is two records of under a megabyte each, in hex.
+inline constexpr long double kLastUnixMilliseconds =
+    engine::DateTime::MaxTicks / 10000 - engine::DateTime::UnixEpochDays * 86400000LL;
+VELMORA_RANGES(PutScoreToLeaderBoardData, (score, 0, engine::json::kAnyAmount), (timestamp, 0, kLastUnixMilliseconds))
+VELMORA_RANGES(LeaderBoardDataResponse, (data, 0, 1000))
+VELMORA_RANGES(SyncPlayerDataResponse, (version, 0, 9223372036854775807.0L), (data, 0, 4 << 20))
 
 }  // namespace QDAPI

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/json/json.hpp"
+#include "engine/json/ranges.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
 #include "kit/services/config_asset_converter.hpp"
@@ -40,6 +41,10 @@ class OfferConfig : public QDUtilities::QDConfigAssetOf<OfferConfig> {
 };
 VELMORA_FIELDS(OfferConfig, Type, LevelUnlock, HasVisibleDuration, VisibleDurationInMinutes, LevelShowInterval,
                HasActiveDuration, ActiveDurationInMinutes, PackageId, Rewards, OneTime)
+// Windows of a year at most; ten times the shipped three rewards.
+VELMORA_RANGES(OfferConfig, (LevelUnlock, 0, 1000000), (VisibleDurationInMinutes, 0, 527040),
+               (LevelShowInterval, 0, 1000000), (ActiveDurationInMinutes, 0, 527040), (PackageId, 0, 64),
+               (Rewards, 0, 30))
 
 // The offer config types a "$type" may name.
 inline void RegisterOfferConfigTypes() {
@@ -57,6 +62,7 @@ class OfferRemoteConfigPacks : public QDUtilities::QDConfigAssetOf<OfferRemoteCo
   std::vector<std::shared_ptr<OfferConfig>> Offers;
 };
 VELMORA_FIELDS(OfferRemoteConfigPacks, Offers)
+VELMORA_RANGES(OfferRemoteConfigPacks, (Offers, 0, 100))
 
 }  // namespace ZIDeroRor::Offers
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
 class QDCloudLevelConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<QDCloudLevelConfig> {
@@ -29,7 +30,6 @@ class QDCloudLevelConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<QDClou
   std::string LevelConfigFileURL;
   std::string LevelConfigFileChecksum;
 
-
   void Reset() {
     LevelConfigFileURL.clear();
     LevelConfigFileChecksum.clear();
@@ -42,3 +42,8 @@ class QDCloudLevelConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<QDClou
 };
 VELMORA_FIELDS(QDCloudLevelConfig, LevelDataPath, LevelConfigPath, LevelConfigKey, DebugLevelConfigKey,
                DebugLevelConfigURL, LevelConfigFileURL, LevelConfigFileChecksum)
+// Folder names and preference keys are short; the address is a few thousand
+// characters of cipher text at most; the checksum is an MD5 in hex.
+VELMORA_RANGES(QDCloudLevelConfig, (LevelDataPath, 0, 256), (LevelConfigPath, 0, 256), (LevelConfigKey, 0, 64),
+               (DebugLevelConfigKey, 0, 64), (DebugLevelConfigURL, 0, 64), (LevelConfigFileURL, 0, 8192),
+               (LevelConfigFileChecksum, 0, 32))

@@ -13,10 +13,14 @@
 #include "engine/sdk/analytics.hpp"
 #include "engine/sdk/remote_config.hpp"
 #include "kit/data/shipped_config.hpp"
+#include "kit/services/ads_config.hpp"
 #include "kit/services/analytics_service_initializer.hpp"
+#include "kit/services/global_leader_board_config.hpp"
 #include "kit/services/qd_cloud_data_manager.hpp"
 #include "kit/services/qd_cloud_level_config.hpp"
 #include "kit/services/remote_config_manager.hpp"
+#include "kit/services/shop_free_pack.hpp"
+#include "kit/services/shop_package_remote_config.hpp"
 #include "tests/support/engine_fixture.hpp"
 
 namespace {
@@ -151,6 +155,97 @@ TEST_F(RemoteConfigServicesTest, OfferConfigsNeedAKnownTypeAndNullChangesNothing
       EXPECT_FALSE(log.ContainsPart("offer_config /"));
     }
     EXPECT_EQ(after.Count, 2);
+    engine::DestroyImmediate(&loader->gameObject());
+  }
+}
+
+// The kit's keys over their shipped configs: a hostile member is logged by
+// key and path and keeps the shipped value, the rest of the value applies.
+// An offer element starts from an offer's defaults, as a member it leaves
+// out would.
+TEST_F(RemoteConfigServicesTest, HostileValuesOfTheKitsKeysKeepTheShippedOnes) {
+  const auto list = [](std::size_t length, const std::string& element) {
+    std::string text = "[";
+    for (std::size_t i = 0; i < length; ++i) text += (i ? "," : "") + element;
+    return text + "]";
+  };
+  const std::string offer = R"({"$type":"OfferConfig","PackageId":"RemoveAdsBundle")";
+  const std::string secret(257, 's');
+  struct Case {
+    const char* key;
+    std::string value;
+    std::vector<const char*> logged;  // the members kept
+    const char* changed = nullptr;     // a member the value sets; null: the config is as shipped
+    const char* changedTo = nullptr;
+  };
+  const Case cases[] = {
+      {"ad_config", R"({"ad_start_at_level":2147483647,"win_count_show_ad":3})", {"/ad_start_at_level"},
+       "/win_count_show_ad", "3"},
+      {"ad_config", R"({"ad_start_at_level":-1})", {"/ad_start_at_level"}},
+      {"ad_config", R"({"win_count_show_ad":-1})", {}, "/win_count_show_ad", "-1"},  // never on the win flow
+      {"ad_config", R"({"lose_count_show_ad":-2147483648,"win_count_show_ad":-2})",
+       {"/lose_count_show_ad", "/win_count_show_ad"}},
+      {"ad_config", R"({"interstitialTimeInterval":1e308,"time_in_background_can_show_ad":"30"})",
+       {"/interstitialTimeInterval", "/time_in_background_can_show_ad"}},
+      {"ad_config", R"({"break_ads_start_at_level":9223372036854775807})", {"/break_ads_start_at_level"}},
+      {"ad_config", R"({"win_levels_force_show_ad":)" + list(1001, "5") + "}", {"/win_levels_force_show_ad"}},
+      {"shop_free_pack_config", R"({"Config":{"RewardAmount":20,"ResetMinutes":0}})", {"/Config"}},
+      {"shop_free_pack_config", R"({"Config":{"RewardAmount":-50,"ResetMinutes":-10}})",
+       {"/Config/RewardAmount", "/Config/ResetMinutes"}},
+      {"package_config", R"({"ShopFreePack":{"RewardAmount":50,"ResetMinutes":0}})", {"/ShopFreePack"}},
+      {"package_config", R"({"ShopFreePack":{"RewardAmount":0,"ResetMinutes":30}})", {}, "/ShopFreePack/ResetMinutes",
+       "30"},  // overrides nothing, but reads
+      {"offer_config", R"({"Offers":[)" + offer + R"(,"LevelUnlock":-5,"VisibleDurationInMinutes":1e308,"Type":1000}]})",
+       {"/Offers/0/LevelUnlock", "/Offers/0/VisibleDurationInMinutes", "/Offers/0/Type"}, "/Offers/0/LevelUnlock", "0"},
+      {"offer_config", R"({"Offers":[)" + offer + R"(,"Rewards":)" + list(31, R"({"Type":1,"Amount":1})") + "}]}",
+       {"/Offers/0/Rewards"}, "/Offers/0/Rewards", "[]"},
+      {"offer_config", R"({"Offers":[{"$type":"OfferConfig","PackageId":")" + std::string(65, 'p') + R"("}]})",
+       {"/Offers/0/PackageId"}, "/Offers/0/PackageId", R"("")"},
+      {"offer_config", R"({"Offers":)" + list(101, offer + "}") + "}", {"/Offers"}},
+      {"cloud_level_config", R"({"LevelConfigFileChecksum":")" + std::string(33, 'f') + R"(","LevelConfigFileURL":"abc"})",
+       {"/LevelConfigFileChecksum"}, "/LevelConfigFileURL", R"("abc")"},
+      {"cloud_level_config", R"({"LevelDataPath":")" + std::string(257, 'd') + R"(","LevelConfigKey":[]})",
+       {"/LevelDataPath", "/LevelConfigKey"}},
+      {"cloud_level_config", R"({"LevelConfigFileURL":null})", {}},
+      {"global_leader_board_config", R"({"ShareKey":")" + secret + R"(","BaseURL":1e308,"Active":false})",
+       {"/ShareKey", "/BaseURL"}, "/Active", "false"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " " + c.value.substr(0, 120));
+    log.Clear();
+    const auto ads = ShippedConfig<ZIDeroRor::AdsConfig>();
+    const auto freePack = ShippedConfig<ShopFreePack>();
+    const auto packages = ShippedConfig<ShopPackageRemoteConfig>();
+    const auto offers = ShippedConfig<OfferRemoteConfigPacks>();
+    const auto cloud = ShippedConfig<QDCloudLevelConfig>();
+    const auto board = ShippedConfig<GlobalLeaderBoardConfig>();
+    EXPECT_FALSE(log.ContainsPart("[Config]")) << "the shipped values read";
+    QDRemoteConfig* loader = NewLoader();
+    loader->SetTarget("ad_config", std::shared_ptr<ZIDeroRor::InterstitialAdConfig>(ads, &ads->InterstitialAdConfig));
+    loader->SetTarget("shop_free_pack_config", freePack);
+    loader->SetTarget("package_config", packages);
+    loader->SetTarget("offer_config", offers);
+    loader->SetTarget("cloud_level_config", cloud);
+    loader->SetTarget("global_leader_board_config", board);
+    const engine::json::Json shipped = loader->CurrentValue(c.key);
+    engine::json::Json values = engine::json::Json::object();
+    values[c.key] = c.value;
+    RemoteConfig::SetValues(values);
+    loader->GetValues();
+    const engine::json::Json after = loader->CurrentValue(c.key);
+    engine::json::Json expected = shipped;
+    if (c.changed) {
+      const engine::json::Json::json_pointer member(c.changed);
+      EXPECT_EQ(after.value(member, engine::json::Json()), engine::json::Parse(c.changedTo));
+      // An offer is new: only the member is compared.
+      if (shipped.contains(member)) expected[member] = engine::json::Parse(c.changedTo);
+      else expected = after;
+    }
+    EXPECT_EQ(after, expected) << "every other member as shipped";
+    for (const char* member : c.logged)
+      EXPECT_TRUE(log.ContainsPart(std::string("[Config] ") + c.key + " " + member + ":")) << member;
+    if (c.logged.empty()) EXPECT_FALSE(log.ContainsPart("[Config]"));
+    EXPECT_FALSE(log.ContainsPart(secret.substr(0, 16))) << "a refused text is never quoted";
     engine::DestroyImmediate(&loader->gameObject());
   }
 }

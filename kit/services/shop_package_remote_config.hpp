@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct ShopFreePackConfig {
 VELMORA_FIELDS(ShopFreePackConfig, RewardAmount, RewardType, ResetMinutes)
 // A free pack gives, and comes back within a year.
 VELMORA_RANGES(ShopFreePackConfig, (RewardAmount, 0, 1000000), (ResetMinutes, 0, 527040))
+// 0 minutes is "no period" (a record that overrides nothing); a pack that
+// gives something without one could be claimed again at once.
+inline std::string ShopFreePackFailure(const ShopFreePackConfig& pack) {
+  return pack.RewardAmount > 0 && pack.ResetMinutes == 0 ? "a free pack that gives waits one minute at least" : "";
+}
+VELMORA_RULE(ShopFreePackConfig, ShopFreePackFailure)
 
 using ShopPackageRows = std::vector<std::shared_ptr<ShopPackageConfig>>;
 
