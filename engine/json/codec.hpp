@@ -300,9 +300,10 @@ class Reader {
   // before the elements are read; empty otherwise.
   template <class T, class M>
   static std::string LengthFailure(const char* name, const Json& json) {
-    if constexpr (detail::IsVector<M>::value) {
+    using Held = typename detail::Held<M>::type;
+    if constexpr (detail::IsVector<Held>::value) {
       if (json.is_array()) return detail::LengthFailure<T, M>(name, json.size());
-    } else if constexpr (std::is_same_v<M, std::string>) {
+    } else if constexpr (std::is_same_v<Held, std::string>) {
       if (json.is_string()) return detail::LengthFailure<T, M>(name, json.get_ref<const std::string&>().size());
     }
     return {};

@@ -5,7 +5,8 @@
 //   VELMORA_RANGES(HeartConfig, (HeartNumber, 1, 100), (TimeRefreshInMinutes, 1, 10080), (CoinsPerHeart, 0, 1000000))
 //
 // A number (or an enum, by its integer) must lie within the bounds, both
-// included; a list or a text must hold that many elements or characters.
+// included; a list or a text must hold that many elements or characters; an
+// optional one is held to them when it holds a value.
 // The reader (codec.hpp) applies them to every value it reads from outside:
 // a gated read (a configuration) logs the field and keeps the value it had,
 // a plain read (a saved record) refuses the whole text. A derived record
@@ -26,6 +27,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -64,10 +66,24 @@ namespace detail {
 template <class T>
 concept Sized = requires(const T& value) { value.size(); };
 
+// What a member holds when it holds something: the value of an optional.
+template <class T>
+struct Held {
+  using type = T;
+};
+template <class T>
+struct Held<std::optional<T>> {
+  using type = T;
+};
+template <class T>
+inline constexpr bool kIsOptional = !std::is_same_v<typename Held<T>::type, T>;
+
 // Whether `value` keeps within [min, max]; NaN never does.
 template <class T>
 bool WithinRange(const T& value, long double min, long double max) {
-  if constexpr (std::is_enum_v<T>) {
+  if constexpr (kIsOptional<T>) {
+    return !value || WithinRange(*value, min, max);
+  } else if constexpr (std::is_enum_v<T>) {
     return WithinRange(static_cast<std::underlying_type_t<T>>(value), min, max);
   } else if constexpr (std::is_arithmetic_v<T>) {
     const long double number = static_cast<long double>(value);
@@ -84,7 +100,9 @@ bool WithinRange(const T& value, long double min, long double max) {
 // (a text is never quoted: it may hold a key).
 template <class T>
 std::string RangeValueText(const T& value) {
-  if constexpr (std::is_enum_v<T>) {
+  if constexpr (kIsOptional<T>) {
+    return value ? RangeValueText(*value) : "null";
+  } else if constexpr (std::is_enum_v<T>) {
     return std::to_string(static_cast<std::underlying_type_t<T>>(value));
   } else if constexpr (std::is_arithmetic_v<T>) {
     return std::to_string(value);
@@ -124,7 +142,7 @@ std::string RangeFailure(const char* name, const M& value) {
 template <class T, class M>
 std::string LengthFailure(const char* name, std::size_t length) {
   std::string failure;
-  if constexpr (HasRanges<T> && Sized<M>) {
+  if constexpr (HasRanges<T> && Sized<typename Held<M>::type>) {
     std::apply(
         [&](const auto&... range) {
           (
@@ -132,7 +150,7 @@ std::string LengthFailure(const char* name, std::size_t length) {
                 if constexpr (std::is_same_v<std::remove_cvref_t<decltype(std::declval<T&>().*range.member)>, M>) {
                   const long double size = static_cast<long double>(length);
                   if (failure.empty() && std::strcmp(range.name, name) == 0 && !(size >= range.min && size <= range.max))
-                    failure = (std::is_same_v<M, std::string> ? "a text of " + std::to_string(length) + " characters"
+                    failure = (std::is_same_v<typename Held<M>::type, std::string> ? "a text of " + std::to_string(length) + " characters"
                                                                       : "a list of " + std::to_string(length)) +
                               " is outside " + BoundsText(range.min, range.max);
                 }

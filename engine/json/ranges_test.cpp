@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,12 @@ struct Config {
   int DayOfWeek = 3;
   std::vector<Row> Rows{Row{}};
   std::string Name = "shipped";
+  std::optional<std::vector<Row>> Spare;  // bounded when it holds a list
   int Free = 7;  // no range: any integer of its type
 };
-VELMORA_FIELDS(Config, Count, Tick, Weight, DayOfWeek, Rows, Name, Free)
+VELMORA_FIELDS(Config, Count, Tick, Weight, DayOfWeek, Rows, Name, Spare, Free)
 VELMORA_RANGES(Config, (Count, 1, 500), (Tick, 0, 3155378975999999999LL), (Weight, 0, 1000000), (DayOfWeek, 0, 6),
-               (Rows, 0, 100), (Name, 0, 16))
+               (Rows, 0, 100), (Name, 0, 16), (Spare, 0, 100))
 
 }  // namespace gate_sample
 
@@ -63,6 +65,7 @@ TEST(ReaderGate, AHostileFieldKeepsItsShippedValueAndTheRestIsRead) {
       {"Weight", "1e308"},     {"DayOfWeek", "9"},       {"DayOfWeek", "-2000000000"},
       {"Rows", HugeList()},    {"Rows", "[{\"Amount\":-500}]"},  {"Rows", "[1]"},
       {"Rows", "[null]"},      {"Name", "\"a name far longer than sixteen\""}, {"Name", "7"},
+      {"Spare", HugeList()},   {"Spare", "[{\"Amount\":-500}]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.field) + " " + c.value.substr(0, 40));
@@ -74,12 +77,14 @@ TEST(ReaderGate, AHostileFieldKeepsItsShippedValueAndTheRestIsRead) {
     Config expected;
     expected.Free = -9;
     if (std::string(c.field) == "Rows" && c.value == "[{\"Amount\":-500}]") expected.Rows = {Row{}};
+    if (std::string(c.field) == "Spare" && c.value == "[{\"Amount\":-500}]") expected.Spare = std::vector<Row>{Row{}};
     EXPECT_EQ(config.Count, expected.Count);
     EXPECT_EQ(config.Tick, expected.Tick);
     EXPECT_EQ(config.Weight, expected.Weight);
     EXPECT_EQ(config.DayOfWeek, expected.DayOfWeek);
     EXPECT_EQ(config.Rows, expected.Rows);
     EXPECT_EQ(config.Name, expected.Name);
+    EXPECT_EQ(config.Spare, expected.Spare);
     EXPECT_EQ(config.Free, -9) << "the rest of the object is read";
     const std::vector<std::string> warnings = log.Texts(engine::LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u) << "logged once";
@@ -115,7 +120,7 @@ TEST(ReaderGate, ValuesInsideTheirRangesAndNullsReadAsBefore) {
   engine::CapturedLog log;
   Config config;
   engine::json::utility::OverwriteConfig(
-      R"({"Count":500,"Tick":null,"Weight":0,"DayOfWeek":6,"Rows":[{"Amount":0}],"Name":"","Free":-2147483648})", config,
+      R"({"Count":500,"Tick":null,"Weight":0,"DayOfWeek":6,"Rows":[{"Amount":0}],"Name":"","Spare":[],"Free":-2147483648})", config,
       "k");
   EXPECT_EQ(config.Count, 500);
   EXPECT_EQ(config.Tick, 0);
@@ -123,6 +128,7 @@ TEST(ReaderGate, ValuesInsideTheirRangesAndNullsReadAsBefore) {
   EXPECT_EQ(config.DayOfWeek, 6);
   EXPECT_EQ(config.Rows, std::vector<Row>{Row{0}});
   EXPECT_EQ(config.Name, "");
+  EXPECT_EQ(config.Spare, std::vector<Row>{});
   EXPECT_EQ(config.Free, -2147483648);
   EXPECT_TRUE(log.Texts(engine::LogLevel::Warning).empty());
   EXPECT_NO_THROW(engine::json::utility::FromJson<Config>(R"({"Count":1,"DayOfWeek":0})"));

@@ -79,6 +79,9 @@ class DateTime {
   static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
   // Days from 0001-01-01 to the Unix epoch 1970-01-01.
   static constexpr std::int64_t UnixEpochDays = 719'162;
+  // The calendar's ends in Unix seconds (0001-01-01 00:00, 9999-12-31 23:59:59).
+  static constexpr std::int64_t MinUnixSeconds = -UnixEpochDays * TimeSpan::TicksPerDay / TimeSpan::TicksPerSecond;
+  static constexpr std::int64_t MaxUnixSeconds = MaxTicks / TimeSpan::TicksPerSecond + MinUnixSeconds;
 
   // The minimum date-time, 0001-01-01 00:00, unspecified kind.
   constexpr DateTime() = default;

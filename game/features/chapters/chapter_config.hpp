@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
 
@@ -17,11 +18,15 @@ struct ChapterInfo {
   std::vector<ZIDeroRor::Data::Item> itemsReward;
 };
 VELMORA_FIELDS(ChapterInfo, chapter, levelInChapter, itemsReward)
+// A chapter of no levels would never complete.
+VELMORA_RANGES(ChapterInfo, (chapter, 1, 1000), (levelInChapter, 1, 1000), (itemsReward, 0, 100))
 
 class ChapterConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<ChapterConfig> {
  public:
   std::vector<ChapterInfo> chapterInfos;
 };
 VELMORA_FIELDS(ChapterConfig, chapterInfos)
+// Ten times the shipped ten chapters at most.
+VELMORA_RANGES(ChapterConfig, (chapterInfos, 1, 100))
 
 }  // namespace Velmora::Features::Chapters

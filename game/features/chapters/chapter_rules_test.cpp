@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <string>
+
+#include "tests/support/outside_values.hpp"
 
 namespace Velmora::Features::Chapters::Rules {
 namespace {
@@ -75,6 +79,48 @@ TEST(ChapterRules, AReplayIsOneDrawOfARealChapterThatDiffersFromTheLastWheneverI
                             DrawCase{"two chapters: only chapter 1 to replay", 2, 1, {1}},
                             DrawCase{"one chapter", 1, 1, {1}}})
     EXPECT_EQ(AllDraws(c), c.possible) << c.name;
+}
+
+// Hostile remote chapters keep the shipped ones, each field on its own: a
+// chapter of no levels would never complete, no chapters at all nothing.
+TEST(ChapterGate, HostileRemoteChaptersKeepTheShippedOnes) {
+  using outside_values::Json;
+  const auto shipped = outside_values::Shipped<ChapterConfig>("Config/ChapterConfig");
+  EXPECT_EQ(shipped.chapterInfos.size(), 10u);
+  const Json row = engine::json::utility::ToValue(shipped.chapterInfos[0]);
+  const std::pair<const char*, Json> cases[] = {
+      {"/chapterInfos", Json::array()},
+      {"/chapterInfos", outside_values::HugeList(row, 101)},
+      {"/chapterInfos", 7},
+      {"/chapterInfos/0/chapter", 0},
+      {"/chapterInfos/0/chapter", INT32_MAX},
+      {"/chapterInfos/0/chapter", "1"},
+      {"/chapterInfos/0/levelInChapter", 0},
+      {"/chapterInfos/0/levelInChapter", INT32_MIN},
+      {"/chapterInfos/0/levelInChapter", 1e308},
+      {"/chapterInfos/0/levelInChapter", INT64_MAX},
+      {"/chapterInfos/0/levelInChapter", nullptr},
+      {"/chapterInfos/0/itemsReward", outside_values::HugeList(row["itemsReward"][0], 101)},
+      {"/chapterInfos/0/itemsReward/0/Amount", -500},
+  };
+  for (const auto& [pointer, hostile] : cases) outside_values::ExpectKept(shipped, "chapter_config", pointer, hostile);
+}
+
+TEST(ChapterGate, HostileSavedChapterFieldsRefuseTheRecord) {
+  using outside_values::Json;
+  UserChapter chapter;
+  chapter.Reset();
+  chapter.CurrentChapter = 12;
+  chapter.CachedRandomChapter = 7;
+  const Json written = engine::json::utility::ToValue(chapter);
+  UserChapter read;
+  EXPECT_NO_THROW(engine::json::utility::FromJsonOverwrite(engine::json::Dump(written), read));
+  const std::pair<const char*, Json> cases[] = {
+      {"/CurrentChapter", -1},          {"/CurrentChapter", INT32_MAX},      {"/CurrentChapter", "12"},
+      {"/CurrentChapterProgress", -1},  {"/CurrentChapterProgress", INT64_MAX},
+      {"/CachedRandomChapter", -2},     {"/CachedRandomChapter", 1e308},     {"/CachedRandomChapter", Json::array()},
+  };
+  for (const auto& [pointer, hostile] : cases) outside_values::ExpectRefused<UserChapter>(written, pointer, hostile);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "game/features/collection/collection_config.hpp"
 #include "game/level/level_enums.hpp"
 #include "kit/data/qd_data_asset.hpp"
@@ -19,6 +20,7 @@ struct CollectionInfo {
   bool operator==(const CollectionInfo&) const = default;
 };
 VELMORA_FIELDS(CollectionInfo, carId, carColor)
+VELMORA_RANGES(CollectionInfo, (carId, 0, 64))
 
 class CollectionData : public ZIDeroRor::Data::QDDataAsset<CollectionData> {
  public:
@@ -34,5 +36,14 @@ class CollectionData : public ZIDeroRor::Data::QDDataAsset<CollectionData> {
 };
 VELMORA_FIELDS_WITH_BASE(CollectionData, ZIDeroRor::Data::QDDataAsset<CollectionData>, idCollected,
                          usingItemsCollected)
+// The skins of a catalogue of a dozen, a skin per colour.
+VELMORA_RANGES(CollectionData, (idCollected, 0, 100), (usingItemsCollected, 0, 100))
+// An owned skin's id is capped as the id of a skin in use is.
+inline std::string CollectedIdsFailure(const CollectionData& record) {
+  for (const std::string& id : record.idCollected)
+    if (id.size() > 64) return "a skin id over 64 characters";
+  return "";
+}
+VELMORA_RULE(CollectionData, CollectedIdsFailure)
 
 }  // namespace Velmora::Features::Collection

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "kit/ui/notify_message.hpp"
 #include "kit/ui/ui_message.hpp"
 #include "tests/support/engine_fixture.hpp"
+#include "tests/support/outside_values.hpp"
 
 namespace Velmora::Features::Collection {
 namespace {
@@ -172,6 +174,34 @@ TEST_F(CollectionTest, IdsCompareExactlyInCardAndManagerAndASkinWithoutALookHasN
   EXPECT_TRUE(log.Contains("Car id x! has no look; its card is left out"));
   EXPECT_EQ(screen->gameObject().GetComponentsInChildren<CollectionItemUI>().size(), 7u)
       << "the last row hides its two empty slots";
+}
+
+// A saved collection out of its ranges is refused whole, so the new player's
+// skins stand; the collection a player makes reads back.
+TEST(CollectionGate, HostileSavedCollectionFieldsRefuseTheRecord) {
+  using outside_values::Json;
+  const auto catalogue = outside_values::Shipped<CollectionConfig>("Config/CollectionConfig");
+  CollectionData collection;
+  collection.Reset(&catalogue);
+  collection.idCollected.clear();  // every skin of the catalogue owned
+  for (const CollectionItem& item : catalogue.collectionItems) collection.idCollected.push_back(item.itemId);
+  const Json written = engine::json::utility::ToValue(collection);
+  CollectionData read;
+  EXPECT_NO_THROW(engine::json::utility::FromJsonOverwrite(engine::json::Dump(written), read));
+  EXPECT_EQ(read.idCollected.size(), 12u);
+  const std::string longId(65, '7');
+  const std::pair<const char*, Json> cases[] = {
+      {"/idCollected", outside_values::HugeList("6", 101)},
+      {"/idCollected", 6},
+      {"/idCollected/0", longId},
+      {"/idCollected/0", nullptr},
+      {"/usingItemsCollected", outside_values::HugeList(written["usingItemsCollected"][0], 101)},
+      {"/usingItemsCollected/0/carId", longId},
+      {"/usingItemsCollected/0/carColor", 1000},
+      {"/usingItemsCollected/0/carColor", INT32_MIN},
+      {"/usingItemsCollected/0", Json::array()},
+  };
+  for (const auto& [pointer, hostile] : cases) outside_values::ExpectRefused<CollectionData>(written, pointer, hostile);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/qd_config_asset.hpp"
 #include "kit/data/quest_type.hpp"
@@ -25,6 +26,10 @@ struct DailyQuestData {
   std::vector<ZIDeroRor::Data::Item> rewards;
 };
 VELMORA_FIELDS(DailyQuestData, questId, questType, itemType, targetAmount, currentAmount, description, rewards)
+// The item counted is any number (an item the game does not know yet never
+// counts); a target of 0 would pay at once.
+VELMORA_RANGES(DailyQuestData, (questId, 0, 64), (questType, 0, 6), (targetAmount, 1, 10000), (currentAmount, 0, 10000),
+               (description, 0, 256), (rewards, 0, 100))
 
 class DailyQuestConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<DailyQuestConfig> {
  public:
@@ -34,5 +39,7 @@ class DailyQuestConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<DailyQue
   std::vector<DailyQuestData> questTemplates;
 };
 VELMORA_FIELDS(DailyQuestConfig, IsActive, UseLocalTime, questTemplates)
+// The day's five are drawn from at least one template.
+VELMORA_RANGES(DailyQuestConfig, (questTemplates, 1, 100))
 
 }  // namespace Velmora::Features::DailyReward

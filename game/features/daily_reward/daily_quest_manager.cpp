@@ -5,6 +5,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/core/world.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "game/features/daily_reward/daily_reward_icon.hpp"
@@ -150,7 +151,7 @@ void DailyQuestManager::UpdateQuestProgress(QuestType questType, int amount, Ite
   for (UserQuestData& quest : data->userQuestData) {
     if (quest.IsQuestCompleted() || quest.questType != questType) continue;
     if (CountsItem(questType) && (itemType == ItemType::None || itemType != quest.itemType)) continue;
-    quest.currentAmount = std::min(quest.currentAmount + amount, quest.targetAmount);
+    quest.currentAmount = std::min(engine::SaturatingAdd(quest.currentAmount, amount), quest.targetAmount);
     OnUpdateQuestProgress.Invoke(quest.questId);
     reached = reached || quest.IsQuestCompleted();
   }

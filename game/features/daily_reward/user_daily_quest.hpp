@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/ranges.hpp"
 #include "kit/data/item.hpp"
 #include "kit/data/qd_data_asset.hpp"
 #include "kit/data/quest_type.hpp"
@@ -27,6 +28,13 @@ struct UserQuestData {
 };
 VELMORA_FIELDS(UserQuestData, questId, questType, itemType, targetAmount, currentAmount, rewards, description,
                isClaimed)
+VELMORA_RANGES(UserQuestData, (questId, 0, 64), (questType, 0, 6), (targetAmount, 1, 10000), (currentAmount, 0, 10000),
+               (rewards, 0, 100), (description, 0, 256))
+// Progress stops at its target.
+inline std::string QuestProgressFailure(const UserQuestData& quest) {
+  return quest.currentAmount > quest.targetAmount ? "progress past its target" : "";
+}
+VELMORA_RULE(UserQuestData, QuestProgressFailure)
 
 class UserDailyQuest : public ZIDeroRor::Data::QDDataAsset<UserDailyQuest> {
  public:
@@ -41,5 +49,7 @@ class UserDailyQuest : public ZIDeroRor::Data::QDDataAsset<UserDailyQuest> {
   }
 };
 VELMORA_FIELDS_WITH_BASE(UserDailyQuest, ZIDeroRor::Data::QDDataAsset<UserDailyQuest>, loginToday, userQuestData)
+// Five quests a day are drawn.
+VELMORA_RANGES(UserDailyQuest, (loginToday, 0, 64), (userQuestData, 0, 100))
 
 }  // namespace Velmora::Features::DailyReward

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/ranges.hpp"
+#include "engine/time/date_time.hpp"
 #include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::DailyReward {
@@ -28,5 +30,14 @@ class UserDailyReward : public ZIDeroRor::Data::QDDataAsset<UserDailyReward> {
 };
 VELMORA_FIELDS_WITH_BASE(UserDailyReward, ZIDeroRor::Data::QDDataAsset<UserDailyReward>, LogInDateTick,
                          DaysClaimReward, firstTimeActiveEvent)
+// One stamp per claim, a claim per row of the configuration (a hundred at most).
+VELMORA_RANGES(UserDailyReward, (LogInDateTick, 0, engine::DateTime::MaxTicks), (DaysClaimReward, 0, 100))
+// Every claim's day inside the calendar.
+inline std::string ClaimDaysFailure(const UserDailyReward& record) {
+  for (const std::int64_t day : record.DaysClaimReward)
+    if (day < engine::DateTime::MinUnixSeconds || day > engine::DateTime::MaxUnixSeconds) return "a claim day outside the calendar";
+  return "";
+}
+VELMORA_RULE(UserDailyReward, ClaimDaysFailure)
 
 }  // namespace Velmora::Features::DailyReward

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/saturating.hpp"
 #include "kit/core/listener.hpp"
 #include "kit/data/user_data_manager.hpp"
 #include "kit/services/analytics_extensions.hpp"
@@ -129,14 +130,14 @@ void VelmoraLuckySpinService::UpdateTicketSpinData() {
   if (!config || !data) return;
   if (UserDataManager::HasInstance()) UserDataManager::Instance()->SpendItem(ItemType::Coin, config->SpinCoinCost);
   data->LevelProgress = 0;
-  ++data->TotalSpin;
+  data->TotalSpin = engine::SaturatingAdd(data->TotalSpin, 1);
   data->Save();
 }
 
 void VelmoraLuckySpinService::UpdateWatchAdsSpinData() {
   HandleChangesAfterSpin.Remove(Listener(this, &VelmoraLuckySpinService::UpdateWatchAdsSpinData));
   if (!data) return;
-  ++data->TotalSpin;
+  data->TotalSpin = engine::SaturatingAdd(data->TotalSpin, 1);
   data->Save();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/game_object.hpp"
@@ -10,6 +12,7 @@
 #include "game/features/lucky_spin/lucky_spin_manager.hpp"
 #include "game/features/lucky_spin/popup_lucky_spin.hpp"
 #include "tests/support/day_feature_fixture.hpp"
+#include "tests/support/outside_values.hpp"
 
 using namespace Velmora::Features::LuckySpin;
 using ZIDeroRor::Data::Item;
@@ -216,4 +219,52 @@ TEST_F(LuckySpinTest, AnOldRecordWithoutTheFreeSpinDayStillReads) {
   EXPECT_EQ(wheel->GetCurrentWatchAds(), 2);
   ToDay(22);
   EXPECT_FALSE(wheel->UsedFreeSpinToday()) << "a short list is filled with fresh entries";
+}
+
+// A saved wheel out of its ranges is refused whole: its weekday, its day
+// inside the calendar, one free spin a day, an entry per weekday.
+TEST(LuckySpinGate, HostileSavedWheelFieldsRefuseTheRecord) {
+  using outside_values::Json;
+  UserLuckySpin wheel;
+  wheel.Reset();
+  wheel.OneTimeRewardIds = std::vector<int>{1, 5};
+  wheel.TotalSpin = INT32_MAX;
+  wheel.today = 6;
+  wheel.FreeSpinDay = engine::DateTime::MaxUnixSeconds;
+  wheel.DailyFreeSpin[6] = {0, 99};
+  const Json written = engine::json::utility::ToValue(wheel);
+  UserLuckySpin read;
+  EXPECT_NO_THROW(engine::json::utility::FromJsonOverwrite(engine::json::Dump(written), read));
+  const std::pair<const char*, Json> cases[] = {
+      {"/LevelProgress", -1},
+      {"/OneTimeRewardIds", outside_values::HugeList(1, 101)},
+      {"/TotalSpin", INT32_MIN},
+      {"/TotalSpin", INT64_MAX},
+      {"/DailyFreeSpin", outside_values::HugeList(written["DailyFreeSpin"][0], 8)},
+      {"/DailyFreeSpin/0/dailyFreeSpin", 2},
+      {"/DailyFreeSpin/0/dailyFreeSpin", -1},
+      {"/DailyFreeSpin/0/dailyWatchAdsSpin", INT32_MAX},
+      {"/DailyFreeSpin/0", nullptr},
+      {"/today", 7},
+      {"/today", -2000000000},
+      {"/today", "6"},
+      {"/FreeSpinDay", engine::DateTime::MaxUnixSeconds + 1},
+      {"/FreeSpinDay", engine::DateTime::MinUnixSeconds - 1},
+      {"/FreeSpinDay", 1e308},
+  };
+  for (const auto& [pointer, hostile] : cases) outside_values::ExpectRefused<UserLuckySpin>(written, pointer, hostile);
+}
+
+TEST_F(LuckySpinTest, ARefusedRecordIsKeptAsideAndTheSpinsCountedAtTheEndStopThere) {
+  record_test::Drain();
+  const std::string path = wheel->data->FilePath();
+  record_test::WriteDat(path, R"({"IsInited":true,"TotalSpin":4,"today":9})");
+  Start();
+  EXPECT_EQ(wheel->data->TotalSpin, 0) << "a fresh wheel";
+  EXPECT_TRUE(std::filesystem::exists(path + ".damaged-1"));
+  record_test::Drain();
+  record_test::WriteDat(path, R"({"IsInited":true,"TotalSpin":2147483647})");
+  Start();
+  ASSERT_TRUE(wheel->luckySpinService->Coin().Spin());
+  EXPECT_EQ(wheel->data->TotalSpin, INT32_MAX) << "never wrapped";
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/json/ranges.hpp"
+#include "engine/time/date_time.hpp"
 #include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::LuckySpin {
@@ -20,6 +22,8 @@ struct DailyFreeSpin {
   int dailyWatchAdsSpin = 0;
 };
 VELMORA_FIELDS(DailyFreeSpin, dailyFreeSpin, dailyWatchAdsSpin)
+// One free spin a day; the advertisements up to the price of an advertisement spin.
+VELMORA_RANGES(DailyFreeSpin, (dailyFreeSpin, 0, 1), (dailyWatchAdsSpin, 0, 100))
 
 class UserLuckySpin : public ZIDeroRor::Data::QDDataAsset<UserLuckySpin> {
  public:
@@ -56,5 +60,9 @@ class UserLuckySpin : public ZIDeroRor::Data::QDDataAsset<UserLuckySpin> {
 };
 VELMORA_FIELDS_WITH_BASE(UserLuckySpin, ZIDeroRor::Data::QDDataAsset<UserLuckySpin>, LevelProgress, OneTimeRewardIds,
                          TotalSpin, ShouldShowFirstTimeOnProgressFull, DailyFreeSpin, today, FreeSpinDay)
+// A prize won once per slot of the wheel's hundred at most; an entry per weekday.
+VELMORA_RANGES(UserLuckySpin, (LevelProgress, 0, engine::json::kAnyAmount), (OneTimeRewardIds, 0, 100),
+               (TotalSpin, 0, engine::json::kAnyAmount), (DailyFreeSpin, 0, UserLuckySpin::kWeekdays), (today, 0, 6),
+               (FreeSpinDay, engine::DateTime::MinUnixSeconds, engine::DateTime::MaxUnixSeconds))
 
 }  // namespace Velmora::Features::LuckySpin

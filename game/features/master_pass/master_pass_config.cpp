@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/log.hpp"
 #include "engine/time/device_clock.hpp"
 
 namespace Velmora::Features::MasterPass {
@@ -39,17 +38,6 @@ Events::GameEventStartResult MasterPassConfig::CanStart(engine::DateTime lastSta
   if (!nearest || !nearest->Contains(engine::DeviceClock::Current()->Now()))
     return GameEventStartResult::NotReadyToStart;
   return lastStartTime >= nearest->start ? GameEventStartResult::HasStarted : GameEventStartResult::ReadyToStart;
-}
-
-bool MasterPassConfig::RefuseBadRanks() {
-  const bool bad = Items.empty() || std::any_of(Items.begin(), Items.end(), [](const MasterPassItem& rank) {
-                     return rank.Points <= 0 || rank.FreeReward.empty();
-                   });
-  if (!bad) return false;
-  engine::Log::Error(
-      "[MasterPass] The ranks need positive points and a free reward each; the default ranks stand instead");
-  Items = DefaultRanks();
-  return true;
 }
 
 }  // namespace Velmora::Features::MasterPass

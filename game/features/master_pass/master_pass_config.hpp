@@ -4,13 +4,15 @@
 // season schedules and the final bonus's numbers; loaded by the asset key
 // "MasterPassConfig" and overwritten from the remote key "master_pass".
 // Every rank needs positive points and at least one free reward (the screen
-// divides by the points and shows the first free reward): ranks that break
-// this are refused as a whole for the code's own (RefuseBadRanks).
+// divides by the points and shows the first free reward): a list of ranks
+// that breaks this is refused whole, and the ranks read before stand.
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "game/features/events/event_config.hpp"
 #include "game/features/events/event_schedule.hpp"
 #include "game/features/events/time_based_event.hpp"
@@ -25,6 +27,12 @@ struct MasterPassItem {
   std::vector<ZIDeroRor::Data::Item> PremiumReward;
 };
 VELMORA_FIELDS(MasterPassItem, Points, FreeReward, PremiumReward)
+VELMORA_RANGES(MasterPassItem, (Points, 1, 10000), (FreeReward, 0, 100), (PremiumReward, 0, 100))
+// A rank left without its free reward (also by leaving the member out).
+inline std::string RankFailure(const MasterPassItem& rank) {
+  return rank.FreeReward.empty() ? "a rank without a free reward" : "";
+}
+VELMORA_RULE(MasterPassItem, RankFailure)
 
 // The ranks a configuration falls back on.
 std::vector<MasterPassItem> DefaultRanks();
@@ -53,12 +61,12 @@ class MasterPassConfig : public ZIDeroRor::QDUtilities::QDConfigAssetOf<MasterPa
   // HasStarted: the season begun at `lastStartTime` is the open window's;
   // ReadyToStart: a window opened since; NotReadyToStart: none is open now.
   Events::GameEventStartResult CanStart(engine::DateTime lastStartTime) const;
-
-  // Ranks without positive points or without a free reward, or no ranks at
-  // all, are logged and replaced by the default ranks. True when replaced.
-  bool RefuseBadRanks();
 };
 VELMORA_FIELDS_WITH_BASE(MasterPassConfig, Events::EventConfig, IsActive, PointsPerLevel, PremiumExtraHeart, Items,
                          FinalRewards, EventTimes, CoinRewardPerLevel, MaximumCoinsBonusConfig)
+// Ten times the shipped ten ranks at most; lives as the hearts' own maximum.
+VELMORA_RANGES_WITH_BASE(MasterPassConfig, Events::EventConfig, (PointsPerLevel, 1, 1000), (PremiumExtraHeart, 0, 100),
+                         (Items, 1, 100), (FinalRewards, 0, 100), (EventTimes, 0, 100), (CoinRewardPerLevel, 0, 100000),
+                         (MaximumCoinsBonusConfig, 1, 100000000))
 
 }  // namespace Velmora::Features::MasterPass

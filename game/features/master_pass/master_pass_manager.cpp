@@ -1,9 +1,9 @@
 #include "game/features/master_pass/master_pass_manager.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/log.hpp"
+#include "engine/core/saturating.hpp"
 #include "engine/tasks/awaitables.hpp"
 #include "game/features/events/base_event.hpp"
 #include "game/features/events/time_based_event.hpp"
@@ -30,15 +30,9 @@ namespace {
 
 constexpr const char* kScreenName = "ScreenMasterPass";
 
-int AddClamped(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
-}
-
 }  // namespace
 
 engine::Task<void> MasterPassManager::OnInited() {
-  config->RefuseBadRanks();
   if (ShopManager::HasInstance() && ShopManager::Instance()->shopConfig != nullptr)
     premiumPackageId_ = ShopManager::Instance()->shopConfig->GoldPassPackageId;
   Subscribe();
@@ -119,8 +113,8 @@ bool MasterPassManager::CanClaimLeafe() const {
 
 void MasterPassManager::AddProgress(int points) {
   if (!CanClaimLeafe() || points <= 0) return;
-  data->CurrentPoints = AddClamped(data->CurrentPoints, points);
-  data->TotalLevelPassed = AddClamped(data->TotalLevelPassed, points);
+  data->CurrentPoints = engine::AddToBalance(data->CurrentPoints, points);
+  data->TotalLevelPassed = engine::AddToBalance(data->TotalLevelPassed, points);
   CheckLevelUpRankRecursive();
   data->Save();
 }
@@ -233,8 +227,7 @@ void MasterPassManager::ClaimFinalReward() {
 }
 
 int MasterPassManager::FinalBonusCoins() const {
-  const long long coins = static_cast<long long>(data->TotalLevelPassed) * config->CoinRewardPerLevel;
-  return static_cast<int>(std::clamp<long long>(coins, 0, std::numeric_limits<std::int32_t>::max()));
+  return std::max(0, engine::SaturatingMultiply(data->TotalLevelPassed, config->CoinRewardPerLevel));
 }
 
 int MasterPassManager::GetCurrentRewardsCanClaimCount() {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 
@@ -20,6 +21,7 @@
 #include "kit/core/listener_manager.hpp"
 #include "kit/services/shop_test_support.hpp"
 #include "kit/ui/base_ui_manager.hpp"
+#include "tests/support/outside_values.hpp"
 
 namespace Velmora::Features::MasterPass {
 namespace {
@@ -340,18 +342,52 @@ TEST_F(SeasonTest, ASeasonLeftBehindIsEndedOrPaysWhatItEarnedBeforeTheNextOne) {
   EXPECT_EQ(Data().CompletedRanks(), 0);
 }
 
-TEST_F(SeasonTest, RanksWithoutPointsOrRewardsAreRefusedForTheDefaultOnes) {
-  for (std::vector<MasterPassItem> bad : {std::vector<MasterPassItem>{}, std::vector<MasterPassItem>{{0, {{ItemType::Coin, 1}}, {}}},
-                                          std::vector<MasterPassItem>{{3, {}, {}}}}) {
-    MasterPassConfig refused;
-    refused.Items = bad;
-    EXPECT_TRUE(refused.RefuseBadRanks());
-    EXPECT_EQ(refused.RankCount(), static_cast<int>(DefaultRanks().size()));
-  }
-  EXPECT_TRUE(log.ContainsPart("The ranks need positive points"));
-  MasterPassConfig good;
-  good.Items = Ranks({3, 5});
-  EXPECT_FALSE(good.RefuseBadRanks());
+// Hostile remote values keep the shipped season, each field on its own: a
+// rank without positive points or a free reward (the screen divides by the
+// one and shows the other) refuses the list of ranks whole.
+TEST(SeasonGate, HostileRemoteValuesKeepTheShippedSeason) {
+  using outside_values::Json;
+  const auto shipped = outside_values::Shipped<MasterPassConfig>("Config/MasterPassConfig");
+  EXPECT_EQ(shipped.RankCount(), 10);
+  const Json rank = engine::json::utility::ToValue(shipped.Items[0]);
+  const std::pair<const char*, Json> cases[] = {
+      {"/PointsPerLevel", -1},          {"/PointsPerLevel", 0},
+      {"/PointsPerLevel", INT32_MIN},   {"/PointsPerLevel", 1e308},
+      {"/PointsPerLevel", "1"},         {"/PointsPerLevel", nullptr},
+      {"/PremiumExtraHeart", -1},       {"/PremiumExtraHeart", INT32_MAX},
+      {"/Items", Json::array()},        {"/Items", outside_values::HugeList(rank, 101)},
+      {"/Items", 3},                    {"/Items/0/Points", 0},
+      {"/Items/0/Points", INT64_MAX},   {"/Items/0/FreeReward", Json::array()},
+      {"/Items/0", Json{{"Points", 3}}},    {"/Items/0/FreeReward/0/Amount", -50},
+      {"/Items/9/PremiumReward", outside_values::HugeList(rank["FreeReward"][0], 101)},
+      {"/FinalRewards", outside_values::HugeList(rank["FreeReward"][0], 101)},
+      {"/EventTimes", outside_values::HugeList(engine::json::utility::ToValue(shipped.EventTimes[0]), 101)},
+      {"/EventTimes/0/Days", 32},       {"/CoinRewardPerLevel", INT32_MAX},
+      {"/CoinRewardPerLevel", -10},     {"/MaximumCoinsBonusConfig", 0},
+  };
+  for (const auto& [pointer, hostile] : cases) outside_values::ExpectKept(shipped, "master_pass", pointer, hostile);
+}
+
+// A saved season out of its ranges is refused whole (a rank of -1 once
+// crashed the track); the record the app writes reads back.
+TEST(SeasonGate, HostileSavedSeasonFieldsRefuseTheRecord) {
+  using outside_values::Json;
+  UserMasterPass season;
+  season.Refresh();
+  season.CurrentRank = 99;
+  season.Progress = std::vector<MasterPassItemStatus>(100);
+  season.CurrentPoints = season.TotalLevelPassed = INT32_MAX;
+  const Json written = engine::json::utility::ToValue(season);
+  UserMasterPass read;
+  EXPECT_NO_THROW(engine::json::utility::FromJsonOverwrite(engine::json::Dump(written), read));
+  EXPECT_EQ(read.CompletedRanks(), 100);
+  const std::pair<const char*, Json> cases[] = {
+      {"/State", 1000},           {"/CurrentPoints", -1},       {"/CurrentPoints", INT64_MAX},
+      {"/CurrentRank", -1},       {"/CurrentRank", 100},        {"/CurrentRank", 1e308},
+      {"/CurrentRank", "0"},      {"/Progress", outside_values::HugeList(written["Progress"][0], 101)},
+      {"/Progress", 0},           {"/TotalLevelPassed", INT32_MIN},
+  };
+  for (const auto& [pointer, hostile] : cases) outside_values::ExpectRefused<UserMasterPass>(written, pointer, hostile);
 }
 
 TEST_F(SeasonTest, TheMiniPanelFollowsTheProgressOnceAScreenAsksForIt) {

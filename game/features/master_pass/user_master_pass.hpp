@@ -10,6 +10,7 @@
 
 #include "engine/json/enum_names.hpp"
 #include "engine/json/fields.hpp"
+#include "engine/json/ranges.hpp"
 #include "kit/data/qd_data_asset.hpp"
 
 namespace Velmora::Features::MasterPass {
@@ -66,5 +67,8 @@ class UserMasterPass : public ZIDeroRor::Data::QDDataAsset<UserMasterPass> {
 VELMORA_FIELDS_WITH_BASE(UserMasterPass, ZIDeroRor::Data::QDDataAsset<UserMasterPass>, State, CurrentPoints,
                          CurrentRank, IsFirstTimeEvent, IsPremium, IsClaimedFinalReward, Progress,
                          IsFirstTimeClickPremiumItem, ShouldShowFinalRewards, TotalLevelPassed)
+// A rank and its entries within the configuration's hundred ranks at most.
+VELMORA_RANGES(UserMasterPass, (CurrentPoints, 0, engine::json::kAnyAmount), (CurrentRank, 0, 99), (Progress, 0, 100),
+               (TotalLevelPassed, 0, engine::json::kAnyAmount))
 
 }  // namespace Velmora::Features::MasterPass
