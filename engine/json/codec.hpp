@@ -71,10 +71,6 @@ concept HasConverter = requires(Json& out, Json in, const T& cvalue, T& value, c
 
 namespace detail {
 template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-template <class T>
 struct IsSharedPtr : std::false_type {};
 template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
@@ -102,7 +98,7 @@ class Writer {
 
   template <class T>
   Json Write(const T& value) const {
-    if constexpr (detail::IsOptional<T>::value || detail::IsSharedPtr<T>::value) {
+    if constexpr (detail::kIsOptional<T> || detail::IsSharedPtr<T>::value) {
       if (!value) return Json(nullptr);
     }
     if constexpr (C == Convention::Library && HasConverter<T>) {
@@ -123,7 +119,7 @@ class Writer {
       return Json(detail::FloatForJson(value));
     } else if constexpr (std::is_arithmetic_v<T>) {
       return Json(value);
-    } else if constexpr (detail::IsOptional<T>::value || detail::IsSharedPtr<T>::value) {
+    } else if constexpr (detail::kIsOptional<T> || detail::IsSharedPtr<T>::value) {
       return Write(*value);
     } else if constexpr (detail::IsVector<T>::value) {
       Json out = Json::array();
@@ -189,7 +185,7 @@ class Reader {
     } else if constexpr (std::is_floating_point_v<T>) {
       if (!json.is_number()) Fail("a number", json);
       value = json.get<T>();
-    } else if constexpr (detail::IsOptional<T>::value) {
+    } else if constexpr (detail::kIsOptional<T>) {
       if (!value) value.emplace();
       Read(json, *value, shipped && *shipped ? &**shipped : nullptr);
     } else if constexpr (detail::IsSharedPtr<T>::value) {
@@ -209,7 +205,7 @@ class Reader {
         Segment segment{nullptr, i};
         if (element.is_null()) {
           using Element = typename T::value_type;
-          if constexpr (!detail::IsOptional<Element>::value && !detail::IsSharedPtr<Element>::value) {
+          if constexpr (!detail::kIsOptional<Element> && !detail::IsSharedPtr<Element>::value) {
             path_.push_back(segment);
             Fail("a value", element);
           }

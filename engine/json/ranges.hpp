@@ -150,8 +150,9 @@ std::string LengthFailure(const char* name, std::size_t length) {
                 if constexpr (std::is_same_v<std::remove_cvref_t<decltype(std::declval<T&>().*range.member)>, M>) {
                   const long double size = static_cast<long double>(length);
                   if (failure.empty() && std::strcmp(range.name, name) == 0 && !(size >= range.min && size <= range.max))
-                    failure = (std::is_same_v<typename Held<M>::type, std::string> ? "a text of " + std::to_string(length) + " characters"
-                                                                      : "a list of " + std::to_string(length)) +
+                    failure = (std::is_same_v<typename Held<M>::type, std::string>
+                                   ? "a text of " + std::to_string(length) + " characters"
+                                   : "a list of " + std::to_string(length)) +
                               " is outside " + BoundsText(range.min, range.max);
                 }
               }(),
