@@ -170,7 +170,7 @@ void MasterPassManager::Pay(const Items& items, const Items& reported) {
 }
 
 void MasterPassManager::ClaimFree(int rank) {
-  if (rank < 0 || rank >= data->CompletedRanks()) return;
+  if (rank < 0 || rank >= ClaimableRanks()) return;
   MasterPassItemStatus& status = (*data->Progress)[static_cast<std::size_t>(rank)];
   if (status.IsFreeClaimed) return;
   const Items items = config->Items[static_cast<std::size_t>(rank)].FreeReward;
@@ -181,7 +181,7 @@ void MasterPassManager::ClaimFree(int rank) {
 }
 
 void MasterPassManager::ClaimPremium(int rank) {
-  if (!data->IsPremium || rank < 0 || rank >= data->CompletedRanks()) return;
+  if (!data->IsPremium || rank < 0 || rank >= ClaimableRanks()) return;
   MasterPassItemStatus& status = (*data->Progress)[static_cast<std::size_t>(rank)];
   if (status.IsPremiumClaimed) return;
   const Items items = config->Items[static_cast<std::size_t>(rank)].PremiumReward;
@@ -195,7 +195,7 @@ void MasterPassManager::ClaimAllAvailable() {
   const bool premium = data->IsPremium;
   std::vector<int> ranks;
   CollectionExtensions::ItemAmountMap sums;
-  const int completed = std::min(data->CompletedRanks(), config->RankCount());
+  const int completed = ClaimableRanks();
   for (int index = 0; index <= data->CurrentRank && index < completed; ++index) {
     MasterPassItemStatus& status = (*data->Progress)[static_cast<std::size_t>(index)];
     if (status.IsFreeClaimed && status.IsPremiumClaimed) continue;
@@ -230,11 +230,14 @@ int MasterPassManager::FinalBonusCoins() const {
   return std::max(0, engine::SaturatingMultiply(data->TotalLevelPassed, config->CoinRewardPerLevel));
 }
 
+int MasterPassManager::ClaimableRanks() const { return std::min(data->CompletedRanks(), config->RankCount()); }
+
 int MasterPassManager::GetCurrentRewardsCanClaimCount() {
   int count = 0;
-  if (data->Progress)
-    for (const MasterPassItemStatus& status : *data->Progress)
-      count += (status.IsFreeClaimed ? 0 : 1) + (data->IsPremium && !status.IsPremiumClaimed ? 1 : 0);
+  for (int index = 0; index < ClaimableRanks(); ++index) {
+    const MasterPassItemStatus& status = (*data->Progress)[static_cast<std::size_t>(index)];
+    count += (status.IsFreeClaimed ? 0 : 1) + (data->IsPremium && !status.IsPremiumClaimed ? 1 : 0);
+  }
   RewardsCanClaimCount = count;
   return count;
 }

@@ -148,6 +148,9 @@ class MasterPassManager : public SingletonComponent<MasterPassManager>, public I
  private:
   void CheckLevelUpRankRecursive();
   void RaiseProgress();
+  // The completed ranks the configuration still has: a remote value may
+  // shorten the list in the middle of a season.
+  int ClaimableRanks() const;
   // Pays `items`, saving the pass record first, and tells analytics and the
   // coins' listeners; `reported` is what analytics hears.
   void Pay(const Items& items, const Items& reported);

@@ -164,6 +164,23 @@ TEST_F(SeasonTest, EachRewardIsPaidOnceWhateverIsTapped) {
   EXPECT_EQ(Amount(ItemType::Coin), 330);
 }
 
+// A remote value may shorten the ranks while the saved season holds more
+// completed ones: only the ranks still configured are offered and paid.
+TEST_F(SeasonTest, RanksShortenedInTheMiddleOfASeasonPayOnlyTheRanksLeft) {
+  season->Items = Ranks({1, 1, 1});
+  Start();
+  Wins(3);
+  ASSERT_EQ(Data().CompletedRanks(), 3);
+  season->Items = Ranks({1});
+  EXPECT_EQ(pass->GetCurrentRewardsCanClaimCount(), 1);
+  pass->ClaimFree(2);
+  pass->ActivatePremiumPass();
+  pass->ClaimPremium(1);
+  EXPECT_EQ(Amount(ItemType::Coin), 0);
+  pass->ClaimAllAvailable();
+  EXPECT_EQ(Amount(ItemType::Coin), 110) << "rank 0's free and premium rewards";
+}
+
 TEST_F(SeasonTest, ClaimAllWithoutPremiumPaysTheFreeRewardsAndListsEveryCompletedRank) {
   season->Items = Ranks({1, 1, 5});
   Start();
