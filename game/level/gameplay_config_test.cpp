@@ -9,6 +9,7 @@
 #include "kit/data/shipped_config.hpp"
 #include "kit/services/qd_remote_config.hpp"
 #include "tests/support/engine_fixture.hpp"
+#include "tests/support/outside_values.hpp"
 
 namespace {
 
@@ -69,17 +70,8 @@ TEST_F(GamePlayConfigRemoteTest, RemoteValuesOverwriteOnlyTheFieldsTheyName) {
 // Over their shipped configs, a hostile member is logged by key and path and
 // keeps the shipped value; the rest of the value applies.
 TEST_F(GamePlayConfigRemoteTest, HostileLevelValuesKeepTheShippedOnes) {
-  std::string levels = "[1";
-  for (int i = 0; i < 1000; ++i) levels += ",1";
-  levels += "]";
-  struct Case {
-    const char* key;
-    std::string value;
-    std::vector<const char*> logged;  // the members kept
-    const char* changed = nullptr;     // a member the value sets; null: the config is as shipped
-    const char* changedTo = nullptr;
-  };
-  const Case cases[] = {
+  const std::string levels = outside_values::ListText(1001, "1");
+  const outside_values::RemoteCase cases[] = {
       {"game_config", R"({"LevelShowClaimX2WinPopup":-2147483648,"LevelShowRating":9})", {"/LevelShowClaimX2WinPopup"},
        "/LevelShowRating", "9"},
       {"game_config", R"({"LevelShowRating":2147483647,"CheckInternetConnectionPopupIntervalSecond":-30})",
@@ -93,7 +85,7 @@ TEST_F(GamePlayConfigRemoteTest, HostileLevelValuesKeepTheShippedOnes) {
       {"level_config", R"({"minThreshold":"80","maxThreshold":[]})", {"/minThreshold", "/maxThreshold"}},
       {"level_config", R"({"maxThreshold":0,"minThreshold":null})", {}, "/maxThreshold", "0"},
   };
-  for (const Case& c : cases) {
+  for (const outside_values::RemoteCase& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.value.substr(0, 120));
     log.Clear();
     const auto game = ShippedConfig<Velmora::Tutorial::GameConfig>();

@@ -22,6 +22,7 @@
 #include "kit/services/shop_free_pack.hpp"
 #include "kit/services/shop_package_remote_config.hpp"
 #include "tests/support/engine_fixture.hpp"
+#include "tests/support/outside_values.hpp"
 
 namespace {
 
@@ -164,21 +165,10 @@ TEST_F(RemoteConfigServicesTest, OfferConfigsNeedAKnownTypeAndNullChangesNothing
 // An offer element starts from an offer's defaults, as a member it leaves
 // out would.
 TEST_F(RemoteConfigServicesTest, HostileValuesOfTheKitsKeysKeepTheShippedOnes) {
-  const auto list = [](std::size_t length, const std::string& element) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < length; ++i) text += (i ? "," : "") + element;
-    return text + "]";
-  };
+  const auto list = outside_values::ListText;
   const std::string offer = R"({"$type":"OfferConfig","PackageId":"RemoveAdsBundle")";
   const std::string secret(257, 's');
-  struct Case {
-    const char* key;
-    std::string value;
-    std::vector<const char*> logged;  // the members kept
-    const char* changed = nullptr;     // a member the value sets; null: the config is as shipped
-    const char* changedTo = nullptr;
-  };
-  const Case cases[] = {
+  const outside_values::RemoteCase cases[] = {
       {"ad_config", R"({"ad_start_at_level":2147483647,"win_count_show_ad":3})", {"/ad_start_at_level"},
        "/win_count_show_ad", "3"},
       {"ad_config", R"({"ad_start_at_level":-1})", {"/ad_start_at_level"}},
@@ -210,7 +200,7 @@ TEST_F(RemoteConfigServicesTest, HostileValuesOfTheKitsKeysKeepTheShippedOnes) {
       {"global_leader_board_config", R"({"ShareKey":")" + secret + R"(","BaseURL":1e308,"Active":false})",
        {"/ShareKey", "/BaseURL"}, "/Active", "false"},
   };
-  for (const Case& c : cases) {
+  for (const outside_values::RemoteCase& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " " + c.value.substr(0, 120));
     log.Clear();
     const auto ads = ShippedConfig<ZIDeroRor::AdsConfig>();

@@ -2,13 +2,16 @@
 // Test helpers for the tables of hostile outside values: a configuration as
 // shipped keeps every value a hostile remote text gives one member of, and a
 // record as the app writes it is refused whole once one member is hostile.
-// HugeList(element, n) makes a list of n copies, for a list over its cap.
+// HugeList(element, n) makes a list of n copies, for a list over its cap;
+// ListText the same as a text. A RemoteCase is one row of a table of hostile
+// remote values given to the loader.
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/io/config_resource.hpp"
@@ -23,6 +26,22 @@ inline Json HugeList(const Json& element, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) list.push_back(element);
   return list;
 }
+
+inline std::string ListText(std::size_t count, const std::string& element) {
+  std::string text = "[";
+  for (std::size_t i = 0; i < count; ++i) text += (i ? "," : "") + element;
+  return text + "]";
+}
+
+// A remote key's hostile value: the members it leaves as shipped, logged by
+// key and path, and a member it does set.
+struct RemoteCase {
+  const char* key;
+  std::string value;
+  std::vector<const char*> logged;  // the members kept
+  const char* changed = nullptr;     // a member the value sets; null: the config is as shipped
+  const char* changedTo = nullptr;
+};
 
 // The shipped resource `path`, read through the gate with no member refused.
 template <class T>
