@@ -35,7 +35,8 @@ VELMORA_RANGES(UserDailyReward, (LogInDateTick, 0, engine::DateTime::MaxTicks), 
 // Every claim's day inside the calendar.
 inline std::string ClaimDaysFailure(const UserDailyReward& record) {
   for (const std::int64_t day : record.DaysClaimReward)
-    if (day < engine::DateTime::MinUnixSeconds || day > engine::DateTime::MaxUnixSeconds) return "a claim day outside the calendar";
+    if (day < engine::DateTime::MinUnixSeconds || day > engine::DateTime::MaxUnixSeconds)
+      return "a claim day outside the calendar";
   return "";
 }
 VELMORA_RULE(UserDailyReward, ClaimDaysFailure)
